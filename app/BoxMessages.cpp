@@ -1,0 +1,32 @@
+#include "BoxMessages.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace app {
+
+void BoxMessages::inform(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, data::applicationTitle(), text, QMessageBox::Ok,
+                    m_parent);
+    box.exec();
+}
+
+bool BoxMessages::askYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, data::applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> BoxMessages::askText(const QString& prompt, const QString& title,
+                                            const QString& initial) {
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(m_parent, title.isEmpty() ? data::applicationTitle() : title,
+                              prompt, QLineEdit::Normal, initial, &accepted);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace app

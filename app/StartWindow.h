@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+namespace controls {
+class Splitter;
+}
+
+namespace app {
+
+// The window the program opens on: "Sales", its area split between the customer part above
+// and the ticket part below.
+class StartWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit StartWindow(QWidget* parent = nullptr);
+
+private:
+    controls::Splitter* m_splitter;
+};
+
+} // namespace app

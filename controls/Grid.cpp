@@ -1,0 +1,386 @@
+#include "Grid.h"
+
+#include "GridModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+namespace controls {
+
+namespace {
+
+// Draws a cell as its flags say: wrapped or on one line with an ellipsis, indented, and with
+// the focus rectangle only when the grid wants one.
+class GridDelegate final : public QStyledItemDelegate {
+public:
+    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const CellFlags flags =
+            CellFlags::fromInt(index.data(GridModel::FlagsRole).toInt());
+        if (flags.testFlag(CellFlag::WordWrapEllipsis)) {
+            option->features |= QStyleOptionViewItem::WrapText;
+        } else {
+            option->features &= ~QStyleOptionViewItem::WrapText;
+        }
+        option->textElideMode = Qt::ElideRight;
+        option->rect.adjust(index.data(GridModel::IndentRole).toInt(), 0, 0, 0);
+        if (!m_grid->focusRectVisible()) {
+            option->state &= ~QStyle::State_HasFocus;
+        }
+    }
+
+private:
+    Grid* m_grid;
+};
+
+} // namespace
+
+Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
+    setModel(m_model);
+    setItemDelegate(new GridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int section) { Q_EMIT columnClick(section + 1); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onSectionResized);
+}
+
+Grid::~Grid() = default;
+
+int Grid::addColumn(const QString& key, const QString& header, Qt::Alignment headerAlignment,
+                    int headerImage, int width) {
+    GridColumn column;
+    column.key = key;
+    column.header = header;
+    column.headerAlignment = headerAlignment;
+    column.headerImage = headerImage;
+    m_model->addColumn(std::move(column));
+    const int number = m_model->columnCount();
+    m_settingWidth = true;
+    setColumnWidth(number - 1, width);
+    m_settingWidth = false;
+    return number;
+}
+
+int Grid::columnCount() const {
+    return m_model->columnCount();
+}
+
+int Grid::columnIndex(QStringView key) const {
+    const auto& columns = m_model->columns();
+    for (size_t i = 0; i < columns.size(); ++i) {
+        if (columns[i].key == key) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 0;
+}
+
+QString Grid::columnKey(int column) const {
+    return column >= 1 && column <= columnCount() ? m_model->columns()[size_t(column - 1)].key
+                                                  : QString();
+}
+
+void Grid::setColumnTag(int column, const QString& tag) {
+    if (column >= 1 && column <= columnCount()) {
+        m_model->column(column - 1).tag = tag;
+    }
+}
+
+QString Grid::columnTag(int column) const {
+    return column >= 1 && column <= columnCount() ? m_model->columns()[size_t(column - 1)].tag
+                                                  : QString();
+}
+
+void Grid::setColumnSortType(int column, SortType type) {
+    if (column >= 1 && column <= columnCount()) {
+        m_model->column(column - 1).sortType = type;
+    }
+}
+
+SortType Grid::columnSortType(int column) const {
+    return column >= 1 && column <= columnCount()
+               ? m_model->columns()[size_t(column - 1)].sortType
+               : SortType::Text;
+}
+
+int Grid::columnWidth(int column) const {
+    return QTableView::columnWidth(column - 1);
+}
+
+void Grid::clear() {
+    if (m_editing) {
+        endEdit(false);
+    }
+    m_model->setRowCount(0);
+}
+
+int Grid::rowCount() const {
+    return m_model->rowCount();
+}
+
+void Grid::setRowCount(int rows) {
+    m_model->setRowCount(rows);
+}
+
+void Grid::setRedraw(bool on) {
+    m_model->setDeferred(!on);
+    viewport()->setUpdatesEnabled(on);
+}
+
+bool Grid::redraw() const {
+    return !m_model->deferred();
+}
+
+void Grid::setCellText(int row, int column, const QString& text, CellFlags flags) {
+    m_model->change(row - 1, column - 1, [&](CellData& cell) {
+        cell.text = text;
+        cell.flags = flags;
+    });
+}
+
+void Grid::setCell(int row, int column, const CellData& data) {
+    m_model->change(row - 1, column - 1, [&](CellData& cell) { cell = data; });
+}
+
+void Grid::setCellItemData(int row, int column, qint64 itemData) {
+    m_model->change(row - 1, column - 1, [&](CellData& cell) { cell.itemData = itemData; });
+}
+
+void Grid::setCellColors(int row, int column, const QColor& back, const QColor& fore) {
+    m_model->change(row - 1, column - 1, [&](CellData& cell) {
+        cell.back = back;
+        cell.fore = fore;
+    });
+}
+
+void Grid::setCellFont(int row, int column, const QFont& font) {
+    m_model->setCellFont(row - 1, column - 1, font);
+}
+
+const CellData& Grid::cell(int row, int column) const {
+    return m_model->cell(row - 1, column - 1);
+}
+
+QString Grid::cellText(int row, int column) const {
+    return cell(row, column).text;
+}
+
+QVariant Grid::cellValue(int row, int column) const {
+    if (!m_model->written(row - 1, column - 1)) {
+        return {};
+    }
+    return cell(row, column).text;
+}
+
+qint64 Grid::cellItemData(int row, int column) const {
+    return cell(row, column).itemData;
+}
+
+QFont Grid::cellFont(int row, int column) const {
+    const QFont own = m_model->cellFont(row - 1, column - 1);
+    return own == QFont() ? font() : own;
+}
+
+int Grid::selectedRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+int Grid::selectedColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() + 1 : 0;
+}
+
+void Grid::setSelectedCell(int row, int column) {
+    if (row < 1 || column < 1) {
+        setCurrentIndex({});
+        return;
+    }
+    setCurrentIndex(m_model->index(row - 1, column - 1));
+}
+
+QRect Grid::cellRect(int row, int column) const {
+    return visualRect(m_model->index(row - 1, column - 1));
+}
+
+void Grid::sort(const QList<SortKey>& keys) {
+    m_model->sortRows(keys);
+}
+
+void Grid::setRowHeight(int pixels) {
+    verticalHeader()->setMinimumSectionSize(std::min(pixels, 8));
+    verticalHeader()->setDefaultSectionSize(pixels);
+}
+
+void Grid::setImageList(const QList<QIcon>& images) {
+    m_model->setImages(images);
+}
+
+void Grid::setWholeRowSelect(bool on) {
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void Grid::setEditable(bool on) {
+    m_editable = on;
+}
+
+void Grid::setHighlightColor(const QColor& color) {
+    QPalette colours = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        colours.setColor(group, QPalette::Highlight, color);
+        colours.setColor(group, QPalette::HighlightedText, Qt::black);
+    }
+    setPalette(colours);
+}
+
+void Grid::setFocusRectVisible(bool on) {
+    m_focusRect = on;
+    viewport()->update();
+}
+
+void Grid::setEditor(QWidget* editor) {
+    if (m_editor) {
+        m_editor->removeEventFilter(this);
+    }
+    m_editor = editor;
+    if (editor) {
+        editor->installEventFilter(this);
+    }
+}
+
+void Grid::startEdit(int key) {
+    const int row = selectedRow();
+    const int column = selectedColumn();
+    if (!m_editable || row == 0 || column == 0 || m_editing) {
+        return;
+    }
+    bool cancel = false;
+    Q_EMIT requestEdit(row, column, key, &cancel);
+    if (cancel) {
+        return;
+    }
+    m_editing = true;
+    m_editRow = row;
+    m_editColumn = column;
+}
+
+void Grid::endEdit(bool commit) {
+    if (!m_editing) {
+        return;
+    }
+    m_editing = false;
+    if (commit) {
+        Q_EMIT editAboutToEnd(m_editRow, m_editColumn);
+    }
+    Q_EMIT editEnded();
+    if (m_editor && m_editor->hasFocus()) {
+        setFocus();
+    }
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_editor || !m_editing) {
+        return QTableView::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        endEdit(true);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return QTableView::eventFilter(watched, event);
+    }
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        endEdit(true);
+        return true;
+    case Qt::Key_Escape:
+        endEdit(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if (m_editable && event->key() == Qt::Key_F2) {
+        startEdit(0);
+        return;
+    }
+    const QString text = event->text();
+    const bool typed = text.size() == 1 && text[0].isPrint() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (m_editable && typed) {
+        startEdit(text[0].unicode());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void Grid::mousePressEvent(QMouseEvent* event) {
+    bool doDefault = true;
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseDown(event->button(), event->modifiers(), at.x(), at.y(), &doDefault);
+    if (doDefault) {
+        QTableView::mousePressEvent(event);
+    }
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+    QTableView::mouseMoveEvent(event);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event) {
+    QTableView::mouseReleaseEvent(event);
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTableView::mouseDoubleClickEvent(event);
+    const QModelIndex at = indexAt(event->position().toPoint());
+    if (at.isValid()) {
+        Q_EMIT dblClick(at.row() + 1, at.column() + 1);
+    }
+}
+
+void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) {
+        Q_EMIT selectionChange(current.row() + 1, current.column() + 1);
+    }
+}
+
+void Grid::onSectionResized(int section, int oldWidth, int newWidth) {
+    if (m_settingWidth) {
+        return;
+    }
+    bool cancel = false;
+    Q_EMIT columnWidthChanging(section + 1, newWidth, &cancel);
+    if (cancel) {
+        m_settingWidth = true;
+        horizontalHeader()->resizeSection(section, oldWidth);
+        m_settingWidth = false;
+    }
+}
+
+} // namespace controls

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+#include <QPointer>
+#include <QTableView>
+
+#include <vector>
+
+namespace controls {
+
+class GridModel;
+
+// Text-drawing flags of a cell.
+enum class CellFlag : quint8 {
+    SingleLineEllipsis = 0x1, // one line, cut at a word with an ellipsis
+    WordWrapEllipsis = 0x2,   // wrapped at words, an ellipsis where the text runs out
+    AlignRight = 0x4,
+    AlignCenter = 0x8,
+};
+Q_DECLARE_FLAGS(CellFlags, CellFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(CellFlags)
+
+// One cell's content and look. Colours left invalid take the grid's own.
+struct CellData {
+    QString text;
+    CellFlags flags;
+    int image = -1;
+    QColor back;
+    QColor fore;
+    int indent = 0;
+    qint64 itemData = 0;
+};
+
+enum class SortOrder { Ascending = 1, Descending = 2 };
+enum class SortType { Text, Number, Date };
+
+struct SortKey {
+    int column = 1;
+    SortOrder order = SortOrder::Ascending;
+    SortType type = SortType::Text;
+};
+
+// The list control every window uses: keyed columns, cells with text, drawing flags, colours,
+// pictures and 64-bit item data, sorting, and mouse and edit events in the grid's own terms.
+// Rows and columns are numbered from 1; 0 means none. Positions of mouse events and cell
+// rectangles are in the same coordinates (the grid's viewport).
+class Grid final : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
+
+    int addColumn(const QString& key, const QString& header, Qt::Alignment headerAlignment,
+                  int headerImage, int width);
+    int columnCount() const;
+    int columnIndex(QStringView key) const; // 0 when no column has the key
+    QString columnKey(int column) const;
+    void setColumnTag(int column, const QString& tag);
+    QString columnTag(int column) const;
+    void setColumnSortType(int column, SortType type);
+    SortType columnSortType(int column) const;
+    int columnWidth(int column) const;
+
+    void clear();
+    int rowCount() const;
+    void setRowCount(int rows);
+    // While redraw is off, rows and cells change without any painting or view updates.
+    void setRedraw(bool on);
+    bool redraw() const;
+
+    void setCellText(int row, int column, const QString& text, CellFlags flags = {});
+    void setCell(int row, int column, const CellData& cell);
+    void setCellItemData(int row, int column, qint64 itemData);
+    void setCellColors(int row, int column, const QColor& back, const QColor& fore);
+    void setCellFont(int row, int column, const QFont& font);
+    const CellData& cell(int row, int column) const;
+    QString cellText(int row, int column) const;
+    // The cell's text, or a null value when nothing was ever written to it.
+    QVariant cellValue(int row, int column) const;
+    qint64 cellItemData(int row, int column) const;
+    QFont cellFont(int row, int column) const;
+
+    int selectedRow() const;
+    int selectedColumn() const;
+    void setSelectedCell(int row, int column);
+    QRect cellRect(int row, int column) const;
+
+    void sort(const QList<SortKey>& keys);
+
+    void setRowHeight(int pixels);
+    void setImageList(const QList<QIcon>& images);
+    void setWholeRowSelect(bool on);
+    void setEditable(bool on);
+    bool editable() const { return m_editable; }
+    void setHighlightColor(const QColor& color);
+    void setFocusRectVisible(bool on);
+    bool focusRectVisible() const { return m_focusRect; }
+
+    // The in-place editor the host shows over a cell after an edit request; the grid watches
+    // it and ends the edit on Enter, Tab, the arrow keys up and down, or when it loses the
+    // focus (committing), or on Esc (without committing).
+    void setEditor(QWidget* editor);
+    bool isEditing() const { return m_editing; }
+    void endEdit(bool commit);
+
+Q_SIGNALS:
+    void dblClick(int row, int column);
+    void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y,
+                   bool* doDefault);
+    void mouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void mouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void selectionChange(int row, int column);
+    void columnClick(int column);
+    void columnWidthChanging(int column, int width, bool* cancel);
+    void requestEdit(int row, int column, int key, bool* cancel);
+    void editAboutToEnd(int row, int column);
+    void editEnded();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void startEdit(int key);
+    void onSectionResized(int section, int oldWidth, int newWidth);
+
+    GridModel* m_model;
+    QPointer<QWidget> m_editor;
+    bool m_editable = false;
+    bool m_focusRect = true;
+    bool m_editing = false;
+    bool m_settingWidth = false;
+    int m_editRow = 0;
+    int m_editColumn = 0;
+};
+
+} // namespace controls

@@ -1,0 +1,353 @@
+#include "Database.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace data {
+
+namespace {
+
+QString nextConnectionName() {
+    static QAtomicInt counter;
+    return QStringLiteral("quillbay-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+const QString& noConnectionText() {
+    static const QString text = QStringLiteral("No connection to the database.");
+    return text;
+}
+
+// A text that SQLite's URI form reads as this file; mode "rw" never creates a missing file.
+QString sqliteUri(const QString& file) {
+    QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
+    return uri + QStringLiteral("?mode=rw");
+}
+
+// The schema names its SQLite checks "len_<table>_<column>" (text width) and
+// "num_<table>_<column>" (a number column given text).
+DbError classifySqliteCheck(const QString& text) {
+    static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (len|num)_"
+                                                         "([A-Za-z]+)_([A-Za-z0-9]+)"));
+    const auto match = check.match(text);
+    if (!match.hasMatch()) {
+        return {ErrorKind::Other, text};
+    }
+    const QString column = match.captured(2) + u'.' + match.captured(3);
+    if (match.captured(1) == u"len") {
+        return {ErrorKind::TooLong, QStringLiteral("value too long for column %1").arg(column)};
+    }
+    return {ErrorKind::NotANumber, QStringLiteral("invalid number for column %1").arg(column)};
+}
+
+DbError classifyPostgres(const QSqlError& error, const QString& text) {
+    const QString state = error.nativeErrorCode();
+    if (state == u"22001") {
+        return {ErrorKind::TooLong, text};
+    }
+    if (state == u"22P02" || state == u"22003") {
+        return {ErrorKind::NotANumber, text};
+    }
+    return {ErrorKind::Other, text};
+}
+
+} // namespace
+
+Database::Database(const SettingsSource& settings, Messages& messages)
+    : m_settings(settings)
+    , m_messages(messages)
+    , m_connectionName(nextConnectionName()) {}
+
+Database::~Database() {
+    close();
+}
+
+Backend Database::backend() const {
+    return m_open ? m_openSettings.backend : m_settings.read().backend;
+}
+
+void Database::close() {
+    m_statements.clear();
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase::database(m_connectionName, false).close();
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+    m_open = false;
+}
+
+DbError Database::open(const ConnectionSettings& settings) {
+    close();
+    const bool sqlite = settings.backend == Backend::Sqlite;
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_connectionName);
+    if (sqlite) {
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setDatabaseName(sqliteUri(settings.file));
+    } else {
+        db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+        db.setHostName(settings.serverName);
+        db.setPort(settings.port);
+        db.setDatabaseName(settings.databaseName);
+        db.setUserName(settings.login);
+    }
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        QString text = error.databaseText().trimmed();
+        if (text.isEmpty()) {
+            text = error.text().trimmed();
+        }
+        close();
+        return {ErrorKind::NoConnection, text};
+    }
+    m_open = true;
+    m_openSettings = settings;
+    if (sqlite) {
+        QSqlQuery pragma(db);
+        pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+    return {};
+}
+
+DbError Database::ensureOpen() {
+    if (m_transactions > 0) {
+        return {};
+    }
+    const ConnectionSettings settings = m_settings.read();
+    if (m_open && settings == m_openSettings) {
+        return {};
+    }
+    return open(settings);
+}
+
+bool Database::GetConnection() {
+    m_lastError = ensureOpen();
+    if (m_lastError.failed()) {
+        report(QStringLiteral("GetConnection:"), m_lastError);
+        return false;
+    }
+    return true;
+}
+
+void Database::report(const QString& routine, const DbError& error) {
+    m_messages.inform(routine + error.description);
+}
+
+DbError Database::classify(const QSqlError& error) const {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty()) {
+        text = error.text().trimmed();
+    }
+    if (m_openSettings.backend == Backend::Sqlite) {
+        return classifySqliteCheck(text);
+    }
+    return classifyPostgres(error, text);
+}
+
+QSqlQuery& Database::prepared(const QString& statement, DbError& error) {
+    auto found = m_statements.find(statement);
+    if (found != m_statements.end()) {
+        return **found;
+    }
+    if (m_statements.size() >= 128) {
+        m_statements.clear();
+    }
+    auto query = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
+    query->setForwardOnly(true);
+    query->setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!query->prepare(statement)) {
+        error = classify(query->lastError());
+        return *query;
+    }
+    return **m_statements.insert(statement, std::move(query));
+}
+
+DbError Database::performOnce(const QString& statement, const QVariantList& values,
+                              RecordSet* rows) {
+    DbError error;
+    QSqlQuery& query = prepared(statement, error);
+    if (error.failed()) {
+        m_statements.remove(statement);
+        return error;
+    }
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        query.bindValue(static_cast<int>(i), values[i]);
+    }
+    if (!query.exec()) {
+        error = classify(query.lastError());
+        query.finish();
+        return error;
+    }
+    if (rows) {
+        const QSqlRecord record = query.record();
+        QStringList columns;
+        for (int i = 0; i < record.count(); ++i) {
+            columns.append(record.fieldName(i));
+        }
+        QList<QVariantList> data;
+        while (query.next()) {
+            QVariantList row;
+            row.reserve(columns.size());
+            for (int i = 0; i < columns.size(); ++i) {
+                row.append(query.value(i));
+            }
+            data.append(std::move(row));
+        }
+        *rows = RecordSet(columns, std::move(data));
+    }
+    query.finish();
+    return {};
+}
+
+bool Database::connectionAlive() {
+    QSqlQuery probe(QSqlDatabase::database(m_connectionName, false));
+    return probe.exec(QStringLiteral("SELECT 1"));
+}
+
+DbError Database::perform(const QString& statement, const QVariantList& values, RecordSet* rows) {
+    DbError error = ensureOpen();
+    if (error.failed()) {
+        return error;
+    }
+    error = performOnce(statement, values, rows);
+    if (error.kind != ErrorKind::Other || m_transactions > 0 || connectionAlive()) {
+        return error;
+    }
+    // The connection died under us (a server restart, a dropped network): open a new one
+    // and try once more.
+    error = open(m_settings.read());
+    if (error.failed()) {
+        return error;
+    }
+    return performOnce(statement, values, rows);
+}
+
+DbError Database::run(const QString& statement, const QVariantList& values, RecordSet* rows) {
+    m_lastError = perform(statement, values, rows);
+    return m_lastError;
+}
+
+bool Database::Execute(const QString& statement, const QVariantList& values) {
+    if (!GetConnection()) {
+        report(QStringLiteral("Execute:"), {ErrorKind::NoConnection, noConnectionText()});
+        return false;
+    }
+    if (run(statement, values).failed()) {
+        report(QStringLiteral("Execute:"), m_lastError);
+        return false;
+    }
+    return true;
+}
+
+std::optional<qint64> Database::Insert(const QString& statement, const QVariantList& values) {
+    if (!GetConnection()) {
+        report(QStringLiteral("Execute:"), {ErrorKind::NoConnection, noConnectionText()});
+        return std::nullopt;
+    }
+    RecordSet rows;
+    if (run(statement, values, &rows).failed()) {
+        report(QStringLiteral("Execute:"), m_lastError);
+        return std::nullopt;
+    }
+    if (rows.eof()) {
+        return std::nullopt;
+    }
+    return rows.value(0).toLongLong();
+}
+
+std::optional<RecordSet> Database::GetRS(const QString& query, const QVariantList& values) {
+    if (!GetConnection()) {
+        report(QStringLiteral("GetRS:"), {ErrorKind::NoConnection, noConnectionText()});
+        return std::nullopt;
+    }
+    RecordSet rows;
+    if (run(query, values, &rows).failed()) {
+        report(QStringLiteral("GetRS:"), m_lastError);
+        return std::nullopt;
+    }
+    return rows;
+}
+
+std::optional<RecordSet> Database::GetLinesRS(qint64 ticketId, int kind) {
+    const QString table = kind == 1 ? QStringLiteral("saleslabor") : QStringLiteral("salesitem");
+    RecordSet rows;
+    if (run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id").arg(table),
+            {ticketId}, &rows)
+            .failed()) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+std::optional<RecordSet> Database::GetPaymentsRS(qint64 ticketId) {
+    RecordSet rows;
+    if (run(QStringLiteral("SELECT * FROM payment WHERE salesid = ? ORDER BY id"), {ticketId},
+            &rows)
+            .failed()) {
+        return std::nullopt;
+    }
+    return rows;
+}
+
+DbError Database::runScript(const QString& script) {
+    static const QRegularExpression separator(QStringLiteral(";\\s*\\n"));
+    for (const QString& part : script.split(separator, Qt::SkipEmptyParts)) {
+        QString statement;
+        for (const QString& line : part.split(u'\n')) {
+            if (!line.trimmed().startsWith(QStringLiteral("--"))) {
+                statement += line + u'\n';
+            }
+        }
+        statement = statement.trimmed();
+        if (statement.endsWith(u';')) {
+            statement.chop(1);
+        }
+        if (statement.isEmpty()) {
+            continue;
+        }
+        DbError error = ensureOpen();
+        if (!error.failed()) {
+            QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+            if (!query.exec(statement)) {
+                error = classify(query.lastError());
+            }
+        }
+        if (error.failed()) {
+            m_lastError = error;
+            return error;
+        }
+    }
+    return {};
+}
+
+Database::Transaction::Transaction(Database& database) : m_database(database) {
+    if (m_database.ensureOpen().failed()) {
+        return;
+    }
+    m_active = QSqlDatabase::database(m_database.m_connectionName, false).transaction();
+    if (m_active) {
+        ++m_database.m_transactions;
+    }
+}
+
+Database::Transaction::~Transaction() {
+    if (m_active) {
+        --m_database.m_transactions;
+        QSqlDatabase::database(m_database.m_connectionName, false).rollback();
+    }
+}
+
+bool Database::Transaction::commit() {
+    if (!m_active) {
+        return false;
+    }
+    m_active = false;
+    --m_database.m_transactions;
+    return QSqlDatabase::database(m_database.m_connectionName, false).commit();
+}
+
+} // namespace data

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ConnectionSettings.h"
+#include "Messages.h"
+#include "RecordSet.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+
+class QSqlError;
+class QSqlQuery;
+
+namespace data {
+
+enum class ErrorKind {
+    None,
+    NoConnection, // the database could not be reached or refused the login
+    TooLong,      // a text is longer than its column
+    NotANumber,   // a text where a money or number column wants a number
+    Other,
+};
+
+struct DbError {
+    ErrorKind kind = ErrorKind::None;
+    QString description;
+    bool failed() const { return kind != ErrorKind::None; }
+};
+
+// The only code that talks to the SQL driver. It keeps one connection open and reuses it (with
+// its prepared statements); before every action it reads the settings again and reopens the
+// connection when they changed, and a connection found dead is reopened once before the action
+// is reported as failed. Every value goes in as a bound parameter.
+//
+// The routines with capitalised names report their own failures through Messages, each with its
+// name and a colon in front of the description ("GetRS:..."), and hand the caller nothing; the
+// lower-case ones are quiet and hand the failure back.
+class Database final {
+public:
+    Database(const SettingsSource& settings, Messages& messages);
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    bool GetConnection();
+    bool Execute(const QString& statement, const QVariantList& values = {});
+    // Runs an insert ending in "RETURNING id" and gives the new row's id.
+    std::optional<qint64> Insert(const QString& statement, const QVariantList& values = {});
+    std::optional<RecordSet> GetRS(const QString& query, const QVariantList& values = {});
+
+    // Kind 1 gives a ticket's install lines, any other kind its equipment lines.
+    std::optional<RecordSet> GetLinesRS(qint64 ticketId, int kind);
+    std::optional<RecordSet> GetPaymentsRS(qint64 ticketId);
+
+    DbError run(const QString& statement, const QVariantList& values = {},
+                RecordSet* rows = nullptr);
+    // Runs statements separated by ";" at line ends, as the schema files are written.
+    DbError runScript(const QString& script);
+    const DbError& lastError() const { return m_lastError; }
+    Backend backend() const;
+
+    // Everything run between construction and commit() happens as one; without commit() the
+    // destructor rolls it back.
+    class Transaction final {
+    public:
+        explicit Transaction(Database& database);
+        ~Transaction();
+        Q_DISABLE_COPY_MOVE(Transaction)
+        bool active() const { return m_active; }
+        bool commit();
+
+    private:
+        Database& m_database;
+        bool m_active = false;
+    };
+
+private:
+    DbError ensureOpen();
+    DbError open(const ConnectionSettings& settings);
+    void close();
+    DbError perform(const QString& statement, const QVariantList& values, RecordSet* rows);
+    DbError performOnce(const QString& statement, const QVariantList& values, RecordSet* rows);
+    QSqlQuery& prepared(const QString& statement, DbError& error);
+    bool connectionAlive();
+    DbError classify(const QSqlError& error) const;
+    std::optional<RecordSet> reportQuery(const QString& query, const QVariantList& values);
+    void report(const QString& routine, const DbError& error);
+
+    const SettingsSource& m_settings;
+    Messages& m_messages;
+    const QString m_connectionName;
+    ConnectionSettings m_openSettings;
+    bool m_open = false;
+    int m_transactions = 0;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    DbError m_lastError;
+};
+
+} // namespace data

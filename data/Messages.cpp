@@ -1,0 +1,26 @@
+#include "Messages.h"
+
+namespace data {
+
+bool ScriptedMessages::askYesNo(const QString& text) {
+    asked.append(text);
+    if (yesNoAnswers.empty()) {
+        return false;
+    }
+    const bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedMessages::askText(const QString& prompt, const QString&,
+                                                 const QString&) {
+    asked.append(prompt);
+    if (textAnswers.empty()) {
+        return std::nullopt;
+    }
+    auto answer = textAnswers.front();
+    textAnswers.pop_front();
+    return answer;
+}
+
+} // namespace data

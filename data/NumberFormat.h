@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Money.h"
+
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+
+namespace data {
+
+// The program's number patterns: "00.00" and "0.00" (at least that many digits before the
+// point, exactly that many after, a leading "-" for negative values), "-0.00" (the same with a
+// literal "-" in front, so -5 gives "--5.00") and "0000" (whole numbers padded to four digits).
+// Values are rounded half away from zero to the pattern's decimals.
+QString formatNumber(Money value, QStringView pattern);
+QString formatNumber(qint64 value, QStringView pattern);
+
+// A field as display text: trimmed of spaces at both ends, or three blanks when it is null.
+QString NullToText(const QVariant& value);
+
+// Trims space characters only; tabs and line breaks stay.
+QString trimSpaces(QStringView text);
+
+} // namespace data

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace data {
+
+// The rows of one query, read whole into memory. Fields are found by column name without regard
+// to case ("STATE" and "state" name the same column); a name the query does not have gives an
+// invalid value.
+class RecordSet final {
+public:
+    RecordSet() = default;
+    RecordSet(const QStringList& columns, QList<QVariantList> rows);
+
+    bool eof() const { return m_position >= m_rows.size(); }
+    void moveNext() { ++m_position; }
+    void moveFirst() { m_position = 0; }
+    qsizetype count() const { return m_rows.size(); }
+
+    // The current row's field.
+    QVariant value(QStringView column) const { return valueAt(m_position, column); }
+    QVariant value(qsizetype column) const;
+    QVariant valueAt(qsizetype row, QStringView column) const;
+    // -1 when the query has no such column.
+    qsizetype columnIndex(QStringView column) const;
+    const QStringList& columns() const { return m_columns; }
+
+private:
+    QStringList m_columns;
+    QHash<QString, qsizetype> m_index;
+    QList<QVariantList> m_rows;
+    qsizetype m_position = 0;
+};
+
+} // namespace data
