@@ -6,8 +6,7 @@
 namespace app {
 
 void BoxMessages::inform(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, data::applicationTitle(), text, QMessageBox::Ok,
-                    m_parent);
+    QMessageBox box(QMessageBox::NoIcon, data::applicationTitle(), text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 
@@ -21,8 +20,8 @@ std::optional<QString> BoxMessages::askText(const QString& prompt, const QString
                                             const QString& initial) {
     bool accepted = false;
     const QString text =
-        QInputDialog::getText(m_parent, title.isEmpty() ? data::applicationTitle() : title,
-                              prompt, QLineEdit::Normal, initial, &accepted);
+        QInputDialog::getText(m_parent, title.isEmpty() ? data::applicationTitle() : title, prompt,
+                              QLineEdit::Normal, initial, &accepted);
     if (!accepted) {
         return std::nullopt;
     }

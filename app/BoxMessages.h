@@ -10,7 +10,8 @@ namespace app {
 // Messages shown in modal boxes titled "Quillbay" over the given window.
 class BoxMessages final : public data::Messages {
 public:
-    explicit BoxMessages(QWidget* parent = nullptr) : m_parent(parent) {}
+    explicit BoxMessages(QWidget* parent = nullptr)
+        : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
 
     void inform(const QString& text) override;

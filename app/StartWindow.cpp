@@ -23,7 +23,9 @@ QFrame* pane(const QString& name, const QString& accessibleName, const QColor& c
 
 } // namespace
 
-StartWindow::StartWindow(QWidget* parent) : QWidget(parent), m_splitter(new controls::Splitter) {
+StartWindow::StartWindow(QWidget* parent)
+    : QWidget(parent)
+    , m_splitter(new controls::Splitter) {
     setObjectName(QStringLiteral("frmSales"));
     setWindowTitle(QStringLiteral("Sales"));
     resize(controls::twips(19215), controls::twips(11370));
@@ -32,8 +34,8 @@ StartWindow::StartWindow(QWidget* parent) : QWidget(parent), m_splitter(new cont
     m_splitter->setOrientation(true);
     m_splitter->setChild1(pane(QStringLiteral("picCustomer"), QStringLiteral("Customer area"),
                                QColor(192, 192, 192)));
-    m_splitter->setChild2(pane(QStringLiteral("picTicket"), QStringLiteral("Ticket area"),
-                               QColor(224, 224, 224)));
+    m_splitter->setChild2(
+        pane(QStringLiteral("picTicket"), QStringLiteral("Ticket area"), QColor(224, 224, 224)));
     m_splitter->setSplitPercent(32);
     m_splitter->setSplitterWidth(100);
     m_splitter->setSplitterColor(QColor(150, 0, 0));

@@ -1,6 +1,5 @@
 #include "BoxMessages.h"
 #include "StartWindow.h"
-
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -8,7 +7,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTextStream>
-
 #include <cstring>
 #include <memory>
 
@@ -38,7 +36,8 @@ int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
     const data::ConnectionSettings where = settings.read();
     if (where.backend == data::Backend::Sqlite) {
         if (const auto error = data::prepareSqliteFile(where.file, console); error.failed()) {
-            console.inform(QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
+            console.inform(
+                QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
             return 1;
         }
     }
@@ -70,8 +69,8 @@ int main(int argc, char** argv) {
                                           QStringLiteral("FILE"));
     const QCommandLineOption initDb(QStringLiteral("init-db"),
                                     QStringLiteral("Create the tables in the database and quit."));
-    const QCommandLineOption sampleData(
-        QStringLiteral("sample-data"), QStringLiteral("With --init-db: add a small sample shop."));
+    const QCommandLineOption sampleData(QStringLiteral("sample-data"),
+                                        QStringLiteral("With --init-db: add a small sample shop."));
     parser.addOptions({databaseFile, initDb, sampleData});
     parser.process(*application);
 

@@ -15,13 +15,14 @@ namespace {
 // the focus rectangle only when the grid wants one.
 class GridDelegate final : public QStyledItemDelegate {
 public:
-    explicit GridDelegate(Grid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+    explicit GridDelegate(Grid* grid)
+        : QStyledItemDelegate(grid)
+        , m_grid(grid) {}
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        const CellFlags flags =
-            CellFlags::fromInt(index.data(GridModel::FlagsRole).toInt());
+        const CellFlags flags = CellFlags::fromInt(index.data(GridModel::FlagsRole).toInt());
         if (flags.testFlag(CellFlag::WordWrapEllipsis)) {
             option->features |= QStyleOptionViewItem::WrapText;
         } else {
@@ -40,7 +41,9 @@ private:
 
 } // namespace
 
-Grid::Grid(QWidget* parent) : QTableView(parent), m_model(new GridModel(this)) {
+Grid::Grid(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new GridModel(this)) {
     setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,9 +115,8 @@ void Grid::setColumnSortType(int column, SortType type) {
 }
 
 SortType Grid::columnSortType(int column) const {
-    return column >= 1 && column <= columnCount()
-               ? m_model->columns()[size_t(column - 1)].sortType
-               : SortType::Text;
+    return column >= 1 && column <= columnCount() ? m_model->columns()[size_t(column - 1)].sortType
+                                                  : SortType::Text;
 }
 
 int Grid::columnWidth(int column) const {

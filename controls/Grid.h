@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTableView>
-
 #include <vector>
 
 namespace controls {

@@ -1,7 +1,6 @@
 #include "GridModel.h"
 
 #include <QDateTime>
-
 #include <algorithm>
 #include <numeric>
 
@@ -230,8 +229,7 @@ void GridModel::sortRows(const QList<SortKey>& keys) {
             if (column < 0 || column >= columnCount()) {
                 continue;
             }
-            const int result =
-                compareCells(cell(a, column).text, cell(b, column).text, key.type);
+            const int result = compareCells(cell(a, column).text, cell(b, column).text, key.type);
             if (result != 0) {
                 return key.order == SortOrder::Descending ? result > 0 : result < 0;
             }

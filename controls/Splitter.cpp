@@ -4,7 +4,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -27,7 +26,9 @@ SplitGeometry splitLayout(bool horizontalBar, double width, double height, doubl
 // The bar between the panes: painted in the splitter's colour, dragged with the left button.
 class SplitterBar final : public QWidget {
 public:
-    explicit SplitterBar(Splitter* owner) : QWidget(owner), m_owner(owner) {
+    explicit SplitterBar(Splitter* owner)
+        : QWidget(owner)
+        , m_owner(owner) {
         setObjectName(QStringLiteral("SplitterBar"));
         setAccessibleName(QStringLiteral("Splitter bar"));
     }
@@ -51,7 +52,9 @@ private:
     Splitter* m_owner;
 };
 
-Splitter::Splitter(QWidget* parent) : QWidget(parent), m_bar(new SplitterBar(this)) {
+Splitter::Splitter(QWidget* parent)
+    : QWidget(parent)
+    , m_bar(new SplitterBar(this)) {
     setOrientation(false);
 }
 

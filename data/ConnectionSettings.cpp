@@ -6,7 +6,8 @@
 
 namespace data {
 
-StoredSettings::StoredSettings(QString fileOverride) : m_fileOverride(std::move(fileOverride)) {}
+StoredSettings::StoredSettings(QString fileOverride)
+    : m_fileOverride(std::move(fileOverride)) {}
 
 QString StoredSettings::defaultDatabaseFile() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -10,7 +10,7 @@ enum class Backend { Sqlite, Postgres };
 // in the settings store reaches the next action without a restart.
 struct ConnectionSettings {
     Backend backend = Backend::Sqlite;
-    QString file;                                 // SQLite: the database file
+    QString file;                                     // SQLite: the database file
     QString serverName = QStringLiteral("localhost"); // PostgreSQL: host name or socket folder
     int port = 5432;
     QString databaseName = QStringLiteral("Quillbay");
@@ -47,7 +47,8 @@ private:
 // Settings held in memory, for tools and tests.
 class FixedSettings final : public SettingsSource {
 public:
-    explicit FixedSettings(ConnectionSettings settings) : value(std::move(settings)) {}
+    explicit FixedSettings(ConnectionSettings settings)
+        : value(std::move(settings)) {}
     ConnectionSettings read() const override { return value; }
     ConnectionSettings value;
 };

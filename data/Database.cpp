@@ -101,6 +101,7 @@ DbError Database::open(const ConnectionSettings& settings) {
         if (text.isEmpty()) {
             text = error.text().trimmed();
         }
+        db = QSqlDatabase();
         close();
         return {ErrorKind::NoConnection, text};
     }
@@ -148,63 +149,86 @@ DbError Database::classify(const QSqlError& error) const {
     return classifyPostgres(error, text);
 }
 
-QSqlQuery& Database::prepared(const QString& statement, DbError& error) {
+QSqlQuery* Database::prepared(const QString& statement, DbError& error) {
     auto found = m_statements.find(statement);
     if (found != m_statements.end()) {
-        return **found;
+        return found->second.get();
     }
     if (m_statements.size() >= 128) {
         m_statements.clear();
     }
-    auto query = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
+    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
     query->setForwardOnly(true);
     query->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!query->prepare(statement)) {
         error = classify(query->lastError());
-        return *query;
+        return nullptr;
     }
-    return **m_statements.insert(statement, std::move(query));
+    return m_statements.emplace(statement, std::move(query)).first->second.get();
 }
+
+namespace {
+
+RecordSet readRows(QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i) {
+        columns.append(record.fieldName(i));
+    }
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (int i = 0; i < columns.size(); ++i) {
+            row.append(query.value(i));
+        }
+        rows.append(std::move(row));
+    }
+    return RecordSet(columns, std::move(rows));
+}
+
+} // namespace
 
 DbError Database::performOnce(const QString& statement, const QVariantList& values,
                               RecordSet* rows) {
+    // A statement without values runs as it is, in one round trip; one with values is
+    // prepared once and kept for the next call.
+    QSqlQuery direct(QSqlDatabase::database(m_connectionName, false));
+    QSqlQuery* query = &direct;
     DbError error;
-    QSqlQuery& query = prepared(statement, error);
-    if (error.failed()) {
-        m_statements.remove(statement);
-        return error;
-    }
-    for (qsizetype i = 0; i < values.size(); ++i) {
-        query.bindValue(static_cast<int>(i), values[i]);
-    }
-    if (!query.exec()) {
-        error = classify(query.lastError());
-        query.finish();
-        return error;
+    if (values.isEmpty()) {
+        direct.setForwardOnly(true);
+        direct.setNumericalPrecisionPolicy(QSql::HighPrecision);
+        if (!direct.exec(statement)) {
+            return classify(direct.lastError());
+        }
+    } else {
+        query = prepared(statement, error);
+        if (!query) {
+            return error;
+        }
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            query->bindValue(static_cast<int>(i), values[i]);
+        }
+        if (!query->exec()) {
+            error = classify(query->lastError());
+            query->finish();
+            return error;
+        }
     }
     if (rows) {
-        const QSqlRecord record = query.record();
-        QStringList columns;
-        for (int i = 0; i < record.count(); ++i) {
-            columns.append(record.fieldName(i));
-        }
-        QList<QVariantList> data;
-        while (query.next()) {
-            QVariantList row;
-            row.reserve(columns.size());
-            for (int i = 0; i < columns.size(); ++i) {
-                row.append(query.value(i));
-            }
-            data.append(std::move(row));
-        }
-        *rows = RecordSet(columns, std::move(data));
+        *rows = readRows(*query);
     }
-    query.finish();
+    query->finish();
     return {};
 }
 
 bool Database::connectionAlive() {
-    QSqlQuery probe(QSqlDatabase::database(m_connectionName, false));
+    const QSqlDatabase connection = QSqlDatabase::database(m_connectionName, false);
+    if (!connection.isOpen()) {
+        return false;
+    }
+    QSqlQuery probe(connection);
     return probe.exec(QStringLiteral("SELECT 1"));
 }
 
@@ -275,8 +299,8 @@ std::optional<RecordSet> Database::GetRS(const QString& query, const QVariantLis
 std::optional<RecordSet> Database::GetLinesRS(qint64 ticketId, int kind) {
     const QString table = kind == 1 ? QStringLiteral("saleslabor") : QStringLiteral("salesitem");
     RecordSet rows;
-    if (run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id").arg(table),
-            {ticketId}, &rows)
+    if (run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id").arg(table), {ticketId},
+            &rows)
             .failed()) {
         return std::nullopt;
     }
@@ -324,7 +348,8 @@ DbError Database::runScript(const QString& script) {
     return {};
 }
 
-Database::Transaction::Transaction(Database& database) : m_database(database) {
+Database::Transaction::Transaction(Database& database)
+    : m_database(database) {
     if (m_database.ensureOpen().failed()) {
         return;
     }

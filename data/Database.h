@@ -7,9 +7,9 @@
 #include <QHash>
 #include <QString>
 #include <QVariantList>
-
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class QSqlError;
 class QSqlQuery;
@@ -82,7 +82,7 @@ private:
     void close();
     DbError perform(const QString& statement, const QVariantList& values, RecordSet* rows);
     DbError performOnce(const QString& statement, const QVariantList& values, RecordSet* rows);
-    QSqlQuery& prepared(const QString& statement, DbError& error);
+    QSqlQuery* prepared(const QString& statement, DbError& error);
     bool connectionAlive();
     DbError classify(const QSqlError& error) const;
     std::optional<RecordSet> reportQuery(const QString& query, const QVariantList& values);
@@ -94,7 +94,7 @@ private:
     ConnectionSettings m_openSettings;
     bool m_open = false;
     int m_transactions = 0;
-    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
     DbError m_lastError;
 };
 

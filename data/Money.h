@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
-
 #include <optional>
 
 namespace data {
@@ -41,7 +40,8 @@ public:
     constexpr auto operator<=>(const Money&) const = default;
 
 private:
-    constexpr explicit Money(qint64 cents) : m_cents(cents) {}
+    constexpr explicit Money(qint64 cents)
+        : m_cents(cents) {}
     qint64 m_cents = 0;
 };
 

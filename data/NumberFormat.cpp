@@ -1,7 +1,6 @@
 #include "NumberFormat.h"
 
 #include <QDateTime>
-
 #include <cstdlib>
 
 namespace data {

@@ -32,17 +32,16 @@ DbError initialiseDatabase(Database& database, bool sampleData) {
     }
     Database::Transaction transaction(database);
     if (!initialised) {
-        const QString schema = resourceText(database.backend() == Backend::Sqlite
-                                                ? QStringLiteral("sqlite.sql")
-                                                : QStringLiteral("postgres.sql"));
+        const QString schema =
+            resourceText(database.backend() == Backend::Sqlite ? QStringLiteral("sqlite.sql")
+                                                               : QStringLiteral("postgres.sql"));
         if (DbError error = database.runScript(schema); error.failed()) {
             return error;
         }
     }
     if (sampleData) {
         RecordSet rows;
-        if (DbError error =
-                database.run(QStringLiteral("SELECT count(*) FROM product"), {}, &rows);
+        if (DbError error = database.run(QStringLiteral("SELECT count(*) FROM product"), {}, &rows);
             error.failed()) {
             return error;
         }

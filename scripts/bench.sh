@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them on SQLite and on a PostgreSQL server started for the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+source scripts/pg-test-server.sh
+install_missing build run test
+
+cmake --preset testing >/dev/null
+cmake --build --preset testing -j "$(nproc)"
+
+trap pg_test_stop EXIT
+pg_test_start
+export QT_QPA_PLATFORM=offscreen
+for bench in build/testing/bench/bench_*; do
+    [ -x "$bench" ] && "$bench"
+done

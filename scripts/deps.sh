@@ -1,0 +1,35 @@
+# Installs the Debian packages the build, the program and the tests need, when missing.
+# Sourced by the other scripts: install_missing build|run|test ...
+
+packages_build="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+    libqt6sql6-sqlite libqt6sql6-psql"
+packages_run="fonts-liberation2 fonts-urw-base35"
+packages_test="postgresql xauth"
+
+missing_packages() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+install_missing() {
+    local wanted=() group missing
+    for group in "$@"; do
+        case "$group" in
+            build) wanted+=($packages_build) ;;
+            run) wanted+=($packages_run) ;;
+            test) wanted+=($packages_test) ;;
+        esac
+    done
+    missing=$(missing_packages "${wanted[@]}")
+    [ -z "$missing" ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing: $(echo $missing)"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+}

@@ -1,0 +1,286 @@
+#include "controls/Grid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using controls::CellFlag;
+using controls::Grid;
+using controls::SortKey;
+using controls::SortOrder;
+using controls::SortType;
+
+namespace {
+
+// A shown grid with the columns "name", "amount", "date" and the given rows.
+struct Fixture {
+    Grid grid;
+
+    explicit Fixture(const QList<QStringList>& rows = {}) {
+        grid.resize(500, 300);
+        grid.setRowHeight(20);
+        grid.addColumn(QStringLiteral("name"), QStringLiteral("Name"), Qt::AlignLeft, -1, 150);
+        grid.addColumn(QStringLiteral("amount"), QStringLiteral("Amount"), Qt::AlignRight, -1, 80);
+        grid.addColumn(QStringLiteral("date"), QStringLiteral("Date"), Qt::AlignLeft, -1, 120);
+        grid.setRowCount(static_cast<int>(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < rows[r].size(); ++c) {
+                grid.setCellText(r + 1, c + 1, rows[r][c]);
+            }
+            grid.setCellItemData(r + 1, 1, 1000 + r);
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    }
+
+    QPoint centre(int row, int column) const { return grid.cellRect(row, column).center(); }
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(grid.viewport(), button, {}, centre(row, column));
+    }
+};
+
+QStringList column(const Grid& grid, int number) {
+    QStringList texts;
+    for (int row = 1; row <= grid.rowCount(); ++row) {
+        texts.append(grid.cellText(row, number));
+    }
+    return texts;
+}
+
+} // namespace
+
+class GridTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findsColumnsByKey();
+    void keepsCellsAndTheirLook();
+    void keepsRowsWhenTheCountGrows();
+    void fillsWithRedrawOffAndShowsOnce();
+    void sortsByColumnsAndKeepsItemData_data();
+    void sortsByColumnsAndKeepsItemData();
+    void givesCellRectanglesInMouseCoordinates();
+    void reportsDoubleClicks();
+    void letsMouseDownHandlersStopSelection();
+    void reportsHeaderClicksAndWidthChanges();
+    void requestsEditsByTyping();
+    void endsEditsFromTheEditor();
+};
+
+void GridTest::findsColumnsByKey() {
+    Fixture f;
+    QCOMPARE(f.grid.columnCount(), 3);
+    QCOMPARE(f.grid.columnIndex(u"amount"), 2);
+    QCOMPARE(f.grid.columnIndex(u"Amount"), 0);
+    QCOMPARE(f.grid.columnKey(3), QStringLiteral("date"));
+    QCOMPARE(f.grid.columnKey(4), QString());
+    QCOMPARE(f.grid.columnWidth(1), 150);
+    f.grid.setColumnTag(2, QStringLiteral("money"));
+    f.grid.setColumnSortType(2, SortType::Number);
+    QCOMPARE(f.grid.columnTag(2), QStringLiteral("money"));
+    QCOMPARE(f.grid.columnSortType(2), SortType::Number);
+    QCOMPARE(f.grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Amount"));
+}
+
+void GridTest::keepsCellsAndTheirLook() {
+    Fixture f({{QStringLiteral("Radio")}});
+    QVERIFY(f.grid.cellValue(1, 2).isNull());
+    f.grid.setCellText(1, 2, QStringLiteral("05.00"), CellFlag::AlignRight);
+    f.grid.setCellColors(1, 3, Qt::red, Qt::white);
+    f.grid.setCellItemData(1, 3, 5'000'000'000);
+    QFont bold = f.grid.font();
+    bold.setBold(true);
+    f.grid.setCellFont(1, 1, bold);
+
+    QCOMPARE(f.grid.cellValue(1, 2).toString(), QStringLiteral("05.00"));
+    QCOMPARE(f.grid.cellItemData(1, 3), qint64(5'000'000'000));
+    QCOMPARE(f.grid.cellItemData(1, 1), qint64(1000));
+    QVERIFY(f.grid.cellFont(1, 1).bold());
+    const QModelIndex amount = f.grid.model()->index(0, 1);
+    QCOMPARE(amount.data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight,
+             Qt::AlignRight);
+    QCOMPARE(f.grid.model()->index(0, 2).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
+    // Out of range reads and writes are harmless.
+    f.grid.setCellText(9, 9, QStringLiteral("nowhere"));
+    QCOMPARE(f.grid.cellText(9, 9), QString());
+}
+
+void GridTest::keepsRowsWhenTheCountGrows() {
+    Fixture f({{QStringLiteral("A")}, {QStringLiteral("B")}});
+    f.grid.setRowCount(3);
+    QCOMPARE(column(f.grid, 1), QStringList({"A", "B", ""}));
+    QCOMPARE(f.grid.cellItemData(2, 1), qint64(1001));
+    f.grid.setRowCount(1);
+    QCOMPARE(column(f.grid, 1), QStringList({"A"}));
+    f.grid.clear();
+    QCOMPARE(f.grid.rowCount(), 0);
+    QCOMPARE(f.grid.model()->rowCount(), 0);
+}
+
+void GridTest::fillsWithRedrawOffAndShowsOnce() {
+    Fixture f;
+    QSignalSpy reset(f.grid.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy changed(f.grid.model(), &QAbstractItemModel::dataChanged);
+    f.grid.setRedraw(false);
+    for (int row = 1; row <= 1000; ++row) {
+        f.grid.setRowCount(row);
+        f.grid.setCellText(row, 1, QString::number(row));
+    }
+    QCOMPARE(changed.count(), 0);
+    f.grid.setRedraw(true);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(f.grid.model()->rowCount(), 1000);
+    QCOMPARE(f.grid.model()->index(999, 0).data().toString(), QStringLiteral("1000"));
+}
+
+void GridTest::sortsByColumnsAndKeepsItemData_data() {
+    QTest::addColumn<QList<SortKey>>("keys");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<qint64>>("itemData");
+    QTest::newRow("text ascending, case ignored")
+        << QList<SortKey>{{1, SortOrder::Ascending, SortType::Text}}
+        << QStringList{"apple", "Banana", "cherry", "cherry"}
+        << QList<qint64>{1001, 1000, 1002, 1003};
+    QTest::newRow("text descending") << QList<SortKey>{{1, SortOrder::Descending, SortType::Text}}
+                                     << QStringList{"cherry", "cherry", "Banana", "apple"}
+                                     << QList<qint64>{1002, 1003, 1000, 1001};
+    QTest::newRow("numbers, not text")
+        << QList<SortKey>{{2, SortOrder::Ascending, SortType::Number}}
+        << QStringList{"cherry", "apple", "cherry", "Banana"}
+        << QList<qint64>{1003, 1001, 1002, 1000};
+    QTest::newRow("second key breaks ties")
+        << QList<SortKey>{{1, SortOrder::Ascending, SortType::Text},
+                          {3, SortOrder::Descending, SortType::Date}}
+        << QStringList{"apple", "Banana", "cherry", "cherry"}
+        << QList<qint64>{1001, 1000, 1003, 1002};
+}
+
+void GridTest::sortsByColumnsAndKeepsItemData() {
+    QFETCH(QList<SortKey>, keys);
+    QFETCH(QStringList, names);
+    QFETCH(QList<qint64>, itemData);
+    Fixture f({{"Banana", "100", "2026-01-05 10:00:00"},
+               {"apple", "9", "2026-01-04 10:00:00"},
+               {"cherry", "20", "2026-01-01 10:00:00"},
+               {"cherry", "-3", "2026-02-01 10:00:00"}});
+    f.grid.sort(keys);
+    QCOMPARE(column(f.grid, 1), names);
+    QList<qint64> data;
+    for (int row = 1; row <= 4; ++row) {
+        data.append(f.grid.cellItemData(row, 1));
+    }
+    QCOMPARE(data, itemData);
+}
+
+void GridTest::givesCellRectanglesInMouseCoordinates() {
+    Fixture f({{"A", "1"}, {"B", "2"}, {"C", "3"}});
+    QSignalSpy up(&f.grid, &Grid::mouseUp);
+    QSignalSpy selected(&f.grid, &Grid::selectionChange);
+    const QRect rect = f.grid.cellRect(2, 2);
+    QVERIFY(qAbs(rect.width() - 80) <= 1); // less the grid line
+    QVERIFY(qAbs(rect.height() - 20) <= 1);
+    f.click(2, 2);
+    QCOMPARE(f.grid.selectedRow(), 2);
+    QCOMPARE(f.grid.selectedColumn(), 2);
+    QCOMPARE(selected.last(), QVariantList({2, 2}));
+    QCOMPARE(up.count(), 1);
+    const QPoint at(up.last()[2].toInt(), up.last()[3].toInt());
+    QVERIFY(rect.contains(at));
+    QCOMPARE(up.last()[0].value<Qt::MouseButton>(), Qt::LeftButton);
+}
+
+void GridTest::reportsDoubleClicks() {
+    Fixture f({{"A"}, {"B"}});
+    QSignalSpy doubles(&f.grid, &Grid::dblClick);
+    f.click(2, 1);
+    QTest::mouseDClick(f.grid.viewport(), Qt::LeftButton, {}, f.centre(2, 1));
+    QCOMPARE(doubles.count(), 1);
+    QCOMPARE(doubles.last(), QVariantList({2, 1}));
+}
+
+void GridTest::letsMouseDownHandlersStopSelection() {
+    Fixture f({{"A"}, {"B"}});
+    connect(&f.grid, &Grid::mouseDown, &f.grid,
+            [](Qt::MouseButton button, Qt::KeyboardModifiers, int, int, bool* doDefault) {
+                if (button == Qt::RightButton) {
+                    *doDefault = false;
+                }
+            });
+    f.click(1, 1);
+    f.click(2, 1, Qt::RightButton);
+    QCOMPARE(f.grid.selectedRow(), 1);
+    f.click(2, 1);
+    QCOMPARE(f.grid.selectedRow(), 2);
+}
+
+void GridTest::reportsHeaderClicksAndWidthChanges() {
+    Fixture f({{"A"}});
+    QSignalSpy clicks(&f.grid, &Grid::columnClick);
+    QHeaderView* header = f.grid.horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.last().first().toInt(), 2);
+
+    bool refuse = true;
+    connect(&f.grid, &Grid::columnWidthChanging, &f.grid,
+            [&refuse](int, int, bool* cancel) { *cancel = refuse; });
+    header->resizeSection(0, 200);
+    QCOMPARE(f.grid.columnWidth(1), 150);
+    refuse = false;
+    header->resizeSection(0, 200);
+    QCOMPARE(f.grid.columnWidth(1), 200);
+}
+
+void GridTest::requestsEditsByTyping() {
+    Fixture f(QList<QStringList>{{"A", "1"}});
+    QSignalSpy requests(&f.grid, &Grid::requestEdit);
+    f.click(1, 2);
+    QTest::keyClick(&f.grid, Qt::Key_5);
+    QCOMPARE(requests.count(), 0); // not editable yet
+    f.grid.setEditable(true);
+    connect(&f.grid, &Grid::requestEdit, &f.grid,
+            [](int, int column, int, bool* cancel) { *cancel = column != 2; });
+    QTest::keyClick(&f.grid, Qt::Key_5);
+    QCOMPARE(requests.count(), 1);
+    QCOMPARE(requests.last()[0].toInt(), 1);
+    QCOMPARE(requests.last()[1].toInt(), 2);
+    QCOMPARE(requests.last()[2].toInt(), int('5'));
+    QVERIFY(f.grid.isEditing());
+    f.grid.endEdit(false);
+
+    f.click(1, 1);
+    QTest::keyClick(&f.grid, Qt::Key_F2);
+    QCOMPARE(requests.last()[2].toInt(), 0);
+    QVERIFY(!f.grid.isEditing());
+}
+
+void GridTest::endsEditsFromTheEditor() {
+    Fixture f(QList<QStringList>{{"A", "1"}});
+    QLineEdit editor(f.grid.parentWidget());
+    f.grid.setEditable(true);
+    f.grid.setEditor(&editor);
+    QSignalSpy aboutToEnd(&f.grid, &Grid::editAboutToEnd);
+    QSignalSpy ended(&f.grid, &Grid::editEnded);
+
+    const auto startEdit = [&] {
+        f.click(1, 2);
+        QTest::keyClick(&f.grid, Qt::Key_7);
+        QVERIFY(f.grid.isEditing());
+    };
+    startEdit();
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QCOMPARE(aboutToEnd.count(), 1);
+    QCOMPARE(aboutToEnd.last(), QVariantList({1, 2}));
+    QCOMPARE(ended.count(), 1);
+
+    startEdit();
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    QCOMPARE(aboutToEnd.count(), 1);
+    QCOMPARE(ended.count(), 2);
+    QVERIFY(!f.grid.isEditing());
+}
+
+QTEST_MAIN(GridTest)
+#include "tst_grid.moc"

@@ -1,0 +1,345 @@
+#include "data/Database.h"
+#include "data/Money.h"
+#include "data/NumberFormat.h"
+#include "support/TestDatabase.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+using data::Backend;
+using data::ErrorKind;
+using testsupport::TestDatabase;
+
+namespace {
+
+qint64 addCustomer(data::Database& db, const QString& lastName) {
+    return db
+        .Insert(QStringLiteral("INSERT INTO customer (firstname, lastname) VALUES (?, ?) "
+                               "RETURNING id"),
+                {QStringLiteral("enter name"), lastName})
+        .value_or(0);
+}
+
+qint64 count(data::Database& db, const QString& table) {
+    const auto rows = db.GetRS(QStringLiteral("SELECT count(*) AS n FROM ") + table);
+    return rows ? rows->value(u"n").toLongLong() : -1;
+}
+
+// Settings of a database that can't be reached: a port where nothing listens, or a file in a
+// folder that does not exist.
+data::ConnectionSettings unreachable(data::ConnectionSettings settings) {
+    if (settings.backend == Backend::Postgres) {
+        settings.serverName = QStringLiteral("127.0.0.1");
+        settings.port = 1;
+    } else {
+        settings.file = QStringLiteral("/nonexistent-folder/shop.db");
+    }
+    return settings;
+}
+
+} // namespace
+
+class DatabaseTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void storesTypedTextLiterally();
+    void findsFieldsWithoutRegardToCase();
+    void givesTheNewIdFromTheInsert();
+    void handlesIdsBeyondSixteenBits();
+    void givesLinesByKind();
+    void reportsConnectionFailureThenTheRoutineAndWritesNothing();
+    void reportsQueryFailures();
+    void refusesOverLongTextWithOneErrorKind();
+    void refusesTextInMoneyColumns();
+    void keepsMoneyExact();
+    void reusesOneConnection();
+    void followsAChangedServerAtTheNextAction();
+    void reopensADroppedConnection();
+    void rollsBackAnUncommittedTransaction();
+
+private:
+    std::unique_ptr<TestDatabase> m_test;
+    data::Database& db() { return m_test->database(); }
+};
+
+void DatabaseTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+}
+
+void DatabaseTest::cleanup() {
+    m_test.reset();
+}
+
+void DatabaseTest::storesTypedTextLiterally() {
+    const QStringList typed = {QStringLiteral("O'Neill"), QStringLiteral("50% off"),
+                               QStringLiteral("a_b"),
+                               QStringLiteral("x'); DELETE FROM customer;--")};
+    for (const QString& text : typed) {
+        QVERIFY(addCustomer(db(), text) > 0);
+    }
+    const auto rows = db().GetRS(QStringLiteral("SELECT lastname FROM customer WHERE lastname = ?"),
+                                 {typed.last()});
+    QVERIFY(rows && !rows->eof());
+    QCOMPARE(rows->value(u"lastname").toString(), typed.last());
+    QCOMPARE(count(db(), QStringLiteral("customer")), typed.size());
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void DatabaseTest::findsFieldsWithoutRegardToCase() {
+    const qint64 id = addCustomer(db(), QStringLiteral("Garcia"));
+    QVERIFY(
+        db().Execute(QStringLiteral("UPDATE Customer SET State = ?, PREFERPHONE = 2 WHERE ID = ?"),
+                     {QStringLiteral("TX"), id}));
+    auto rows = db().GetRS(QStringLiteral("SELECT * FROM customer"));
+    QVERIFY(rows && !rows->eof());
+    QCOMPARE(rows->value(u"STATE").toString(), QStringLiteral("TX"));
+    QCOMPARE(rows->value(u"state").toString(), QStringLiteral("TX"));
+    QCOMPARE(rows->value(u"PreferPhone").toInt(), 2);
+    QCOMPARE(data::NullToText(rows->value(u"City")), QStringLiteral("   "));
+    QVERIFY(!rows->value(u"nosuchcolumn").isValid());
+    rows->moveNext();
+    QVERIFY(rows->eof());
+    rows->moveFirst();
+    QVERIFY(!rows->eof());
+}
+
+void DatabaseTest::givesTheNewIdFromTheInsert() {
+    const qint64 first = addCustomer(db(), QStringLiteral("A"));
+    const qint64 second = addCustomer(db(), QStringLiteral("B"));
+    QVERIFY(first > 0);
+    QVERIFY(second > first);
+    const auto rows =
+        db().GetRS(QStringLiteral("SELECT lastname FROM customer WHERE id = ?"), {second});
+    QCOMPARE(rows->value(u"lastname").toString(), QStringLiteral("B"));
+}
+
+void DatabaseTest::handlesIdsBeyondSixteenBits() {
+    const qint64 big = 5'000'000'000;
+    QVERIFY(db().Execute(QStringLiteral("INSERT INTO customer (id, lastname) VALUES (?, 'Big')"),
+                         {big}));
+    QVERIFY(db().Execute(
+        QStringLiteral("INSERT INTO sales (id, customerid, status) VALUES (?, ?, 'Open')"),
+        {big + 1, big}));
+    QVERIFY(db().Execute(
+        QStringLiteral("INSERT INTO salesitem (salesid, description) VALUES (?, 'Radio')"),
+        {big + 1}));
+    const auto lines = db().GetLinesRS(big + 1, 0);
+    QVERIFY(lines && !lines->eof());
+    QCOMPARE(lines->value(u"salesid").toLongLong(), big + 1);
+    QCOMPARE(lines->value(u"description").toString(), QStringLiteral("Radio"));
+}
+
+void DatabaseTest::givesLinesByKind() {
+    const qint64 customer = addCustomer(db(), QStringLiteral("Lines"));
+    const qint64 ticket = *db().Insert(
+        QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
+    db().Execute(QStringLiteral("INSERT INTO salesitem (salesid, description) VALUES (?, 'Radio')"),
+                 {ticket});
+    db().Execute(
+        QStringLiteral("INSERT INTO saleslabor (salesid, description) VALUES (?, 'Install')"),
+        {ticket});
+    db().Execute(QStringLiteral("INSERT INTO payment (salesid, description, amount) "
+                                "VALUES (?, 'Cash', 10)"),
+                 {ticket});
+    for (const int kind : {0, 2, -1}) {
+        const auto rows = db().GetLinesRS(ticket, kind);
+        QVERIFY(rows && !rows->eof());
+        QCOMPARE(rows->value(u"description").toString(), QStringLiteral("Radio"));
+    }
+    QCOMPARE(db().GetLinesRS(ticket, 1)->value(u"description").toString(),
+             QStringLiteral("Install"));
+    QCOMPARE(db().GetPaymentsRS(ticket)->value(u"description").toString(), QStringLiteral("Cash"));
+    QVERIFY(db().GetLinesRS(ticket + 1, 0)->eof());
+    QVERIFY(db().GetPaymentsRS(ticket + 1)->eof());
+}
+
+void DatabaseTest::reportsConnectionFailureThenTheRoutineAndWritesNothing() {
+    const data::ConnectionSettings good = m_test->settings().value;
+    m_test->settings().value = unreachable(good);
+
+    QVERIFY(!db().Execute(QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"),
+                          {QStringLiteral("Lost")}));
+    QCOMPARE(m_test->messages.shown.size(), 2);
+    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
+    QCOMPARE(m_test->messages.shown[1], QStringLiteral("Execute:No connection to the database."));
+
+    m_test->messages.shown.clear();
+    QVERIFY(!db().GetRS(QStringLiteral("SELECT * FROM customer")));
+    QCOMPARE(m_test->messages.shown.size(), 2);
+    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
+    QCOMPARE(m_test->messages.shown[1], QStringLiteral("GetRS:No connection to the database."));
+    QCOMPARE(db().run(QStringLiteral("SELECT 1")).kind, ErrorKind::NoConnection);
+
+    m_test->settings().value = good;
+    m_test->messages.shown.clear();
+    QCOMPARE(count(db(), QStringLiteral("customer")), 0);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void DatabaseTest::reportsQueryFailures() {
+    QVERIFY(!db().GetRS(QStringLiteral("SELECT nosuchcolumn FROM customer")));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetRS:")));
+    QVERIFY(m_test->messages.shown[0].size() > 6);
+
+    m_test->messages.shown.clear();
+    QVERIFY(!db().Execute(QStringLiteral("UPDATE nosuchtable SET x = 1")));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("Execute:")));
+}
+
+void DatabaseTest::refusesOverLongTextWithOneErrorKind() {
+    const QString fifty(50, u'x');
+    QVERIFY(addCustomer(db(), fifty) > 0);
+    const auto error =
+        db().run(QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"), {fifty + u'x'});
+    QCOMPARE(error.kind, ErrorKind::TooLong);
+    QVERIFY(!error.description.isEmpty());
+
+    QVERIFY(!db().Execute(QStringLiteral("UPDATE customer SET phone1 = ?"),
+                          {QStringLiteral("51255501421")}));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("Execute:")));
+    QCOMPARE(count(db(), QStringLiteral("customer")), 1);
+    QCOMPARE(data::NullToText(
+                 db().GetRS(QStringLiteral("SELECT phone1 FROM customer"))->value(u"phone1")),
+             QStringLiteral("   "));
+}
+
+void DatabaseTest::refusesTextInMoneyColumns() {
+    const qint64 customer = addCustomer(db(), QStringLiteral("Pay"));
+    const qint64 ticket = *db().Insert(
+        QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
+    const QString insert =
+        QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)");
+    QCOMPARE(db().run(insert, {ticket, QStringLiteral("abc")}).kind, ErrorKind::NotANumber);
+    db().Execute(QStringLiteral("INSERT INTO salesitem (salesid) VALUES (?)"), {ticket});
+    QCOMPARE(
+        db().run(QStringLiteral("UPDATE salesitem SET quantity = ?"), {QStringLiteral("2x")}).kind,
+        ErrorKind::NotANumber);
+    QCOMPARE(
+        db().run(QStringLiteral("INSERT INTO product (qoh) VALUES (?)"), {QStringLiteral("2.5")})
+            .kind,
+        ErrorKind::NotANumber);
+    QCOMPARE(count(db(), QStringLiteral("payment")), 0);
+    QVERIFY(!db().run(insert, {ticket, QStringLiteral("12.50")}).failed());
+    QCOMPARE(data::Money::fromVariant(db().GetPaymentsRS(ticket)->value(u"amount"))->cents(), 1250);
+}
+
+void DatabaseTest::keepsMoneyExact() {
+    const qint64 customer = addCustomer(db(), QStringLiteral("Exact"));
+    const qint64 ticket = *db().Insert(
+        QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
+    const QStringList amounts = {QStringLiteral("0.10"), QStringLiteral("0.20"),
+                                 QStringLiteral("99999999.99"), QStringLiteral("-5.00")};
+    for (const QString& amount : amounts) {
+        db().Execute(
+            QStringLiteral(
+                "INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)"),
+            {ticket, amount});
+    }
+    auto rows = db().GetPaymentsRS(ticket);
+    data::Money total;
+    for (; !rows->eof(); rows->moveNext()) {
+        total += *data::Money::fromVariant(rows->value(u"amount"));
+    }
+    QCOMPARE(total.cents(), qint64(9999999529));
+}
+
+void DatabaseTest::reusesOneConnection() {
+    const QString whoAmI = m_test->settings().value.backend == Backend::Postgres
+                               ? QStringLiteral("SELECT pg_backend_pid() AS who")
+                               : QStringLiteral("SELECT count(*) AS who FROM pragma_database_list");
+    const auto first = db().GetRS(whoAmI);
+    addCustomer(db(), QStringLiteral("Between"));
+    const auto second = db().GetRS(whoAmI);
+    QCOMPARE(first->value(u"who"), second->value(u"who"));
+    if (m_test->settings().value.backend == Backend::Sqlite) {
+        // A temporary table lives only as long as its connection.
+        QVERIFY(db().Execute(QStringLiteral("CREATE TEMP TABLE scratch (x INTEGER)")));
+        QVERIFY(db().GetRS(QStringLiteral("SELECT count(*) FROM scratch")));
+    }
+}
+
+void DatabaseTest::followsAChangedServerAtTheNextAction() {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    const data::ConnectionSettings good = m_test->settings().value;
+    {
+        QSettings store(QStringLiteral("Quillbay"), QStringLiteral("Quillbay"));
+        store.clear();
+        store.beginGroup(QStringLiteral("Database"));
+        const bool postgres = good.backend == Backend::Postgres;
+        store.setValue(QStringLiteral("Backend"),
+                       postgres ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite"));
+        store.setValue(QStringLiteral("Servername"), good.serverName);
+        store.setValue(QStringLiteral("Port"), good.port);
+        store.setValue(QStringLiteral("DatabaseName"), good.databaseName);
+        store.setValue(QStringLiteral("Login"), good.login);
+        store.setValue(QStringLiteral("File"), good.file);
+    }
+    const data::StoredSettings stored;
+    data::ScriptedMessages messages;
+    data::Database database(stored, messages);
+    QVERIFY(database.GetRS(QStringLiteral("SELECT count(*) FROM customer")));
+
+    const data::ConnectionSettings elsewhere = unreachable(good);
+    {
+        QSettings store(QStringLiteral("Quillbay"), QStringLiteral("Quillbay"));
+        store.setValue(QStringLiteral("Database/Servername"), elsewhere.serverName);
+        store.setValue(QStringLiteral("Database/Port"), elsewhere.port);
+        store.setValue(QStringLiteral("Database/File"), elsewhere.file);
+    }
+    QVERIFY(!database.GetRS(QStringLiteral("SELECT count(*) FROM customer")));
+    QVERIFY(messages.shown.value(0).startsWith(QStringLiteral("GetConnection:")));
+    {
+        QSettings store(QStringLiteral("Quillbay"), QStringLiteral("Quillbay"));
+        store.setValue(QStringLiteral("Database/Servername"), good.serverName);
+        store.setValue(QStringLiteral("Database/Port"), good.port);
+        store.setValue(QStringLiteral("Database/File"), good.file);
+    }
+    QVERIFY(database.GetRS(QStringLiteral("SELECT count(*) FROM customer")));
+}
+
+void DatabaseTest::reopensADroppedConnection() {
+    if (m_test->settings().value.backend != Backend::Postgres) {
+        QSKIP("an embedded database has no connection to lose");
+    }
+    const auto pid = db().GetRS(QStringLiteral("SELECT pg_backend_pid() AS pid"))->value(u"pid");
+    // A second session ends the first one's server process.
+    data::ScriptedMessages quiet;
+    const data::FixedSettings source(m_test->settings().value);
+    data::Database killer(source, quiet);
+    QVERIFY(!killer.run(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}).failed());
+
+    QVERIFY(addCustomer(db(), QStringLiteral("After the drop")) > 0);
+    QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join(u'\n')));
+    QCOMPARE(count(db(), QStringLiteral("customer")), 1);
+}
+
+void DatabaseTest::rollsBackAnUncommittedTransaction() {
+    {
+        data::Database::Transaction transaction(db());
+        QVERIFY(transaction.active());
+        addCustomer(db(), QStringLiteral("Gone"));
+    }
+    QCOMPARE(count(db(), QStringLiteral("customer")), 0);
+    {
+        data::Database::Transaction transaction(db());
+        addCustomer(db(), QStringLiteral("Kept"));
+        QVERIFY(transaction.commit());
+    }
+    QCOMPARE(count(db(), QStringLiteral("customer")), 1);
+}
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "tst_database.moc"
