@@ -1,0 +1,51 @@
+// A statement on the kept connection against one that opens its own connection each time.
+
+#include "support/TestDatabase.h"
+#include "support/Timing.h"
+
+#include "data/Database.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString query = QStringLiteral("SELECT code FROM State WHERE code = ?");
+constexpr int statements = 200;
+
+void compare(data::Backend backend, const QString& name) {
+    testsupport::TestDatabase test(backend);
+    if (!test.ready()) {
+        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
+        return;
+    }
+    data::Database& kept = test.database();
+    kept.GetRS(query, {QStringLiteral("TX")});
+    const auto reused = bench::measure(15, [&] {
+        for (int i = 0; i < statements; ++i) {
+            kept.GetRS(query, {QStringLiteral("TX")});
+        }
+    });
+    const auto perStatement = bench::measure(15, [&] {
+        for (int i = 0; i < statements; ++i) {
+            data::Database own(test.settings(), test.messages);
+            own.GetRS(query, {QStringLiteral("TX")});
+        }
+    });
+    const auto perCall = [](bench::Timing timing) {
+        return bench::Timing{timing.medianMs / statements, timing.minMs / statements,
+                             timing.maxMs / statements};
+    };
+    bench::report(name + QStringLiteral(": statement on the kept connection"), perCall(reused),
+                  QStringLiteral("per statement"));
+    bench::report(name + QStringLiteral(": statement with a connection of its own"),
+                  perCall(perStatement), QStringLiteral("per statement"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    compare(data::Backend::Sqlite, QStringLiteral("SQLite"));
+    compare(data::Backend::Postgres, QStringLiteral("PostgreSQL"));
+    return 0;
+}
