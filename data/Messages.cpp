@@ -18,8 +18,11 @@ std::optional<QString> ScriptedMessages::askText(const QString& prompt, const QS
     if (textAnswers.empty()) {
         return std::nullopt;
     }
-    auto answer = textAnswers.front();
+    const QString answer = textAnswers.front();
     textAnswers.pop_front();
+    if (answer.isNull()) {
+        return std::nullopt;
+    }
     return answer;
 }
 

@@ -26,7 +26,7 @@ inline const QString& applicationTitle() {
 }
 
 // Records every text shown and answers from queues set up by the test; an empty queue
-// answers No, or cancels an input.
+// answers No, or cancels an input, and so does a null text among the text answers.
 class ScriptedMessages final : public Messages {
 public:
     void inform(const QString& text) override { shown.append(text); }
@@ -37,7 +37,7 @@ public:
     QStringList shown;
     QStringList asked;
     std::deque<bool> yesNoAnswers;
-    std::deque<std::optional<QString>> textAnswers;
+    std::deque<QString> textAnswers;
 };
 
 } // namespace data

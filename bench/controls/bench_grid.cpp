@@ -1,8 +1,7 @@
 // Filling the grid with 100,000 rows of 4 columns and painting it once.
 
-#include "support/Timing.h"
-
 #include "controls/Grid.h"
+#include "support/Timing.h"
 
 #include <QApplication>
 

@@ -1,9 +1,8 @@
 // A statement on the kept connection against one that opens its own connection each time.
 
+#include "data/Database.h"
 #include "support/TestDatabase.h"
 #include "support/Timing.h"
-
-#include "data/Database.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTextStream>
-
 #include <algorithm>
 #include <vector>
 
@@ -32,11 +31,11 @@ template <typename Body> Timing measure(int runs, Body&& body) {
 inline void report(const QString& name, const Timing& timing, const QString& unit = {}) {
     QTextStream out(stdout);
     out << name.leftJustified(58)
-                        << QStringLiteral("median %1 ms  (min %2, max %3)%4\n")
-                               .arg(timing.medianMs, 0, 'f', 3)
-                               .arg(timing.minMs, 0, 'f', 3)
-                               .arg(timing.maxMs, 0, 'f', 3)
-                               .arg(unit.isEmpty() ? QString() : QStringLiteral("  ") + unit);
+        << QStringLiteral("median %1 ms  (min %2, max %3)%4\n")
+               .arg(timing.medianMs, 0, 'f', 3)
+               .arg(timing.minMs, 0, 'f', 3)
+               .arg(timing.maxMs, 0, 'f', 3)
+               .arg(unit.isEmpty() ? QString() : QStringLiteral("  ") + unit);
 }
 
 } // namespace bench
