@@ -2,6 +2,7 @@
 
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
+#include "customers/CustomerInfo.h"
 
 #include <QFrame>
 #include <QVBoxLayout>
@@ -23,7 +24,7 @@ QFrame* pane(const QString& name, const QString& accessibleName, const QColor& c
 
 } // namespace
 
-StartWindow::StartWindow(QWidget* parent)
+StartWindow::StartWindow(data::Database& database, data::Messages& messages, QWidget* parent)
     : QWidget(parent)
     , m_splitter(new controls::Splitter) {
     setObjectName(QStringLiteral("frmSales"));
@@ -32,8 +33,11 @@ StartWindow::StartWindow(QWidget* parent)
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
     m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));
     m_splitter->setOrientation(true);
-    m_splitter->setChild1(pane(QStringLiteral("picCustomer"), QStringLiteral("Customer area"),
-                               QColor(192, 192, 192)));
+    QFrame* customerArea =
+        pane(QStringLiteral("picCustomer"), QStringLiteral("Customer area"), QColor(192, 192, 192));
+    auto* customer = new customers::CustomerInfo(database, messages, customerArea);
+    customer->setObjectName(QStringLiteral("CustomerInfo1"));
+    m_splitter->setChild1(customerArea);
     m_splitter->setChild2(
         pane(QStringLiteral("picTicket"), QStringLiteral("Ticket area"), QColor(224, 224, 224)));
     m_splitter->setSplitPercent(32);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Database.h"
+
 #include <QWidget>
 
 namespace controls {
@@ -14,7 +16,7 @@ class StartWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit StartWindow(QWidget* parent = nullptr);
+    StartWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
 
 private:
     controls::Splitter* m_splitter;

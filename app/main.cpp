@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
             messages.inform(QStringLiteral("GetConnection:") + error.description);
         }
     }
-    app::StartWindow window;
+    data::Database database(settings, messages);
+    app::StartWindow window(database, messages);
     messages.setParent(&window);
     window.show();
     return QCoreApplication::exec();

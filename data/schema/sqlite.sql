@@ -145,7 +145,7 @@ INSERT INTO State (code) VALUES
 
 CREATE INDEX customer_lastname ON customer (lastname COLLATE NOCASE);
 CREATE INDEX customer_firstname ON customer (firstname COLLATE NOCASE);
-CREATE INDEX customer_phone1 ON customer (phone1);
+CREATE INDEX customer_phone1 ON customer (phone1 COLLATE NOCASE);
 CREATE INDEX sales_customerid ON sales (customerid);
 CREATE INDEX salesitem_salesid ON salesitem (salesid);
 CREATE INDEX salesitem_partnumber ON salesitem (partnumber);

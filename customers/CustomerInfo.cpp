@@ -1,0 +1,488 @@
+#include "CustomerInfo.h"
+
+#include "FindCustomer.h"
+#include "KeyboardEntry.h"
+#include "controls/Twips.h"
+#include "data/NumberFormat.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace customers {
+
+using controls::twips;
+
+namespace {
+
+constexpr int clientWidth = 7860;
+constexpr int clientHeight = 3270;
+constexpr int boxHeight = 330;
+constexpr int captionLeft = 120;
+constexpr int boxLeft = 1320;
+constexpr int fieldWidth = 3150;
+constexpr int addressTop = 1245;
+
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
+QFont captionFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(9.75);
+    font.setBold(true);
+    return font;
+}
+
+void paint(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+}
+
+QString phonePart(const QString& stored, qsizetype from, qsizetype length) {
+    return data::trimSpaces(QStringView(stored).mid(from, length));
+}
+
+} // namespace
+
+CustomerInfo::CustomerInfo(data::Database& database, data::Messages& messages, QWidget* parent)
+    : QWidget(parent)
+    , m_database(database)
+    , m_messages(messages)
+    , m_client(new QWidget(this))
+    , m_find(new FindCustomer(database, messages, this)) {
+    setObjectName(QStringLiteral("CustomerInfo"));
+    m_client->setObjectName(QStringLiteral("picClient"));
+    m_client->setAccessibleName(QStringLiteral("Customer record"));
+    paint(m_client, QColor(192, 192, 255));
+    m_client->setGeometry(twips(10), twips(10), twips(clientWidth), twips(clientHeight));
+    m_find->setObjectName(QStringLiteral("FindCustomer1"));
+    m_find->hide();
+    connect(m_find, &FindCustomer::selectCustomer, this, &CustomerInfo::onSelectCustomer);
+
+    buildFields();
+    buildPhones();
+    buildButtons();
+    m_keyboard = new KeyboardEntry(m_firstName, m_lastName, m_phones, this);
+    resize(twips(clientWidth + 20), twips(clientHeight + 20));
+    m_fullHeight = height();
+    connect(qApp, &QApplication::focusChanged, this, &CustomerInfo::onFocusChanged);
+
+    LoadState();
+    m_updated->clear();
+    m_client->setEnabled(false);
+}
+
+CustomerInfo::~CustomerInfo() {
+    disconnect(qApp, &QApplication::focusChanged, this, &CustomerInfo::onFocusChanged);
+}
+
+QLineEdit* CustomerInfo::addBox(const char* name, const QString& spokenName, int maxLength,
+                                QRect area) {
+    auto* box = new QLineEdit(m_client);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(spokenName);
+    box->setMaxLength(maxLength);
+    box->setGeometry(area);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textEdited, this, [this] { m_changed = true; });
+    return box;
+}
+
+void CustomerInfo::addCaption(const QString& text, QPoint at, QLineEdit* buddy) {
+    auto* caption = new QLabel(text, m_client);
+    caption->setFont(captionFont());
+    caption->adjustSize();
+    caption->move(twips(at.x()), twips(at.y()) + (twips(boxHeight) - caption->height()) / 2);
+    if (buddy) {
+        caption->setBuddy(buddy);
+    }
+}
+
+void CustomerInfo::buildFields() {
+    auto* title = new QLabel(QStringLiteral("Customer Info"), m_client);
+    title->setObjectName(QStringLiteral("Label8"));
+    title->setFont(captionFont());
+    QPalette blue = title->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    title->setPalette(blue);
+    title->adjustSize();
+    title->move(twips(captionLeft), twips(90));
+    for (const int top : {360, 400}) {
+        auto* rule = new QFrame(m_client);
+        rule->setFrameShape(QFrame::HLine);
+        rule->setGeometry(twips(captionLeft), twips(top), twips(4350), 2);
+    }
+
+    const auto row = [](int top, int width = fieldWidth) {
+        return twipsRect(boxLeft, top, width, boxHeight);
+    };
+    m_firstName = addBox("txtFirstName", QStringLiteral("First Name"), 50, row(495));
+    m_lastName = addBox("txtLastName", QStringLiteral("Last Name"), 50, row(870));
+    m_address1 = addBox("txtAddress1", QStringLiteral("Address"), 50, row(addressTop));
+    m_address2 = addBox("txtAddress2", QStringLiteral("Address line 2"), 50, row(1620));
+    m_city = addBox("txtCity", QStringLiteral("City"), 50, row(1995));
+    m_zip = addBox("txtZip", QStringLiteral("Zip"), 10, twipsRect(5160, 1995, 1500, boxHeight));
+    m_email = addBox("txtEmail", QStringLiteral("Email"), 100, row(2370, 5340));
+    addCaption(QStringLiteral("First Name"), {captionLeft, 495}, m_firstName);
+    addCaption(QStringLiteral("Last Name"), {captionLeft, 870}, m_lastName);
+    addCaption(QStringLiteral("Address"), {captionLeft, addressTop}, m_address1);
+    addCaption(QStringLiteral("City"), {captionLeft, 1995}, m_city);
+    addCaption(QStringLiteral("Zip"), {4590, 1995}, m_zip);
+    addCaption(QStringLiteral("Email"), {captionLeft, 2370}, m_email);
+
+    m_state = new QComboBox(m_client);
+    m_state->setObjectName(QStringLiteral("comboState"));
+    m_state->setAccessibleName(QStringLiteral("State"));
+    m_state->setGeometry(twipsRect(5160, 1620, 1000, boxHeight));
+    m_state->installEventFilter(this);
+    addCaption(QStringLiteral("State"), {4590, 1620}, nullptr);
+    connect(m_state, &QComboBox::activated, this, [this] {
+        m_changed = true;
+        Update2Database();
+    });
+
+    m_updated = new QLabel(QStringLiteral("Updated:"), m_client);
+    m_updated->setObjectName(QStringLiteral("Label7"));
+    QPalette red = m_updated->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    m_updated->setPalette(red);
+    m_updated->setGeometry(twipsRect(4590, 2790, 3200, boxHeight));
+}
+
+namespace {
+
+const QString& phoneCaption() {
+    static const QString caption = QStringLiteral("(        )          -            ");
+    return caption;
+}
+
+// The gaps of a phone option's caption that its three boxes fill: between "(" and ")", between
+// ")" and "-", and between "-" and the phone's name. Offsets in pixels from the caption's start.
+std::array<std::pair<int, int>, 3> captionGaps(const QFontMetrics& metrics) {
+    const QString& caption = phoneCaption();
+    const auto edge = [&](QChar mark) {
+        return metrics.horizontalAdvance(caption.left(caption.indexOf(mark)));
+    };
+    const auto after = [&](QChar mark) {
+        return metrics.horizontalAdvance(caption.left(caption.indexOf(mark) + 1));
+    };
+    return {{{after(u'('), edge(u')')},
+             {after(u')'), edge(u'-')},
+             {after(u'-'), metrics.horizontalAdvance(caption)}}};
+}
+
+} // namespace
+
+void CustomerInfo::buildPhones() {
+    const char* names[] = {"txtPhone", "txtPhone2", "txtPhone3"};
+    const char* kinds[] = {"Home", "Work", "Cell"};
+    const int tops[] = {495, 870, 1215};
+    const int lengths[] = {3, 3, 4};
+    const char* parts[] = {"area code", "exchange", "number"};
+    for (size_t group = 0; group < 3; ++group) {
+        const QString kind = QString::fromLatin1(kinds[group]);
+        auto* option = new QRadioButton(phoneCaption() + kind, m_client);
+        option->setObjectName(QStringLiteral("Option1_%1").arg(group));
+        option->setAccessibleName(kind + QStringLiteral(" phone preferred"));
+        option->setFont(captionFont());
+        option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
+        connect(option, &QRadioButton::clicked, this, [this, group] {
+            m_preferPhone = static_cast<int>(group);
+            Update2Database();
+        });
+        m_preferred[group] = option;
+        for (size_t part = 0; part < 3; ++part) {
+            auto* box = addBox(names[group],
+                               QStringLiteral("%1 phone %2").arg(kind, QLatin1String(parts[part])),
+                               lengths[part], QRect());
+            box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[group])).arg(part));
+            box->setAlignment(Qt::AlignHCenter);
+            box->setTextMargins(0, 0, 0, 0);
+            m_phones[group][part] = box;
+        }
+    }
+    placePhoneBoxes();
+    m_preferred[0]->setChecked(true);
+}
+
+void CustomerInfo::placePhoneBoxes() {
+    // The boxes lie over their option's caption so that its brackets, dash and name frame them.
+    QStyleOptionButton option;
+    option.initFrom(m_preferred[0]);
+    const QStyle* style = m_preferred[0]->style();
+    const int textStart =
+        style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, m_preferred[0]) +
+        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, m_preferred[0]);
+    const auto gaps = captionGaps(QFontMetrics(m_preferred[0]->font()));
+    for (size_t group = 0; group < 3; ++group) {
+        const QRect area = m_preferred[group]->geometry();
+        for (size_t part = 0; part < 3; ++part) {
+            const int left = area.x() + textStart + gaps[part].first + 1;
+            const int right = area.x() + textStart + gaps[part].second - 1;
+            m_phones[group][part]->setGeometry(left, area.y(), right - left, area.height());
+        }
+    }
+}
+
+void CustomerInfo::buildButtons() {
+    m_buttonBar = new QWidget(this);
+    m_buttonBar->setObjectName(QStringLiteral("Picture1"));
+    paint(m_buttonBar, QColor(128, 128, 128));
+    m_buttonBar->setGeometry(twipsRect(70, 2790, 4410, 420));
+    const QFont bold = captionFont();
+    const struct {
+        const char* name;
+        const char* caption;
+        int left;
+    } buttons[] = {{"cmdNewCustomer", "Clear / New", 60},
+                   {"cmdSave", "Save", 1500},
+                   {"cmdLookup", "Lookup...", 2940}};
+    for (const auto& spec : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(spec.caption), m_buttonBar);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setFont(bold);
+        button->setGeometry(twipsRect(spec.left, 45, 1380, 330));
+        if (QLatin1String(spec.name) == QLatin1String("cmdNewCustomer")) {
+            connect(button, &QPushButton::clicked, this, &CustomerInfo::newCustomer);
+        } else if (QLatin1String(spec.name) == QLatin1String("cmdSave")) {
+            connect(button, &QPushButton::clicked, this, [this] {
+                Update2Database();
+                LoadCustomerInfo(m_customerId);
+            });
+        } else {
+            connect(button, &QPushButton::clicked, this, &CustomerInfo::lookup);
+        }
+    }
+}
+
+void CustomerInfo::LoadState() {
+    m_loading = true;
+    if (!m_database.GetConnection()) {
+        m_messages.inform(QStringLiteral("Load State: No connection to the database."));
+        return;
+    }
+    data::RecordSet rows;
+    if (const auto error =
+            m_database.run(QStringLiteral("SELECT * FROM State ORDER BY code"), {}, &rows);
+        error.failed()) {
+        m_messages.inform(QStringLiteral("Load State: ") + error.description);
+        return;
+    }
+    int texas = 0;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString code = data::NullToText(rows.value(u"code"));
+        if (code.trimmed().toUpper() == u"TX") {
+            texas = m_state->count();
+        }
+        m_state->addItem(code, rows.value(u"id"));
+    }
+    m_state->setCurrentIndex(m_state->count() > 0 ? texas : -1);
+    m_loading = false;
+}
+
+void CustomerInfo::SelectState(const QString& code) {
+    const QString wanted = code.trimmed().toUpper();
+    for (int i = 0; i < m_state->count(); ++i) {
+        if (m_state->itemText(i).trimmed().toUpper() == wanted) {
+            m_state->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void CustomerInfo::setCustomerId(qint64 id) {
+    m_customerId = id;
+    if (id > 0) {
+        m_client->setEnabled(true);
+        LoadCustomerInfo(id);
+    }
+}
+
+bool CustomerInfo::LoadCustomerInfo(qint64 id) {
+    m_loading = true;
+    if (!m_database.GetConnection()) {
+        m_messages.inform(QStringLiteral("LoadCustomerInfo: No connection to the database."));
+        return false;
+    }
+    data::RecordSet record;
+    if (const auto error =
+            m_database.run(QStringLiteral("SELECT * FROM customer WHERE id = ?"), {id}, &record);
+        error.failed()) {
+        m_messages.inform(QStringLiteral("LoadCustomerInfo: ") + error.description);
+        return false;
+    }
+    if (!record.eof()) {
+        showRecord(record);
+    }
+    m_client->setEnabled(true);
+    m_loading = false;
+    Q_EMIT customerLoad(id);
+    return true;
+}
+
+void CustomerInfo::showRecord(const data::RecordSet& record) {
+    const auto text = [&record](QStringView column) {
+        const QVariant value = record.value(column);
+        return value.isNull() ? QString() : data::NullToText(value);
+    };
+    m_firstName->setText(text(u"firstname"));
+    m_lastName->setText(text(u"lastname"));
+    showPhone(0, record.value(u"phone1"));
+    showPhone(1, record.value(u"phone2"));
+    showPhone(2, record.value(u"phone3"));
+    const QVariant preferred = record.value(u"PreferPhone");
+    bool isNumber = false;
+    const int choice = preferred.toInt(&isNumber);
+    if (!preferred.isNull() && isNumber && choice >= 0 && choice <= 2) {
+        m_preferPhone = choice;
+        m_preferred[static_cast<size_t>(choice)]->setChecked(true);
+    }
+    m_address1->setText(text(u"address1"));
+    m_address2->setText(text(u"address2"));
+    m_city->setText(text(u"city"));
+    m_zip->setText(text(u"zipcode"));
+    m_email->setText(text(u"email"));
+    if (!record.value(u"state").isNull()) {
+        SelectState(record.value(u"state").toString());
+    }
+}
+
+void CustomerInfo::showPhone(size_t group, const QVariant& stored) {
+    const QString digits = stored.isNull() ? QString() : data::NullToText(stored);
+    m_phones[group][0]->setText(phonePart(digits, 0, 3));
+    m_phones[group][1]->setText(phonePart(digits, 3, 3));
+    m_phones[group][2]->setText(phonePart(digits, 6, 4));
+}
+
+QString CustomerInfo::phoneText(size_t group) const {
+    QString joined;
+    for (const QLineEdit* box : m_phones[group]) {
+        joined += data::trimSpaces(box->text());
+    }
+    return joined;
+}
+
+void CustomerInfo::Update2Database() {
+    if (m_loading || m_saving) {
+        return;
+    }
+    m_saving = true;
+    if (!m_database.GetConnection()) {
+        m_saving = false;
+        return;
+    }
+    const auto trimmed = [](const QLineEdit* box) {
+        return data::trimSpaces(box->text());
+    };
+    const data::DbError error = m_database.run(
+        QStringLiteral("UPDATE customer SET FirstName = ?, lastname = ?, Phone1 = ?, phone2 = ?, "
+                       "phone3 = ?, address1 = ?, address2 = ?, city = ?, state = ?, "
+                       "zipcode = ?, email = ?, PreferPhone = ? WHERE id = ?"),
+        {trimmed(m_firstName), trimmed(m_lastName), phoneText(0), phoneText(1), phoneText(2),
+         trimmed(m_address1), trimmed(m_address2), trimmed(m_city),
+         data::trimSpaces(m_state->currentText()), trimmed(m_zip), trimmed(m_email), m_preferPhone,
+         m_customerId});
+    if (error.kind == data::ErrorKind::TooLong) {
+        m_messages.inform(QStringLiteral("Data length too long for field width in database"));
+    } else if (error.failed()) {
+        m_messages.inform(error.description);
+    } else {
+        m_updated->setText(
+            QStringLiteral("Customer data updated ") +
+            QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    }
+    m_saving = false;
+}
+
+void CustomerInfo::newCustomer() {
+    m_customerId = 0;
+    const auto id = m_database.Insert(
+        QStringLiteral("INSERT INTO customer (firstname) VALUES ('enter name') RETURNING id"));
+    if (id && *id > 0) {
+        m_customerId = *id;
+        LoadCustomerInfo(*id);
+    } else {
+        m_messages.inform(QStringLiteral("Error creating new customer"));
+    }
+    m_client->setEnabled(true);
+    if (m_client->isVisible()) {
+        m_firstName->setFocus(Qt::OtherFocusReason);
+        m_firstName->selectAll();
+    }
+}
+
+void CustomerInfo::lookup() {
+    m_client->hide();
+    m_find->setGeometry(m_client->x() + twips(50), twips(50), m_client->width(),
+                        m_client->height());
+    m_find->show();
+    m_find->raise();
+    m_find->RefreshDB();
+    m_buttonBar->hide();
+    if (auto* box = m_find->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+        box->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CustomerInfo::onSelectCustomer(qint64 id) {
+    m_customerId = id;
+    m_find->hide();
+    m_client->show();
+    m_buttonBar->show();
+    LoadCustomerInfo(id);
+}
+
+void CustomerInfo::HideAddress() {
+    m_fullHeight = height();
+    resize(width(), twips(10 + addressTop));
+}
+
+void CustomerInfo::ShowAddress() {
+    resize(width(), m_fullHeight);
+}
+
+void CustomerInfo::fieldLeft(QObject* field) {
+    if (field == m_firstName || field == m_lastName) {
+        if (m_changed) {
+            Update2Database();
+            m_changed = false;
+        }
+        return;
+    }
+    if (field == m_state) {
+        m_changed = true;
+    }
+    Update2Database();
+}
+
+bool CustomerInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // A message box or a drop-down taking the focus is not the clerk leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            fieldLeft(watched);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CustomerInfo::onFocusChanged(QWidget* old, QWidget* now) {
+    const bool wasInside = old && isAncestorOf(old) && !m_find->isAncestorOf(old);
+    const bool staysInWindow = now && now->window() == window();
+    if (wasInside && staysInWindow && !isAncestorOf(now)) {
+        Update2Database();
+    }
+}
+
+} // namespace customers

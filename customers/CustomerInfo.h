@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace customers {
+
+class FindCustomer;
+class KeyboardEntry;
+
+// The customer record panel: shows one customer and writes every change back as soon as a field
+// is left. "Clear / New" makes a customer, "Lookup..." finds one through the search panel, and
+// every successful load is announced with customerLoad(). The host window owns the panel.
+class CustomerInfo final : public QWidget {
+    Q_OBJECT
+
+public:
+    CustomerInfo(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    ~CustomerInfo() override;
+
+    qint64 customerId() const { return m_customerId; }
+    // Stores the id; an id above 0 loads that customer.
+    void setCustomerId(qint64 id);
+    // Writes the shown record (unless a load is under way).
+    void Update2Database();
+    // Makes the panel lower so that the address rows are hidden; ShowAddress undoes it.
+    void HideAddress();
+    void ShowAddress();
+    bool isLoading() const { return m_loading; }
+    FindCustomer* findCustomer() const { return m_find; }
+
+Q_SIGNALS:
+    void customerLoad(qint64 customerId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFields();
+    void buildPhones();
+    void placePhoneBoxes();
+    void buildButtons();
+    QLineEdit* addBox(const char* name, const QString& spokenName, int maxLength, QRect twipsRect);
+    void addCaption(const QString& text, QPoint twipsAt, QLineEdit* buddy);
+    void LoadState();
+    bool LoadCustomerInfo(qint64 id);
+    void showRecord(const data::RecordSet& record);
+    void SelectState(const QString& code);
+    void newCustomer();
+    void lookup();
+    void onSelectCustomer(qint64 id);
+    void fieldLeft(QObject* field);
+    void onFocusChanged(QWidget* old, QWidget* now);
+    QString phoneText(size_t group) const;
+    void showPhone(size_t group, const QVariant& stored);
+
+    data::Database& m_database;
+    data::Messages& m_messages;
+    QWidget* m_client;
+    QLineEdit* m_firstName = nullptr;
+    QLineEdit* m_lastName = nullptr;
+    std::array<std::array<QLineEdit*, 3>, 3> m_phones{};
+    std::array<QRadioButton*, 3> m_preferred{};
+    QLineEdit* m_address1 = nullptr;
+    QLineEdit* m_address2 = nullptr;
+    QLineEdit* m_city = nullptr;
+    QComboBox* m_state = nullptr;
+    QLineEdit* m_zip = nullptr;
+    QLineEdit* m_email = nullptr;
+    QLabel* m_updated = nullptr;
+    QWidget* m_buttonBar = nullptr;
+    FindCustomer* m_find;
+    KeyboardEntry* m_keyboard = nullptr;
+    qint64 m_customerId = 0;
+    int m_preferPhone = 0;
+    int m_fullHeight = 0;
+    bool m_loading = false;
+    bool m_changed = false;
+    bool m_saving = false;
+};
+
+} // namespace customers

@@ -1,0 +1,39 @@
+#include "SqlDialect.h"
+
+namespace data {
+
+QString escapeLike(QStringView text) {
+    QString escaped;
+    escaped.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_') {
+            escaped += u'\\';
+        }
+        escaped += c;
+    }
+    return escaped;
+}
+
+QString SqlDialect::beginsWithIgnoringCase(const QString& column) const {
+    // SQLite's LIKE ignores letter case and uses a NOCASE index; PostgreSQL's index is on
+    // lower(column).
+    if (m_backend == Backend::Postgres) {
+        return QStringLiteral("lower(%1) LIKE ? ESCAPE '\\'").arg(column);
+    }
+    return beginsWith(column);
+}
+
+QString SqlDialect::beginsWithValue(QStringView text) const {
+    const QString value = escapeLike(text) + u'%';
+    return m_backend == Backend::Postgres ? value.toLower() : value;
+}
+
+QString SqlDialect::beginsWith(const QString& column) const {
+    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+}
+
+QString SqlDialect::beginsWithExactValue(QStringView text) {
+    return escapeLike(text) + u'%';
+}
+
+} // namespace data

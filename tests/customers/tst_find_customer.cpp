@@ -1,0 +1,255 @@
+#include "controls/Grid.h"
+#include "controls/Twips.h"
+#include "customers/FindCustomer.h"
+#include "support/TestDatabase.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using customers::FindCustomer;
+using testsupport::TestDatabase;
+
+class FindCustomerTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsEmptyAndListsEveryoneOnRefresh();
+    void narrowsOnEveryKeystroke_data();
+    void narrowsOnEveryKeystroke();
+    void combinesTheBoxes();
+    void seesCustomersAddedElsewhereAtTheNextKeystroke();
+    void showsEveryoneAfterRefreshUntilTheNextChange();
+    void setsFiltersForTheHost();
+    void sortsEachColumnBackAndForth();
+    void laysTheBoxesOutAlongTheColumns();
+    void choosesARowByDoubleClickOrEnter();
+    void keepsTheListWhenTheDatabaseIsGone();
+
+private:
+    qint64 addCustomer(const QString& last, const QString& first, const QString& phone = {});
+    QLineEdit* box(const char* name) { return m_panel->findChild<QLineEdit*>(QLatin1String(name)); }
+    controls::Grid* grid() {
+        return m_panel->findChild<controls::Grid*>(QStringLiteral("vbalGrid1"));
+    }
+    QStringList lastNames();
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<FindCustomer> m_panel;
+};
+
+void FindCustomerTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    for (const auto& [last, first, phone] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"Garcia", "Maria", "5125550142"},
+             {"Garner", "Bob", "2145550100"},
+             {"garrett", "Ann", "5125559999"},
+             {"O'Neill", "James", "7135550000"},
+             {"50% Deals", "Shop", ""},
+             {"500 Club", "Ray", ""},
+             {"a_b", "Under", ""},
+             {"axb", "Letter", ""}}) {
+        addCustomer(QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(phone));
+    }
+    m_panel = std::make_unique<FindCustomer>(m_test->database(), m_test->messages);
+    m_panel->resize(900, 500);
+    m_panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+}
+
+void FindCustomerTest::cleanup() {
+    m_panel.reset();
+    m_test.reset();
+}
+
+qint64 FindCustomerTest::addCustomer(const QString& last, const QString& first,
+                                     const QString& phone) {
+    return m_test->database()
+        .Insert("INSERT INTO customer (lastname, firstname, phone1, address1, zipcode) "
+                "VALUES (?, ?, ?, '1 Main St', '78701') RETURNING id",
+                {last, first, phone})
+        .value_or(0);
+}
+
+QStringList FindCustomerTest::lastNames() {
+    QStringList names;
+    for (int row = 1; row <= grid()->rowCount(); ++row) {
+        names.append(grid()->cellText(row, 1));
+    }
+    return names;
+}
+
+void FindCustomerTest::startsEmptyAndListsEveryoneOnRefresh() {
+    QCOMPARE(grid()->rowCount(), 0);
+    m_panel->RefreshDB();
+    QCOMPARE(grid()->rowCount(), 8);
+    QCOMPARE(grid()->cellText(1, 1), "Garcia");
+    QCOMPARE(grid()->cellText(1, 2), "Maria");
+    QCOMPARE(grid()->cellText(1, 3), "5125550142");
+    QCOMPARE(grid()->cellText(1, 4), "1 Main St 78701");
+    QVERIFY(grid()->cellItemData(1, 1) > 0);
+    QCOMPARE(grid()->columnKey(1), "LastName");
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void FindCustomerTest::narrowsOnEveryKeystroke_data() {
+    QTest::addColumn<QByteArray>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("prefix") << QByteArray("Text1") << "Garc" << QStringList{"Garcia"};
+    QTest::newRow("letter case ignored")
+        << QByteArray("Text1") << "gar" << QStringList{"Garcia", "Garner", "garrett"};
+    QTest::newRow("blanks around are trimmed")
+        << QByteArray("Text1") << "  garn " << QStringList{"Garner"};
+    QTest::newRow("apostrophe") << QByteArray("Text1") << "O'N" << QStringList{"O'Neill"};
+    QTest::newRow("percent is a character")
+        << QByteArray("Text1") << "50%" << QStringList{"50% Deals"};
+    QTest::newRow("underscore is a character") << QByteArray("Text1") << "a_" << QStringList{"a_b"};
+    QTest::newRow("first name") << QByteArray("Text2") << "ma" << QStringList{"Garcia"};
+    QTest::newRow("phone from its start")
+        << QByteArray("Text3") << "512" << QStringList{"Garcia", "garrett"};
+    QTest::newRow("phone is not searched inside") << QByteArray("Text3") << "555" << QStringList{};
+    QTest::newRow("blanks alone let everyone through")
+        << QByteArray("Text1") << "   "
+        << QStringList{"Garcia",    "Garner",   "garrett", "O'Neill",
+                       "50% Deals", "500 Club", "a_b",     "axb"};
+}
+
+void FindCustomerTest::narrowsOnEveryKeystroke() {
+    QFETCH(QByteArray, boxName);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    QTest::keyClicks(box(boxName.constData()), typed);
+    QCOMPARE(lastNames(), expected);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void FindCustomerTest::combinesTheBoxes() {
+    QTest::keyClicks(box("Text1"), "Gar");
+    QCOMPARE(grid()->rowCount(), 3);
+    QTest::keyClicks(box("Text2"), "b");
+    QCOMPARE(lastNames(), QStringList{"Garner"});
+    box("Text1")->clear();
+    QCOMPARE(lastNames(), QStringList{"Garner"});
+    box("Text2")->clear();
+    QCOMPARE(grid()->rowCount(), 8);
+}
+
+void FindCustomerTest::seesCustomersAddedElsewhereAtTheNextKeystroke() {
+    QTest::keyClicks(box("Text1"), "Ga");
+    QCOMPARE(grid()->rowCount(), 3);
+    addCustomer("Gates", "Bill");
+    QTest::keyClicks(box("Text1"), "t");
+    QCOMPARE(lastNames(), QStringList{"Gates"});
+}
+
+void FindCustomerTest::showsEveryoneAfterRefreshUntilTheNextChange() {
+    QTest::keyClicks(box("Text1"), "Garc");
+    QCOMPARE(grid()->rowCount(), 1);
+    m_panel->RefreshDB();
+    QCOMPARE(grid()->rowCount(), 8);
+    QCOMPARE(box("Text1")->text(), "Garc");
+    QTest::keyClicks(box("Text1"), "i");
+    QCOMPARE(grid()->rowCount(), 1);
+}
+
+void FindCustomerTest::setsFiltersForTheHost() {
+    QTest::keyClicks(box("Text2"), "x");
+    m_panel->SetFilter("gar", "");
+    QCOMPARE(box("Text1")->text(), "gar");
+    QCOMPARE(box("Text2")->text(), "");
+    QCOMPARE(grid()->rowCount(), 3);
+    m_panel->SetFilter("gar", "an");
+    QCOMPARE(lastNames(), QStringList{"garrett"});
+}
+
+void FindCustomerTest::sortsEachColumnBackAndForth() {
+    QTest::keyClicks(box("Text1"), "gar");
+    QSignalSpy clicks(grid(), &controls::Grid::columnClick);
+    QHeaderView* header = grid()->horizontalHeader();
+    const auto clickHeader = [&](int section) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(section) + 10, header->height() / 2));
+    };
+    clickHeader(0);
+    QCOMPARE(lastNames(), (QStringList{"Garcia", "Garner", "garrett"}));
+    clickHeader(0);
+    QCOMPARE(lastNames(), (QStringList{"garrett", "Garner", "Garcia"}));
+    clickHeader(1);
+    QCOMPARE(lastNames(), (QStringList{"garrett", "Garner", "Garcia"})); // Ann, Bob, Maria
+    clickHeader(1);
+    QCOMPARE(lastNames(), (QStringList{"Garcia", "Garner", "garrett"}));
+    clickHeader(0);
+    QCOMPARE(lastNames(), (QStringList{"Garcia", "Garner", "garrett"}));
+    QCOMPARE(clicks.count(), 5);
+}
+
+void FindCustomerTest::laysTheBoxesOutAlongTheColumns() {
+    QLineEdit* last = box("Text1");
+    QLineEdit* first = box("Text2");
+    QLineEdit* phone = box("Text3");
+    auto* hint = m_panel->findChild<QLabel*>("Label1");
+    QCOMPARE(last->width(), 100);
+    QCOMPARE(first->x(), last->x() + 100);
+    QCOMPARE(hint->x(), phone->x() + phone->width() + controls::twips(100));
+    const int phoneLeft = phone->x();
+    grid()->horizontalHeader()->resizeSection(1, 150);
+    QCOMPARE(first->width(), 150);
+    QCOMPARE(phone->x(), phoneLeft + 50);
+    QCOMPARE(hint->x(), phone->x() + phone->width());
+    grid()->horizontalHeader()->resizeSection(3, 400);
+    QCOMPARE(phone->x(), phoneLeft + 50);
+}
+
+void FindCustomerTest::choosesARowByDoubleClickOrEnter() {
+    m_panel->RefreshDB();
+    QStringList order;
+    qint64 chosen = 0;
+    connect(m_panel.get(), &FindCustomer::dblClick, this,
+            [&](int row, int) { order.append(QStringLiteral("DblClick %1").arg(row)); });
+    connect(m_panel.get(), &FindCustomer::selectCustomer, this, [&](qint64 id) {
+        order.append(QStringLiteral("SelectCustomer"));
+        chosen = id;
+    });
+    const QPoint at = grid()->cellRect(2, 1).center();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(m_panel->customerId(), grid()->cellItemData(2, 1));
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(order, (QStringList{"DblClick 2", "SelectCustomer"}));
+    QCOMPARE(chosen, grid()->cellItemData(2, 1));
+
+    grid()->setSelectedCell(3, 1);
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QCOMPARE(chosen, grid()->cellItemData(3, 1));
+}
+
+void FindCustomerTest::keepsTheListWhenTheDatabaseIsGone() {
+    QTest::keyClicks(box("Text1"), "Gar");
+    QCOMPARE(grid()->rowCount(), 3);
+    const auto good = m_test->settings().value;
+    m_test->settings().value.file = "/nonexistent-folder/shop.db";
+    m_test->settings().value.serverName = "127.0.0.1";
+    m_test->settings().value.port = 1;
+    QTest::keyClicks(box("Text1"), "c");
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].startsWith("GetConnection:"));
+    QCOMPARE(grid()->rowCount(), 3);
+    m_panel->RefreshDB();
+    QCOMPARE(grid()->rowCount(), 3);
+    m_test->settings().value = good;
+    QTest::keyClicks(box("Text1"), "i");
+    QCOMPARE(lastNames(), QStringList{"Garcia"});
+}
+
+QTEST_MAIN(FindCustomerTest)
+#include "tst_find_customer.moc"
