@@ -117,25 +117,29 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 }
 
 void GridModel::resize(int rows, size_t columns) {
-    std::vector<CellData> cells(static_cast<size_t>(rows) * columns);
-    std::vector<bool> written(cells.size());
+    const size_t cells = static_cast<size_t>(rows) * columns;
+    if (columns == m_columns.size()) {
+        // Rows added or dropped at the end: the vectors grow in place, so filling a grid row
+        // by row stays linear.
+        m_cells.resize(cells);
+        m_written.resize(cells);
+        if (!m_fontOfCell.empty()) {
+            m_fontOfCell.resize(cells, -1);
+        }
+        m_rows = rows;
+        return;
+    }
+    std::vector<CellData> moved(cells);
+    std::vector<bool> written(cells);
     const size_t keepColumns = std::min(columns, m_columns.size());
     const int keepRows = std::min(rows, m_rows);
-    if (keepColumns == m_columns.size() && keepColumns == columns) {
-        const size_t keep = static_cast<size_t>(keepRows) * columns;
-        std::move(m_cells.begin(), m_cells.begin() + static_cast<std::ptrdiff_t>(keep),
-                  cells.begin());
-        std::copy(m_written.begin(), m_written.begin() + static_cast<std::ptrdiff_t>(keep),
-                  written.begin());
-    } else {
-        for (int r = 0; r < keepRows; ++r) {
-            for (size_t c = 0; c < keepColumns; ++c) {
-                cells[static_cast<size_t>(r) * columns + c] = std::move(m_cells[offset(r, int(c))]);
-                written[static_cast<size_t>(r) * columns + c] = m_written[offset(r, int(c))];
-            }
+    for (int r = 0; r < keepRows; ++r) {
+        for (size_t c = 0; c < keepColumns; ++c) {
+            moved[static_cast<size_t>(r) * columns + c] = std::move(m_cells[offset(r, int(c))]);
+            written[static_cast<size_t>(r) * columns + c] = m_written[offset(r, int(c))];
         }
     }
-    m_cells = std::move(cells);
+    m_cells = std::move(moved);
     m_written = std::move(written);
     m_fontOfCell.clear();
     m_fonts.clear();

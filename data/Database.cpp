@@ -175,16 +175,14 @@ RecordSet readRows(QSqlQuery& query) {
     for (int i = 0; i < record.count(); ++i) {
         columns.append(record.fieldName(i));
     }
-    QList<QVariantList> rows;
+    QList<QVariant> values;
+    const int width = static_cast<int>(columns.size());
     while (query.next()) {
-        QVariantList row;
-        row.reserve(columns.size());
-        for (int i = 0; i < columns.size(); ++i) {
-            row.append(query.value(i));
+        for (int i = 0; i < width; ++i) {
+            values.append(query.value(i));
         }
-        rows.append(std::move(row));
     }
-    return RecordSet(columns, std::move(rows));
+    return RecordSet(columns, std::move(values));
 }
 
 } // namespace

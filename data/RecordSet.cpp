@@ -2,9 +2,10 @@
 
 namespace data {
 
-RecordSet::RecordSet(const QStringList& columns, QList<QVariantList> rows)
+RecordSet::RecordSet(const QStringList& columns, QList<QVariant> values)
     : m_columns(columns)
-    , m_rows(std::move(rows)) {
+    , m_values(std::move(values))
+    , m_rowCount(columns.isEmpty() ? 0 : m_values.size() / columns.size()) {
     for (qsizetype i = 0; i < columns.size(); ++i) {
         m_index.insert(columns[i].toLower(), i);
     }
@@ -18,15 +19,15 @@ QVariant RecordSet::value(qsizetype column) const {
     if (eof() || column < 0 || column >= m_columns.size()) {
         return {};
     }
-    return m_rows[m_position][column];
+    return m_values[m_position * m_columns.size() + column];
 }
 
 QVariant RecordSet::valueAt(qsizetype row, QStringView column) const {
     const qsizetype index = columnIndex(column);
-    if (row < 0 || row >= m_rows.size() || index < 0) {
+    if (row < 0 || row >= m_rowCount || index < 0) {
         return {};
     }
-    return m_rows[row][index];
+    return m_values[row * m_columns.size() + index];
 }
 
 } // namespace data

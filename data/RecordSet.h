@@ -14,12 +14,13 @@ namespace data {
 class RecordSet final {
 public:
     RecordSet() = default;
-    RecordSet(const QStringList& columns, QList<QVariantList> rows);
+    // values: the rows one after another, each with one value per column.
+    RecordSet(const QStringList& columns, QList<QVariant> values);
 
-    bool eof() const { return m_position >= m_rows.size(); }
+    bool eof() const { return m_position >= m_rowCount; }
     void moveNext() { ++m_position; }
     void moveFirst() { m_position = 0; }
-    qsizetype count() const { return m_rows.size(); }
+    qsizetype count() const { return m_rowCount; }
 
     // The current row's field.
     QVariant value(QStringView column) const { return valueAt(m_position, column); }
@@ -32,7 +33,8 @@ public:
 private:
     QStringList m_columns;
     QHash<QString, qsizetype> m_index;
-    QList<QVariantList> m_rows;
+    QList<QVariant> m_values;
+    qsizetype m_rowCount = 0;
     qsizetype m_position = 0;
 };
 
