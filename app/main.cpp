@@ -1,8 +1,8 @@
 #include "BoxMessages.h"
-#include "StartWindow.h"
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "sales/SalesWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
         }
     }
     data::Database database(settings, messages);
-    app::StartWindow window(database, messages);
+    sales::SalesWindow window(database, messages);
     messages.setParent(&window);
     window.show();
     return QCoreApplication::exec();

@@ -93,6 +93,7 @@ void FindCustomer::buildGrid() {
     m_grid->setObjectName(QStringLiteral("vbalGrid1"));
     m_grid->setAccessibleName(QStringLiteral("Customers"));
     m_grid->setWholeRowSelect(true);
+    m_grid->setRowHeight(20);
     m_grid->setFocusRectVisible(false);
     m_grid->setHighlightColor(QColor(210, 210, 180));
     m_grid->addColumn(QStringLiteral("LastName"), QStringLiteral("Last Name"), Qt::AlignLeft, -1,

@@ -1,6 +1,7 @@
 #include "NumberFormat.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <cstdlib>
 
 namespace data {
@@ -68,6 +69,20 @@ QString trimSpaces(QStringView text) {
         --end;
     }
     return text.sliced(begin, end - begin).toString();
+}
+
+QString dateTimeText(const QVariant& value) {
+    QDateTime stamp;
+    if (value.typeId() == QMetaType::QDateTime) {
+        stamp = value.toDateTime();
+    } else if (!value.isNull()) {
+        stamp = QDateTime::fromString(trimSpaces(value.toString()).left(19),
+                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    if (!stamp.isValid()) {
+        return NullToText(value);
+    }
+    return QLocale::system().toString(stamp, QLocale::ShortFormat);
 }
 
 QString NullToText(const QVariant& value) {

@@ -18,6 +18,10 @@ QString formatNumber(qint64 value, QStringView pattern);
 // A field as display text: trimmed of spaces at both ends, or three blanks when it is null.
 QString NullToText(const QVariant& value);
 
+// A stored date and time (a date-time value, or the text "yyyy-MM-dd HH:mm:ss" an embedded
+// database keeps) in the system's ordinary short form; other values as NullToText gives them.
+QString dateTimeText(const QVariant& value);
+
 // Trims space characters only; tabs and line breaks stay.
 QString trimSpaces(QStringView text);
 

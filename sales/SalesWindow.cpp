@@ -1,0 +1,366 @@
+#include "SalesWindow.h"
+
+#include "RemoveCell.h"
+#include "TicketView.h"
+#include "controls/Grid.h"
+#include "controls/Splitter.h"
+#include "controls/Twips.h"
+#include "customers/CustomerInfo.h"
+#include "data/NumberFormat.h"
+
+#include <QCheckBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <cmath>
+
+namespace sales {
+
+using controls::toTwips;
+using controls::twips;
+
+namespace {
+
+constexpr int defaultSplit = 32;
+constexpr int maximumSplit = 35;
+constexpr int collapsedSplit = 1;
+
+void paint(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+}
+
+QWidget* pane(QWidget* parent, const char* name) {
+    auto* made = new QWidget(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+} // namespace
+
+ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value) {
+    const double overflow = std::nearbyint(panelHeight - paneHeight);
+    if (overflow <= 0) {
+        return {false, 0};
+    }
+    const double step = std::nearbyint(overflow / 10);
+    return {true, -(step * value)};
+}
+
+SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent)
+    : QMainWindow(parent)
+    , m_database(database)
+    , m_messages(messages)
+    , m_body(new QWidget(this))
+    , m_splitter(new controls::Splitter(m_body))
+    , m_customerPane(pane(nullptr, "picCustomer"))
+    , m_customer(new customers::CustomerInfo(database, messages, m_customerPane))
+    , m_listArea(pane(m_customerPane, "Picture1"))
+    , m_ticketPane(pane(nullptr, "picTicket"))
+    , m_ticket(new TicketView(database, messages, m_ticketPane)) {
+    setObjectName(QStringLiteral("frmSales"));
+    setWindowTitle(QStringLiteral("Sales"));
+    setCentralWidget(m_body);
+    paint(m_body, QColor(192, 192, 192));
+    auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
+    inventory->setObjectName(QStringLiteral("mnuInventory"));
+    connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
+
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));
+    m_splitter->setOrientation(true);
+    buildCustomerPane();
+    buildTicketList();
+    buildTicketPane();
+    m_splitter->setChild1(m_customerPane);
+    m_splitter->setChild2(m_ticketPane);
+    m_splitter->setSplitPercent(defaultSplit);
+    m_splitter->setSplitterWidth(100);
+    m_splitter->setSplitterColor(QColor(150, 0, 0));
+    connect(m_splitter, &controls::Splitter::resized, this, [this] {
+        if (m_splitter->splitPercent() > maximumSplit) {
+            m_splitter->setSplitPercent(maximumSplit);
+        }
+    });
+    resize(twips(19215), twips(11370));
+}
+
+void SalesWindow::buildCustomerPane() {
+    m_customer->setObjectName(QStringLiteral("CustomerInfo1"));
+    m_customerPane->installEventFilter(this);
+    connect(m_customer, &customers::CustomerInfo::customerLoad, this, &SalesWindow::onCustomerLoad);
+}
+
+void SalesWindow::buildTicketList() {
+    paint(m_listArea, QColor(255, 224, 192));
+    m_listArea->installEventFilter(this);
+    m_listCaption = new QLabel(
+        QStringLiteral("Sales Tickets  : ( double click below to select or create new )"),
+        m_listArea);
+    m_listCaption->setObjectName(QStringLiteral("lblSalesTickets"));
+    QFont bold = m_listCaption->font();
+    bold.setBold(true);
+    m_listCaption->setFont(bold);
+    m_newTicket = new QPushButton(QStringLiteral("New Ticket"), m_listArea);
+    m_newTicket->setObjectName(QStringLiteral("cmdNewTicket"));
+    m_newTicket->setFont(bold);
+    connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
+    m_autoHide = new QCheckBox(QStringLiteral("Auto Hide"), m_listArea);
+    m_autoHide->setObjectName(QStringLiteral("chkAutoHide"));
+    connect(m_autoHide, &QCheckBox::clicked, this, &SalesWindow::applyAutoHide);
+
+    m_tickets = new controls::Grid(m_listArea);
+    m_tickets->setObjectName(QStringLiteral("vbalGridOrders"));
+    m_tickets->setAccessibleName(QStringLiteral("Tickets"));
+    m_tickets->setWholeRowSelect(true);
+    m_tickets->setFocusRectVisible(false);
+    m_tickets->setHighlightColor(QColor(210, 210, 180));
+    const struct {
+        const char* key;
+        const char* header;
+        int width;
+    } columns[] = {{"id", "No.", 40},       {"Date", "Date", 120},  {"Year", "Year", 40},
+                   {"Make", "Make", 80},    {"Model", "Model", 80}, {"Status", "Status", 50},
+                   {"action", "Remove", 80}};
+    for (const auto& column : columns) {
+        m_tickets->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
+                             Qt::AlignLeft, -1, column.width);
+    }
+    connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
+    attachRemoveCell(
+        *m_tickets, m_messages,
+        {7,
+         [](const controls::Grid& grid, int row) {
+             return QStringLiteral("Remove ticket # ") + grid.cellText(row, 1) +
+                    QStringLiteral(" created on ") + grid.cellText(row, 2) + QStringLiteral("?");
+         },
+         [this](qint64 id) { RemoveTicket(id); }, QStringLiteral("vbalGridOrders_mouseup:")});
+}
+
+void SalesWindow::buildTicketPane() {
+    m_ticketPane->installEventFilter(this);
+    m_ticket->installEventFilter(this);
+    m_ticket->hide();
+    connect(m_ticket, &TicketView::ticketLoaded, this,
+            [this](qint64 id) { m_print->setVisible(id != 0); });
+    m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
+    m_scroll->setObjectName(QStringLiteral("VScroll1"));
+    m_scroll->setAccessibleName(QStringLiteral("Scroll ticket"));
+    m_scroll->setRange(0, 10);
+    m_scroll->setPageStep(2);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &SalesWindow::applyScrollRule);
+
+    m_up = new QToolButton(m_ticketPane);
+    m_up->setObjectName(QStringLiteral("cmdUp"));
+    m_up->setAccessibleName(QStringLiteral("Collapse the customer area"));
+    m_up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    m_up->setGeometry(twips(60), twips(60), twips(360), twips(330));
+    connect(m_up, &QToolButton::clicked, this, [this] {
+        if (currentSalesId() != 0) {
+            m_splitter->setSplitPercent(collapsedSplit);
+        }
+    });
+    m_down = new QToolButton(m_ticketPane);
+    m_down->setObjectName(QStringLiteral("cmdDown"));
+    m_down->setAccessibleName(QStringLiteral("Restore the customer area"));
+    m_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_down->setGeometry(twips(60), twips(420), twips(360), twips(330));
+    connect(m_down, &QToolButton::clicked, this,
+            [this] { m_splitter->setSplitPercent(defaultSplit); });
+
+    m_print = new QPushButton(QStringLiteral("Print Ticket"), m_ticketPane);
+    m_print->setObjectName(QStringLiteral("cmdPrintBill"));
+    m_print->setFont(m_ticket->finalizeButton()->font());
+    m_print->resize(m_ticket->finalizeButton()->size());
+    m_print->hide();
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { Q_EMIT printRequested(currentSalesId()); });
+}
+
+qint64 SalesWindow::currentSalesId() const {
+    return m_ticket->currentSalesId();
+}
+
+void SalesWindow::onCustomerLoad(qint64 customerId) {
+    m_ticket->setEnabled(false);
+    m_currentCustomerId = customerId;
+    LoadSalesTickets(customerId);
+}
+
+void SalesWindow::LoadSalesTickets(qint64 customerId) {
+    const auto rows = m_database.GetRS(
+        QStringLiteral("SELECT * FROM sales WHERE customerid = ? ORDER BY saledate, id"),
+        {customerId});
+    if (rows) {
+        m_tickets->setRedraw(false);
+        m_tickets->clear();
+        m_tickets->setRowCount(static_cast<int>(rows->count()));
+        for (int row = 1; row <= rows->count(); ++row) {
+            const auto field = [&](QStringView column) {
+                return data::NullToText(rows->valueAt(row - 1, column));
+            };
+            const qint64 id = rows->valueAt(row - 1, u"id").toLongLong();
+            controls::CellData first;
+            first.text = data::formatNumber(id, u"0000");
+            first.flags = controls::CellFlag::SingleLineEllipsis;
+            first.itemData = id;
+            m_tickets->setCell(row, 1, first);
+            m_tickets->setCellText(row, 2, data::dateTimeText(rows->valueAt(row - 1, u"saledate")));
+            m_tickets->setCellText(row, 3, field(u"year"));
+            m_tickets->setCellText(row, 4, field(u"make"));
+            m_tickets->setCellText(row, 5, field(u"model"));
+            m_tickets->setCellText(row, 6, field(u"status"));
+            if (field(u"status").trimmed().toUpper() == u"OPEN") {
+                controls::CellData remove;
+                remove.text = QStringLiteral("Remove");
+                remove.flags = controls::CellFlag::AlignCenter;
+                remove.fore = QColor(255, 0, 0);
+                m_tickets->setCell(row, 7, remove);
+            }
+        }
+        m_tickets->setRedraw(true);
+    }
+    LoadTicket(0);
+}
+
+void SalesWindow::LoadTicket(qint64 ticketId) {
+    m_ticket->LoadTicket(ticketId);
+}
+
+void SalesWindow::newTicket() {
+    if (m_currentCustomerId == 0) {
+        return;
+    }
+    LoadTicket(0);
+    const QString now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const auto id = m_database.Insert(
+        QStringLiteral("INSERT INTO sales (customerid, saledate, status) VALUES (?, ?, 'Open') "
+                       "RETURNING id"),
+        {m_currentCustomerId, now});
+    if (!id) {
+        m_messages.inform(QStringLiteral("Error creating new sales ticket"));
+        return;
+    }
+    LoadSalesTickets(m_currentCustomerId);
+}
+
+void SalesWindow::chooseTicket() {
+    const int row = m_tickets->selectedRow();
+    if (row == 0) {
+        return;
+    }
+    LoadTicket(m_tickets->cellItemData(row, 1));
+    applyAutoHide();
+}
+
+void SalesWindow::applyAutoHide() {
+    const bool collapse = currentSalesId() > 0 && m_autoHide->isChecked();
+    m_splitter->setSplitPercent(collapse ? collapsedSplit : defaultSplit);
+}
+
+void SalesWindow::RemoveTicket(qint64 ticketId) {
+    // Lines and payments go with their ticket. A ticket finalized meanwhile at another
+    // workstation is kept: its stock has been taken.
+    m_database.Execute(
+        QStringLiteral("DELETE FROM sales WHERE id = ? AND upper(trim(status)) = 'OPEN'"),
+        {ticketId});
+    LoadSalesTickets(m_currentCustomerId);
+}
+
+void SalesWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layOutWindow();
+}
+
+void SalesWindow::layOutWindow() {
+    const int height = m_body->height() - twips(600);
+    const int width = m_body->width() - twips(200);
+    m_splitter->setGeometry(twips(50), twips(50), width > 0 ? width : m_splitter->width(),
+                            height > 0 ? height : m_splitter->height());
+}
+
+void SalesWindow::layOutCustomerPane() {
+    const int paneHeight = m_customerPane->height();
+    m_customer->setGeometry(0, 0, m_customer->width(), paneHeight);
+    int listWidth = m_listArea->width();
+    if (m_customer->width() < m_customerPane->width()) {
+        listWidth = m_customerPane->width() - m_customer->width();
+    }
+    m_listArea->setGeometry(m_customer->width(), 0, listWidth, paneHeight);
+}
+
+void SalesWindow::layOutTicketList() {
+    m_listCaption->adjustSize();
+    m_listCaption->move(twips(60), twips(90));
+    m_autoHide->adjustSize();
+    m_newTicket->adjustSize();
+    const int buttonsLeft = m_listCaption->x() + m_listCaption->width() + twips(300);
+    m_newTicket->move(buttonsLeft, twips(30));
+    m_autoHide->move(m_newTicket->x() + m_newTicket->width() + twips(200),
+                     m_newTicket->y() + (m_newTicket->height() - m_autoHide->height()) / 2);
+    const int top = m_newTicket->y() + m_newTicket->height() + twips(60);
+    int width = m_tickets->width();
+    if (m_listArea->width() > twips(50)) {
+        width = m_listArea->width() - twips(50);
+    }
+    m_tickets->setGeometry(twips(10), top, width, std::max(m_listArea->height() - top, 0));
+}
+
+void SalesWindow::layOutTicketPane() {
+    const int scrollWidth = m_scroll->sizeHint().width();
+    const int panelWidth = std::max(m_ticketPane->width() - scrollWidth, 0);
+    m_ticket->setGeometry(0, m_ticket->y(), panelWidth, twips(TicketView::designHeight));
+    int scrollHeight = m_scroll->height();
+    if (m_ticketPane->height() > twips(250)) {
+        scrollHeight = m_ticketPane->height() - twips(250);
+    }
+    m_scroll->setGeometry(panelWidth, 0, scrollWidth, scrollHeight);
+    m_up->raise();
+    m_down->raise();
+    applyScrollRule();
+}
+
+void SalesWindow::applyScrollRule() {
+    const ScrollPlacement placement = scrollPlacement(
+        TicketView::designHeight, toTwips(m_ticketPane->height()), m_scroll->value());
+    m_scroll->setVisible(placement.barVisible);
+    m_ticket->move(m_ticket->x(), twips(placement.panelTop));
+    layOutTicketPanel();
+}
+
+void SalesWindow::layOutTicketPanel() {
+    const QPushButton* finalize = m_ticket->finalizeButton();
+    m_print->move(m_ticket->x() + finalize->x(),
+                  finalize->y() + finalize->height() + twips(100) + m_ticket->y());
+    m_print->raise();
+    for (controls::Grid* grid : {m_ticket->equipmentGrid(), m_ticket->installGrid()}) {
+        if (2 * grid->x() < m_ticket->width()) {
+            grid->resize(m_ticket->width() - 2 * grid->x(), grid->height());
+        }
+    }
+}
+
+bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_customerPane) {
+            layOutCustomerPane();
+        } else if (watched == m_listArea) {
+            layOutTicketList();
+        } else if (watched == m_ticketPane) {
+            layOutTicketPane();
+        } else if (watched == m_ticket) {
+            layOutTicketPanel();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace sales

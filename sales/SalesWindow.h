@@ -1,0 +1,93 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QMainWindow>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QToolButton;
+
+namespace controls {
+class Grid;
+class Splitter;
+} // namespace controls
+
+namespace customers {
+class CustomerInfo;
+}
+
+namespace sales {
+
+class TicketView;
+
+// Where the ticket panel sits in its pane for a scroll bar value: when the panel is taller than
+// the pane the bar shows, and its ten steps move the panel through the whole overflow.
+struct ScrollPlacement {
+    bool barVisible = false;
+    double panelTop = 0; // twips
+};
+ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value);
+
+// The start-up window: the customer panel and the customer's tickets above the splitter, the
+// chosen ticket below. It ties the customer panel to tickets and keeps the current customer.
+class SalesWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+
+    void LoadSalesTickets(qint64 customerId);
+    void LoadTicket(qint64 ticketId);
+    void RemoveTicket(qint64 ticketId);
+    qint64 currentCustomerId() const { return m_currentCustomerId; }
+    qint64 currentSalesId() const;
+    TicketView* ticketView() const { return m_ticket; }
+    customers::CustomerInfo* customerInfo() const { return m_customer; }
+
+Q_SIGNALS:
+    void inventoryRequested();
+    void printRequested(qint64 ticketId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildCustomerPane();
+    void buildTicketList();
+    void buildTicketPane();
+    void onCustomerLoad(qint64 customerId);
+    void newTicket();
+    void chooseTicket();
+    void applyAutoHide();
+    void layOutWindow();
+    void layOutCustomerPane();
+    void layOutTicketList();
+    void layOutTicketPane();
+    void applyScrollRule();
+    void layOutTicketPanel();
+
+    data::Database& m_database;
+    data::Messages& m_messages;
+    qint64 m_currentCustomerId = 0;
+    QWidget* m_body;
+    controls::Splitter* m_splitter;
+    QWidget* m_customerPane;
+    customers::CustomerInfo* m_customer;
+    QWidget* m_listArea;
+    QLabel* m_listCaption = nullptr;
+    controls::Grid* m_tickets = nullptr;
+    QPushButton* m_newTicket = nullptr;
+    QCheckBox* m_autoHide = nullptr;
+    QWidget* m_ticketPane;
+    TicketView* m_ticket;
+    QScrollBar* m_scroll = nullptr;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    QPushButton* m_print = nullptr;
+};
+
+} // namespace sales

@@ -1,0 +1,429 @@
+#include "TicketView.h"
+
+#include "Icons.h"
+#include "controls/Grid.h"
+#include "controls/Twips.h"
+#include "data/NumberFormat.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace sales {
+
+using controls::CellFlag;
+using controls::twips;
+using data::formatNumber;
+using data::Money;
+using data::NullToText;
+
+namespace {
+
+const QString moneyPattern = QStringLiteral("00.00");
+const QColor openColour(192, 192, 192);
+const QColor closedColour(64, 64, 64);
+const QColor removeRed(255, 0, 0);
+const QString vehicleCaption =
+    QStringLiteral("Year:                Make:                             Model: ");
+
+void place(QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+void paint(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    widget->setPalette(colours);
+}
+
+QFont boldFont(qreal points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* made = new QPushButton(caption, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setFont(boldFont(9.75));
+    return made;
+}
+
+struct ColumnSpec {
+    const char* key;
+    const char* header;
+    int width;
+};
+
+void addColumns(controls::Grid* grid, std::initializer_list<ColumnSpec> columns) {
+    for (const ColumnSpec& column : columns) {
+        const bool remove = QLatin1String(column.key) == QLatin1String("action");
+        grid->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
+                        Qt::AlignLeft, remove ? removalImage : -1, column.width);
+    }
+}
+
+controls::Grid* lineGrid(QWidget* parent, const char* name, const QString& spokenName,
+                         int rowHeight) {
+    auto* grid = new controls::Grid(parent);
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setAccessibleName(spokenName);
+    grid->setFocusRectVisible(false);
+    grid->setRowHeight(rowHeight);
+    grid->setImageList(windowImages());
+    grid->setWholeRowSelect(true);
+    grid->setHighlightColor(QColor(210, 210, 180));
+    return grid;
+}
+
+// A line's quantity, or 0 for a line without one.
+qint64 quantityOf(const QVariant& value) {
+    return value.isNull() ? 0 : value.toLongLong();
+}
+
+Money moneyOf(const QVariant& value) {
+    return Money::fromVariant(value).value_or(Money());
+}
+
+void writeRemoveCell(controls::Grid* grid, int row, int column) {
+    controls::CellData cell;
+    cell.text = QStringLiteral("Remove");
+    cell.flags = CellFlag::AlignCenter;
+    cell.fore = removeRed;
+    grid->setCell(row, column, cell);
+}
+
+void writeFirstCell(controls::Grid* grid, int row, qint64 id) {
+    controls::CellData cell;
+    cell.text = QString::number(row);
+    cell.flags = CellFlag::SingleLineEllipsis;
+    cell.itemData = id;
+    grid->setCell(row, 1, cell);
+}
+
+} // namespace
+
+TicketView::TicketView(data::Database& database, data::Messages& messages, QWidget* parent)
+    : QWidget(parent)
+    , m_database(database)
+    , m_messages(messages) {
+    setObjectName(QStringLiteral("picSales"));
+    setAccessibleName(QStringLiteral("Ticket"));
+    paint(this, openColour);
+    resize(twips(designWidth), twips(designHeight));
+    buildHeader();
+    buildGrids();
+    buildTotals();
+    buildFooter();
+}
+
+void TicketView::buildHeader() {
+    m_ticketInfo = new QLabel(QStringLiteral("Ticket No:                Sales Date: "), this);
+    m_ticketInfo->setObjectName(QStringLiteral("lblTicketInfo"));
+    m_ticketInfo->setFont(boldFont(9.75));
+    place(m_ticketInfo, 800, 150, 5900, 330);
+
+    auto* caption = new QLabel(vehicleCaption, this);
+    caption->setFont(boldFont(9.75));
+    place(caption, 6800, 30, 5000, 300);
+    const QFontMetrics metrics(caption->font());
+    const auto under = [&](const QString& word) {
+        return twips(6800) +
+               metrics.horizontalAdvance(vehicleCaption.left(vehicleCaption.indexOf(word)));
+    };
+    const struct {
+        const char* name;
+        const char* word;
+        int maxLength;
+        int width;
+    } boxes[] = {{"txtYear", "Year", 4, 750},
+                 {"txtMake", "Make", 20, 1700},
+                 {"txtModel", "Model", 30, 2200}};
+    std::array<QLineEdit*, 3> made{};
+    for (size_t i = 0; i < 3; ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(boxes[i].name));
+        box->setAccessibleName(QString::fromLatin1(boxes[i].word));
+        box->setMaxLength(boxes[i].maxLength);
+        box->setGeometry(under(QString::fromLatin1(boxes[i].word)), twips(330),
+                         twips(boxes[i].width), twips(330));
+        made[i] = box;
+    }
+    m_year = made[0];
+    m_make = made[1];
+    m_model = made[2];
+
+    auto* statusCaption = new QLabel(QStringLiteral("Status:"), this);
+    statusCaption->setFont(boldFont(9.75));
+    place(statusCaption, 12000, 150, 750, 330);
+    m_status = new QLabel(QStringLiteral(" "), this);
+    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setFrameShape(QFrame::Panel);
+    m_status->setFrameShadow(QFrame::Sunken);
+    m_status->setFont(boldFont(9.75));
+    m_status->setAlignment(Qt::AlignCenter);
+    place(m_status, 12750, 120, 1650, 390);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    place(rule, 100, 730, designWidth - 200, 30);
+}
+
+void TicketView::buildGrids() {
+    m_equipmentButton = button(this, "cmdLookupProduct", QStringLiteral("Equipment..."));
+    place(m_equipmentButton, 100, 840, 1500, 420);
+    m_upcStrip = new QWidget(this);
+    m_upcStrip->setObjectName(QStringLiteral("picUPC"));
+    paint(m_upcStrip, QColor(255, 255, 192));
+    place(m_upcStrip, 1700, 810, 5400, 480);
+    auto* scanCaption = new QLabel(QStringLiteral("UPC SCAN:"), m_upcStrip);
+    scanCaption->setFont(boldFont(9.75));
+    place(scanCaption, 90, 75, 1300, 330);
+    m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
+    m_scan->setObjectName(QStringLiteral("Text1"));
+    m_scan->setAccessibleName(QStringLiteral("UPC scan"));
+    m_scan->setFrame(false);
+    m_scan->setFont(boldFont(12));
+    place(m_scan, 1400, 45, 3900, 390);
+
+    m_equipment = lineGrid(this, "vbalGrid2", QStringLiteral("Equipment lines"), 30);
+    addColumns(m_equipment, {{"no", "No.", 30},
+                             {"partnumber", "Part Number", 100},
+                             {"BarCode", "UPC", 100},
+                             {"modelnumber", "Model Number", 80},
+                             {"Description", "Description", 250},
+                             {"quantity", "Quantity", 50},
+                             {"price", "Price", 50},
+                             {"extprice", "Ext. Price", 70},
+                             {"note", "Note", 150},
+                             {"action", "Remove", 100}});
+    place(m_equipment, 100, 1380, designWidth - 200, 2900);
+
+    m_installButton = button(this, "cmdLookupLabor", QStringLiteral("Install..."));
+    place(m_installButton, 100, 4380, 1500, 420);
+    m_install = lineGrid(this, "vbalGrid3", QStringLiteral("Install lines"), 20);
+    addColumns(m_install, {{"no", "No.", 30},
+                           {"Description", "Description", 200},
+                           {"quantity", "Quantity", 60},
+                           {"charge", "Charge", 50},
+                           {"extcharge", "Ext. Charge", 70},
+                           {"note", "Note", 480},
+                           {"action", "Remove", 100}});
+    place(m_install, 100, 4900, designWidth - 200, 1900);
+
+    m_paymentButton = button(this, "cmdPayment", QStringLiteral("Payment..."));
+    place(m_paymentButton, 100, 6900, 1500, 420);
+    m_payments = lineGrid(this, "vbalPayment", QStringLiteral("Payments"), 20);
+    addColumns(m_payments, {{"no", "No.", 30},
+                            {"Description", "Description", 300},
+                            {"Amount", "Amount", 100},
+                            {"action", "Remove", 100}});
+    place(m_payments, 100, 7420, 8300, 1700);
+}
+
+void TicketView::buildTotals() {
+    const struct {
+        const char* name;
+        const char* caption;
+    } totals[] = {{"txtSubtotal", "SubTotal"},
+                  {"txtLabor", "Labor"},
+                  {"txtTax", "Tax"},
+                  {"txtTotal", "Total"},
+                  {"txtPayment", "Payment/Credit"},
+                  {"txtBalance", "Balance"}};
+    int top = 7420;
+    for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
+        if (i == 3 || i == 5) {
+            auto* rule = new QFrame(this);
+            rule->setFrameShape(QFrame::HLine);
+            place(rule, 10800, top, 3600, 60);
+            top += 90;
+        }
+        auto* box = new QLineEdit(formatNumber(Money(), moneyPattern), this);
+        box->setObjectName(QString::fromLatin1(totals[i].name));
+        box->setReadOnly(true);
+        box->setAlignment(Qt::AlignRight);
+        box->setFont(boldFont(9.75));
+        place(box, 12300, top, 2100, 330);
+        auto* caption = new QLabel(QString::fromLatin1(totals[i].caption), this);
+        caption->setFont(boldFont(9.75));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caption->setBuddy(box);
+        place(caption, 9900, top, 2300, 330);
+        m_totalBoxes[i] = box;
+        top += 360;
+    }
+}
+
+void TicketView::buildFooter() {
+    auto* noteCaption = new QLabel(QStringLiteral("Note:"), this);
+    noteCaption->setFont(boldFont(9.75));
+    place(noteCaption, 100, 9180, 1000, 300);
+    m_note = new QPlainTextEdit(this);
+    m_note->setObjectName(QStringLiteral("txtNote"));
+    m_note->setAccessibleName(QStringLiteral("Note"));
+    place(m_note, 100, 9480, 8300, 1200);
+    m_finalize = button(this, "cmdCloseTicket", QStringLiteral("Finalize Ticket"));
+    place(m_finalize, 12300, 9900, 2100, 480);
+}
+
+std::optional<data::RecordSet> TicketView::reportedLines(std::optional<data::RecordSet> rows) {
+    if (!rows) {
+        m_messages.inform(QStringLiteral("GetRS:") + m_database.lastError().description);
+    }
+    return rows;
+}
+
+void TicketView::LoadTicket(qint64 ticketId) {
+    m_loading = true;
+    m_currentSalesId = ticketId;
+    setVisible(ticketId != 0);
+    m_totals = TicketTotals();
+    QString status;
+    const bool loaded = loadHeader(ticketId, status);
+    const bool open = status.trimmed().toUpper() == u"OPEN";
+    if (loaded && loadEquipment(ticketId, open) && loadInstalls(ticketId, open) &&
+        loadPayments(ticketId, open)) {
+        showTotals();
+    }
+    showOpen(status.trimmed().toUpper() != u"CLOSE");
+    m_loading = false;
+    Q_EMIT ticketLoaded(ticketId);
+}
+
+bool TicketView::loadHeader(qint64 ticketId, QString& status) {
+    const auto rows =
+        m_database.GetRS(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticketId});
+    if (!rows) {
+        return false;
+    }
+    const auto boxText = [&rows](QStringView column) {
+        const QVariant value = rows->value(column);
+        return value.isNull() ? QString() : NullToText(value);
+    };
+    if (rows->eof()) {
+        m_ticketInfo->setText(QStringLiteral("Ticket No:                Sales Date: "));
+        m_status->setText(QStringLiteral(" "));
+    } else {
+        status = NullToText(rows->value(u"status"));
+        m_ticketInfo->setText(QStringLiteral("Ticket No: ") + formatNumber(ticketId, u"0000") +
+                              QStringLiteral("              Sales Date: ") +
+                              data::dateTimeText(rows->value(u"saledate")));
+        m_status->setText(status.trimmed().toUpper());
+    }
+    m_year->setText(boxText(u"year"));
+    m_make->setText(boxText(u"make"));
+    m_model->setText(boxText(u"model"));
+    m_note->setPlainText(boxText(u"note"));
+    return true;
+}
+
+bool TicketView::loadEquipment(qint64 ticketId, bool open) {
+    auto rows = reportedLines(m_database.GetLinesRS(ticketId, 0));
+    if (!rows) {
+        return false;
+    }
+    m_equipment->setRedraw(false);
+    m_equipment->clear();
+    m_equipment->setRowCount(static_cast<int>(rows->count()));
+    int row = 0;
+    for (; !rows->eof(); rows->moveNext()) {
+        ++row;
+        const qint64 quantity = quantityOf(rows->value(u"quantity"));
+        const Money price = moneyOf(rows->value(u"price"));
+        m_totals.addEquipment(price, quantity);
+        writeFirstCell(m_equipment, row, rows->value(u"id").toLongLong());
+        m_equipment->setCellText(row, 2, data::trimSpaces(NullToText(rows->value(u"partnumber"))));
+        m_equipment->setCellText(row, 3, NullToText(rows->value(u"barcode")));
+        m_equipment->setCellText(row, 4, NullToText(rows->value(u"modelnumber")));
+        m_equipment->setCellText(row, 5, NullToText(rows->value(u"description")),
+                                 CellFlag::WordWrapEllipsis);
+        m_equipment->setCellText(row, 6, NullToText(rows->value(u"quantity")),
+                                 CellFlag::AlignRight);
+        m_equipment->setCellText(row, 7, formatNumber(price, moneyPattern), CellFlag::AlignRight);
+        m_equipment->setCellText(row, 8, formatNumber(price * quantity, moneyPattern),
+                                 CellFlag::AlignRight);
+        m_equipment->setCellText(row, 9, NullToText(rows->value(u"note")));
+        if (open) {
+            writeRemoveCell(m_equipment, row, 10);
+        }
+    }
+    m_equipment->setRedraw(true);
+    return true;
+}
+
+bool TicketView::loadInstalls(qint64 ticketId, bool open) {
+    auto rows = reportedLines(m_database.GetLinesRS(ticketId, 1));
+    if (!rows) {
+        return false;
+    }
+    m_install->setRedraw(false);
+    m_install->clear();
+    m_install->setRowCount(static_cast<int>(rows->count()));
+    int row = 0;
+    for (; !rows->eof(); rows->moveNext()) {
+        ++row;
+        const qint64 quantity = quantityOf(rows->value(u"quantity"));
+        const Money charge = moneyOf(rows->value(u"charge"));
+        m_totals.addLabour(charge, quantity);
+        writeFirstCell(m_install, row, rows->value(u"id").toLongLong());
+        m_install->setCellText(row, 2, NullToText(rows->value(u"description")),
+                               CellFlag::WordWrapEllipsis);
+        m_install->setCellText(row, 3, NullToText(rows->value(u"quantity")), CellFlag::AlignRight);
+        m_install->setCellText(row, 4, formatNumber(charge, moneyPattern), CellFlag::AlignRight);
+        m_install->setCellText(row, 5, formatNumber(charge * quantity, moneyPattern),
+                               CellFlag::AlignRight);
+        m_install->setCellText(row, 6, NullToText(rows->value(u"note")),
+                               CellFlag::WordWrapEllipsis);
+        if (open) {
+            writeRemoveCell(m_install, row, 7);
+        }
+    }
+    m_install->setRedraw(true);
+    return true;
+}
+
+bool TicketView::loadPayments(qint64 ticketId, bool open) {
+    auto rows = reportedLines(m_database.GetPaymentsRS(ticketId));
+    if (!rows) {
+        return false;
+    }
+    m_payments->setRedraw(false);
+    m_payments->clear();
+    m_payments->setRowCount(static_cast<int>(rows->count()));
+    int row = 0;
+    for (; !rows->eof(); rows->moveNext()) {
+        ++row;
+        const Money amount = moneyOf(rows->value(u"amount"));
+        m_totals.addPayment(amount);
+        writeFirstCell(m_payments, row, rows->value(u"id").toLongLong());
+        m_payments->setCellText(row, 2, NullToText(rows->value(u"description")),
+                                CellFlag::WordWrapEllipsis);
+        m_payments->setCellText(row, 3, formatNumber(amount, moneyPattern), CellFlag::AlignRight);
+        if (open) {
+            writeRemoveCell(m_payments, row, 4);
+        }
+    }
+    m_payments->setRedraw(true);
+    return true;
+}
+
+void TicketView::showTotals() {
+    const Money values[] = {m_totals.subTotal(), m_totals.labour,   m_totals.tax(),
+                            m_totals.total(),    m_totals.payments, m_totals.balance()};
+    for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
+        m_totalBoxes[i]->setText(formatNumber(values[i], moneyPattern));
+    }
+}
+
+void TicketView::showOpen(bool open) {
+    setEnabled(open);
+    paint(this, open ? openColour : closedColour);
+}
+
+} // namespace sales
