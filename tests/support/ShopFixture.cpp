@@ -1,0 +1,52 @@
+#include "ShopFixture.h"
+
+namespace testsupport {
+
+qint64 ShopFixture::insert(const QString& statement, const QVariantList& values) {
+    return m_database.Insert(statement + QStringLiteral(" RETURNING id"), values).value_or(0);
+}
+
+qint64 ShopFixture::customer(const QString& lastName) {
+    return insert(QStringLiteral("INSERT INTO customer (firstname, lastname) VALUES ('Maria', ?)"),
+                  {lastName});
+}
+
+qint64 ShopFixture::ticket(qint64 customerId, const QString& status, const QString& saleDate) {
+    return insert(
+        QStringLiteral("INSERT INTO sales (customerid, status, saledate) VALUES (?, ?, ?)"),
+        {customerId, status, saleDate});
+}
+
+qint64 ShopFixture::equipment(qint64 ticketId, const QString& price, int quantity,
+                              const QString& partNumber) {
+    return insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, "
+                                 "modelnumber, description, price, quantity) "
+                                 "VALUES (?, ?, '012345678905', 'KD-1', 'Car radio', ?, ?)"),
+                  {ticketId, partNumber, price, quantity});
+}
+
+qint64 ShopFixture::install(qint64 ticketId, const QString& charge, int quantity) {
+    return insert(QStringLiteral("INSERT INTO saleslabor (salesid, description, charge, quantity) "
+                                 "VALUES (?, 'Install radio', ?, ?)"),
+                  {ticketId, charge, quantity});
+}
+
+qint64 ShopFixture::payment(qint64 ticketId, const QString& amount, const QString& payType) {
+    return insert(
+        QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, ?, ?)"),
+        {ticketId, payType, amount});
+}
+
+qint64 ShopFixture::product(const QString& partNumber, const QString& barcode, const QString& price,
+                            int onHand) {
+    return insert(QStringLiteral("INSERT INTO product (partnumber, barcode, modelnumber, "
+                                 "description, price, qoh) VALUES (?, ?, 'M-1', ?, ?, ?)"),
+                  {partNumber, barcode, QStringLiteral("Product ") + partNumber, price, onHand});
+}
+
+qint64 ShopFixture::count(const QString& table) {
+    const auto rows = m_database.GetRS(QStringLiteral("SELECT count(*) AS n FROM ") + table);
+    return rows ? rows->value(u"n").toLongLong() : -1;
+}
+
+} // namespace testsupport

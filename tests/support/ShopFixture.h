@@ -1,0 +1,30 @@
+#pragma once
+
+#include "data/Database.h"
+
+namespace testsupport {
+
+// Rows for window tests, written straight into a test database.
+class ShopFixture final {
+public:
+    explicit ShopFixture(data::Database& database)
+        : m_database(database) {}
+
+    qint64 customer(const QString& lastName = QStringLiteral("Garcia"));
+    qint64 ticket(qint64 customerId, const QString& status = QStringLiteral("Open"),
+                  const QString& saleDate = QStringLiteral("2026-12-01 10:00:00"));
+    qint64 equipment(qint64 ticketId, const QString& price, int quantity = 1,
+                     const QString& partNumber = QStringLiteral("R-1"));
+    qint64 install(qint64 ticketId, const QString& charge, int quantity = 1);
+    qint64 payment(qint64 ticketId, const QString& amount,
+                   const QString& payType = QStringLiteral("Cash"));
+    qint64 product(const QString& partNumber, const QString& barcode, const QString& price,
+                   int onHand = 10);
+    qint64 count(const QString& table);
+
+private:
+    qint64 insert(const QString& statement, const QVariantList& values);
+    data::Database& m_database;
+};
+
+} // namespace testsupport
