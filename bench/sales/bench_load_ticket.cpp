@@ -1,0 +1,49 @@
+// Reloading a ticket of 100 equipment lines, 30 install lines and 10 payments.
+
+#include "sales/TicketView.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+#include "support/Timing.h"
+
+#include <QApplication>
+
+namespace {
+
+void run(data::Backend backend, const QString& name) {
+    testsupport::TestDatabase test(backend);
+    if (!test.ready()) {
+        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
+        return;
+    }
+    testsupport::ShopFixture shop(test.database());
+    const qint64 ticket = shop.ticket(shop.customer());
+    for (int i = 0; i < 100; ++i) {
+        shop.equipment(ticket, QString::number(10 + i) + ".99", 1 + i % 3);
+    }
+    for (int i = 0; i < 30; ++i) {
+        shop.install(ticket, "75.00");
+    }
+    for (int i = 0; i < 10; ++i) {
+        shop.payment(ticket, "20.00");
+    }
+    QWidget host;
+    sales::TicketView view(test.database(), test.messages, &host);
+    host.resize(1000, 800);
+    host.show();
+    view.LoadTicket(ticket);
+    bench::report(name + ": LoadTicket, 100 + 30 lines and 10 payments",
+                  bench::measure(50, [&] { view.LoadTicket(ticket); }));
+    bench::report(name + ": the same, painted", bench::measure(50, [&] {
+                      view.LoadTicket(ticket);
+                      host.repaint();
+                  }));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    run(data::Backend::Sqlite, "SQLite");
+    run(data::Backend::Postgres, "PostgreSQL");
+    return 0;
+}
