@@ -28,6 +28,13 @@ QString SqlDialect::beginsWithValue(QStringView text) const {
     return m_backend == Backend::Postgres ? value.toLower() : value;
 }
 
+QString SqlDialect::containsIgnoringCase(const QString& column) const {
+    if (m_backend == Backend::Postgres) {
+        return QStringLiteral("%1 ILIKE ?").arg(column);
+    }
+    return QStringLiteral("%1 LIKE ?").arg(column);
+}
+
 QString SqlDialect::beginsWith(const QString& column) const {
     return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
 }

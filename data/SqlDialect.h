@@ -20,6 +20,9 @@ public:
     // The same with letter case kept (digits and codes).
     QString beginsWith(const QString& column) const;
     static QString beginsWithExactValue(QStringView text);
+    // A condition that the column contains a LIKE pattern, letter case ignored; the pattern's
+    // wildcards keep their meaning.
+    QString containsIgnoringCase(const QString& column) const;
 
 private:
     Backend m_backend;

@@ -150,6 +150,10 @@ void SalesWindow::buildTicketPane() {
     m_ticket->hide();
     connect(m_ticket, &TicketView::ticketLoaded, this,
             [this](qint64 id) { m_print->setVisible(id != 0); });
+    connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
+        LoadSalesTickets(m_currentCustomerId);
+        LoadTicket(id);
+    });
     m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));
     m_scroll->setAccessibleName(QStringLiteral("Scroll ticket"));

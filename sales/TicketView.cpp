@@ -1,6 +1,8 @@
 #include "TicketView.h"
 
 #include "Icons.h"
+#include "LookupPanel.h"
+#include "PaymentPanel.h"
 #include "controls/Grid.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
@@ -119,6 +121,7 @@ TicketView::TicketView(data::Database& database, data::Messages& messages, QWidg
     buildGrids();
     buildTotals();
     buildFooter();
+    buildEditing();
 }
 
 void TicketView::buildHeader() {
@@ -282,6 +285,9 @@ std::optional<data::RecordSet> TicketView::reportedLines(std::optional<data::Rec
 void TicketView::LoadTicket(qint64 ticketId) {
     m_loading = true;
     m_currentSalesId = ticketId;
+    m_productLookup->hide();
+    m_laborLookup->hide();
+    m_paymentPanel->hide();
     setVisible(ticketId != 0);
     m_totals = TicketTotals();
     QString status;

@@ -17,6 +17,9 @@ class Grid;
 
 namespace sales {
 
+class LookupPanel;
+class PaymentPanel;
+
 // The ticket panel: one ticket's header, vehicle, equipment lines, install lines, payments,
 // note and totals. LoadTicket rebuilds it whole from the database after every change, and
 // decides what an open and a closed ticket allow. The sales window owns it.
@@ -39,11 +42,44 @@ public:
     controls::Grid* installGrid() const { return m_install; }
     controls::Grid* paymentGrid() const { return m_payments; }
 
+    // Adds a line to the shown ticket: kind "BARCODE" finds a product by its bar code,
+    // "LABORID" a price-list row by id (charging its priceColumn, "OURS" or "COG"), and any
+    // other kind a product by id. Nothing is added when nothing is found.
+    void AddTicketLine(const QString& idText, const QString& kind, const QString& priceColumn = {});
+    void SearchProduct(const QString& text);
+    void SearchLabor(const QString& text);
+    void RemoveSalesItem(qint64 lineId);
+    void RemoveSalesLabor(qint64 lineId);
+    void RemovePayment(qint64 paymentId);
+    // Closes the ticket and takes its equipment off the stock, all or nothing.
+    bool CloseTicket(qint64 ticketId);
+
 Q_SIGNALS:
     // After every LoadTicket, with the ticket shown (0 for none).
     void ticketLoaded(qint64 ticketId);
+    // The ticket was finalized; the window refreshes its list and shows it again.
+    void finalized(qint64 ticketId);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildEditing();
+    void buildLookups();
+    void connectLineGrids();
+    void connectWrites();
+    void scanEntered();
+    void chooseLabor(int row, int column);
+    void startCellEdit(controls::Grid* grid, const QStringList& editableKeys, int row, int column,
+                       int key, bool* cancel);
+    void commitCellEdit(controls::Grid* grid, const QString& table, int row, int column);
+    void takePayment();
+    void writeVehicle(const char* column, const QString& text);
+    void finalizeTicket();
+    bool addEquipmentLine(const data::RecordSet& product);
+    bool addInstallLine(const data::RecordSet& labour, const QString& priceColumn);
+    void fillSearchGrid(controls::Grid* grid, data::RecordSet& rows, bool labour);
+
     void buildHeader();
     void buildGrids();
     void buildTotals();
@@ -78,6 +114,10 @@ private:
     std::array<QLineEdit*, 6> m_totalBoxes{};
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_finalize = nullptr;
+    LookupPanel* m_productLookup = nullptr;
+    LookupPanel* m_laborLookup = nullptr;
+    PaymentPanel* m_paymentPanel = nullptr;
+    QLineEdit* m_cellEditor = nullptr;
 };
 
 } // namespace sales

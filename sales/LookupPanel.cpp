@@ -1,0 +1,119 @@
+#include "LookupPanel.h"
+
+#include "controls/Grid.h"
+#include "controls/Twips.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace sales {
+
+using controls::twips;
+
+namespace {
+
+QFont boldFont(qreal points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+QLabel* whiteLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(boldFont(9.75));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(colours);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* parent)
+    : QWidget(parent)
+    , m_search(new QLineEdit(this))
+    , m_grid(new controls::Grid(this)) {
+    setObjectName(QString::fromLatin1(names.panel));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour);
+    setPalette(colours);
+
+    auto* caption = whiteLabel(QStringLiteral("Description:"), this);
+    caption->move(twips(150), twips(190));
+    caption->setBuddy(m_search);
+    m_search->setObjectName(QString::fromLatin1(names.searchBox));
+    m_search->setFont(boldFont(12));
+    m_search->setGeometry(twips(1650), twips(120), twips(5000), twips(450));
+    m_search->installEventFilter(this);
+    connect(m_search, &QLineEdit::returnPressed, this,
+            [this] { Q_EMIT searchRequested(m_search->text()); });
+
+    auto* search = new QPushButton(QStringLiteral("Search"), this);
+    search->setObjectName(QString::fromLatin1(names.searchButton));
+    search->setGeometry(twips(6800), twips(120), twips(1300), twips(450));
+    connect(search, &QPushButton::clicked, this,
+            [this] { Q_EMIT searchRequested(m_search->text()); });
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel->setObjectName(QString::fromLatin1(names.cancelButton));
+    cancel->setGeometry(twips(8250), twips(120), twips(1300), twips(450));
+    connect(cancel, &QPushButton::clicked, this, &LookupPanel::close);
+
+    whiteLabel(names.foundCaption, this)->move(twips(150), twips(720));
+    m_grid->setObjectName(QString::fromLatin1(names.grid));
+    m_grid->setAccessibleName(names.gridSpokenName);
+    m_grid->setFocusRectVisible(false);
+    m_grid->setHighlightColor(QColor(210, 210, 180));
+    m_grid->installEventFilter(this);
+    connect(m_grid, &controls::Grid::dblClick, this, &LookupPanel::chosen);
+    hide();
+}
+
+void LookupPanel::open(const QRect& twipsArea) {
+    setGeometry(twips(twipsArea.x()), twips(twipsArea.y()), twips(twipsArea.width()),
+                twips(twipsArea.height()));
+    show();
+    raise();
+    m_search->setFocus(Qt::OtherFocusReason);
+    m_search->selectAll();
+}
+
+void LookupPanel::close() {
+    hide();
+    m_grid->clear();
+}
+
+void LookupPanel::resizeEvent(QResizeEvent*) {
+    m_grid->setGeometry(twips(150), twips(1050), std::max(width() - twips(300), 0),
+                        std::max(height() - twips(1200), 0));
+}
+
+bool LookupPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (watched == m_grid && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        m_grid->selectedRow() > 0) {
+        Q_EMIT chosen(m_grid->selectedRow(), m_grid->selectedColumn());
+        return true;
+    }
+    if (watched == m_search && key == Qt::Key_Down && m_grid->rowCount() > 0) {
+        m_grid->setFocus(Qt::OtherFocusReason);
+        if (m_grid->selectedRow() == 0) {
+            m_grid->setSelectedCell(1, 1);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace sales
