@@ -1,0 +1,51 @@
+// A bar-code scan on a ticket that already has 100 lines: from Enter to the reloaded view.
+
+#include "sales/TicketView.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+#include "support/Timing.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+void run(data::Backend backend, const QString& name) {
+    testsupport::TestDatabase test(backend);
+    if (!test.ready()) {
+        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
+        return;
+    }
+    testsupport::ShopFixture shop(test.database());
+    for (int i = 0; i < 5000; ++i) {
+        shop.product(QStringLiteral("P-%1").arg(i), QStringLiteral("0%1").arg(100000000000 + i),
+                     "19.99");
+    }
+    test.database().run("ANALYZE");
+    const qint64 ticket = shop.ticket(shop.customer());
+    for (int i = 0; i < 100; ++i) {
+        shop.equipment(ticket, "19.99");
+    }
+    QWidget host;
+    sales::TicketView view(test.database(), test.messages, &host);
+    host.resize(1000, 800);
+    host.show();
+    view.LoadTicket(ticket);
+    auto* box = view.findChild<QLineEdit*>("Text1");
+    int next = 0;
+    bench::report(name + ": scan to reloaded view, ticket of 100+ lines", bench::measure(50, [&] {
+                      box->setText(QStringLiteral("0%1").arg(100000000000 + (next++ * 97) % 5000));
+                      QTest::keyClick(box, Qt::Key_Return);
+                      host.repaint();
+                  }));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    run(data::Backend::Sqlite, "SQLite");
+    run(data::Backend::Postgres, "PostgreSQL");
+    return 0;
+}
