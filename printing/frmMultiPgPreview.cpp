@@ -1,0 +1,724 @@
+#include "frmMultiPgPreview.h"
+
+#include "PageFolder.h"
+#include "clsMultiPgPreview.h"
+#include "controls/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStorageInfo>
+#include <QToolButton>
+#include <cmath>
+
+namespace printing {
+
+using controls::twips;
+
+namespace {
+
+constexpr int stripWidth = 555; // twips
+constexpr double fitRatio = 0.773;
+
+QWidget* panel(QWidget* parent, const char* name, int widthTwips, int heightTwips) {
+    auto* made = new QFrame(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setFrameShape(QFrame::Panel);
+    made->setFrameShadow(QFrame::Raised);
+    made->setAutoFillBackground(true);
+    made->resize(twips(widthTwips), twips(heightTwips));
+    made->hide();
+    return made;
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* name, QRect twipsArea = {}) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!twipsArea.isNull()) {
+        widget->setGeometry(twips(twipsArea.x()), twips(twipsArea.y()), twips(twipsArea.width()),
+                            twips(twipsArea.height()));
+    }
+    return widget;
+}
+
+int numberIn(const QLineEdit* box) {
+    return box->text().toInt();
+}
+
+} // namespace
+
+frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& document, const PageFolder& pages,
+                                     data::Messages& messages, int lastPage, QWidget* owner)
+    : QDialog(owner, Qt::FramelessWindowHint | Qt::Tool)
+    , m_document(document)
+    , m_pages(pages)
+    , m_messages(messages)
+    , m_pageNumber(lastPage)
+    , m_folderPath(QDir::homePath()) {
+    setObjectName(QStringLiteral("frmMultiPgPreview"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    setPalette(grey);
+
+    m_page = named(new QLabel(this), "Picture1");
+    m_page->setAccessibleName(QStringLiteral("Page"));
+    m_page->setFocusPolicy(Qt::StrongFocus);
+    m_page->setAutoFillBackground(true);
+    m_page->installEventFilter(this);
+    m_fit = named(new QLabel(this), "picFullPage");
+    m_fit->setAccessibleName(QStringLiteral("Whole page"));
+    m_fit->setFocusPolicy(Qt::StrongFocus);
+    m_fit->setAutoFillBackground(true);
+    m_fit->installEventFilter(this);
+    m_fit->hide();
+
+    buildToolStrip();
+    buildGoToPanel();
+    buildPrintOptions();
+    buildFolderPanel();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        setGeometry(screen->geometry());
+    }
+    connect(this, &QDialog::finished, this, [this] {
+        m_pages.removePages();
+        m_pageNumber = 0;
+        m_shownPage = 0;
+    });
+    showPage(0);
+    const int heightTwips = m_page->height() * controls::twipsPerPixel;
+    const int widthTwips = m_page->width() * controls::twipsPerPixel;
+    const int verticalMax = static_cast<int>(std::lround(0.5 * heightTwips));
+    const int horizontalMax = static_cast<int>(std::lround(0.25 * widthTwips));
+    m_vertical->setRange(-500, verticalMax);
+    m_vertical->setSingleStep(static_cast<int>(std::lround(0.1 * verticalMax)));
+    m_vertical->setPageStep(static_cast<int>(std::lround(0.5 * verticalMax)));
+    m_horizontal->setRange(-500, horizontalMax);
+    m_horizontal->setSingleStep(static_cast<int>(std::lround(0.1 * horizontalMax)));
+    m_horizontal->setPageStep(static_cast<int>(std::lround(0.5 * horizontalMax)));
+    resetScrollBars();
+}
+
+frmMultiPgPreview::~frmMultiPgPreview() {
+    m_pages.removePages();
+}
+
+void frmMultiPgPreview::buildToolStrip() {
+    m_strip = named(new QWidget(this), "Picture2");
+    m_strip->setAutoFillBackground(true);
+    m_quit =
+        named(new QPushButton(QStringLiteral("Exit"), m_strip), "cmd_quit", {30, 60, 495, 420});
+    m_quit->setToolTip(QStringLiteral("Close"));
+    connect(m_quit, &QPushButton::clicked, this, &frmMultiPgPreview::reject);
+    m_print =
+        named(new QPushButton(QStringLiteral("Print"), m_strip), "cmd_print", {30, 540, 495, 420});
+    m_print->setToolTip(QStringLiteral("Print Options"));
+    connect(m_print, &QPushButton::clicked, this, &frmMultiPgPreview::openPrintOptions);
+    m_fitToggle = named(new QToolButton(m_strip), "cmdFullPage", {30, 1020, 495, 420});
+    m_fitToggle->setText(QStringLiteral("Fit"));
+    m_fitToggle->setCheckable(true);
+    m_fitToggle->setToolTip(QStringLiteral("Fit Page"));
+    connect(m_fitToggle, &QToolButton::toggled, this, &frmMultiPgPreview::showFitView);
+    m_indicator = named(new QLabel(m_strip), "Label1", {0, 1500, 555, 900});
+    m_indicator->setAlignment(Qt::AlignCenter);
+    m_turn[0] =
+        named(new QPushButton(QStringLiteral("<"), m_strip), "Command1_0", {15, 2460, 255, 360});
+    m_turn[0]->setToolTip(QStringLiteral("Prev. Page"));
+    m_turn[0]->setAccessibleName(QStringLiteral("Previous page"));
+    connect(m_turn[0], &QPushButton::clicked, this, &frmMultiPgPreview::previousPage);
+    m_turn[1] =
+        named(new QPushButton(QStringLiteral(">"), m_strip), "Command1_1", {285, 2460, 255, 360});
+    m_turn[1]->setToolTip(QStringLiteral("Next Page"));
+    m_turn[1]->setAccessibleName(QStringLiteral("Next page"));
+    connect(m_turn[1], &QPushButton::clicked, this, &frmMultiPgPreview::nextPage);
+    m_goTo =
+        named(new QPushButton(QStringLiteral("&Goto"), m_strip), "cmdGoTo", {30, 2900, 495, 420});
+    m_goTo->setToolTip(QStringLiteral("Goto Page"));
+    connect(m_goTo, &QPushButton::clicked, this, &frmMultiPgPreview::openGoTo);
+    m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "VScroll1");
+    m_vertical->setAccessibleName(QStringLiteral("Scroll page up and down"));
+    connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) {
+        m_page->move(m_page->x(), twips(-value));
+        m_page->setFocus();
+    });
+    m_bottomStrip = named(new QWidget(this), "picHScroll");
+    m_bottomStrip->hide();
+    m_horizontal = named(new QScrollBar(Qt::Horizontal, m_bottomStrip), "HScroll1");
+    m_horizontal->setAccessibleName(QStringLiteral("Scroll page left and right"));
+    connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int value) {
+        m_page->move(twips(-value), m_page->y());
+        m_page->setFocus();
+    });
+}
+
+void frmMultiPgPreview::buildGoToPanel() {
+    m_goToPanel = panel(this, "picGoto", 3120, 810);
+    m_goToCaption =
+        named(new QLabel(QStringLiteral("Goto Page#"), m_goToPanel), "Label5", {90, 60, 1500, 690});
+    m_goToBox =
+        named(new QLineEdit(QStringLiteral("1"), m_goToPanel), "txtGoto", {1650, 200, 700, 400});
+    m_goToBox->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_goToBox));
+    m_goToCaption->setBuddy(m_goToBox);
+    connect(m_goToBox, &QLineEdit::textChanged, this, [this] {
+        if (numberIn(m_goToBox) > m_pageNumber + 1) {
+            m_goToBox->setText(QString::number(m_pageNumber + 1));
+        }
+    });
+    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_goToPanel), "cmdGotoOK",
+                     {2430, 200, 600, 400});
+    connect(ok, &QPushButton::clicked, this, &frmMultiPgPreview::confirmGoTo);
+    connect(m_goToBox, &QLineEdit::returnPressed, ok, &QPushButton::click);
+}
+
+void frmMultiPgPreview::buildPrintOptions() {
+    m_options = panel(this, "picPrintOptions", 3180, 2640);
+    auto* title = new QLabel(QStringLiteral("Print Options"), m_options);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    title->setGeometry(twips(120), twips(60), twips(2900), twips(300));
+    const struct {
+        int option;
+        const char* caption;
+    } rows[] = {{4, "Copy all pages to a Folder"},
+                {0, "Copy page to clipboard"},
+                {1, "Print Current Page"},
+                {2, "Print Pages"},
+                {3, "Print All"}};
+    int top = 420;
+    for (const auto& row : rows) {
+        auto* button = new QRadioButton(QString::fromLatin1(row.caption), m_options);
+        button->setObjectName(QStringLiteral("optPrint_%1").arg(row.option));
+        button->setGeometry(twips(120), twips(top), twips(row.option == 2 ? 1400 : 2900),
+                            twips(330));
+        connect(button, &QRadioButton::clicked, this, [this, row] { selectOption(row.option); });
+        m_optionButtons[static_cast<size_t>(row.option)] = button;
+        top += 360;
+    }
+    const auto pageBox = [this](const char* name, int left, const QString& spoken) {
+        auto* box =
+            named(new QLineEdit(QStringLiteral("1"), m_options), name, {left, 1500, 540, 330});
+        box->setAccessibleName(spoken);
+        box->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), box));
+        return box;
+    };
+    m_from = pageBox("txtFrom", 1560, QStringLiteral("First page"));
+    auto* to = new QLabel(QStringLiteral("To"), m_options);
+    to->setGeometry(twips(2150), twips(1500), twips(300), twips(330));
+    m_to = pageBox("txtTo", 2460, QStringLiteral("Last page"));
+    connect(m_from, &QLineEdit::textEdited, this, [this] {
+        if (numberIn(m_from) < 1) {
+            m_from->setText(QStringLiteral("1"));
+        }
+        if (numberIn(m_to) < numberIn(m_from)) {
+            m_from->setText(m_to->text());
+        }
+    });
+    connect(m_to, &QLineEdit::textEdited, this, [this] {
+        if (numberIn(m_to) > m_pageNumber + 1) {
+            m_to->setText(QString::number(m_pageNumber + 1));
+        }
+        if (numberIn(m_from) > numberIn(m_to)) {
+            m_to->setText(m_from->text());
+        }
+    });
+    m_progress = named(new QLabel(m_options), "lblPrintingPg", {120, 2250, 1900, 300});
+    m_progress->hide();
+    m_optionsOk =
+        named(new QPushButton(QStringLiteral("Ok"), m_options), "cmdPrint", {2100, 2160, 960, 400});
+    connect(m_optionsOk, &QPushButton::clicked, this, &frmMultiPgPreview::runPrintOption);
+}
+
+void frmMultiPgPreview::buildFolderPanel() {
+    m_folderPanel = panel(this, "picGetFolder", 6405, 4440);
+    auto* caption = new QLabel(QStringLiteral(" Select a Directory: "), m_folderPanel);
+    caption->setGeometry(twips(90), twips(60), twips(3000), twips(300));
+    m_drives = named(new QComboBox(m_folderPanel), "Drive1", {90, 420, 4500, 360});
+    m_drives->setAccessibleName(QStringLiteral("Volume"));
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (volume.isValid() && volume.isReady()) {
+            m_drives->addItem(volume.rootPath());
+        }
+    }
+    connect(m_drives, &QComboBox::textActivated, this, &frmMultiPgPreview::openFolder);
+    auto* up = named(new QPushButton(QStringLiteral(".."), m_folderPanel), "cmdUpOne",
+                     {4700, 420, 700, 360});
+    up->setToolTip(QStringLiteral("Back Up"));
+    up->setAccessibleName(QStringLiteral("Back Up"));
+    connect(up, &QPushButton::clicked, this, [this] {
+        QDir folder(m_folderPath);
+        if (folder.cdUp()) {
+            openFolder(folder.absolutePath());
+        }
+    });
+    auto* create = named(new QPushButton(QStringLiteral("+"), m_folderPanel), "cmdNewFolder",
+                         {5500, 420, 800, 360});
+    create->setToolTip(QStringLiteral("New Folder"));
+    create->setAccessibleName(QStringLiteral("New Folder"));
+    connect(create, &QPushButton::clicked, this, &frmMultiPgPreview::newFolder);
+    m_folders = named(new QListWidget(m_folderPanel), "Dir1", {90, 870, 6210, 2850});
+    m_folders->setAccessibleName(QStringLiteral("Folders"));
+    connect(m_folders, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        openFolder(QDir(m_folderPath).filePath(item->text()));
+    });
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), m_folderPanel), "cmdQuit",
+                         {3600, 3870, 1300, 420});
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        m_folderPanel->hide();
+        finishPrintOptions();
+    });
+    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_folderPanel), "cmdOpen",
+                     {5000, 3870, 1300, 420});
+    connect(ok, &QPushButton::clicked, this, &frmMultiPgPreview::copyAllPages);
+    openFolder(m_folderPath);
+}
+
+void frmMultiPgPreview::openFolder(const QString& path) {
+    const QDir folder(path);
+    if (!folder.exists()) {
+        return;
+    }
+    m_folderPath = folder.absolutePath();
+    m_folders->clear();
+    m_folders->addItems(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+}
+
+void frmMultiPgPreview::resizeEvent(QResizeEvent*) {
+    layOut();
+}
+
+void frmMultiPgPreview::layOut() {
+    const int strip = twips(stripWidth);
+    m_strip->setGeometry(width() - strip, 0, strip, height());
+    const int scrollTop = m_goTo->y() + m_goTo->height() + twips(100);
+    m_vertical->setGeometry((strip - twips(270)) / 2, scrollTop, twips(270),
+                            std::max(height() - m_goTo->y() - m_goTo->height() - twips(500), 0));
+    m_bottomStrip->setGeometry(0, height() - twips(270), width() - strip, twips(270));
+    m_horizontal->setGeometry(0, 0, std::max(width() - strip - twips(500), 0), twips(270));
+    m_strip->raise();
+    m_bottomStrip->raise();
+}
+
+void frmMultiPgPreview::showPage(int index) {
+    const QImage page(m_pages.pageFile(index));
+    if (page.isNull()) {
+        return; // a missing page file leaves the previous picture
+    }
+    m_pageImage = page;
+    m_page->setPixmap(QPixmap::fromImage(page));
+    m_page->resize(page.size());
+}
+
+void frmMultiPgPreview::UpdatePageIndicator() {
+    m_indicator->setText(
+        QStringLiteral("%1\n-- of --\n%2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
+    const int room = width() - twips(stripWidth);
+    m_bottomStrip->setVisible(room < m_page->width());
+    m_vertical->setVisible(m_page->height() >= height());
+    if (m_fit->isVisible()) {
+        drawFitView();
+    }
+}
+
+void frmMultiPgPreview::activate() {
+    QApplication::restoreOverrideCursor();
+    UpdatePageIndicator();
+    const int room = width() - twips(stripWidth);
+    if (room > m_page->width()) {
+        m_page->move((room - m_page->width()) / 2, 0);
+    }
+    m_goToCaption->setText(QStringLiteral("Goto Page#\n(1 to %1)").arg(m_pageNumber + 1));
+    if (!m_fit->isVisible()) {
+        m_page->setFocus();
+    }
+}
+
+void frmMultiPgPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    layOut();
+    activate();
+}
+
+void frmMultiPgPreview::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        activate();
+    }
+}
+
+void frmMultiPgPreview::resetScrollBars() {
+    m_vertical->setValue(0);
+    m_horizontal->setValue(0);
+}
+
+void frmMultiPgPreview::goToPage(int index) {
+    m_shownPage = std::clamp(index, 0, m_pageNumber);
+    showPage(m_shownPage);
+    hidePanels();
+    resetScrollBars();
+    m_page->move(m_page->x(), 0);
+    UpdatePageIndicator();
+}
+
+void frmMultiPgPreview::previousPage() {
+    goToPage(m_shownPage - 1);
+}
+
+void frmMultiPgPreview::nextPage() {
+    goToPage(m_shownPage + 1);
+}
+
+void frmMultiPgPreview::hidePanels() {
+    m_options->hide();
+    m_folderPanel->hide();
+    m_goToPanel->hide();
+}
+
+void frmMultiPgPreview::showFitView(bool on) {
+    if (!on) {
+        m_fit->hide();
+        m_page->show();
+        m_page->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    const int strip = twips(stripWidth);
+    if (m_bottomStrip->isHidden()) {
+        const int fitHeight = height() - twips(100);
+        const int fitWidth = static_cast<int>(fitHeight * fitRatio);
+        m_fit->setGeometry((width() - strip - fitWidth) / 2, 0, fitWidth, fitHeight);
+    } else {
+        const int fitWidth = width() - strip - twips(100);
+        m_fit->setGeometry(twips(50), twips(50), fitWidth, static_cast<int>(fitWidth * fitRatio));
+    }
+    m_page->hide();
+    m_fit->show();
+    m_fit->raise();
+    drawFitView();
+    m_fit->setFocus();
+    m_goToPanel->hide();
+    QApplication::restoreOverrideCursor();
+}
+
+void frmMultiPgPreview::drawFitView() {
+    QPixmap canvas(m_fit->size());
+    canvas.fill(Qt::white);
+    if (!m_pageImage.isNull() && m_fit->width() > 0) {
+        const double panelRatio = static_cast<double>(m_fit->height()) / m_fit->width();
+        const double pageRatio = static_cast<double>(m_pageImage.height()) / m_pageImage.width();
+        QRectF area;
+        if (panelRatio > pageRatio) {
+            const double h = m_fit->width() * pageRatio;
+            area = QRectF(0, (m_fit->height() - h) / 2, m_fit->width(), h);
+        } else {
+            const double w = m_fit->height() / pageRatio;
+            area = QRectF((m_fit->width() - w) / 2, 0, w, m_fit->height());
+        }
+        QPainter painter(&canvas);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(area, m_pageImage);
+    }
+    m_fit->setPixmap(canvas);
+}
+
+void frmMultiPgPreview::openGoTo() {
+    m_goToPanel->move(width() - (m_goToPanel->width() + twips(stripWidth) + twips(50)),
+                      m_goTo->y());
+    m_goToPanel->show();
+    m_goToPanel->raise();
+    m_goToBox->setText(QString::number(m_shownPage + 1));
+    m_goToBox->selectAll();
+    m_goToBox->setFocus();
+}
+
+void frmMultiPgPreview::confirmGoTo() {
+    const int wanted = numberIn(m_goToBox);
+    if (wanted == 0) {
+        return;
+    }
+    m_page->setFocus();
+    goToPage(wanted - 1);
+}
+
+void frmMultiPgPreview::openPrintOptions() {
+    m_to->setText(QString::number(m_pageNumber + 1));
+    selectOption(3);
+    const int left = width() - (m_options->width() + twips(stripWidth) + twips(50));
+    m_options->move(left, m_print->y());
+    m_folderPanel->move(left, m_print->y());
+    m_options->show();
+    m_options->raise();
+    m_goToPanel->hide();
+}
+
+void frmMultiPgPreview::selectOption(int option) {
+    m_printOption = option;
+    m_optionButtons[static_cast<size_t>(option)]->setChecked(true);
+}
+
+void frmMultiPgPreview::runPrintOption() {
+    m_options->setEnabled(false);
+    m_progress->show();
+    m_optionsOk->hide();
+    switch (m_printOption) {
+    case 0:
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->setImage(m_pageImage);
+        break;
+    case 1:
+        m_progress->setText(QStringLiteral("Printing page %1").arg(m_shownPage + 1));
+        PrintPageImage();
+        break;
+    case 2:
+        printPages();
+        break;
+    case 4:
+        m_folderPanel->show();
+        m_folderPanel->raise();
+        break;
+    default:
+        m_document.setSendToPrinter(true);
+        done(QDialog::Accepted);
+        return;
+    }
+    finishPrintOptions();
+}
+
+void frmMultiPgPreview::printPages() {
+    const int first = numberIn(m_from) - 1;
+    const int last = numberIn(m_to) - 1;
+    for (int page = std::max(first, 0); page <= std::min(last, m_pageNumber); ++page) {
+        m_progress->setText(
+            QStringLiteral("Printing page %1 of %2").arg(page + 1).arg(m_to->text()));
+        showPage(page);
+        PrintPageImage();
+    }
+    showPage(m_shownPage);
+}
+
+void frmMultiPgPreview::PrintPageImage() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QPrinter& printer = m_document.printer();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        QApplication::restoreOverrideCursor();
+        m_messages.inform(QStringLiteral("The printer could not start a print job."));
+        return;
+    }
+    const QRect area(QPoint(0, 0),
+                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    painter.drawImage(area, m_pageImage);
+    painter.end();
+    printer.setPageOrientation(m_document.Orientation() == 2 ? QPageLayout::Landscape
+                                                             : QPageLayout::Portrait);
+    QApplication::restoreOverrideCursor();
+    Q_EMIT pagePrinted(m_shownPage);
+}
+
+void frmMultiPgPreview::finishPrintOptions() {
+    m_options->setEnabled(true);
+    m_optionsOk->show();
+    if (!m_folderPanel->isVisible()) {
+        m_options->hide();
+    }
+    m_progress->hide();
+}
+
+void frmMultiPgPreview::copyAllPages() {
+    const QDir target(m_folderPath);
+    m_folderPanel->hide();
+    m_options->show();
+    m_options->setEnabled(false);
+    m_progress->show();
+    m_optionsOk->hide();
+    QApplication::processEvents();
+    // The title names the copies, unless it would lead out of the chosen folder.
+    QString base = m_document.ReportTitle().trimmed();
+    const auto unsafe = [](const QString& name) {
+        return name.isEmpty() || name.contains(u'\\') || name.contains(u'/') || name == u"." ||
+               name == u"..";
+    };
+    if (unsafe(base)) {
+        base = QStringLiteral("PPview");
+    }
+    for (int page = 0; page <= m_pageNumber; ++page) {
+        const QString source = m_pages.pageFile(page);
+        QString copy = target.filePath(QStringLiteral("%1%2.bmp").arg(base).arg(page + 1));
+        QFile::remove(copy);
+        if (!QFile::copy(source, copy) && base != u"PPview") {
+            base = QStringLiteral("PPview");
+            copy = target.filePath(QStringLiteral("%1%2.bmp").arg(base).arg(page + 1));
+            QFile::remove(copy);
+            if (!QFile::copy(source, copy)) {
+                break;
+            }
+        }
+        m_progress->setText(QStringLiteral("Copying page %1").arg(page + 1));
+        m_progress->repaint();
+    }
+    finishPrintOptions();
+    m_options->hide();
+}
+
+void frmMultiPgPreview::newFolder() {
+    const auto answer = m_messages.askText(QStringLiteral("Enter Folder Name"),
+                                           data::applicationTitle(), QStringLiteral("New Folder"));
+    const QString name = answer ? answer->trimmed() : QString();
+    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..") {
+        return;
+    }
+    QDir(m_folderPath).mkdir(name);
+    openFolder(QDir(m_folderPath).filePath(name));
+}
+
+void frmMultiPgPreview::reject() {
+    m_document.setSendToPrinter(false);
+    QDialog::reject();
+}
+
+void frmMultiPgPreview::closeEvent(QCloseEvent* event) {
+    m_document.setSendToPrinter(false);
+    QDialog::closeEvent(event);
+}
+
+void frmMultiPgPreview::mousePressEvent(QMouseEvent* event) {
+    hidePanels();
+    QDialog::mousePressEvent(event);
+}
+
+void frmMultiPgPreview::scrollStep(QScrollBar* bar, int direction) {
+    bar->setValue(bar->value() + direction * bar->singleStep());
+}
+
+bool frmMultiPgPreview::handlePageKey(int key, QObject* from) {
+    const bool fromVertical = from == m_vertical;
+    const bool wide = m_bottomStrip->isVisible();
+    switch (key) {
+    case Qt::Key_PageUp:
+        fromVertical&& wide ? scrollStep(m_horizontal, -1) : previousPage();
+        return true;
+    case Qt::Key_PageDown:
+        fromVertical&& wide ? scrollStep(m_horizontal, 1) : nextPage();
+        return true;
+    case Qt::Key_Home:
+        goToPage(0);
+        return true;
+    case Qt::Key_End:
+        goToPage(m_pageNumber);
+        return true;
+    case Qt::Key_Left:
+        if (from != m_horizontal) {
+            wide ? scrollStep(m_horizontal, -1) : previousPage();
+        }
+        return true;
+    case Qt::Key_Right:
+        if (from != m_horizontal) {
+            wide ? scrollStep(m_horizontal, 1) : nextPage();
+        }
+        return true;
+    case Qt::Key_Up:
+        if (!fromVertical) {
+            scrollStep(m_vertical, -1);
+        }
+        return true;
+    case Qt::Key_Down:
+        if (!fromVertical) {
+            scrollStep(m_vertical, 1);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void frmMultiPgPreview::dragPage(QMouseEvent* event) {
+    const QPoint pointer = event->position().toPoint();
+    int top = m_page->y() + (pointer.y() - m_dragStart.y());
+    int left = m_page->x() + (pointer.x() - m_dragStart.x());
+    if (m_vertical->isVisible()) {
+        top = -std::clamp(-top, twips(m_vertical->minimum()), twips(m_vertical->maximum()));
+    } else {
+        top = m_page->y();
+    }
+    if (m_bottomStrip->isVisible()) {
+        left = -std::clamp(-left, twips(m_horizontal->minimum()), twips(m_horizontal->maximum()));
+    } else {
+        left = m_page->x();
+    }
+    m_page->move(left, top);
+}
+
+bool frmMultiPgPreview::eventFilter(QObject* watched, QEvent* event) {
+    const bool pagePanel = watched == m_page || watched == m_fit;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_G &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            openGoTo();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+        if ((pagePanel || watched == m_vertical || watched == m_horizontal) &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            return true; // handled on release
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (pagePanel || watched == m_vertical || watched == m_horizontal) {
+            return handlePageKey(static_cast<QKeyEvent*>(event)->key(), watched);
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (watched == m_page && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_dragStart = static_cast<QMouseEvent*>(event)->position().toPoint();
+            m_page->setCursor(Qt::SizeAllCursor);
+            hidePanels();
+        }
+        break;
+    case QEvent::MouseMove:
+        if (watched == m_page && static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton) {
+            dragPage(static_cast<QMouseEvent*>(event));
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_page) {
+            if (m_vertical->isVisible()) {
+                m_vertical->setValue(-m_page->y() * controls::twipsPerPixel);
+            }
+            if (m_bottomStrip->isVisible()) {
+                m_horizontal->setValue(-m_page->x() * controls::twipsPerPixel);
+            }
+            m_page->unsetCursor();
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace printing

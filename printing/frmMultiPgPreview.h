@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/Messages.h"
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QToolButton;
+
+namespace printing {
+
+class clsMultiPgPreview;
+class PageFolder;
+
+// Shows a document's preview pages full screen, one at a time or fitted to the screen, and
+// prints them, puts one on the clipboard or copies them all to a folder. Closing it removes
+// the page files. The document that composed the pages opens it and owns it while it is open.
+class frmMultiPgPreview final : public QDialog {
+    Q_OBJECT
+
+public:
+    frmMultiPgPreview(clsMultiPgPreview& document, const PageFolder& pages,
+                      data::Messages& messages, int lastPage, QWidget* owner = nullptr);
+    ~frmMultiPgPreview() override;
+
+    int PageNumber() const { return m_pageNumber; }
+    int ShownPage() const { return m_shownPage; }
+    void showPage(int index);
+    void goToPage(int index);
+    // The folder list's current folder, where "Copy all pages to a Folder" writes.
+    QString folderPath() const { return m_folderPath; }
+    void openFolder(const QString& path);
+
+    // What the window leaves behind: the next page printed from it, for each job.
+Q_SIGNALS:
+    void pagePrinted(int pageIndex);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+public Q_SLOTS:
+    void reject() override;
+
+private:
+    void buildToolStrip();
+    void buildGoToPanel();
+    void buildPrintOptions();
+    void buildFolderPanel();
+    void layOut();
+    void UpdatePageIndicator();
+    void activate();
+    void previousPage();
+    void nextPage();
+    void showFitView(bool on);
+    void drawFitView();
+    void openGoTo();
+    void confirmGoTo();
+    void openPrintOptions();
+    void selectOption(int option);
+    void runPrintOption();
+    void printPages();
+    void PrintPageImage();
+    void copyAllPages();
+    void newFolder();
+    void hidePanels();
+    void finishPrintOptions();
+    void resetScrollBars();
+    void scrollStep(QScrollBar* bar, int direction);
+    bool handlePageKey(int key, QObject* from);
+    void dragPage(QMouseEvent* event);
+
+    clsMultiPgPreview& m_document;
+    const PageFolder& m_pages;
+    data::Messages& m_messages;
+    int m_pageNumber = 0;
+    int m_shownPage = 0;
+    int m_printOption = 3;
+    QPoint m_dragStart;
+    QImage m_pageImage;
+    QString m_folderPath;
+
+    QLabel* m_page = nullptr;
+    QLabel* m_fit = nullptr;
+    QWidget* m_strip = nullptr;
+    QPushButton* m_quit = nullptr;
+    QPushButton* m_print = nullptr;
+    QToolButton* m_fitToggle = nullptr;
+    QLabel* m_indicator = nullptr;
+    std::array<QPushButton*, 2> m_turn{};
+    QPushButton* m_goTo = nullptr;
+    QScrollBar* m_vertical = nullptr;
+    QWidget* m_bottomStrip = nullptr;
+    QScrollBar* m_horizontal = nullptr;
+    QWidget* m_goToPanel = nullptr;
+    QLabel* m_goToCaption = nullptr;
+    QLineEdit* m_goToBox = nullptr;
+    QWidget* m_options = nullptr;
+    std::array<QRadioButton*, 5> m_optionButtons{};
+    QLineEdit* m_from = nullptr;
+    QLineEdit* m_to = nullptr;
+    QLabel* m_progress = nullptr;
+    QPushButton* m_optionsOk = nullptr;
+    QWidget* m_folderPanel = nullptr;
+    QComboBox* m_drives = nullptr;
+    QListWidget* m_folders = nullptr;
+};
+
+} // namespace printing
