@@ -261,6 +261,7 @@ void clsMultiPgPreview::pBullet(double leftMargin) {
     m_font.setItalic(false);
     m_font.setUnderline(false);
     m_font.setStrikeOut(false);
+    // 183 is the "Symbol" font's bullet, as the substituted font draws it too.
     pPrint(QString(QChar(183)) + QStringLiteral("  "), leftMargin, true);
     const double size = m_font.pointSizeF();
     m_font = kept;

@@ -36,17 +36,6 @@ QString trimSpaces(const QString& text) {
     return text.mid(begin, end - begin);
 }
 
-// The "Symbol" font's bullet (183) and therefore sign (backslash) as the characters they are.
-QString symbolText(const QFont& font, const QString& text) {
-    if (font.family() != u"Symbol") {
-        return text;
-    }
-    QString shown = text;
-    shown.replace(QChar(183), QChar(0x2022));
-    shown.replace(u'\\', QChar(0x2234));
-    return shown;
-}
-
 // Whether a as a single-precision number is at least b, as the engine compares widths.
 bool atLeast(double a, double b) {
     return static_cast<float>(a) >= static_cast<float>(b);
@@ -58,7 +47,7 @@ double clsMultiPgPreview::GetTextWidth(const QString& text) const {
     PageTarget* on = target();
     const QPaintDevice* device = on ? on->painter().device() : &m_printer;
     const double perInch = on ? on->pixelsPerInchX() : m_printer.logicalDpiX();
-    return QFontMetricsF(m_font, device).horizontalAdvance(symbolText(m_font, text)) / perInch;
+    return QFontMetricsF(m_font, device).horizontalAdvance(text) / perInch;
 }
 
 double clsMultiPgPreview::GetTextHeight(const QString&) const {
@@ -75,15 +64,14 @@ void clsMultiPgPreview::printOnTarget(const QString& text, bool sameLine) {
         QPainter& painter = on->painter();
         const QFontMetricsF metrics(m_font, painter.device());
         const QPointF at(m_x * on->pixelsPerInchX(), m_y * on->pixelsPerInchY());
-        const QString shown = symbolText(m_font, text);
         painter.setFont(m_font);
         if (!m_transparent) {
-            painter.fillRect(QRectF(at, QSizeF(metrics.horizontalAdvance(shown), metrics.height())),
+            painter.fillRect(QRectF(at, QSizeF(metrics.horizontalAdvance(text), metrics.height())),
                              colorFromRgbNumber(m_backColor));
         }
         painter.setPen(colorFromRgbNumber(m_foreColor));
-        painter.drawText(at + QPointF(0, metrics.ascent()), shown);
-        Q_EMIT textPrinted(shown, m_x, m_y);
+        painter.drawText(at + QPointF(0, metrics.ascent()), text);
+        Q_EMIT textPrinted(text, m_x, m_y);
     }
     if (sameLine) {
         m_x += width;

@@ -93,6 +93,11 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& document, const PageFold
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
     }
+    // Enter belongs to the box it is typed in, never to a button of the window.
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         setGeometry(screen->geometry());
     }

@@ -1,6 +1,284 @@
+#include "printing/PageFolder.h"
+#include "printing/clsMultiPgPreview.h"
+#include "printing/frmMultiPgPreview.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using printing::clsMultiPgPreview;
+using printing::frmMultiPgPreview;
+
 class PreviewWindowTest final : public QObject {
     Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void showsAOnePageDocument();
+    void pagesWithKeysAndButtons();
+    void goesToATypedPage();
+    void keepsThePrintRangeWithinTheDocument();
+    void printsEachChosenPageAsAJob();
+    void copiesAllPagesToAFolder_data();
+    void copiesAllPagesToAFolder();
+    void fitsThePageToTheScreen();
+    void exitsWithoutPrinting();
+    void printsAllByComposingAgain();
+
+private:
+    frmMultiPgPreview* compose(int pages);
+    void composePages(int pages);
+    template <typename T> T* child(const char* name) {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+    void keyOnPage(Qt::Key key);
+    void typeInto(const char* box, const QString& text);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<QPrinter> m_printer;
+    data::ScriptedMessages m_messages;
+    std::unique_ptr<clsMultiPgPreview> m_doc;
+    frmMultiPgPreview* m_window = nullptr;
 };
+
+void PreviewWindowTest::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    qputenv("TEMP", m_folder->path().toLocal8Bit());
+    m_printer = std::make_unique<QPrinter>();
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(m_folder->filePath("out.pdf"));
+    m_printer->setPageSize(QPageSize(QPageSize::Letter));
+    m_doc = std::make_unique<clsMultiPgPreview>(*m_printer, m_messages);
+}
+
+void PreviewWindowTest::cleanup() {
+    m_doc.reset();
+    m_printer.reset();
+    m_folder.reset();
+}
+
+void PreviewWindowTest::composePages(int pages) {
+    m_doc->pStartDoc();
+    m_doc->setFontSize(28);
+    for (int page = 1; page <= pages; ++page) {
+        m_doc->pPrint(QStringLiteral("Page %1").arg(page), 1);
+        if (page < pages) {
+            m_doc->pNewPage();
+        }
+    }
+}
+
+frmMultiPgPreview* PreviewWindowTest::compose(int pages) {
+    m_doc->setSendToPrinter(false);
+    composePages(pages);
+    m_doc->pEndDoc(0);
+    m_window = m_doc->previewWindow();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning("preview window not exposed");
+    }
+    return m_window;
+}
+
+void PreviewWindowTest::keyOnPage(Qt::Key key) {
+    auto* page = child<QLabel>("Picture1");
+    QTest::keyRelease(page, key);
+}
+
+void PreviewWindowTest::typeInto(const char* box, const QString& text) {
+    auto* edit = child<QLineEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void PreviewWindowTest::showsAOnePageDocument() {
+    compose(1);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->geometry(), QGuiApplication::primaryScreen()->geometry());
+    QCOMPARE(child<QLabel>("Label1")->text(), "1\n-- of --\n1");
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_End}) {
+        keyOnPage(key);
+        QCOMPARE(m_window->ShownPage(), 0);
+    }
+    QVERIFY(child<QLabel>("Label5")->text().endsWith("(1 to 1)"));
+    QVERIFY(!child<QLabel>("Picture1")->pixmap().isNull());
+}
+
+void PreviewWindowTest::pagesWithKeysAndButtons() {
+    compose(5);
+    keyOnPage(Qt::Key_PageDown);
+    QCOMPARE(m_window->ShownPage(), 1);
+    keyOnPage(Qt::Key_End);
+    QCOMPARE(m_window->ShownPage(), 4);
+    QCOMPARE(child<QLabel>("Label1")->text(), "5\n-- of --\n5");
+    child<QPushButton>("Command1_1")->click();
+    QCOMPARE(m_window->ShownPage(), 4);
+    child<QPushButton>("Command1_0")->click();
+    QCOMPARE(m_window->ShownPage(), 3);
+    keyOnPage(Qt::Key_Home);
+    QCOMPARE(m_window->ShownPage(), 0);
+    keyOnPage(Qt::Key_PageUp);
+    QCOMPARE(m_window->ShownPage(), 0);
+    const QImage first = child<QLabel>("Picture1")->pixmap().toImage();
+    keyOnPage(Qt::Key_PageDown);
+    QVERIFY(child<QLabel>("Picture1")->pixmap().toImage() != first);
+}
+
+void PreviewWindowTest::goesToATypedPage() {
+    compose(3);
+    QTest::keyClick(child<QLabel>("Picture1"), Qt::Key_G);
+    QVERIFY(child<QWidget>("picGoto")->isVisible());
+    QCOMPARE(child<QLineEdit>("txtGoto")->selectedText(), "1");
+    typeInto("txtGoto", "9");
+    QCOMPARE(child<QLineEdit>("txtGoto")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("txtGoto"), Qt::Key_Return);
+    QCOMPARE(m_window->ShownPage(), 2);
+    QVERIFY(!child<QWidget>("picGoto")->isVisible());
+
+    child<QPushButton>("cmdGoTo")->click();
+    child<QLineEdit>("txtGoto")->clear();
+    child<QPushButton>("cmdGotoOK")->click();
+    QCOMPARE(m_window->ShownPage(), 2);
+    QVERIFY(child<QWidget>("picGoto")->isVisible());
+}
+
+void PreviewWindowTest::keepsThePrintRangeWithinTheDocument() {
+    compose(3);
+    child<QPushButton>("cmd_print")->click();
+    QVERIFY(child<QWidget>("picPrintOptions")->isVisible());
+    QVERIFY(child<QRadioButton>("optPrint_3")->isChecked());
+    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
+    typeInto("txtTo", "2");
+    typeInto("txtFrom", "3");
+    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "2");
+    typeInto("txtTo", "7");
+    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
+    typeInto("txtFrom", "0");
+    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "1");
+}
+
+void PreviewWindowTest::printsEachChosenPageAsAJob() {
+    compose(5);
+    keyOnPage(Qt::Key_PageDown);
+    const QImage shown = child<QLabel>("Picture1")->pixmap().toImage();
+    QSignalSpy printed(m_window, &frmMultiPgPreview::pagePrinted);
+    child<QPushButton>("cmd_print")->click();
+    QTest::mouseClick(child<QRadioButton>("optPrint_2"), Qt::LeftButton);
+    typeInto("txtFrom", "2");
+    typeInto("txtTo", "3");
+    child<QPushButton>("cmdPrint")->click();
+    QCOMPARE(printed.count(), 2);
+    QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
+    QCOMPARE(m_window->ShownPage(), 1);
+    QCOMPARE(child<QLabel>("Picture1")->pixmap().toImage(), shown);
+    QVERIFY(!child<QWidget>("picPrintOptions")->isVisible());
+
+    child<QPushButton>("cmd_print")->click();
+    QTest::mouseClick(child<QRadioButton>("optPrint_1"), Qt::LeftButton);
+    child<QPushButton>("cmdPrint")->click();
+    QCOMPARE(printed.count(), 3);
+}
+
+void PreviewWindowTest::copiesAllPagesToAFolder_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("titled") << " Invoice "
+                            << "Invoice";
+    QTest::newRow("no title") << ""
+                              << "PPview";
+    QTest::newRow("title with a backslash") << "a\\b"
+                                            << "PPview";
+    QTest::newRow("title with a slash") << "../up"
+                                        << "PPview";
+}
+
+void PreviewWindowTest::copiesAllPagesToAFolder() {
+    QFETCH(QString, title);
+    QFETCH(QString, base);
+    m_doc->setReportTitle(title);
+    compose(3);
+    QTemporaryDir target;
+    child<QPushButton>("cmd_print")->click();
+    QTest::mouseClick(child<QRadioButton>("optPrint_4"), Qt::LeftButton);
+    child<QPushButton>("cmdPrint")->click();
+    QVERIFY(child<QWidget>("picGetFolder")->isVisible());
+    m_window->openFolder(target.path());
+    child<QPushButton>("cmdOpen")->click();
+    const QStringList copies = QDir(target.path()).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(copies, (QStringList{base + "1.bmp", base + "2.bmp", base + "3.bmp"}));
+    QVERIFY(!child<QWidget>("picGetFolder")->isVisible());
+    QVERIFY(!child<QWidget>("picPrintOptions")->isVisible());
+
+    m_messages.textAnswers = {"  Saved pages "};
+    child<QPushButton>("cmdNewFolder")->click();
+    QVERIFY(QDir(target.filePath("Saved pages")).exists());
+    QCOMPARE(m_window->folderPath(), QDir(target.filePath("Saved pages")).absolutePath());
+}
+
+void PreviewWindowTest::fitsThePageToTheScreen() {
+    compose(2);
+    auto* fit = child<QToolButton>("cmdFullPage");
+    fit->click();
+    auto* whole = child<QLabel>("picFullPage");
+    QVERIFY(whole->isVisible());
+    QVERIFY(!child<QLabel>("Picture1")->isVisible());
+    QVERIFY(!whole->pixmap().isNull());
+    QVERIFY(whole->width() <= m_window->width());
+    keyOnPage(Qt::Key_PageDown); // paging keeps the fit view and redraws it
+    QTest::keyRelease(whole, Qt::Key_PageDown);
+    QCOMPARE(m_window->ShownPage(), 1);
+    fit->click();
+    QVERIFY(!whole->isVisible());
+    QVERIFY(child<QLabel>("Picture1")->isVisible());
+}
+
+void PreviewWindowTest::exitsWithoutPrinting() {
+    compose(2);
+    const QString pages = m_doc->pageFolder()->path();
+    QTest::keyClick(child<QLabel>("Picture1"), Qt::Key_Escape);
+    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_doc->SendToPrinter());
+    QVERIFY(QDir(pages).entryList({"PPview*.bmp"}, QDir::Files).isEmpty());
+}
+
+void PreviewWindowTest::printsAllByComposingAgain() {
+    // The composing routine's loop: preview, and once more on the printer after "Print All".
+    QTimer::singleShot(0, this, [this] {
+        auto* window = m_doc->previewWindow();
+        QVERIFY(window);
+        window->findChild<QPushButton*>("cmd_print")->click();
+        window->findChild<QRadioButton*>("optPrint_3")->click();
+        window->findChild<QPushButton*>("cmdPrint")->click();
+    });
+    m_doc->setSendToPrinter(false);
+    int runs = 0;
+    do {
+        ++runs;
+        composePages(2);
+        m_doc->pEndDoc(1);
+    } while (m_doc->SendToPrinter());
+    QCOMPARE(runs, 2);
+    QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+        QProcess extract;
+        extract.start("pdftotext", {m_folder->filePath("out.pdf"), "-"});
+        QVERIFY(extract.waitForFinished());
+        const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+        QVERIFY(text.contains("Page 1"));
+        QVERIFY(text.contains("Page 2"));
+    }
+}
+
 QTEST_MAIN(PreviewWindowTest)
 #include "tst_preview_window.moc"

@@ -407,7 +407,7 @@ void PrintEngineTest::fillsWithBulletsDotsAndSpaces() {
     m_doc->setFontName("Times New Roman");
     m_doc->setCurrentX(1);
     m_doc->pBullet();
-    QCOMPARE(m_printed[0].text, QString(QChar(0x2022)) + "  ");
+    QCOMPARE(m_printed[0].text, QString(QChar(183)) + "  ");
     QCOMPARE(m_doc->FontName(), "Times New Roman");
     QVERIFY(m_doc->CurrentX() > 1);
 
@@ -429,7 +429,7 @@ void PrintEngineTest::fillsWithBulletsDotsAndSpaces() {
     m_printed.clear();
     m_doc->setCurrentX(1);
     m_doc->pSpaces(2, -1, true);
-    QVERIFY(m_printed[0].text.contains(QChar(0x2234)));
+    QVERIFY(m_printed[0].text.startsWith("\\"));
     QCOMPARE(m_doc->ForeColor(), 0);
     m_doc->pCancled();
     QCOMPARE(m_printed.last().text, "**** PRINTING CANCLED ****");
