@@ -43,18 +43,34 @@ bool atLeast(double a, double b) {
 
 } // namespace
 
-double clsMultiPgPreview::GetTextWidth(const QString& text) const {
+const QFontMetricsF& clsMultiPgPreview::metrics() const {
     PageTarget* on = target();
     const QPaintDevice* device = on ? on->painter().device() : &m_printer;
-    const double perInch = on ? on->pixelsPerInchX() : m_printer.logicalDpiX();
-    return QFontMetricsF(m_font, device).horizontalAdvance(text) / perInch;
+    if (!m_metrics || m_metricsDevice != device || !(m_metricsFont == m_font) ||
+        m_metricsFont.family() != m_font.family()) {
+        m_metrics.emplace(m_font, device);
+        m_metricsFont = m_font;
+        m_metricsDevice = device;
+    }
+    return *m_metrics;
+}
+
+double clsMultiPgPreview::perInchX() const {
+    const PageTarget* on = target();
+    return on ? on->pixelsPerInchX() : m_printer.logicalDpiX();
+}
+
+double clsMultiPgPreview::perInchY() const {
+    const PageTarget* on = target();
+    return on ? on->pixelsPerInchY() : m_printer.logicalDpiY();
+}
+
+double clsMultiPgPreview::GetTextWidth(const QString& text) const {
+    return metrics().horizontalAdvance(text) / perInchX();
 }
 
 double clsMultiPgPreview::GetTextHeight(const QString&) const {
-    PageTarget* on = target();
-    const QPaintDevice* device = on ? on->painter().device() : &m_printer;
-    const double perInch = on ? on->pixelsPerInchY() : m_printer.logicalDpiY();
-    return QFontMetricsF(m_font, device).lineSpacing() / perInch;
+    return metrics().lineSpacing() / perInchY();
 }
 
 void clsMultiPgPreview::printOnTarget(const QString& text, bool sameLine) {
@@ -119,13 +135,16 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
     qsizetype breakAt = n;
     QString prefix;
     bool firstLine = true;
+    double prefixWidth = 0;
+    double characterSum = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const qsizetype k = i + 1 - lineStart;
         if (isBreak(text[i])) {
             breakAt = k;
         }
-        const bool over =
-            atLeast(GetTextWidth(text.mid(lineStart, k)) + GetTextWidth(prefix), width);
+        characterSum += metrics().horizontalAdvance(text[i]) / perInchX();
+        const bool over = !surelyFits(characterSum + prefixWidth, width) &&
+                          atLeast(GetTextWidth(text.mid(lineStart, k)) + prefixWidth, width);
         if (text[i] != u'\r' && !over) {
             continue;
         }
@@ -142,7 +161,12 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
         breakAt = n;
         if (firstLine) {
             prefix = indent;
+            prefixWidth = GetTextWidth(prefix);
             firstLine = false;
+        }
+        characterSum = 0;
+        for (qsizetype c = lineStart; c <= i; ++c) {
+            characterSum += metrics().horizontalAdvance(text[c]) / perInchX();
         }
         if (usePageBreaks && pEndOfPage(0, true)) {
             pFooter();

@@ -3,6 +3,7 @@
 #include "data/Messages.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QObject>
 #include <QPointer>
@@ -160,6 +161,12 @@ private:
     void applyTextFont(QPainter& painter) const;
     QFont targetFont() const;
     void halfStep(int divisor);
+    const QFontMetricsF& metrics() const;
+    double perInchX() const;
+    double perInchY() const;
+    // Whether the text of the line certainly fits: the sum of its characters' widths (never
+    // less than the text's own width, give or take kerning) stays well inside.
+    bool surelyFits(double characterSum, double width) const { return characterSum < 0.9 * width; }
 
     QPrinter& m_printer;
     data::Messages& m_messages;
@@ -184,6 +191,9 @@ private:
     qint64 m_backColor = 16777215;
     bool m_transparent = true;
     int m_drawWidth = 1;
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable QFont m_metricsFont;
+    mutable const QPaintDevice* m_metricsDevice = nullptr;
 };
 
 } // namespace printing

@@ -1,0 +1,58 @@
+// Composing a 50-page text document: to preview page files, and to a PDF printer.
+
+#include "printing/PageFolder.h"
+#include "printing/clsMultiPgPreview.h"
+#include "support/Timing.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString paragraph =
+    "Install the receiver in the dash opening with the kit's brackets, connect the harness "
+    "adapter to the vehicle's radio plug, route the antenna lead and the microphone cable "
+    "behind the panel, and test every speaker before the trim goes back on.";
+
+// Fills pages with wrapped text, breaking pages as the text runs, to the end of the last page.
+void compose(printing::clsMultiPgPreview& document, int pages) {
+    document.pStartDoc();
+    document.pHeader("Service Manual", QString("Fifty pages of text"));
+    document.setFontName("Times New Roman");
+    document.setFontSize(11);
+    while (document.GetPage() < pages) {
+        document.pMultiline(paragraph, 0.5, 7.5);
+    }
+    while (!document.pEndOfPage()) {
+        document.pPrint("Notes:", 0.5);
+    }
+    document.pFooter();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    qputenv("TEMP", folder.path().toLocal8Bit());
+    data::ScriptedMessages messages;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("manual.pdf"));
+    printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
+
+    bench::report("Compose 50 pages to preview page files", bench::measure(3, [&] {
+                      printing::clsMultiPgPreview document(printer, messages);
+                      document.setSendToPrinter(false);
+                      compose(document, 50);
+                      document.pNewPage(); // writes the last page file, as ending would
+                  }));
+    bench::report("Compose 50 pages to a PDF printer", bench::measure(3, [&] {
+                      printing::clsMultiPgPreview document(printer, messages);
+                      compose(document, 50);
+                      document.pEndDoc();
+                  }));
+    return 0;
+}
