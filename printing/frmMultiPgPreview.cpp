@@ -475,6 +475,12 @@ void frmMultiPgPreview::openPrintOptions() {
     m_goToPanel->hide();
 }
 
+void frmMultiPgPreview::stepPageBox(QLineEdit* box, int step) {
+    box->setText(QString::number(numberIn(box) + step));
+    Q_EMIT box->textEdited(box->text());
+    box->selectAll();
+}
+
 void frmMultiPgPreview::selectOption(int option) {
     m_printOption = option;
     m_optionButtons[static_cast<size_t>(option)]->setChecked(true);
@@ -677,6 +683,11 @@ bool frmMultiPgPreview::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if ((watched == m_from || watched == m_to) &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            stepPageBox(static_cast<QLineEdit*>(watched), key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
         if (key->key() == Qt::Key_G &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             openGoTo();

@@ -70,6 +70,7 @@ private:
     void confirmGoTo();
     void openPrintOptions();
     void selectOption(int option);
+    void stepPageBox(QLineEdit* box, int step);
     void runPrintOption();
     void printPages();
     void PrintPageImage();

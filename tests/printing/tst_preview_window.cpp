@@ -166,6 +166,15 @@ void PreviewWindowTest::keepsThePrintRangeWithinTheDocument() {
     QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
     typeInto("txtFrom", "0");
     QCOMPARE(child<QLineEdit>("txtFrom")->text(), "1");
+    QTest::keyClick(child<QLineEdit>("txtTo"), Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("txtFrom"), Qt::Key_Up);
+    QTest::keyClick(child<QLineEdit>("txtFrom"), Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("txtFrom"), Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("txtTo"), Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
 }
 
 void PreviewWindowTest::printsEachChosenPageAsAJob() {
