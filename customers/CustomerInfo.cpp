@@ -2,6 +2,7 @@
 
 #include "FindCustomer.h"
 #include "KeyboardEntry.h"
+#include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 
@@ -35,20 +36,6 @@ QRect twipsRect(int left, int top, int width, int height) {
     return {twips(left), twips(top), twips(width), twips(height)};
 }
 
-QFont captionFont() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9.75);
-    font.setBold(true);
-    return font;
-}
-
-void paint(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, colour);
-    widget->setPalette(colours);
-}
-
 QString phonePart(const QString& stored, qsizetype from, qsizetype length) {
     return data::trimSpaces(QStringView(stored).mid(from, length));
 }
@@ -64,7 +51,7 @@ CustomerInfo::CustomerInfo(data::Database& database, data::Messages& messages, Q
     setObjectName(QStringLiteral("CustomerInfo"));
     m_client->setObjectName(QStringLiteral("picClient"));
     m_client->setAccessibleName(QStringLiteral("Customer record"));
-    paint(m_client, QColor(192, 192, 255));
+    controls::paintBackground(m_client, QColor(192, 192, 255));
     m_client->setGeometry(twips(10), twips(10), twips(clientWidth), twips(clientHeight));
     m_find->setObjectName(QStringLiteral("FindCustomer1"));
     m_find->hide();
@@ -101,7 +88,7 @@ QLineEdit* CustomerInfo::addBox(const char* name, const QString& spokenName, int
 
 void CustomerInfo::addCaption(const QString& text, QPoint at, QLineEdit* buddy) {
     auto* caption = new QLabel(text, m_client);
-    caption->setFont(captionFont());
+    caption->setFont(controls::boldFont());
     caption->adjustSize();
     caption->move(twips(at.x()), twips(at.y()) + (twips(boxHeight) - caption->height()) / 2);
     if (buddy) {
@@ -112,7 +99,7 @@ void CustomerInfo::addCaption(const QString& text, QPoint at, QLineEdit* buddy) 
 void CustomerInfo::buildFields() {
     auto* title = new QLabel(QStringLiteral("Customer Info"), m_client);
     title->setObjectName(QStringLiteral("Label8"));
-    title->setFont(captionFont());
+    title->setFont(controls::boldFont());
     QPalette blue = title->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     title->setPalette(blue);
@@ -195,7 +182,7 @@ void CustomerInfo::buildPhones() {
         auto* option = new QRadioButton(phoneCaption() + kind, m_client);
         option->setObjectName(QStringLiteral("Option1_%1").arg(group));
         option->setAccessibleName(kind + QStringLiteral(" phone preferred"));
-        option->setFont(captionFont());
+        option->setFont(controls::boldFont());
         option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
         connect(option, &QRadioButton::clicked, this, [this, group] {
             m_preferPhone = static_cast<int>(group);
@@ -238,9 +225,9 @@ void CustomerInfo::placePhoneBoxes() {
 void CustomerInfo::buildButtons() {
     m_buttonBar = new QWidget(this);
     m_buttonBar->setObjectName(QStringLiteral("Picture1"));
-    paint(m_buttonBar, QColor(128, 128, 128));
+    controls::paintBackground(m_buttonBar, QColor(128, 128, 128));
     m_buttonBar->setGeometry(twipsRect(70, 2790, 4410, 420));
-    const QFont bold = captionFont();
+    const QFont bold = controls::boldFont();
     const struct {
         const char* name;
         const char* caption;
@@ -248,14 +235,14 @@ void CustomerInfo::buildButtons() {
     } buttons[] = {{"cmdNewCustomer", "Clear / New", 60},
                    {"cmdSave", "Save", 1500},
                    {"cmdLookup", "Lookup...", 2940}};
-    for (const auto& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.caption), m_buttonBar);
-        button->setObjectName(QString::fromLatin1(spec.name));
+    for (const auto& entry : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.caption), m_buttonBar);
+        button->setObjectName(QString::fromLatin1(entry.name));
         button->setFont(bold);
-        button->setGeometry(twipsRect(spec.left, 45, 1380, 330));
-        if (QLatin1String(spec.name) == QLatin1String("cmdNewCustomer")) {
+        button->setGeometry(twipsRect(entry.left, 45, 1380, 330));
+        if (QLatin1String(entry.name) == QLatin1String("cmdNewCustomer")) {
             connect(button, &QPushButton::clicked, this, &CustomerInfo::newCustomer);
-        } else if (QLatin1String(spec.name) == QLatin1String("cmdSave")) {
+        } else if (QLatin1String(entry.name) == QLatin1String("cmdSave")) {
             connect(button, &QPushButton::clicked, this, [this] {
                 Update2Database();
                 LoadCustomerInfo(m_customerId);

@@ -1,6 +1,7 @@
 #include "FindCustomer.h"
 
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
@@ -26,14 +27,6 @@ const QColor innerColour(255, 192, 128);
 const QColor shadowColour(64, 64, 64);
 const QColor bannerColour(255, 255, 128);
 
-void paint(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, colour);
-    colours.setColor(QPalette::Button, colour);
-    widget->setPalette(colours);
-}
-
 } // namespace
 
 FindCustomer::FindCustomer(data::Database& database, data::Messages& messages, QWidget* parent)
@@ -48,8 +41,8 @@ FindCustomer::FindCustomer(data::Database& database, data::Messages& messages, Q
     setObjectName(QStringLiteral("FindCustomer"));
     m_inner->setObjectName(QStringLiteral("Picture1"));
     m_shadow->setObjectName(QStringLiteral("picShadow"));
-    paint(m_inner, innerColour);
-    paint(m_shadow, shadowColour);
+    controls::paintBackground(m_inner, innerColour);
+    controls::paintBackground(m_shadow, shadowColour);
     m_hint->setObjectName(QStringLiteral("Label1"));
     QFont hintFont = m_hint->font();
     hintFont.setPointSizeF(9.75);
@@ -60,7 +53,7 @@ FindCustomer::FindCustomer(data::Database& database, data::Messages& messages, Q
     bannerFont.setPointSize(12);
     bannerFont.setBold(true);
     m_banner->setFont(bannerFont);
-    paint(m_banner, bannerColour);
+    controls::paintBackground(m_banner, bannerColour);
     m_banner->setFocusPolicy(Qt::NoFocus);
     m_banner->adjustSize();
     m_banner->resize(m_banner->width() + 40, m_banner->height() + 16);

@@ -33,6 +33,13 @@ Qt::BrushStyle brushStyle(int fillStyle) {
     }
 }
 
+// Outlines in the line colour; fills with the fill colour unless the style is 1 (none).
+void prepareShape(QPainter& painter, int lineWidth, qint64 line, qint64 fill, int fillStyle) {
+    painter.setPen(QPen(colorFromRgbNumber(line), lineWidth));
+    painter.setBrush(fillStyle == 1 ? QBrush(Qt::NoBrush)
+                                    : QBrush(colorFromRgbNumber(fill), brushStyle(fillStyle)));
+}
+
 } // namespace
 
 void clsMultiPgPreview::drawLine(double x1, double y1, double x2, double y2) {
@@ -153,9 +160,7 @@ void clsMultiPgPreview::pBox(double left, double top, double width, double heigh
         return;
     }
     QPainter& painter = on->painter();
-    painter.setPen(QPen(colorFromRgbNumber(line), on->lineWidthFor(m_drawWidth)));
-    painter.setBrush(fillStyle == 1 ? QBrush(Qt::NoBrush)
-                                    : QBrush(colorFromRgbNumber(fill), brushStyle(fillStyle)));
+    prepareShape(painter, on->lineWidthFor(m_drawWidth), line, fill, fillStyle);
     const double sx = on->pixelsPerInchX();
     const double sy = on->pixelsPerInchY();
     painter.drawRect(QRectF(left * sx, top * sy, width * sx, height * sy));
@@ -176,9 +181,7 @@ void clsMultiPgPreview::pCircle(double centreX, double centreY, double radius, q
     const double across = aspectRatio > 1 ? radius / aspectRatio : radius;
     const double down = aspectRatio > 1 ? radius : radius * aspectRatio;
     QPainter& painter = on->painter();
-    painter.setPen(QPen(colorFromRgbNumber(line), on->lineWidthFor(m_drawWidth)));
-    painter.setBrush(fillStyle == 1 ? QBrush(Qt::NoBrush)
-                                    : QBrush(colorFromRgbNumber(fill), brushStyle(fillStyle)));
+    prepareShape(painter, on->lineWidthFor(m_drawWidth), line, fill, fillStyle);
     const double sx = on->pixelsPerInchX();
     const double sy = on->pixelsPerInchY();
     painter.drawEllipse(QPointF(centreX * sx, centreY * sy), across * sx, down * sy);

@@ -1,6 +1,7 @@
 #include "LookupPanel.h"
 
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "controls/Twips.h"
 
 #include <QKeyEvent>
@@ -14,16 +15,9 @@ using controls::twips;
 
 namespace {
 
-QFont boldFont(qreal points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 QLabel* whiteLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setFont(boldFont(9.75));
+    label->setFont(controls::boldFont(9.75));
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(colours);
@@ -47,7 +41,7 @@ LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* pare
     caption->move(twips(150), twips(190));
     caption->setBuddy(m_search);
     m_search->setObjectName(QString::fromLatin1(names.searchBox));
-    m_search->setFont(boldFont(12));
+    m_search->setFont(controls::boldFont(12));
     m_search->setGeometry(twips(1650), twips(120), twips(5000), twips(450));
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::returnPressed, this,

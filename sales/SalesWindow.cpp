@@ -3,6 +3,7 @@
 #include "RemoveCell.h"
 #include "TicketView.h"
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
 #include "customers/CustomerInfo.h"
@@ -29,13 +30,6 @@ namespace {
 constexpr int defaultSplit = 32;
 constexpr int maximumSplit = 35;
 constexpr int collapsedSplit = 1;
-
-void paint(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, colour);
-    widget->setPalette(colours);
-}
 
 QWidget* pane(QWidget* parent, const char* name) {
     auto* made = new QWidget(parent);
@@ -68,7 +62,7 @@ SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWi
     setObjectName(QStringLiteral("frmSales"));
     setWindowTitle(QStringLiteral("Sales"));
     setCentralWidget(m_body);
-    paint(m_body, QColor(192, 192, 192));
+    controls::paintBackground(m_body, QColor(192, 192, 192));
     auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
     inventory->setObjectName(QStringLiteral("mnuInventory"));
     connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
@@ -99,7 +93,7 @@ void SalesWindow::buildCustomerPane() {
 }
 
 void SalesWindow::buildTicketList() {
-    paint(m_listArea, QColor(255, 224, 192));
+    controls::paintBackground(m_listArea, QColor(255, 224, 192));
     m_listArea->installEventFilter(this);
     m_listCaption = new QLabel(
         QStringLiteral("Sales Tickets  : ( double click below to select or create new )"),

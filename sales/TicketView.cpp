@@ -4,6 +4,7 @@
 #include "LookupPanel.h"
 #include "PaymentPanel.h"
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 
@@ -34,24 +35,10 @@ void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
-void paint(QWidget* widget, const QColor& colour) {
-    widget->setAutoFillBackground(true);
-    QPalette colours = widget->palette();
-    colours.setColor(QPalette::Window, colour);
-    widget->setPalette(colours);
-}
-
-QFont boldFont(qreal points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QString::fromLatin1(name));
-    made->setFont(boldFont(9.75));
+    made->setFont(controls::boldFont(9.75));
     return made;
 }
 
@@ -115,7 +102,7 @@ TicketView::TicketView(data::Database& database, data::Messages& messages, QWidg
     , m_messages(messages) {
     setObjectName(QStringLiteral("picSales"));
     setAccessibleName(QStringLiteral("Ticket"));
-    paint(this, openColour);
+    controls::paintBackground(this, openColour);
     resize(twips(designWidth), twips(designHeight));
     buildHeader();
     buildGrids();
@@ -127,11 +114,11 @@ TicketView::TicketView(data::Database& database, data::Messages& messages, QWidg
 void TicketView::buildHeader() {
     m_ticketInfo = new QLabel(QStringLiteral("Ticket No:                Sales Date: "), this);
     m_ticketInfo->setObjectName(QStringLiteral("lblTicketInfo"));
-    m_ticketInfo->setFont(boldFont(9.75));
+    m_ticketInfo->setFont(controls::boldFont(9.75));
     place(m_ticketInfo, 800, 150, 5900, 330);
 
     auto* caption = new QLabel(vehicleCaption, this);
-    caption->setFont(boldFont(9.75));
+    caption->setFont(controls::boldFont(9.75));
     place(caption, 6800, 30, 5000, 300);
     const QFontMetrics metrics(caption->font());
     const auto under = [&](const QString& word) {
@@ -161,13 +148,13 @@ void TicketView::buildHeader() {
     m_model = made[2];
 
     auto* statusCaption = new QLabel(QStringLiteral("Status:"), this);
-    statusCaption->setFont(boldFont(9.75));
+    statusCaption->setFont(controls::boldFont(9.75));
     place(statusCaption, 12000, 150, 750, 330);
     m_status = new QLabel(QStringLiteral(" "), this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setFrameShape(QFrame::Panel);
     m_status->setFrameShadow(QFrame::Sunken);
-    m_status->setFont(boldFont(9.75));
+    m_status->setFont(controls::boldFont(9.75));
     m_status->setAlignment(Qt::AlignCenter);
     place(m_status, 12750, 120, 1650, 390);
 
@@ -182,16 +169,16 @@ void TicketView::buildGrids() {
     place(m_equipmentButton, 100, 840, 1500, 420);
     m_upcStrip = new QWidget(this);
     m_upcStrip->setObjectName(QStringLiteral("picUPC"));
-    paint(m_upcStrip, QColor(255, 255, 192));
+    controls::paintBackground(m_upcStrip, QColor(255, 255, 192));
     place(m_upcStrip, 1700, 810, 5400, 480);
     auto* scanCaption = new QLabel(QStringLiteral("UPC SCAN:"), m_upcStrip);
-    scanCaption->setFont(boldFont(9.75));
+    scanCaption->setFont(controls::boldFont(9.75));
     place(scanCaption, 90, 75, 1300, 330);
     m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
     m_scan->setObjectName(QStringLiteral("Text1"));
     m_scan->setAccessibleName(QStringLiteral("UPC scan"));
     m_scan->setFrame(false);
-    m_scan->setFont(boldFont(12));
+    m_scan->setFont(controls::boldFont(12));
     place(m_scan, 1400, 45, 3900, 390);
 
     m_equipment = lineGrid(this, "vbalGrid2", QStringLiteral("Equipment lines"), 30);
@@ -251,10 +238,10 @@ void TicketView::buildTotals() {
         box->setObjectName(QString::fromLatin1(totals[i].name));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
-        box->setFont(boldFont(9.75));
+        box->setFont(controls::boldFont(9.75));
         place(box, 12300, top, 2100, 330);
         auto* caption = new QLabel(QString::fromLatin1(totals[i].caption), this);
-        caption->setFont(boldFont(9.75));
+        caption->setFont(controls::boldFont(9.75));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(box);
         place(caption, 9900, top, 2300, 330);
@@ -265,7 +252,7 @@ void TicketView::buildTotals() {
 
 void TicketView::buildFooter() {
     auto* noteCaption = new QLabel(QStringLiteral("Note:"), this);
-    noteCaption->setFont(boldFont(9.75));
+    noteCaption->setFont(controls::boldFont(9.75));
     place(noteCaption, 100, 9180, 1000, 300);
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("txtNote"));
@@ -429,7 +416,7 @@ void TicketView::showTotals() {
 
 void TicketView::showOpen(bool open) {
     setEnabled(open);
-    paint(this, open ? openColour : closedColour);
+    controls::paintBackground(this, open ? openColour : closedColour);
 }
 
 } // namespace sales

@@ -1,0 +1,23 @@
+#include "Look.h"
+
+#include <QPalette>
+#include <QWidget>
+
+namespace controls {
+
+void paintBackground(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::Button, colour);
+    widget->setPalette(colours);
+}
+
+QFont boldFont(qreal points) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace controls
