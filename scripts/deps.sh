@@ -33,3 +33,9 @@ install_missing() {
     # shellcheck disable=SC2086
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
+
+# Configures and builds the tree that the tests and benchmarks run from.
+build_testing() {
+    cmake --preset testing >/dev/null
+    cmake --build --preset testing -j "$(nproc)"
+}

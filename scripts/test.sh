@@ -7,8 +7,7 @@ source scripts/deps.sh
 source scripts/pg-test-server.sh
 install_missing build run test
 
-cmake --preset testing >/dev/null
-cmake --build --preset testing -j "$(nproc)"
+build_testing
 
 trap pg_test_stop EXIT
 pg_test_start
