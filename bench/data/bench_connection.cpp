@@ -5,6 +5,8 @@
 #include "support/Timing.h"
 
 #include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -42,8 +44,27 @@ void compare(data::Backend backend, const QString& name) {
 
 } // namespace
 
+// The settings are read before every database action.
+void settingsRead() {
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings(QStringLiteral("Quillbay"), QStringLiteral("Quillbay"))
+        .setValue(QStringLiteral("Database/Servername"), QStringLiteral("shop-server"));
+    const data::StoredSettings settings;
+    constexpr int reads = 1000;
+    const auto timing = bench::measure(9, [&] {
+        for (int i = 0; i < reads; ++i) {
+            settings.read();
+        }
+    });
+    bench::report(QStringLiteral("Settings read before an action"),
+                  {timing.medianMs / reads, timing.minMs / reads, timing.maxMs / reads},
+                  QStringLiteral("per read"));
+}
+
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    settingsRead();
     compare(data::Backend::Sqlite, QStringLiteral("SQLite"));
     compare(data::Backend::Postgres, QStringLiteral("PostgreSQL"));
     return 0;
