@@ -1,4 +1,5 @@
 #include "printing/PageFolder.h"
+#include "printing/PrintSession.h"
 #include "printing/clsMultiPgPreview.h"
 #include "printing/frmMultiPgPreview.h"
 
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void copiesAllPagesToAFolder();
     void fitsThePageToTheScreen();
     void exitsWithoutPrinting();
+    void exitEndsTheComposing();
     void printsAllByComposingAgain();
 
 private:
@@ -261,6 +263,19 @@ void PreviewWindowTest::exitsWithoutPrinting() {
     QVERIFY(QDir(pages).entryList({"PPview*.bmp"}, QDir::Files).isEmpty());
 }
 
+void PreviewWindowTest::exitEndsTheComposing() {
+    QTimer::singleShot(
+        0, this, [this] { m_doc->previewWindow()->findChild<QPushButton*>("cmd_quit")->click(); });
+    m_doc->setSendToPrinter(false);
+    int runs = 0;
+    QVERIFY(printing::composeDocument(*m_doc, [&](clsMultiPgPreview& document) {
+        ++runs;
+        document.pPrint("Only a preview");
+    }));
+    QCOMPARE(runs, 1);
+    QVERIFY(!QFile::exists(m_folder->filePath("out.pdf")));
+}
+
 void PreviewWindowTest::printsAllByComposingAgain() {
     // The composing routine's loop: preview, and once more on the printer after "Print All".
     QTimer::singleShot(0, this, [this] {
@@ -270,14 +285,20 @@ void PreviewWindowTest::printsAllByComposingAgain() {
         window->findChild<QRadioButton*>("optPrint_3")->click();
         window->findChild<QPushButton*>("cmdPrint")->click();
     });
+    printing::PrintSession session;
+    session.PreviewDoc = std::make_unique<clsMultiPgPreview>(*m_printer, m_messages);
+    m_doc = std::move(session.PreviewDoc);
     m_doc->setSendToPrinter(false);
     int runs = 0;
-    do {
+    QVERIFY(printing::composeDocument(*m_doc, [&](clsMultiPgPreview& document) {
         ++runs;
-        composePages(2);
-        m_doc->pEndDoc(1);
-    } while (m_doc->SendToPrinter());
+        document.setFontSize(28);
+        document.pPrint("Page 1", 1);
+        document.pNewPage();
+        document.pPrint("Page 2", 1);
+    }));
     QCOMPARE(runs, 2);
+    QVERIFY(!m_doc->SendToPrinter());
     QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         QProcess extract;
