@@ -9,7 +9,6 @@ void paintBackground(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
     QPalette colours = widget->palette();
     colours.setColor(QPalette::Window, colour);
-    colours.setColor(QPalette::Button, colour);
     widget->setPalette(colours);
 }
 

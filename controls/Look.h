@@ -7,7 +7,7 @@ class QWidget;
 
 namespace controls {
 
-// Fills the widget's background (and its buttons) with the colour.
+// Fills the widget's background with the colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 
 // The bold caption font of the windows: "Arial" at the given size in points.

@@ -144,7 +144,9 @@ void CustomerInfo::buildFields() {
     QPalette red = m_updated->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     m_updated->setPalette(red);
-    m_updated->setGeometry(twipsRect(4590, 2790, 3200, boxHeight));
+    m_updated->setWordWrap(true);
+    m_updated->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_updated->setGeometry(twipsRect(4590, 2760, 3200, 480));
 }
 
 namespace {

@@ -53,7 +53,9 @@ FindCustomer::FindCustomer(data::Database& database, data::Messages& messages, Q
     bannerFont.setPointSize(12);
     bannerFont.setBold(true);
     m_banner->setFont(bannerFont);
-    controls::paintBackground(m_banner, bannerColour);
+    QPalette yellow = m_banner->palette();
+    yellow.setColor(QPalette::Button, bannerColour);
+    m_banner->setPalette(yellow);
     m_banner->setFocusPolicy(Qt::NoFocus);
     m_banner->adjustSize();
     m_banner->resize(m_banner->width() + 40, m_banner->height() + 16);

@@ -131,8 +131,8 @@ void TicketView::buildHeader() {
         int maxLength;
         int width;
     } boxes[] = {{"txtYear", "Year", 4, 750},
-                 {"txtMake", "Make", 20, 1700},
-                 {"txtModel", "Model", 30, 2200}};
+                 {"txtMake", "Make", 20, 1650},
+                 {"txtModel", "Model", 30, 1750}};
     std::array<QLineEdit*, 3> made{};
     for (size_t i = 0; i < 3; ++i) {
         auto* box = new QLineEdit(this);
@@ -149,14 +149,14 @@ void TicketView::buildHeader() {
 
     auto* statusCaption = new QLabel(QStringLiteral("Status:"), this);
     statusCaption->setFont(controls::boldFont(9.75));
-    place(statusCaption, 12000, 150, 750, 330);
+    place(statusCaption, 12100, 150, 700, 330);
     m_status = new QLabel(QStringLiteral(" "), this);
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setFrameShape(QFrame::Panel);
     m_status->setFrameShadow(QFrame::Sunken);
     m_status->setFont(controls::boldFont(9.75));
     m_status->setAlignment(Qt::AlignCenter);
-    place(m_status, 12750, 120, 1650, 390);
+    place(m_status, 12800, 120, 1600, 390);
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
