@@ -12,5 +12,5 @@ trap pg_test_stop EXIT
 pg_test_start
 export QT_QPA_PLATFORM=offscreen
 for bench in build/testing/bench/bench_*; do
-    [ -x "$bench" ] && "$bench"
+    if [ -f "$bench" ] && [ -x "$bench" ]; then "$bench"; fi
 done
