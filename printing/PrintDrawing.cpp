@@ -42,6 +42,30 @@ void prepareShape(QPainter& painter, int lineWidth, qint64 line, qint64 fill, in
 
 } // namespace
 
+// Sets the line width for one operation when it names one, and puts the old width back.
+class clsMultiPgPreview::LineWidthScope final {
+public:
+    LineWidthScope(clsMultiPgPreview& document, int lineWidth)
+        : m_document(document)
+        , m_kept(document.m_drawWidth)
+        , m_active(lineWidth > 0) {
+        if (m_active) {
+            m_document.setDrawWidth(lineWidth);
+        }
+    }
+    ~LineWidthScope() {
+        if (m_active) {
+            m_document.m_drawWidth = m_kept;
+        }
+    }
+    Q_DISABLE_COPY_MOVE(LineWidthScope)
+
+private:
+    clsMultiPgPreview& m_document;
+    int m_kept;
+    bool m_active;
+};
+
 void clsMultiPgPreview::drawLine(double x1, double y1, double x2, double y2) {
     PageTarget* on = target();
     if (!on) {
@@ -65,18 +89,12 @@ void clsMultiPgPreview::pLine(double leftMargin, double rightMargin, int lineWid
     if (includeSpace) {
         m_y += ruleGap;
     }
-    const int keptWidth = m_drawWidth;
-    if (lineWidth > 0) {
-        setDrawWidth(lineWidth);
-    }
-    const double x = m_x;
     if (!(rightMargin > leftMargin)) {
         rightMargin = m_paperWidth;
     }
-    drawLine(leftMargin, m_y, rightMargin, m_y);
-    m_x = x;
-    if (lineWidth > 0) {
-        m_drawWidth = keptWidth;
+    {
+        const LineWidthScope width(*this, lineWidth);
+        drawLine(leftMargin, m_y, rightMargin, m_y);
     }
     if (includeSpace) {
         m_y += ruleGap;
@@ -85,23 +103,17 @@ void clsMultiPgPreview::pLine(double leftMargin, double rightMargin, int lineWid
 
 void clsMultiPgPreview::pDoubleLine(double leftPos, double rightPos, int lineWidth,
                                     bool includeSpace) {
-    const double x = m_x;
-    const int keptWidth = m_drawWidth;
-    if (lineWidth > 0) {
-        setDrawWidth(lineWidth);
-    }
     if (!(rightPos > leftPos)) {
         rightPos = m_paperWidth;
     }
-    for (int stroke = 0; stroke < 2; ++stroke) {
-        m_y += ruleGap;
-        drawLine(leftPos, m_y, rightPos, m_y);
+    {
+        const LineWidthScope width(*this, lineWidth);
+        for (int stroke = 0; stroke < 2; ++stroke) {
+            m_y += ruleGap;
+            drawLine(leftPos, m_y, rightPos, m_y);
+        }
     }
     m_y += ruleGap;
-    m_x = x;
-    if (lineWidth > 0) {
-        m_drawWidth = keptWidth;
-    }
     if (includeSpace) {
         m_y += ruleGap;
     }
@@ -109,12 +121,7 @@ void clsMultiPgPreview::pDoubleLine(double leftPos, double rightPos, int lineWid
 
 void clsMultiPgPreview::pVerticalLine(double leftPos, double topPos, double bottomPos,
                                       int lineWidth) {
-    const int keptWidth = m_drawWidth;
-    const double x = m_x;
-    const double y = m_y;
-    if (lineWidth > 0) {
-        setDrawWidth(lineWidth);
-    }
+    const LineWidthScope width(*this, lineWidth);
     if (bottomPos == -1) {
         // Down to where the page footer begins.
         const int size = FontSize();
@@ -131,12 +138,7 @@ void clsMultiPgPreview::pVerticalLine(double leftPos, double topPos, double bott
     if (topPos == -1) {
         topPos = m_y;
     }
-    drawLine(leftPos, topPos, leftPos, bottomPos);
-    m_x = x;
-    m_y = y;
-    if (lineWidth > 0) {
-        m_drawWidth = keptWidth;
-    }
+    drawLine(leftPos, topPos, leftPos, bottomPos); // the pen stays where it was
 }
 
 void clsMultiPgPreview::pBox(double left, double top, double width, double height, qint64 colorLine,

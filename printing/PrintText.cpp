@@ -4,6 +4,7 @@
 #include "PageTarget.h"
 #include "TextFunctions.h"
 #include "clsMultiPgPreview.h"
+#include "data/NumberFormat.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -22,18 +23,6 @@ bool isBreak(QChar c) {
 
 bool hasLineBreaks(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n');
-}
-
-QString trimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ') {
-        ++begin;
-    }
-    while (end > begin && text[end - 1] == u' ') {
-        --end;
-    }
-    return text.mid(begin, end - begin);
 }
 
 // Whether a as a single-precision number is at least b, as the engine compares widths.
@@ -153,7 +142,7 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
         }
         QString piece = text.mid(lineStart, breakAt);
         if (breaks) {
-            piece = trimSpaces(GetRemoveCRLF(piece));
+            piece = data::trimSpaces(GetRemoveCRLF(piece));
         }
         m_x = leftMargin;
         printOnTarget(prefix + piece, false);
@@ -176,7 +165,7 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
     }
     QString rest = text.mid(lineStart);
     if (breaks) {
-        rest = trimSpaces(GetRemoveCRLF(rest));
+        rest = data::trimSpaces(GetRemoveCRLF(rest));
     }
     m_x = leftMargin;
     printOnTarget(prefix + rest, sameLine);
@@ -195,7 +184,7 @@ void clsMultiPgPreview::pCenterMultiline(const QString& text, double leftMargin,
     const qsizetype n = text.size();
     const bool breaks = hasLineBreaks(text);
     const auto centred = [&](QString piece, bool onSameLine) {
-        piece = trimSpaces(piece);
+        piece = data::trimSpaces(piece);
         if (breaks) {
             piece = GetRemoveCRLF(piece);
         }

@@ -154,6 +154,7 @@ Q_SIGNALS:
     void textPrinted(const QString& text, double x, double y);
 
 private:
+    class LineWidthScope;
     PageTarget* target() const;
     void printOnTarget(const QString& text, bool sameLine);
     void drawLine(double x1, double y1, double x2, double y2);

@@ -262,6 +262,24 @@ void TicketView::buildFooter() {
     place(m_finalize, 12300, 9900, 2100, 480);
 }
 
+// Refills a grid from the rows, one row each, with redraw off while it fills.
+template <typename FillRow>
+bool TicketView::fillGrid(controls::Grid* grid, std::optional<data::RecordSet> rows, FillRow fill) {
+    rows = reportedLines(std::move(rows));
+    if (!rows) {
+        return false;
+    }
+    grid->setRedraw(false);
+    grid->clear();
+    grid->setRowCount(static_cast<int>(rows->count()));
+    int row = 0;
+    for (; !rows->eof(); rows->moveNext()) {
+        fill(++row, *rows);
+    }
+    grid->setRedraw(true);
+    return true;
+}
+
 std::optional<data::RecordSet> TicketView::reportedLines(std::optional<data::RecordSet> rows) {
     if (!rows) {
         m_messages.inform(QStringLiteral("GetRS:") + m_database.lastError().description);
@@ -317,93 +335,64 @@ bool TicketView::loadHeader(qint64 ticketId, QString& status) {
 }
 
 bool TicketView::loadEquipment(qint64 ticketId, bool open) {
-    auto rows = reportedLines(m_database.GetLinesRS(ticketId, 0));
-    if (!rows) {
-        return false;
-    }
-    m_equipment->setRedraw(false);
-    m_equipment->clear();
-    m_equipment->setRowCount(static_cast<int>(rows->count()));
-    int row = 0;
-    for (; !rows->eof(); rows->moveNext()) {
-        ++row;
-        const qint64 quantity = quantityOf(rows->value(u"quantity"));
-        const Money price = moneyOf(rows->value(u"price"));
-        m_totals.addEquipment(price, quantity);
-        writeFirstCell(m_equipment, row, rows->value(u"id").toLongLong());
-        m_equipment->setCellText(row, 2, data::trimSpaces(NullToText(rows->value(u"partnumber"))));
-        m_equipment->setCellText(row, 3, NullToText(rows->value(u"barcode")));
-        m_equipment->setCellText(row, 4, NullToText(rows->value(u"modelnumber")));
-        m_equipment->setCellText(row, 5, NullToText(rows->value(u"description")),
-                                 CellFlag::WordWrapEllipsis);
-        m_equipment->setCellText(row, 6, NullToText(rows->value(u"quantity")),
-                                 CellFlag::AlignRight);
-        m_equipment->setCellText(row, 7, formatNumber(price, moneyPattern), CellFlag::AlignRight);
-        m_equipment->setCellText(row, 8, formatNumber(price * quantity, moneyPattern),
-                                 CellFlag::AlignRight);
-        m_equipment->setCellText(row, 9, NullToText(rows->value(u"note")));
-        if (open) {
-            writeRemoveCell(m_equipment, row, 10);
-        }
-    }
-    m_equipment->setRedraw(true);
-    return true;
+    controls::Grid* grid = m_equipment;
+    return fillGrid(
+        grid, m_database.GetLinesRS(ticketId, 0), [&](int row, const data::RecordSet& line) {
+            const qint64 quantity = quantityOf(line.value(u"quantity"));
+            const Money price = moneyOf(line.value(u"price"));
+            m_totals.addEquipment(price, quantity);
+            writeFirstCell(grid, row, line.value(u"id").toLongLong());
+            grid->setCellText(row, 2, data::trimSpaces(NullToText(line.value(u"partnumber"))));
+            grid->setCellText(row, 3, NullToText(line.value(u"barcode")));
+            grid->setCellText(row, 4, NullToText(line.value(u"modelnumber")));
+            grid->setCellText(row, 5, NullToText(line.value(u"description")),
+                              CellFlag::WordWrapEllipsis);
+            grid->setCellText(row, 6, NullToText(line.value(u"quantity")), CellFlag::AlignRight);
+            grid->setCellText(row, 7, formatNumber(price, moneyPattern), CellFlag::AlignRight);
+            grid->setCellText(row, 8, formatNumber(price * quantity, moneyPattern),
+                              CellFlag::AlignRight);
+            grid->setCellText(row, 9, NullToText(line.value(u"note")));
+            if (open) {
+                writeRemoveCell(grid, row, 10);
+            }
+        });
 }
 
 bool TicketView::loadInstalls(qint64 ticketId, bool open) {
-    auto rows = reportedLines(m_database.GetLinesRS(ticketId, 1));
-    if (!rows) {
-        return false;
-    }
-    m_install->setRedraw(false);
-    m_install->clear();
-    m_install->setRowCount(static_cast<int>(rows->count()));
-    int row = 0;
-    for (; !rows->eof(); rows->moveNext()) {
-        ++row;
-        const qint64 quantity = quantityOf(rows->value(u"quantity"));
-        const Money charge = moneyOf(rows->value(u"charge"));
-        m_totals.addLabour(charge, quantity);
-        writeFirstCell(m_install, row, rows->value(u"id").toLongLong());
-        m_install->setCellText(row, 2, NullToText(rows->value(u"description")),
-                               CellFlag::WordWrapEllipsis);
-        m_install->setCellText(row, 3, NullToText(rows->value(u"quantity")), CellFlag::AlignRight);
-        m_install->setCellText(row, 4, formatNumber(charge, moneyPattern), CellFlag::AlignRight);
-        m_install->setCellText(row, 5, formatNumber(charge * quantity, moneyPattern),
-                               CellFlag::AlignRight);
-        m_install->setCellText(row, 6, NullToText(rows->value(u"note")),
-                               CellFlag::WordWrapEllipsis);
-        if (open) {
-            writeRemoveCell(m_install, row, 7);
-        }
-    }
-    m_install->setRedraw(true);
-    return true;
+    controls::Grid* grid = m_install;
+    return fillGrid(
+        grid, m_database.GetLinesRS(ticketId, 1), [&](int row, const data::RecordSet& line) {
+            const qint64 quantity = quantityOf(line.value(u"quantity"));
+            const Money charge = moneyOf(line.value(u"charge"));
+            m_totals.addLabour(charge, quantity);
+            writeFirstCell(grid, row, line.value(u"id").toLongLong());
+            grid->setCellText(row, 2, NullToText(line.value(u"description")),
+                              CellFlag::WordWrapEllipsis);
+            grid->setCellText(row, 3, NullToText(line.value(u"quantity")), CellFlag::AlignRight);
+            grid->setCellText(row, 4, formatNumber(charge, moneyPattern), CellFlag::AlignRight);
+            grid->setCellText(row, 5, formatNumber(charge * quantity, moneyPattern),
+                              CellFlag::AlignRight);
+            grid->setCellText(row, 6, NullToText(line.value(u"note")), CellFlag::WordWrapEllipsis);
+            if (open) {
+                writeRemoveCell(grid, row, 7);
+            }
+        });
 }
 
 bool TicketView::loadPayments(qint64 ticketId, bool open) {
-    auto rows = reportedLines(m_database.GetPaymentsRS(ticketId));
-    if (!rows) {
-        return false;
-    }
-    m_payments->setRedraw(false);
-    m_payments->clear();
-    m_payments->setRowCount(static_cast<int>(rows->count()));
-    int row = 0;
-    for (; !rows->eof(); rows->moveNext()) {
-        ++row;
-        const Money amount = moneyOf(rows->value(u"amount"));
-        m_totals.addPayment(amount);
-        writeFirstCell(m_payments, row, rows->value(u"id").toLongLong());
-        m_payments->setCellText(row, 2, NullToText(rows->value(u"description")),
-                                CellFlag::WordWrapEllipsis);
-        m_payments->setCellText(row, 3, formatNumber(amount, moneyPattern), CellFlag::AlignRight);
-        if (open) {
-            writeRemoveCell(m_payments, row, 4);
-        }
-    }
-    m_payments->setRedraw(true);
-    return true;
+    controls::Grid* grid = m_payments;
+    return fillGrid(
+        grid, m_database.GetPaymentsRS(ticketId), [&](int row, const data::RecordSet& payment) {
+            const Money amount = moneyOf(payment.value(u"amount"));
+            m_totals.addPayment(amount);
+            writeFirstCell(grid, row, payment.value(u"id").toLongLong());
+            grid->setCellText(row, 2, NullToText(payment.value(u"description")),
+                              CellFlag::WordWrapEllipsis);
+            grid->setCellText(row, 3, formatNumber(amount, moneyPattern), CellFlag::AlignRight);
+            if (open) {
+                writeRemoveCell(grid, row, 4);
+            }
+        });
 }
 
 void TicketView::showTotals() {

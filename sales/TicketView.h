@@ -91,6 +91,8 @@ private:
     void showTotals();
     void showOpen(bool open);
     std::optional<data::RecordSet> reportedLines(std::optional<data::RecordSet> rows);
+    template <typename FillRow>
+    bool fillGrid(controls::Grid* grid, std::optional<data::RecordSet> rows, FillRow fill);
 
     data::Database& m_database;
     data::Messages& m_messages;
