@@ -60,7 +60,7 @@ CustomerInfo::CustomerInfo(data::Database& database, data::Messages& messages, Q
     buildFields();
     buildPhones();
     buildButtons();
-    m_keyboard = new KeyboardEntry(m_firstName, m_lastName, m_phones, this);
+    new KeyboardEntry(m_firstName, m_lastName, m_phones, this); // owned by the panel
     resize(twips(clientWidth + 20), twips(clientHeight + 20));
     m_fullHeight = height();
     connect(qApp, &QApplication::focusChanged, this, &CustomerInfo::onFocusChanged);

@@ -14,7 +14,6 @@ class QRadioButton;
 namespace customers {
 
 class FindCustomer;
-class KeyboardEntry;
 
 // The customer record panel: shows one customer and writes every change back as soon as a field
 // is left. "Clear / New" makes a customer, "Lookup..." finds one through the search panel, and
@@ -78,7 +77,6 @@ private:
     QLabel* m_updated = nullptr;
     QWidget* m_buttonBar = nullptr;
     FindCustomer* m_find;
-    KeyboardEntry* m_keyboard = nullptr;
     qint64 m_customerId = 0;
     int m_preferPhone = 0;
     int m_fullHeight = 0;

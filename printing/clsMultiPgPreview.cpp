@@ -143,7 +143,6 @@ bool clsMultiPgPreview::pEndDoc(int modal, QWidget* owner) {
     }
     m_preview = new frmMultiPgPreview(*this, *m_pages, m_messages, m_pageIndex, owner);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_preview, &QObject::destroyed, this, &clsMultiPgPreview::previewClosed);
     if (modal == 1) {
         m_preview->exec();
     } else {

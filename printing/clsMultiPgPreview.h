@@ -149,7 +149,6 @@ public:
     QPrinter& printer() const { return m_printer; }
 
 Q_SIGNALS:
-    void previewClosed();
     // Each text drawn, as shown, with where it starts (inches).
     void textPrinted(const QString& text, double x, double y);
 

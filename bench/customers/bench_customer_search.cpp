@@ -4,8 +4,8 @@
 #include "controls/Grid.h"
 #include "customers/FindCustomer.h"
 #include "data/NumberFormat.h"
+#include "support/Backends.h"
 #include "support/ShopData.h"
-#include "support/TestDatabase.h"
 #include "support/Timing.h"
 
 #include <QApplication>
@@ -40,10 +40,9 @@ void wholeTableKeystroke(data::Database& database, controls::Grid& grid, const Q
     grid.setRedraw(true);
 }
 
-void run(data::Backend backend, const QString& name) {
-    testsupport::TestDatabase test(backend);
-    if (!test.ready() || !bench::addCustomers(test.database(), customers)) {
-        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
+void run(testsupport::TestDatabase& test, const QString& name) {
+    if (!bench::addCustomers(test.database(), customers)) {
+        QTextStream(stdout) << name << ": could not fill the database\n";
         return;
     }
     test.database().run("ANALYZE");
@@ -77,7 +76,6 @@ void run(data::Backend backend, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    run(data::Backend::Sqlite, "SQLite");
-    run(data::Backend::Postgres, "PostgreSQL");
+    bench::forEachBackend(run);
     return 0;
 }

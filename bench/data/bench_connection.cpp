@@ -1,7 +1,7 @@
 // A statement on the kept connection against one that opens its own connection each time.
 
 #include "data/Database.h"
-#include "support/TestDatabase.h"
+#include "support/Backends.h"
 #include "support/Timing.h"
 
 #include <QCoreApplication>
@@ -13,12 +13,7 @@ namespace {
 const QString query = QStringLiteral("SELECT code FROM State WHERE code = ?");
 constexpr int statements = 200;
 
-void compare(data::Backend backend, const QString& name) {
-    testsupport::TestDatabase test(backend);
-    if (!test.ready()) {
-        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
-        return;
-    }
+void compare(testsupport::TestDatabase& test, const QString& name) {
     data::Database& kept = test.database();
     kept.GetRS(query, {QStringLiteral("TX")});
     const auto reused = bench::measure(15, [&] {
@@ -65,7 +60,6 @@ void settingsRead() {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     settingsRead();
-    compare(data::Backend::Sqlite, QStringLiteral("SQLite"));
-    compare(data::Backend::Postgres, QStringLiteral("PostgreSQL"));
+    bench::forEachBackend(compare);
     return 0;
 }

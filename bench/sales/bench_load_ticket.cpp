@@ -1,20 +1,15 @@
 // Reloading a ticket of 100 equipment lines, 30 install lines and 10 payments.
 
 #include "sales/TicketView.h"
+#include "support/Backends.h"
 #include "support/ShopFixture.h"
-#include "support/TestDatabase.h"
 #include "support/Timing.h"
 
 #include <QApplication>
 
 namespace {
 
-void run(data::Backend backend, const QString& name) {
-    testsupport::TestDatabase test(backend);
-    if (!test.ready()) {
-        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
-        return;
-    }
+void run(testsupport::TestDatabase& test, const QString& name) {
     testsupport::ShopFixture shop(test.database());
     const qint64 ticket = shop.ticket(shop.customer());
     for (int i = 0; i < 100; ++i) {
@@ -43,7 +38,6 @@ void run(data::Backend backend, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    run(data::Backend::Sqlite, "SQLite");
-    run(data::Backend::Postgres, "PostgreSQL");
+    bench::forEachBackend(run);
     return 0;
 }

@@ -1,8 +1,8 @@
 // A bar-code scan on a ticket that already has 100 lines: from Enter to the reloaded view.
 
 #include "sales/TicketView.h"
+#include "support/Backends.h"
 #include "support/ShopFixture.h"
-#include "support/TestDatabase.h"
 #include "support/Timing.h"
 
 #include <QApplication>
@@ -11,12 +11,7 @@
 
 namespace {
 
-void run(data::Backend backend, const QString& name) {
-    testsupport::TestDatabase test(backend);
-    if (!test.ready()) {
-        QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
-        return;
-    }
+void run(testsupport::TestDatabase& test, const QString& name) {
     testsupport::ShopFixture shop(test.database());
     for (int i = 0; i < 5000; ++i) {
         shop.product(QStringLiteral("P-%1").arg(i), QStringLiteral("0%1").arg(100000000000 + i),
@@ -45,7 +40,6 @@ void run(data::Backend backend, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    run(data::Backend::Sqlite, "SQLite");
-    run(data::Backend::Postgres, "PostgreSQL");
+    bench::forEachBackend(run);
     return 0;
 }

@@ -1,0 +1,22 @@
+#include "Backends.h"
+
+#include <QTextStream>
+
+namespace bench {
+
+void forEachBackend(
+    const std::function<void(testsupport::TestDatabase& test, const QString& name)>& body) {
+    const std::pair<data::Backend, QString> backends[] = {
+        {data::Backend::Sqlite, QStringLiteral("SQLite")},
+        {data::Backend::Postgres, QStringLiteral("PostgreSQL")}};
+    for (const auto& [backend, name] : backends) {
+        testsupport::TestDatabase test(backend);
+        if (!test.ready()) {
+            QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";
+            continue;
+        }
+        body(test, name);
+    }
+}
+
+} // namespace bench

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/TestDatabase.h"
+
+#include <QString>
+#include <functional>
+
+namespace bench {
+
+// Runs the body on a fresh SQLite database and on a fresh PostgreSQL one; a back end that
+// can't be had here is reported as skipped.
+void forEachBackend(
+    const std::function<void(testsupport::TestDatabase& test, const QString& name)>& body);
+
+} // namespace bench
