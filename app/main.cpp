@@ -2,7 +2,7 @@
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "sales/SalesWindow.h"
+#include "sales/gui/SalesWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

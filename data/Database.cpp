@@ -125,7 +125,7 @@ DbError Database::ensureOpen() {
     return open(settings);
 }
 
-bool Database::GetConnection() {
+bool Database::checkConnection() {
     m_lastError = ensureOpen();
     if (m_lastError.failed()) {
         report(QStringLiteral("GetConnection:"), m_lastError);
@@ -253,20 +253,20 @@ DbError Database::run(const QString& statement, const QVariantList& values, Reco
     return m_lastError;
 }
 
-bool Database::Execute(const QString& statement, const QVariantList& values) {
-    if (!GetConnection()) {
+bool Database::execute(const QString& statement, const QVariantList& values, RecordSet* rows) {
+    if (!checkConnection()) {
         report(QStringLiteral("Execute:"), {ErrorKind::NoConnection, noConnectionText()});
         return false;
     }
-    if (run(statement, values).failed()) {
+    if (run(statement, values, rows).failed()) {
         report(QStringLiteral("Execute:"), m_lastError);
         return false;
     }
     return true;
 }
 
-std::optional<qint64> Database::Insert(const QString& statement, const QVariantList& values) {
-    if (!GetConnection()) {
+std::optional<qint64> Database::insert(const QString& statement, const QVariantList& values) {
+    if (!checkConnection()) {
         report(QStringLiteral("Execute:"), {ErrorKind::NoConnection, noConnectionText()});
         return std::nullopt;
     }
@@ -281,35 +281,14 @@ std::optional<qint64> Database::Insert(const QString& statement, const QVariantL
     return rows.value(0).toLongLong();
 }
 
-std::optional<RecordSet> Database::GetRS(const QString& query, const QVariantList& values) {
-    if (!GetConnection()) {
+std::optional<RecordSet> Database::query(const QString& query, const QVariantList& values) {
+    if (!checkConnection()) {
         report(QStringLiteral("GetRS:"), {ErrorKind::NoConnection, noConnectionText()});
         return std::nullopt;
     }
     RecordSet rows;
     if (run(query, values, &rows).failed()) {
         report(QStringLiteral("GetRS:"), m_lastError);
-        return std::nullopt;
-    }
-    return rows;
-}
-
-std::optional<RecordSet> Database::GetLinesRS(qint64 ticketId, int kind) {
-    const QString table = kind == 1 ? QStringLiteral("saleslabor") : QStringLiteral("salesitem");
-    RecordSet rows;
-    if (run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id").arg(table), {ticketId},
-            &rows)
-            .failed()) {
-        return std::nullopt;
-    }
-    return rows;
-}
-
-std::optional<RecordSet> Database::GetPaymentsRS(qint64 ticketId) {
-    RecordSet rows;
-    if (run(QStringLiteral("SELECT * FROM payment WHERE salesid = ? ORDER BY id"), {ticketId},
-            &rows)
-            .failed()) {
         return std::nullopt;
     }
     return rows;
@@ -348,10 +327,7 @@ DbError Database::runScript(const QString& script) {
 
 Database::Transaction::Transaction(Database& database)
     : m_database(database) {
-    if (m_database.ensureOpen().failed()) {
-        return;
-    }
-    m_active = QSqlDatabase::database(m_database.m_connectionName, false).transaction();
+    m_active = m_database.beginTransaction();
     if (m_active) {
         ++m_database.m_transactions;
     }
@@ -370,7 +346,45 @@ bool Database::Transaction::commit() {
     }
     m_active = false;
     --m_database.m_transactions;
-    return QSqlDatabase::database(m_database.m_connectionName, false).commit();
+    QSqlDatabase connection = QSqlDatabase::database(m_database.m_connectionName, false);
+    if (connection.commit()) {
+        return true;
+    }
+    m_database.m_lastError = m_database.classify(connection.lastError());
+    if (!m_database.m_lastError.failed()) {
+        m_database.m_lastError = {ErrorKind::Other, QStringLiteral("The change was not saved.")};
+    }
+    connection.rollback();
+    return false;
+}
+
+bool Database::beginTransaction() {
+    if (m_transactions > 0) {
+        m_lastError = {ErrorKind::Other, QStringLiteral("A change is already under way.")};
+        return false;
+    }
+    m_lastError = ensureOpen();
+    if (m_lastError.failed()) {
+        return false;
+    }
+    if (QSqlDatabase::database(m_connectionName, false).transaction()) {
+        return true;
+    }
+    // A server restart leaves a dead connection that only a statement notices.
+    if (!connectionAlive()) {
+        m_lastError = open(m_settings.read());
+        if (!m_lastError.failed() &&
+            QSqlDatabase::database(m_connectionName, false).transaction()) {
+            return true;
+        }
+    }
+    if (!m_lastError.failed()) {
+        m_lastError = classify(QSqlDatabase::database(m_connectionName, false).lastError());
+    }
+    if (!m_lastError.failed()) {
+        m_lastError = {ErrorKind::Other, QStringLiteral("The change could not be started.")};
+    }
+    return false;
 }
 
 } // namespace data

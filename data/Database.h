@@ -35,24 +35,24 @@ struct DbError {
 // connection when they changed, and a connection found dead is reopened once before the action
 // is reported as failed. Every value goes in as a bound parameter.
 //
-// The routines with capitalised names report their own failures through Messages, each with its
-// name and a colon in front of the description ("GetRS:..."), and hand the caller nothing; the
-// lower-case ones are quiet and hand the failure back.
+// checkConnection(), execute(), insert() and query() report their own failures through
+// Messages, each with its routine's name and a colon in front of the description
+// ("GetConnection:", "Execute:", "GetRS:"), and hand the caller nothing; run() and runScript()
+// are quiet and hand the failure back.
 class Database final {
 public:
     Database(const SettingsSource& settings, Messages& messages);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
-    bool GetConnection();
-    bool Execute(const QString& statement, const QVariantList& values = {});
+    bool checkConnection();
+    // rows, when given, receives what the statement returns (an insert, update or delete with
+    // "RETURNING").
+    bool execute(const QString& statement, const QVariantList& values = {},
+                 RecordSet* rows = nullptr);
     // Runs an insert ending in "RETURNING id" and gives the new row's id.
-    std::optional<qint64> Insert(const QString& statement, const QVariantList& values = {});
-    std::optional<RecordSet> GetRS(const QString& query, const QVariantList& values = {});
-
-    // Kind 1 gives a ticket's install lines, any other kind its equipment lines.
-    std::optional<RecordSet> GetLinesRS(qint64 ticketId, int kind);
-    std::optional<RecordSet> GetPaymentsRS(qint64 ticketId);
+    std::optional<qint64> insert(const QString& statement, const QVariantList& values = {});
+    std::optional<RecordSet> query(const QString& query, const QVariantList& values = {});
 
     DbError run(const QString& statement, const QVariantList& values = {},
                 RecordSet* rows = nullptr);
@@ -62,7 +62,8 @@ public:
     Backend backend() const;
 
     // Everything run between construction and commit() happens as one; without commit() the
-    // destructor rolls it back.
+    // destructor rolls it back. A connection found dead when the transaction begins is opened
+    // again once; when it still cannot begin, active() is false and lastError() says why.
     class Transaction final {
     public:
         explicit Transaction(Database& database);
@@ -78,6 +79,7 @@ public:
 
 private:
     DbError ensureOpen();
+    bool beginTransaction();
     DbError open(const ConnectionSettings& settings);
     void close();
     DbError perform(const QString& statement, const QVariantList& values, RecordSet* rows);

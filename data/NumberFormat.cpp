@@ -80,12 +80,12 @@ QString dateTimeText(const QVariant& value) {
                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     if (!stamp.isValid()) {
-        return NullToText(value);
+        return fieldText(value);
     }
     return QLocale::system().toString(stamp, QLocale::ShortFormat);
 }
 
-QString NullToText(const QVariant& value) {
+QString fieldText(const QVariant& value) {
     if (value.isNull() || !value.isValid()) {
         return QStringLiteral("   ");
     }
@@ -93,6 +93,10 @@ QString NullToText(const QVariant& value) {
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     return trimSpaces(value.toString());
+}
+
+QString fieldText(const QString& text) {
+    return text.isNull() ? QStringLiteral("   ") : trimSpaces(text);
 }
 
 } // namespace data

@@ -16,10 +16,12 @@ QString formatNumber(Money value, QStringView pattern);
 QString formatNumber(qint64 value, QStringView pattern);
 
 // A field as display text: trimmed of spaces at both ends, or three blanks when it is null.
-QString NullToText(const QVariant& value);
+QString fieldText(const QVariant& value);
+// The same for a text read with null kept as a null QString.
+QString fieldText(const QString& text);
 
 // A stored date and time (a date-time value, or the text "yyyy-MM-dd HH:mm:ss" an embedded
-// database keeps) in the system's ordinary short form; other values as NullToText gives them.
+// database keeps) in the system's ordinary short form; other values as fieldText gives them.
 QString dateTimeText(const QVariant& value);
 
 // Trims space characters only; tabs and line breaks stay.

@@ -23,11 +23,14 @@ QVariant RecordSet::value(qsizetype column) const {
 }
 
 QVariant RecordSet::valueAt(qsizetype row, QStringView column) const {
-    const qsizetype index = columnIndex(column);
-    if (row < 0 || row >= m_rowCount || index < 0) {
+    return valueAt(row, columnIndex(column));
+}
+
+QVariant RecordSet::valueAt(qsizetype row, qsizetype column) const {
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columns.size()) {
         return {};
     }
-    return m_values[row * m_columns.size() + index];
+    return m_values[row * m_columns.size() + column];
 }
 
 } // namespace data

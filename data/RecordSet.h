@@ -26,6 +26,8 @@ public:
     QVariant value(QStringView column) const { return valueAt(m_position, column); }
     QVariant value(qsizetype column) const;
     QVariant valueAt(qsizetype row, QStringView column) const;
+    // By column index; an invalid value for an index the query does not have.
+    QVariant valueAt(qsizetype row, qsizetype column) const;
     // -1 when the query has no such column.
     qsizetype columnIndex(QStringView column) const;
     const QStringList& columns() const { return m_columns; }

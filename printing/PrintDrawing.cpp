@@ -2,7 +2,7 @@
 // fillers. Every operation that changes the fill leaves it transparent again.
 
 #include "PageTarget.h"
-#include "clsMultiPgPreview.h"
+#include "PrintDocument.h"
 
 #include <QFontMetricsF>
 
@@ -43,9 +43,9 @@ void prepareShape(QPainter& painter, int lineWidth, qint64 line, qint64 fill, in
 } // namespace
 
 // Sets the line width for one operation when it names one, and puts the old width back.
-class clsMultiPgPreview::LineWidthScope final {
+class PrintDocument::LineWidthScope final {
 public:
-    LineWidthScope(clsMultiPgPreview& document, int lineWidth)
+    LineWidthScope(PrintDocument& document, int lineWidth)
         : m_document(document)
         , m_kept(document.m_drawWidth)
         , m_active(lineWidth > 0) {
@@ -61,12 +61,12 @@ public:
     Q_DISABLE_COPY_MOVE(LineWidthScope)
 
 private:
-    clsMultiPgPreview& m_document;
+    PrintDocument& m_document;
     int m_kept;
     bool m_active;
 };
 
-void clsMultiPgPreview::drawLine(double x1, double y1, double x2, double y2) {
+void PrintDocument::drawLine(double x1, double y1, double x2, double y2) {
     PageTarget* on = target();
     if (!on) {
         return;
@@ -81,8 +81,8 @@ void clsMultiPgPreview::drawLine(double x1, double y1, double x2, double y2) {
     painter.drawLine(QPointF(x1 * sx, y1 * sy), QPointF(x2 * sx, y2 * sy));
 }
 
-void clsMultiPgPreview::pLine(double leftMargin, double rightMargin, int lineWidth,
-                              bool includeSpace) {
+void PrintDocument::drawRule(double leftMargin, double rightMargin, int lineWidth,
+                             bool includeSpace) {
     if (leftMargin == -1) {
         leftMargin = m_x;
     }
@@ -101,8 +101,8 @@ void clsMultiPgPreview::pLine(double leftMargin, double rightMargin, int lineWid
     }
 }
 
-void clsMultiPgPreview::pDoubleLine(double leftPos, double rightPos, int lineWidth,
-                                    bool includeSpace) {
+void PrintDocument::drawDoubleRule(double leftPos, double rightPos, int lineWidth,
+                                   bool includeSpace) {
     if (!(rightPos > leftPos)) {
         rightPos = m_paperWidth;
     }
@@ -119,14 +119,14 @@ void clsMultiPgPreview::pDoubleLine(double leftPos, double rightPos, int lineWid
     }
 }
 
-void clsMultiPgPreview::pVerticalLine(double leftPos, double topPos, double bottomPos,
-                                      int lineWidth) {
+void PrintDocument::drawVerticalRule(double leftPos, double topPos, double bottomPos,
+                                     int lineWidth) {
     const LineWidthScope width(*this, lineWidth);
     if (bottomPos == -1) {
         // Down to where the page footer begins.
-        const int size = FontSize();
+        const int size = fontSize();
         setFontSize(10);
-        bottomPos = m_paperHeight - 2 * GetTextHeight();
+        bottomPos = m_paperHeight - 2 * textHeight();
         setFontSize(size);
     }
     if (leftPos == -1) {
@@ -141,8 +141,8 @@ void clsMultiPgPreview::pVerticalLine(double leftPos, double topPos, double bott
     drawLine(leftPos, topPos, leftPos, bottomPos); // the pen stays where it was
 }
 
-void clsMultiPgPreview::pBox(double left, double top, double width, double height, qint64 colorLine,
-                             qint64 colorFill, int fillStyle) {
+void PrintDocument::drawBox(double left, double top, double width, double height, qint64 colorLine,
+                            qint64 colorFill, int fillStyle) {
     const qint64 line = colorLine == -1 ? m_foreColor : colorLine;
     const qint64 fill = colorFill == -1 ? line : colorFill;
     if (left == -1) {
@@ -155,7 +155,7 @@ void clsMultiPgPreview::pBox(double left, double top, double width, double heigh
         width = m_paperWidth;
     }
     if (height == -1) {
-        height = GetTextHeight();
+        height = textHeight();
     }
     PageTarget* on = target();
     if (!on) {
@@ -169,8 +169,8 @@ void clsMultiPgPreview::pBox(double left, double top, double width, double heigh
     painter.setBrush(Qt::NoBrush);
 }
 
-void clsMultiPgPreview::pCircle(double centreX, double centreY, double radius, qint64 colorLine,
-                                qint64 colorFill, int fillStyle, double aspectRatio) {
+void PrintDocument::drawCircle(double centreX, double centreY, double radius, qint64 colorLine,
+                               qint64 colorFill, int fillStyle, double aspectRatio) {
     const qint64 line = colorLine == -1 ? m_foreColor : colorLine;
     const qint64 fill = colorFill == -1 ? line : colorFill;
     m_x = centreX;
@@ -190,7 +190,7 @@ void clsMultiPgPreview::pCircle(double centreX, double centreY, double radius, q
     painter.setBrush(Qt::NoBrush);
 }
 
-void clsMultiPgPreview::pPrintPicture(const QImage& picture, PictureBox& box, bool maintainRatio) {
+void PrintDocument::drawPicture(const QImage& picture, PictureBox& box, bool maintainRatio) {
     if (box.width == 0) {
         box.width = box.height;
     }
@@ -227,7 +227,7 @@ void clsMultiPgPreview::pPrintPicture(const QImage& picture, PictureBox& box, bo
     on->painter().drawImage(QRectF(left * sx, top * sy, w * sx, h * sy), picture);
 }
 
-void clsMultiPgPreview::pPrintRotate(const QString& text, int degree, double leftMargin) {
+void PrintDocument::printRotated(const QString& text, int degree, double leftMargin) {
     if (text.isEmpty()) {
         return;
     }
@@ -241,7 +241,7 @@ void clsMultiPgPreview::pPrintRotate(const QString& text, int degree, double lef
     }
     // Only the face and the size follow the document's font.
     QFont turned(m_font.family());
-    turned.setPointSize(FontSize());
+    turned.setPointSize(fontSize());
     QPainter& painter = on->painter();
     const QFontMetricsF metrics(turned, painter.device());
     painter.save();
@@ -256,7 +256,7 @@ void clsMultiPgPreview::pPrintRotate(const QString& text, int degree, double lef
     }
 }
 
-void clsMultiPgPreview::pBullet(double leftMargin) {
+void PrintDocument::printBullet(double leftMargin) {
     if (leftMargin == -1) {
         leftMargin = m_x;
     }
@@ -267,23 +267,23 @@ void clsMultiPgPreview::pBullet(double leftMargin) {
     m_font.setUnderline(false);
     m_font.setStrikeOut(false);
     // 183 is the "Symbol" font's bullet, as the substituted font draws it too.
-    pPrint(QString(QChar(183)) + QStringLiteral("  "), leftMargin, true);
+    printText(QString(QChar(183)) + QStringLiteral("  "), leftMargin, true);
     const double size = m_font.pointSizeF();
     m_font = kept;
     m_font.setPointSizeF(size);
 }
 
-void clsMultiPgPreview::pDots(double rightMargin, double leftMargin) {
+void PrintDocument::printDots(double rightMargin, double leftMargin) {
     if (leftMargin > 0) {
         m_x = leftMargin;
     }
     const QString dot = QStringLiteral(".");
-    while (m_x < rightMargin && m_x + GetTextWidth(dot) <= m_paperWidth) {
-        pPrint(dot, -1, true);
+    while (m_x < rightMargin && m_x + textWidth(dot) <= m_paperWidth) {
+        printText(dot, -1, true);
     }
 }
 
-void clsMultiPgPreview::pSpaces(double rightMargin, double leftMargin, bool useSymbol) {
+void PrintDocument::printSpaces(double rightMargin, double leftMargin, bool useSymbol) {
     const QString family = m_font.family();
     const qint64 colour = m_foreColor;
     if (leftMargin != -1) {
@@ -298,19 +298,19 @@ void clsMultiPgPreview::pSpaces(double rightMargin, double leftMargin, bool useS
         m_foreColor = 65280;
         fill = QStringLiteral("\\");
     }
-    while (m_x < rightMargin && m_x + GetTextWidth(fill) <= m_paperWidth) {
-        pPrint(fill, -1, true);
+    while (m_x < rightMargin && m_x + textWidth(fill) <= m_paperWidth) {
+        printText(fill, -1, true);
     }
     m_font.setFamily(family);
     m_foreColor = colour;
 }
 
-void clsMultiPgPreview::pCancled() {
+void PrintDocument::printCancelledNotice() {
     setFontSize(12);
     setFontBold(true);
     setForeColor(255);
-    pPrint(QString(), -1, false);
-    pPrint(QStringLiteral("**** PRINTING CANCLED ****"), 0.5, false);
+    printText(QString(), -1, false);
+    printText(QStringLiteral("**** PRINTING CANCLED ****"), 0.5, false);
 }
 
 } // namespace printing

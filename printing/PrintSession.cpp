@@ -2,16 +2,15 @@
 
 namespace printing {
 
-bool composeDocument(clsMultiPgPreview& document,
-                     const std::function<void(clsMultiPgPreview&)>& compose) {
+bool composeDocument(PrintDocument& document, const std::function<void(PrintDocument&)>& compose) {
     do {
-        const bool toPrinter = document.SendToPrinter();
-        document.pStartDoc();
+        const bool toPrinter = document.sendToPrinter();
+        document.startDoc();
         compose(document);
-        if (!document.pEndDoc(1) && toPrinter) {
+        if (!document.endDoc(1) && toPrinter) {
             return false;
         }
-    } while (document.SendToPrinter());
+    } while (document.sendToPrinter());
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clsMultiPgPreview.h"
+#include "PrintDocument.h"
 
 #include <functional>
 #include <memory>
@@ -11,14 +11,13 @@ namespace printing {
 // it is cancelled. The composing routine owns it for the run and hands it to the set-up dialog
 // and, through the document, to the preview.
 struct PrintSession {
-    std::unique_ptr<clsMultiPgPreview> PreviewDoc;
-    bool PrintCancelled = false;
+    std::unique_ptr<PrintDocument> document;
+    bool cancelled = false;
 };
 
 // Composes the document and ends it, again and again while the document is then set to
 // print: "Print All" in the preview turns the printer on and closes the preview, so the same
 // document is composed once more, on the printer. False when a printer job failed.
-bool composeDocument(clsMultiPgPreview& document,
-                     const std::function<void(clsMultiPgPreview&)>& compose);
+bool composeDocument(PrintDocument& document, const std::function<void(PrintDocument&)>& compose);
 
 } // namespace printing

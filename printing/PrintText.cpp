@@ -2,8 +2,8 @@
 // alignment, page headers and footers, the printed-on line and the small spacings.
 
 #include "PageTarget.h"
+#include "PrintDocument.h"
 #include "TextFunctions.h"
-#include "clsMultiPgPreview.h"
 #include "data/NumberFormat.h"
 
 #include <QDateTime>
@@ -32,7 +32,7 @@ bool atLeast(double a, double b) {
 
 } // namespace
 
-const QFontMetricsF& clsMultiPgPreview::metrics() const {
+const QFontMetricsF& PrintDocument::metrics() const {
     PageTarget* on = target();
     const QPaintDevice* device = on ? on->painter().device() : &m_printer;
     if (!m_metrics || m_metricsDevice != device || !(m_metricsFont == m_font) ||
@@ -44,27 +44,27 @@ const QFontMetricsF& clsMultiPgPreview::metrics() const {
     return *m_metrics;
 }
 
-double clsMultiPgPreview::perInchX() const {
+double PrintDocument::perInchX() const {
     const PageTarget* on = target();
     return on ? on->pixelsPerInchX() : m_printer.logicalDpiX();
 }
 
-double clsMultiPgPreview::perInchY() const {
+double PrintDocument::perInchY() const {
     const PageTarget* on = target();
     return on ? on->pixelsPerInchY() : m_printer.logicalDpiY();
 }
 
-double clsMultiPgPreview::GetTextWidth(const QString& text) const {
+double PrintDocument::textWidth(const QString& text) const {
     return metrics().horizontalAdvance(text) / perInchX();
 }
 
-double clsMultiPgPreview::GetTextHeight(const QString&) const {
+double PrintDocument::textHeight(const QString&) const {
     return metrics().lineSpacing() / perInchY();
 }
 
-void clsMultiPgPreview::printOnTarget(const QString& text, bool sameLine) {
+void PrintDocument::printOnTarget(const QString& text, bool sameLine) {
     PageTarget* on = target();
-    const double width = GetTextWidth(text);
+    const double width = textWidth(text);
     if (on && !text.isEmpty()) {
         QPainter& painter = on->painter();
         const QFontMetricsF metrics(m_font, painter.device());
@@ -82,17 +82,18 @@ void clsMultiPgPreview::printOnTarget(const QString& text, bool sameLine) {
         m_x += width;
     } else {
         m_x = 0;
-        m_y += GetTextHeight();
+        m_y += textHeight();
     }
 }
 
-void clsMultiPgPreview::pPrint(const QString& text, double leftMargin, bool sameLine) {
+void PrintDocument::printText(const QString& text, double leftMargin, bool sameLine) {
     if (!text.isEmpty()) {
         if (leftMargin == -1) {
             leftMargin = m_x;
         }
-        if (!atLeast(m_paperWidth, GetTextWidth(text) + leftMargin) || hasLineBreaks(text)) {
-            pMultiline(text, leftMargin, m_paperWidth - rightMarginGap, QString(), sameLine, true);
+        if (!atLeast(m_paperWidth, textWidth(text) + leftMargin) || hasLineBreaks(text)) {
+            printWrapped(text, leftMargin, m_paperWidth - rightMarginGap, QString(), sameLine,
+                         true);
             return;
         }
     }
@@ -102,8 +103,8 @@ void clsMultiPgPreview::pPrint(const QString& text, double leftMargin, bool same
     printOnTarget(text, sameLine);
 }
 
-void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, double rightMargin,
-                                   const QString& indent, bool sameLine, bool usePageBreaks) {
+void PrintDocument::printWrapped(const QString& text, double leftMargin, double rightMargin,
+                                 const QString& indent, bool sameLine, bool usePageBreaks) {
     if (leftMargin == -1) {
         leftMargin = m_x;
     }
@@ -115,7 +116,7 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
     }
     const double width = rightMargin - leftMargin;
     if (text.isEmpty()) {
-        pPrint(QString(), -1, sameLine);
+        printText(QString(), -1, sameLine);
         return;
     }
     const qsizetype n = text.size();
@@ -133,7 +134,7 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
         }
         characterSum += metrics().horizontalAdvance(text[i]) / perInchX();
         const bool over = !surelyFits(characterSum + prefixWidth, width) &&
-                          atLeast(GetTextWidth(text.mid(lineStart, k)) + prefixWidth, width);
+                          atLeast(textWidth(text.mid(lineStart, k)) + prefixWidth, width);
         if (text[i] != u'\r' && !over) {
             continue;
         }
@@ -142,7 +143,7 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
         }
         QString piece = text.mid(lineStart, breakAt);
         if (breaks) {
-            piece = data::trimSpaces(GetRemoveCRLF(piece));
+            piece = data::trimSpaces(removeLineBreaks(piece));
         }
         m_x = leftMargin;
         printOnTarget(prefix + piece, false);
@@ -150,35 +151,35 @@ void clsMultiPgPreview::pMultiline(const QString& text, double leftMargin, doubl
         breakAt = n;
         if (firstLine) {
             prefix = indent;
-            prefixWidth = GetTextWidth(prefix);
+            prefixWidth = textWidth(prefix);
             firstLine = false;
         }
         characterSum = 0;
         for (qsizetype c = lineStart; c <= i; ++c) {
             characterSum += metrics().horizontalAdvance(text[c]) / perInchX();
         }
-        if (usePageBreaks && pEndOfPage(0, true)) {
-            pFooter();
-            pNewPage();
-            pHeader();
+        if (usePageBreaks && atEndOfPage(0, true)) {
+            printFooter();
+            newPage();
+            printHeader();
         }
     }
     QString rest = text.mid(lineStart);
     if (breaks) {
-        rest = data::trimSpaces(GetRemoveCRLF(rest));
+        rest = data::trimSpaces(removeLineBreaks(rest));
     }
     m_x = leftMargin;
     printOnTarget(prefix + rest, sameLine);
 }
 
-void clsMultiPgPreview::pCenterMultiline(const QString& text, double leftMargin, double rightMargin,
-                                         bool removeCrLf, bool sameLine) {
+void PrintDocument::printCentredWrapped(const QString& text, double leftMargin, double rightMargin,
+                                        bool removeCrLf, bool sameLine) {
     if (rightMargin == -1) {
         rightMargin = m_paperWidth;
     }
     const double width = rightMargin - leftMargin;
     if (text.isEmpty()) {
-        pPrint(QString(), -1, false);
+        printText(QString(), -1, false);
         return;
     }
     const qsizetype n = text.size();
@@ -186,9 +187,9 @@ void clsMultiPgPreview::pCenterMultiline(const QString& text, double leftMargin,
     const auto centred = [&](QString piece, bool onSameLine) {
         piece = data::trimSpaces(piece);
         if (breaks) {
-            piece = GetRemoveCRLF(piece);
+            piece = removeLineBreaks(piece);
         }
-        m_x = (width - GetTextWidth(piece)) / 2 + leftMargin;
+        m_x = (width - textWidth(piece)) / 2 + leftMargin;
         printOnTarget(piece, onSameLine);
     };
     qsizetype lineStart = 0;
@@ -198,7 +199,7 @@ void clsMultiPgPreview::pCenterMultiline(const QString& text, double leftMargin,
         if (isBreak(text[i])) {
             breakAt = k;
         }
-        const bool over = atLeast(GetTextWidth(text.mid(lineStart, k)), width);
+        const bool over = atLeast(textWidth(text.mid(lineStart, k)), width);
         if (!(text[i] == u'\r' && !removeCrLf) && !over) {
             continue;
         }
@@ -212,24 +213,24 @@ void clsMultiPgPreview::pCenterMultiline(const QString& text, double leftMargin,
     centred(text.mid(lineStart), sameLine);
 }
 
-double clsMultiPgPreview::pCenter(const QString& text, bool sameLine, double columnWidth,
-                                  double leftMargin) {
+double PrintDocument::printCentred(const QString& text, bool sameLine, double columnWidth,
+                                   double leftMargin) {
     if (columnWidth == -1) {
         columnWidth = m_paperWidth - leftMargin;
     }
-    const double width = GetTextWidth(text);
+    const double width = textWidth(text);
     if (width > m_paperWidth) {
-        pCenterMultiline(text, leftMargin, leftMargin + columnWidth, true, sameLine);
+        printCentredWrapped(text, leftMargin, leftMargin + columnWidth, true, sameLine);
         return columnWidth;
     }
     m_x = (columnWidth - width) / 2 + leftMargin;
-    pPrint(text, -1, sameLine);
+    printText(text, -1, sameLine);
     return columnWidth;
 }
 
-void clsMultiPgPreview::pRightJust(const QVariant& value, double rightMargin, bool sameLine) {
+void PrintDocument::printRightAligned(const QVariant& value, double rightMargin, bool sameLine) {
     const QString text = value.toString();
-    const double width = GetTextWidth(text);
+    const double width = textWidth(text);
     if (rightMargin == -1) {
         rightMargin = m_x + width;
     }
@@ -237,25 +238,25 @@ void clsMultiPgPreview::pRightJust(const QVariant& value, double rightMargin, bo
     printOnTarget(text, sameLine);
 }
 
-void clsMultiPgPreview::pRightTab(const QVariant& value, double fromRight, bool sameLine) {
+void PrintDocument::printRightTab(const QVariant& value, double fromRight, bool sameLine) {
     const QString text = value.toString();
-    m_x = m_paperWidth - (GetTextWidth(text) + fromRight);
+    m_x = m_paperWidth - (textWidth(text) + fromRight);
     printOnTarget(text, sameLine);
 }
 
-bool clsMultiPgPreview::pEndOfPage(double less, bool saveRoomForFooter) {
-    const double line = GetTextHeight();
+bool PrintDocument::atEndOfPage(double less, bool saveRoomForFooter) {
+    const double line = textHeight();
     double reserve = line;
     if (saveRoomForFooter) {
-        const int size = FontSize();
+        const int size = fontSize();
         setFontSize(10);
-        reserve = 2 * GetTextHeight();
+        reserve = 2 * textHeight();
         setFontSize(size);
     }
     return m_y + line + reserve + less >= m_paperHeight;
 }
 
-void clsMultiPgPreview::pHeader(const QString& mainTitle, const std::optional<QString>& subTitle,
+void PrintDocument::printHeader(const QString& mainTitle, const std::optional<QString>& subTitle,
                                 std::optional<bool> italicMain) {
     if (mainTitle.isEmpty() && m_title.isEmpty()) {
         return;
@@ -272,45 +273,45 @@ void clsMultiPgPreview::pHeader(const QString& mainTitle, const std::optional<QS
     if (italicMain) {
         m_italicMain = *italicMain;
     }
-    pFontName(QStringLiteral("Times New Roman"));
+    useFont(QStringLiteral("Times New Roman"));
     setFontSize(16);
     setFontBold(true);
     setFontItalic(m_italicMain);
-    pCenter(m_title, false, -1, 0);
+    printCentred(m_title, false, -1, 0);
     setFontSize(11);
     setFontBold(false);
     setFontItalic(false);
     if (!m_subTitle.isEmpty()) {
-        pCenter(m_subTitle, false, -1, 0);
+        printCentred(m_subTitle, false, -1, 0);
     }
-    pDoubleLine(0, -1, 1, true);
-    pHalfSpace();
+    drawDoubleRule(0, -1, 1, true);
+    halfSpace();
     m_font = kept;
 }
 
-QString clsMultiPgPreview::pFooter(const QString& footerText) {
+QString PrintDocument::printFooter(const QString& footerText) {
     const QFont kept = m_font;
-    pFontName(QStringLiteral("Times New Roman"));
+    useFont(QStringLiteral("Times New Roman"));
     setFontSize(10);
     setFontBold(false);
     setFontItalic(false);
     setFontUnderline(false);
     setFontStrikethru(false);
-    m_y = m_paperHeight - 2 * GetTextHeight();
-    pLine(0, -1, 6, true);
+    m_y = m_paperHeight - 2 * textHeight();
+    drawRule(0, -1, 6, true);
     QString text = footerText;
     if (text.isEmpty()) {
         text = QStringLiteral("Printed: ") +
                QLocale::system().toString(QDateTime::currentDateTime(),
                                           QStringLiteral("ddd. MMMM d, yyyy @ h:mm AP"));
     }
-    pPrint(text, 0.5, true);
-    pRightJust(QStringLiteral("Pg. %1").arg(GetPage()), m_paperWidth - 0.5, false);
+    printText(text, 0.5, true);
+    printRightAligned(QStringLiteral("Pg. %1").arg(page()), m_paperWidth - 0.5, false);
     m_font = kept;
     return text;
 }
 
-void clsMultiPgPreview::pPrintedDate(bool centered, double leftMargin, bool sameLine) {
+void PrintDocument::printDate(bool centered, double leftMargin, bool sameLine) {
     const QString family = m_font.family();
     const QFont kept = m_font;
     setFontSize(9);
@@ -322,31 +323,31 @@ void clsMultiPgPreview::pPrintedDate(bool centered, double leftMargin, bool same
                          QLocale::system().toString(QDateTime::currentDateTime(),
                                                     QStringLiteral("ddd. MMM. d, yyyy @ h:mm AP"));
     if (centered) {
-        pCenter(text, sameLine, -1, 0);
+        printCentred(text, sameLine, -1, 0);
     } else {
-        pPrint(text, leftMargin, sameLine);
+        printText(text, leftMargin, sameLine);
     }
     m_font = kept;
     m_font.setFamily(family);
 }
 
-void clsMultiPgPreview::halfStep(int divisor) {
-    const int size = FontSize();
+void PrintDocument::halfStep(int divisor) {
+    const int size = fontSize();
     setFontSize(std::max(size / divisor, 1));
-    pPrint(QString(), -1, false);
+    printText(QString(), -1, false);
     setFontSize(size);
 }
 
-void clsMultiPgPreview::pHalfSpace() {
+void PrintDocument::halfSpace() {
     halfStep(2);
 }
 
-void clsMultiPgPreview::pQuarterSpace() {
+void PrintDocument::quarterSpace() {
     halfStep(4);
 }
 
-void clsMultiPgPreview::p15Space() {
-    pPrint(QString(), -1, false);
+void PrintDocument::oneAndHalfSpace() {
+    printText(QString(), -1, false);
     halfStep(2);
 }
 

@@ -2,7 +2,7 @@
 
 namespace printing {
 
-QString GetRemoveCRLF(const QString& text) {
+QString removeLineBreaks(const QString& text) {
     QString result = text;
     bool changed = true;
     while (changed) {
@@ -47,7 +47,7 @@ void capitaliseAfter(QString& text, const QString& mark) {
 
 } // namespace
 
-QString GetFormalCase(const QString& text) {
+QString formalCase(const QString& text) {
     if (text.isEmpty()) {
         return text;
     }
@@ -63,7 +63,7 @@ QString GetFormalCase(const QString& text) {
     return result.mid(start);
 }
 
-QString GetStripQuotes(const QString& text) {
+QString stripQuotes(const QString& text) {
     QString result = text;
     if (result.startsWith(u'"')) {
         result.remove(0, 1);

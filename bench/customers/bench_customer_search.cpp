@@ -2,7 +2,7 @@
 // filled list, against re-reading the whole table and filtering it in the program.
 
 #include "controls/Grid.h"
-#include "customers/FindCustomer.h"
+#include "customers/gui/CustomerSearchPanel.h"
 #include "data/NumberFormat.h"
 #include "support/Backends.h"
 #include "support/ShopData.h"
@@ -21,21 +21,21 @@ const QStringList typed = {"S", "Sm", "Smi", "G", "Ga", "Gar", "Ng", "Pa", "Rob"
 
 // The old way: every keystroke reads every customer and keeps those that match.
 void wholeTableKeystroke(data::Database& database, controls::Grid& grid, const QString& prefix) {
-    auto rows = database.GetRS("SELECT * FROM customer");
+    auto rows = database.query("SELECT * FROM customer");
     grid.setRedraw(false);
     grid.clear();
     int row = 0;
     for (; !rows->eof(); rows->moveNext()) {
-        const QString last = data::NullToText(rows->value(u"lastname"));
+        const QString last = data::fieldText(rows->value(u"lastname"));
         if (!last.startsWith(prefix, Qt::CaseInsensitive)) {
             continue;
         }
         grid.setRowCount(++row);
         grid.setCellText(row, 1, last);
         grid.setCellItemData(row, 1, rows->value(u"id").toLongLong());
-        grid.setCellText(row, 2, data::NullToText(rows->value(u"firstname")));
-        grid.setCellText(row, 3, data::NullToText(rows->value(u"phone1")));
-        grid.setCellText(row, 4, data::NullToText(rows->value(u"address1")));
+        grid.setCellText(row, 2, data::fieldText(rows->value(u"firstname")));
+        grid.setCellText(row, 3, data::fieldText(rows->value(u"phone1")));
+        grid.setCellText(row, 4, data::fieldText(rows->value(u"address1")));
     }
     grid.setRedraw(true);
 }
@@ -46,7 +46,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         return;
     }
     test.database().run("ANALYZE");
-    customers::FindCustomer panel(test.database(), test.messages);
+    customers::CustomerSearchPanel panel(test.database(), test.messages);
     panel.resize(900, 600);
     panel.show();
     auto* box = panel.findChild<QLineEdit*>("Text1");
@@ -59,8 +59,8 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         QTest::keyClick(box, text.back().toLatin1());
     };
     bench::report(name + ": keystroke to filled list", bench::measure(50, keystroke));
-    bench::report(name + ": list every customer (RefreshDB)",
-                  bench::measure(5, [&] { panel.RefreshDB(); }));
+    bench::report(name + ": list every customer (listing all)",
+                  bench::measure(5, [&] { panel.listAllCustomers(); }));
 
     controls::Grid grid;
     for (int column = 1; column <= 4; ++column) {

@@ -15,16 +15,16 @@ constexpr int statements = 200;
 
 void compare(testsupport::TestDatabase& test, const QString& name) {
     data::Database& kept = test.database();
-    kept.GetRS(query, {QStringLiteral("TX")});
+    kept.query(query, {QStringLiteral("TX")});
     const auto reused = bench::measure(15, [&] {
         for (int i = 0; i < statements; ++i) {
-            kept.GetRS(query, {QStringLiteral("TX")});
+            kept.query(query, {QStringLiteral("TX")});
         }
     });
     const auto perStatement = bench::measure(15, [&] {
         for (int i = 0; i < statements; ++i) {
             data::Database own(test.settings(), test.messages);
-            own.GetRS(query, {QStringLiteral("TX")});
+            own.query(query, {QStringLiteral("TX")});
         }
     });
     const auto perCall = [](bench::Timing timing) {

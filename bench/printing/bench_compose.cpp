@@ -1,7 +1,7 @@
 // Composing a 50-page text document: to preview page files, and to a PDF printer.
 
 #include "printing/PageFolder.h"
-#include "printing/clsMultiPgPreview.h"
+#include "printing/PrintDocument.h"
 #include "support/Timing.h"
 
 #include <QApplication>
@@ -16,18 +16,18 @@ const QString paragraph =
     "behind the panel, and test every speaker before the trim goes back on.";
 
 // Fills pages with wrapped text, breaking pages as the text runs, to the end of the last page.
-void compose(printing::clsMultiPgPreview& document, int pages) {
-    document.pStartDoc();
-    document.pHeader("Service Manual", QString("Fifty pages of text"));
+void compose(printing::PrintDocument& document, int pages) {
+    document.startDoc();
+    document.printHeader("Service Manual", QString("Fifty pages of text"));
     document.setFontName("Times New Roman");
     document.setFontSize(11);
-    while (document.GetPage() < pages) {
-        document.pMultiline(paragraph, 0.5, 7.5);
+    while (document.page() < pages) {
+        document.printWrapped(paragraph, 0.5, 7.5);
     }
-    while (!document.pEndOfPage()) {
-        document.pPrint("Notes:", 0.5);
+    while (!document.atEndOfPage()) {
+        document.printText("Notes:", 0.5);
     }
-    document.pFooter();
+    document.printFooter();
 }
 
 } // namespace
@@ -44,15 +44,15 @@ int main(int argc, char** argv) {
     printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 
     bench::report("Compose 50 pages to preview page files", bench::measure(3, [&] {
-                      printing::clsMultiPgPreview document(printer, messages);
+                      printing::PrintDocument document(printer, messages);
                       document.setSendToPrinter(false);
                       compose(document, 50);
-                      document.pNewPage(); // writes the last page file, as ending would
+                      document.newPage(); // writes the last page file, as ending would
                   }));
     bench::report("Compose 50 pages to a PDF printer", bench::measure(3, [&] {
-                      printing::clsMultiPgPreview document(printer, messages);
+                      printing::PrintDocument document(printer, messages);
                       compose(document, 50);
-                      document.pEndDoc();
+                      document.endDoc();
                   }));
     return 0;
 }

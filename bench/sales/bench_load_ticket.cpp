@@ -1,6 +1,6 @@
 // Reloading a ticket of 100 equipment lines, 30 install lines and 10 payments.
 
-#include "sales/TicketView.h"
+#include "sales/gui/TicketView.h"
 #include "support/Backends.h"
 #include "support/ShopFixture.h"
 #include "support/Timing.h"
@@ -25,11 +25,11 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     sales::TicketView view(test.database(), test.messages, &host);
     host.resize(1000, 800);
     host.show();
-    view.LoadTicket(ticket);
-    bench::report(name + ": LoadTicket, 100 + 30 lines and 10 payments",
-                  bench::measure(50, [&] { view.LoadTicket(ticket); }));
+    view.loadTicket(ticket);
+    bench::report(name + ": ticket reload, 100 + 30 lines and 10 payments",
+                  bench::measure(50, [&] { view.loadTicket(ticket); }));
     bench::report(name + ": the same, painted", bench::measure(50, [&] {
-                      view.LoadTicket(ticket);
+                      view.loadTicket(ticket);
                       host.repaint();
                   }));
 }

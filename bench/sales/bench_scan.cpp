@@ -1,6 +1,6 @@
 // A bar-code scan on a ticket that already has 100 lines: from Enter to the reloaded view.
 
-#include "sales/TicketView.h"
+#include "sales/gui/TicketView.h"
 #include "support/Backends.h"
 #include "support/ShopFixture.h"
 #include "support/Timing.h"
@@ -26,7 +26,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     sales::TicketView view(test.database(), test.messages, &host);
     host.resize(1000, 800);
     host.show();
-    view.LoadTicket(ticket);
+    view.loadTicket(ticket);
     auto* box = view.findChild<QLineEdit*>("Text1");
     int next = 0;
     bench::report(name + ": scan to reloaded view, ticket of 100+ lines", bench::measure(50, [&] {

@@ -1,6 +1,6 @@
 // Start-up: from nothing to the painted sales window, on the embedded database.
 
-#include "sales/SalesWindow.h"
+#include "sales/gui/SalesWindow.h"
 #include "support/TestDatabase.h"
 #include "support/Timing.h"
 

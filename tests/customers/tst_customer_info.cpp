@@ -1,6 +1,6 @@
 #include "controls/Grid.h"
-#include "customers/CustomerInfo.h"
-#include "customers/FindCustomer.h"
+#include "customers/gui/CustomerRecordPanel.h"
+#include "customers/gui/CustomerSearchPanel.h"
 #include "support/TestDatabase.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using customers::CustomerInfo;
+using customers::CustomerRecordPanel;
 using testsupport::TestDatabase;
 
 class CustomerInfoTest final : public QObject {
@@ -44,7 +44,7 @@ private:
 
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<QWidget> m_window;
-    CustomerInfo* m_panel = nullptr;
+    CustomerRecordPanel* m_panel = nullptr;
     QLineEdit* m_outside = nullptr;
 };
 
@@ -56,7 +56,7 @@ void CustomerInfoTest::init() {
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
     m_window = std::make_unique<QWidget>();
     m_window->resize(900, 400);
-    m_panel = new CustomerInfo(m_test->database(), m_test->messages, m_window.get());
+    m_panel = new CustomerRecordPanel(m_test->database(), m_test->messages, m_window.get());
     m_outside = new QLineEdit(m_window.get());
     m_outside->setGeometry(600, 350, 100, 25);
     m_window->show();
@@ -70,11 +70,11 @@ void CustomerInfoTest::cleanup() {
 }
 
 qint64 CustomerInfoTest::addCustomer(const QString& sql, const QVariantList& values) {
-    return m_test->database().Insert(sql + " RETURNING id", values).value_or(0);
+    return m_test->database().insert(sql + " RETURNING id", values).value_or(0);
 }
 
 QVariant CustomerInfoTest::stored(qint64 id, const QString& column) {
-    const auto rows = m_test->database().GetRS("SELECT * FROM customer WHERE id = ?", {id});
+    const auto rows = m_test->database().query("SELECT * FROM customer WHERE id = ?", {id});
     return rows && !rows->eof() ? rows->value(column) : QVariant();
 }
 
@@ -109,7 +109,7 @@ void CustomerInfoTest::startsLockedWithTheStateList() {
 }
 
 void CustomerInfoTest::makesANewCustomer() {
-    QSignalSpy loads(m_panel, &CustomerInfo::customerLoad);
+    QSignalSpy loads(m_panel, &CustomerRecordPanel::customerLoad);
     QTest::mouseClick(child<QPushButton>("cmdNewCustomer"), Qt::LeftButton);
     QCOMPARE(loads.count(), 1);
     const qint64 id = loads.last().first().toLongLong();
@@ -182,14 +182,14 @@ void CustomerInfoTest::savesWhenFieldsAreLeft() {
     m_panel->setCustomerId(id);
     QVERIFY(!m_panel->isLoading());
     // Changed behind the panel's back: only a save would put the panel's value back.
-    m_test->database().Execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
+    m_test->database().execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
     box("txtFirstName")->setFocus(Qt::MouseFocusReason);
     box("txtLastName")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(stored(id, "lastname").toString(), "Elsewhere");
     // Focus leaving the whole panel always saves.
     m_outside->setFocus(Qt::MouseFocusReason);
     QCOMPARE(stored(id, "lastname").toString(), "Lee");
-    m_test->database().Execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
+    m_test->database().execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
 
     box("txtCity")->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box("txtCity"), "Austin");
@@ -215,7 +215,7 @@ void CustomerInfoTest::savesWhenFieldsAreLeft() {
 void CustomerInfoTest::skipsSavesWhileALoadHasFailed() {
     const qint64 id = addCustomer("INSERT INTO customer (lastname, city) VALUES ('Lee', 'Waco')");
     m_panel->setCustomerId(id);
-    QSignalSpy loads(m_panel, &CustomerInfo::customerLoad);
+    QSignalSpy loads(m_panel, &CustomerRecordPanel::customerLoad);
     const auto good = m_test->settings().value;
     m_test->settings().value.file = "/nonexistent-folder/shop.db";
     m_test->settings().value.port = 1;
@@ -251,9 +251,9 @@ void CustomerInfoTest::refusesOverLongValues() {
 void CustomerInfoTest::findsACustomerThroughLookup() {
     const qint64 id =
         addCustomer("INSERT INTO customer (firstname, lastname) VALUES ('Ann', 'Lee')");
-    QSignalSpy loads(m_panel, &CustomerInfo::customerLoad);
+    QSignalSpy loads(m_panel, &CustomerRecordPanel::customerLoad);
     QTest::mouseClick(child<QPushButton>("cmdLookup"), Qt::LeftButton);
-    auto* find = m_panel->findCustomer();
+    auto* find = m_panel->searchPanel();
     QVERIFY(find->isVisible());
     QVERIFY(!child<QWidget>("picClient")->isVisible());
     QVERIFY(!child<QWidget>("Picture1")->isVisible());

@@ -1,6 +1,6 @@
 #include "controls/Grid.h"
 #include "controls/Twips.h"
-#include "customers/FindCustomer.h"
+#include "customers/gui/CustomerSearchPanel.h"
 #include "support/TestDatabase.h"
 
 #include <QHeaderView>
@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using customers::FindCustomer;
+using customers::CustomerSearchPanel;
 using testsupport::TestDatabase;
 
 class FindCustomerTest final : public QObject {
@@ -39,7 +39,7 @@ private:
     QStringList lastNames();
 
     std::unique_ptr<TestDatabase> m_test;
-    std::unique_ptr<FindCustomer> m_panel;
+    std::unique_ptr<CustomerSearchPanel> m_panel;
 };
 
 void FindCustomerTest::init() {
@@ -60,7 +60,7 @@ void FindCustomerTest::init() {
              {"axb", "Letter", ""}}) {
         addCustomer(QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(phone));
     }
-    m_panel = std::make_unique<FindCustomer>(m_test->database(), m_test->messages);
+    m_panel = std::make_unique<CustomerSearchPanel>(m_test->database(), m_test->messages);
     m_panel->resize(900, 500);
     m_panel->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
@@ -74,7 +74,7 @@ void FindCustomerTest::cleanup() {
 qint64 FindCustomerTest::addCustomer(const QString& last, const QString& first,
                                      const QString& phone) {
     return m_test->database()
-        .Insert("INSERT INTO customer (lastname, firstname, phone1, address1, zipcode) "
+        .insert("INSERT INTO customer (lastname, firstname, phone1, address1, zipcode) "
                 "VALUES (?, ?, ?, '1 Main St', '78701') RETURNING id",
                 {last, first, phone})
         .value_or(0);
@@ -90,7 +90,7 @@ QStringList FindCustomerTest::lastNames() {
 
 void FindCustomerTest::startsEmptyAndListsEveryoneOnRefresh() {
     QCOMPARE(grid()->rowCount(), 0);
-    m_panel->RefreshDB();
+    m_panel->listAllCustomers();
     QCOMPARE(grid()->rowCount(), 8);
     QCOMPARE(grid()->cellText(1, 1), "Garcia");
     QCOMPARE(grid()->cellText(1, 2), "Maria");
@@ -155,7 +155,7 @@ void FindCustomerTest::seesCustomersAddedElsewhereAtTheNextKeystroke() {
 void FindCustomerTest::showsEveryoneAfterRefreshUntilTheNextChange() {
     QTest::keyClicks(box("Text1"), "Garc");
     QCOMPARE(grid()->rowCount(), 1);
-    m_panel->RefreshDB();
+    m_panel->listAllCustomers();
     QCOMPARE(grid()->rowCount(), 8);
     QCOMPARE(box("Text1")->text(), "Garc");
     QTest::keyClicks(box("Text1"), "i");
@@ -164,11 +164,11 @@ void FindCustomerTest::showsEveryoneAfterRefreshUntilTheNextChange() {
 
 void FindCustomerTest::setsFiltersForTheHost() {
     QTest::keyClicks(box("Text2"), "x");
-    m_panel->SetFilter("gar", "");
+    m_panel->setFilter("gar", "");
     QCOMPARE(box("Text1")->text(), "gar");
     QCOMPARE(box("Text2")->text(), "");
     QCOMPARE(grid()->rowCount(), 3);
-    m_panel->SetFilter("gar", "an");
+    m_panel->setFilter("gar", "an");
     QCOMPARE(lastNames(), QStringList{"garrett"});
 }
 
@@ -212,12 +212,12 @@ void FindCustomerTest::laysTheBoxesOutAlongTheColumns() {
 }
 
 void FindCustomerTest::choosesARowByDoubleClickOrEnter() {
-    m_panel->RefreshDB();
+    m_panel->listAllCustomers();
     QStringList order;
     qint64 chosen = 0;
-    connect(m_panel.get(), &FindCustomer::dblClick, this,
+    connect(m_panel.get(), &CustomerSearchPanel::dblClick, this,
             [&](int row, int) { order.append(QStringLiteral("DblClick %1").arg(row)); });
-    connect(m_panel.get(), &FindCustomer::selectCustomer, this, [&](qint64 id) {
+    connect(m_panel.get(), &CustomerSearchPanel::selectCustomer, this, [&](qint64 id) {
         order.append(QStringLiteral("SelectCustomer"));
         chosen = id;
     });
@@ -244,7 +244,7 @@ void FindCustomerTest::keepsTheListWhenTheDatabaseIsGone() {
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith("GetConnection:"));
     QCOMPARE(grid()->rowCount(), 3);
-    m_panel->RefreshDB();
+    m_panel->listAllCustomers();
     QCOMPARE(grid()->rowCount(), 3);
     m_test->settings().value = good;
     QTest::keyClicks(box("Text1"), "i");

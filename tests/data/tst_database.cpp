@@ -15,14 +15,14 @@ namespace {
 
 qint64 addCustomer(data::Database& db, const QString& lastName) {
     return db
-        .Insert(QStringLiteral("INSERT INTO customer (firstname, lastname) VALUES (?, ?) "
+        .insert(QStringLiteral("INSERT INTO customer (firstname, lastname) VALUES (?, ?) "
                                "RETURNING id"),
                 {QStringLiteral("enter name"), lastName})
         .value_or(0);
 }
 
 qint64 count(data::Database& db, const QString& table) {
-    const auto rows = db.GetRS(QStringLiteral("SELECT count(*) AS n FROM ") + table);
+    const auto rows = db.query(QStringLiteral("SELECT count(*) AS n FROM ") + table);
     return rows ? rows->value(u"n").toLongLong() : -1;
 }
 
@@ -50,7 +50,6 @@ private Q_SLOTS:
     void findsFieldsWithoutRegardToCase();
     void givesTheNewIdFromTheInsert();
     void handlesIdsBeyondSixteenBits();
-    void givesLinesByKind();
     void reportsConnectionFailureThenTheRoutineAndWritesNothing();
     void reportsQueryFailures();
     void refusesOverLongTextWithOneErrorKind();
@@ -85,7 +84,7 @@ void DatabaseTest::storesTypedTextLiterally() {
     for (const QString& text : typed) {
         QVERIFY(addCustomer(db(), text) > 0);
     }
-    const auto rows = db().GetRS(QStringLiteral("SELECT lastname FROM customer WHERE lastname = ?"),
+    const auto rows = db().query(QStringLiteral("SELECT lastname FROM customer WHERE lastname = ?"),
                                  {typed.last()});
     QVERIFY(rows && !rows->eof());
     QCOMPARE(rows->value(u"lastname").toString(), typed.last());
@@ -96,14 +95,14 @@ void DatabaseTest::storesTypedTextLiterally() {
 void DatabaseTest::findsFieldsWithoutRegardToCase() {
     const qint64 id = addCustomer(db(), QStringLiteral("Garcia"));
     QVERIFY(
-        db().Execute(QStringLiteral("UPDATE Customer SET State = ?, PREFERPHONE = 2 WHERE ID = ?"),
+        db().execute(QStringLiteral("UPDATE Customer SET State = ?, PREFERPHONE = 2 WHERE ID = ?"),
                      {QStringLiteral("TX"), id}));
-    auto rows = db().GetRS(QStringLiteral("SELECT * FROM customer"));
+    auto rows = db().query(QStringLiteral("SELECT * FROM customer"));
     QVERIFY(rows && !rows->eof());
     QCOMPARE(rows->value(u"STATE").toString(), QStringLiteral("TX"));
     QCOMPARE(rows->value(u"state").toString(), QStringLiteral("TX"));
     QCOMPARE(rows->value(u"PreferPhone").toInt(), 2);
-    QCOMPARE(data::NullToText(rows->value(u"City")), QStringLiteral("   "));
+    QCOMPARE(data::fieldText(rows->value(u"City")), QStringLiteral("   "));
     QVERIFY(!rows->value(u"nosuchcolumn").isValid());
     rows->moveNext();
     QVERIFY(rows->eof());
@@ -117,62 +116,39 @@ void DatabaseTest::givesTheNewIdFromTheInsert() {
     QVERIFY(first > 0);
     QVERIFY(second > first);
     const auto rows =
-        db().GetRS(QStringLiteral("SELECT lastname FROM customer WHERE id = ?"), {second});
+        db().query(QStringLiteral("SELECT lastname FROM customer WHERE id = ?"), {second});
     QCOMPARE(rows->value(u"lastname").toString(), QStringLiteral("B"));
 }
 
 void DatabaseTest::handlesIdsBeyondSixteenBits() {
     const qint64 big = 5'000'000'000;
-    QVERIFY(db().Execute(QStringLiteral("INSERT INTO customer (id, lastname) VALUES (?, 'Big')"),
+    QVERIFY(db().execute(QStringLiteral("INSERT INTO customer (id, lastname) VALUES (?, 'Big')"),
                          {big}));
-    QVERIFY(db().Execute(
+    QVERIFY(db().execute(
         QStringLiteral("INSERT INTO sales (id, customerid, status) VALUES (?, ?, 'Open')"),
         {big + 1, big}));
-    QVERIFY(db().Execute(
+    QVERIFY(db().execute(
         QStringLiteral("INSERT INTO salesitem (salesid, description) VALUES (?, 'Radio')"),
         {big + 1}));
-    const auto lines = db().GetLinesRS(big + 1, 0);
+    const auto lines = db().query(
+        QStringLiteral("SELECT * FROM salesitem WHERE salesid = ? ORDER BY id"), {big + 1});
     QVERIFY(lines && !lines->eof());
     QCOMPARE(lines->value(u"salesid").toLongLong(), big + 1);
     QCOMPARE(lines->value(u"description").toString(), QStringLiteral("Radio"));
-}
-
-void DatabaseTest::givesLinesByKind() {
-    const qint64 customer = addCustomer(db(), QStringLiteral("Lines"));
-    const qint64 ticket = *db().Insert(
-        QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
-    db().Execute(QStringLiteral("INSERT INTO salesitem (salesid, description) VALUES (?, 'Radio')"),
-                 {ticket});
-    db().Execute(
-        QStringLiteral("INSERT INTO saleslabor (salesid, description) VALUES (?, 'Install')"),
-        {ticket});
-    db().Execute(QStringLiteral("INSERT INTO payment (salesid, description, amount) "
-                                "VALUES (?, 'Cash', 10)"),
-                 {ticket});
-    for (const int kind : {0, 2, -1}) {
-        const auto rows = db().GetLinesRS(ticket, kind);
-        QVERIFY(rows && !rows->eof());
-        QCOMPARE(rows->value(u"description").toString(), QStringLiteral("Radio"));
-    }
-    QCOMPARE(db().GetLinesRS(ticket, 1)->value(u"description").toString(),
-             QStringLiteral("Install"));
-    QCOMPARE(db().GetPaymentsRS(ticket)->value(u"description").toString(), QStringLiteral("Cash"));
-    QVERIFY(db().GetLinesRS(ticket + 1, 0)->eof());
-    QVERIFY(db().GetPaymentsRS(ticket + 1)->eof());
 }
 
 void DatabaseTest::reportsConnectionFailureThenTheRoutineAndWritesNothing() {
     const data::ConnectionSettings good = m_test->settings().value;
     m_test->settings().value = unreachable(good);
 
-    QVERIFY(!db().Execute(QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"),
+    QVERIFY(!db().execute(QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"),
                           {QStringLiteral("Lost")}));
     QCOMPARE(m_test->messages.shown.size(), 2);
     QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
     QCOMPARE(m_test->messages.shown[1], QStringLiteral("Execute:No connection to the database."));
 
     m_test->messages.shown.clear();
-    QVERIFY(!db().GetRS(QStringLiteral("SELECT * FROM customer")));
+    QVERIFY(!db().query(QStringLiteral("SELECT * FROM customer")));
     QCOMPARE(m_test->messages.shown.size(), 2);
     QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
     QCOMPARE(m_test->messages.shown[1], QStringLiteral("GetRS:No connection to the database."));
@@ -185,13 +161,13 @@ void DatabaseTest::reportsConnectionFailureThenTheRoutineAndWritesNothing() {
 }
 
 void DatabaseTest::reportsQueryFailures() {
-    QVERIFY(!db().GetRS(QStringLiteral("SELECT nosuchcolumn FROM customer")));
+    QVERIFY(!db().query(QStringLiteral("SELECT nosuchcolumn FROM customer")));
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetRS:")));
     QVERIFY(m_test->messages.shown[0].size() > 6);
 
     m_test->messages.shown.clear();
-    QVERIFY(!db().Execute(QStringLiteral("UPDATE nosuchtable SET x = 1")));
+    QVERIFY(!db().execute(QStringLiteral("UPDATE nosuchtable SET x = 1")));
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("Execute:")));
 }
@@ -204,24 +180,24 @@ void DatabaseTest::refusesOverLongTextWithOneErrorKind() {
     QCOMPARE(error.kind, ErrorKind::TooLong);
     QVERIFY(!error.description.isEmpty());
 
-    QVERIFY(!db().Execute(QStringLiteral("UPDATE customer SET phone1 = ?"),
+    QVERIFY(!db().execute(QStringLiteral("UPDATE customer SET phone1 = ?"),
                           {QStringLiteral("51255501421")}));
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("Execute:")));
     QCOMPARE(count(db(), QStringLiteral("customer")), 1);
-    QCOMPARE(data::NullToText(
-                 db().GetRS(QStringLiteral("SELECT phone1 FROM customer"))->value(u"phone1")),
+    QCOMPARE(data::fieldText(
+                 db().query(QStringLiteral("SELECT phone1 FROM customer"))->value(u"phone1")),
              QStringLiteral("   "));
 }
 
 void DatabaseTest::refusesTextInMoneyColumns() {
     const qint64 customer = addCustomer(db(), QStringLiteral("Pay"));
-    const qint64 ticket = *db().Insert(
+    const qint64 ticket = *db().insert(
         QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
     const QString insert =
         QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)");
     QCOMPARE(db().run(insert, {ticket, QStringLiteral("abc")}).kind, ErrorKind::NotANumber);
-    db().Execute(QStringLiteral("INSERT INTO salesitem (salesid) VALUES (?)"), {ticket});
+    db().execute(QStringLiteral("INSERT INTO salesitem (salesid) VALUES (?)"), {ticket});
     QCOMPARE(
         db().run(QStringLiteral("UPDATE salesitem SET quantity = ?"), {QStringLiteral("2x")}).kind,
         ErrorKind::NotANumber);
@@ -231,22 +207,28 @@ void DatabaseTest::refusesTextInMoneyColumns() {
         ErrorKind::NotANumber);
     QCOMPARE(count(db(), QStringLiteral("payment")), 0);
     QVERIFY(!db().run(insert, {ticket, QStringLiteral("12.50")}).failed());
-    QCOMPARE(data::Money::fromVariant(db().GetPaymentsRS(ticket)->value(u"amount"))->cents(), 1250);
+    QCOMPARE(data::Money::fromVariant(
+                 db().query(QStringLiteral("SELECT * FROM payment WHERE salesid = ? ORDER BY id"),
+                            {ticket})
+                     ->value(u"amount"))
+                 ->cents(),
+             1250);
 }
 
 void DatabaseTest::keepsMoneyExact() {
     const qint64 customer = addCustomer(db(), QStringLiteral("Exact"));
-    const qint64 ticket = *db().Insert(
+    const qint64 ticket = *db().insert(
         QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
     const QStringList amounts = {QStringLiteral("0.10"), QStringLiteral("0.20"),
                                  QStringLiteral("99999999.99"), QStringLiteral("-5.00")};
     for (const QString& amount : amounts) {
-        db().Execute(
+        db().execute(
             QStringLiteral(
                 "INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)"),
             {ticket, amount});
     }
-    auto rows = db().GetPaymentsRS(ticket);
+    auto rows =
+        db().query(QStringLiteral("SELECT * FROM payment WHERE salesid = ? ORDER BY id"), {ticket});
     data::Money total;
     for (; !rows->eof(); rows->moveNext()) {
         total += *data::Money::fromVariant(rows->value(u"amount"));
@@ -258,14 +240,14 @@ void DatabaseTest::reusesOneConnection() {
     const QString whoAmI = m_test->settings().value.backend == Backend::Postgres
                                ? QStringLiteral("SELECT pg_backend_pid() AS who")
                                : QStringLiteral("SELECT count(*) AS who FROM pragma_database_list");
-    const auto first = db().GetRS(whoAmI);
+    const auto first = db().query(whoAmI);
     addCustomer(db(), QStringLiteral("Between"));
-    const auto second = db().GetRS(whoAmI);
+    const auto second = db().query(whoAmI);
     QCOMPARE(first->value(u"who"), second->value(u"who"));
     if (m_test->settings().value.backend == Backend::Sqlite) {
         // A temporary table lives only as long as its connection.
-        QVERIFY(db().Execute(QStringLiteral("CREATE TEMP TABLE scratch (x INTEGER)")));
-        QVERIFY(db().GetRS(QStringLiteral("SELECT count(*) FROM scratch")));
+        QVERIFY(db().execute(QStringLiteral("CREATE TEMP TABLE scratch (x INTEGER)")));
+        QVERIFY(db().query(QStringLiteral("SELECT count(*) FROM scratch")));
     }
 }
 
@@ -290,7 +272,7 @@ void DatabaseTest::followsAChangedServerAtTheNextAction() {
     const data::StoredSettings stored;
     data::ScriptedMessages messages;
     data::Database database(stored, messages);
-    QVERIFY(database.GetRS(QStringLiteral("SELECT count(*) FROM customer")));
+    QVERIFY(database.query(QStringLiteral("SELECT count(*) FROM customer")));
 
     const data::ConnectionSettings elsewhere = unreachable(good);
     {
@@ -299,7 +281,7 @@ void DatabaseTest::followsAChangedServerAtTheNextAction() {
         store.setValue(QStringLiteral("Database/Port"), elsewhere.port);
         store.setValue(QStringLiteral("Database/File"), elsewhere.file);
     }
-    QVERIFY(!database.GetRS(QStringLiteral("SELECT count(*) FROM customer")));
+    QVERIFY(!database.query(QStringLiteral("SELECT count(*) FROM customer")));
     QVERIFY(messages.shown.value(0).startsWith(QStringLiteral("GetConnection:")));
     {
         QSettings store(QStringLiteral("Quillbay"), QStringLiteral("Quillbay"));
@@ -307,14 +289,14 @@ void DatabaseTest::followsAChangedServerAtTheNextAction() {
         store.setValue(QStringLiteral("Database/Port"), good.port);
         store.setValue(QStringLiteral("Database/File"), good.file);
     }
-    QVERIFY(database.GetRS(QStringLiteral("SELECT count(*) FROM customer")));
+    QVERIFY(database.query(QStringLiteral("SELECT count(*) FROM customer")));
 }
 
 void DatabaseTest::reopensADroppedConnection() {
     if (m_test->settings().value.backend != Backend::Postgres) {
         QSKIP("an embedded database has no connection to lose");
     }
-    const auto pid = db().GetRS(QStringLiteral("SELECT pg_backend_pid() AS pid"))->value(u"pid");
+    const auto pid = db().query(QStringLiteral("SELECT pg_backend_pid() AS pid"))->value(u"pid");
     // A second session ends the first one's server process.
     data::ScriptedMessages quiet;
     const data::FixedSettings source(m_test->settings().value);

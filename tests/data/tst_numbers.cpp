@@ -160,7 +160,7 @@ void NumbersTest::turnsFieldsIntoDisplayText_data() {
 void NumbersTest::turnsFieldsIntoDisplayText() {
     QFETCH(QVariant, field);
     QFETCH(QString, expected);
-    QCOMPARE(data::NullToText(field), expected);
+    QCOMPARE(data::fieldText(field), expected);
 }
 
 void NumbersTest::settingsDefaultToTheEmbeddedDatabaseAndLocalhost() {

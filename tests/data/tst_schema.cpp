@@ -46,11 +46,11 @@ void SchemaTest::cleanup() {
 }
 
 qint64 SchemaTest::insert(const QString& statement, const QVariantList& values) {
-    return db().Insert(statement + QStringLiteral(" RETURNING id"), values).value_or(0);
+    return db().insert(statement + QStringLiteral(" RETURNING id"), values).value_or(0);
 }
 
 qint64 SchemaTest::count(const QString& table) {
-    const auto rows = db().GetRS(QStringLiteral("SELECT count(*) AS n FROM ") + table);
+    const auto rows = db().query(QStringLiteral("SELECT count(*) AS n FROM ") + table);
     return rows ? rows->value(u"n").toLongLong() : -1;
 }
 
@@ -59,7 +59,7 @@ void SchemaTest::startsEmptyButForTheStateList() {
          {"customer", "sales", "salesitem", "saleslabor", "payment", "product", "labor"}) {
         QCOMPARE(count(QString::fromLatin1(table)), 0);
     }
-    auto states = db().GetRS(QStringLiteral("SELECT code FROM State ORDER BY code"));
+    auto states = db().query(QStringLiteral("SELECT code FROM State ORDER BY code"));
     QCOMPARE(states->count(), 51);
     QCOMPARE(states->value(u"code").toString(), QStringLiteral("AK"));
     bool texas = false;
@@ -132,13 +132,21 @@ void SchemaTest::newLinesCountOnceAndNewTicketsAreOpen() {
         insert(QStringLiteral("INSERT INTO sales (customerid) VALUES (?)"), {customer});
     insert(QStringLiteral("INSERT INTO salesitem (salesid, price) VALUES (?, 10)"), {ticket});
     insert(QStringLiteral("INSERT INTO saleslabor (salesid, charge) VALUES (?, 10)"), {ticket});
-    QCOMPARE(db().GetLinesRS(ticket, 0)->value(u"quantity").toInt(), 1);
-    QCOMPARE(db().GetLinesRS(ticket, 1)->value(u"quantity").toInt(), 1);
-    const auto sale = db().GetRS(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticket});
-    QCOMPARE(data::NullToText(sale->value(u"status")).toUpper(), QStringLiteral("OPEN"));
-    QVERIFY(!data::NullToText(sale->value(u"saledate")).trimmed().isEmpty());
+    QCOMPARE(db().query(QStringLiteral("SELECT * FROM salesitem WHERE salesid = ? ORDER BY id"),
+                        {ticket})
+                 ->value(u"quantity")
+                 .toInt(),
+             1);
+    QCOMPARE(db().query(QStringLiteral("SELECT * FROM saleslabor WHERE salesid = ? ORDER BY id"),
+                        {ticket})
+                 ->value(u"quantity")
+                 .toInt(),
+             1);
+    const auto sale = db().query(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticket});
+    QCOMPARE(data::fieldText(sale->value(u"status")).toUpper(), QStringLiteral("OPEN"));
+    QVERIFY(!data::fieldText(sale->value(u"saledate")).trimmed().isEmpty());
     for (const char16_t* column : {u"year", u"make", u"model", u"note"}) {
-        QCOMPARE(data::NullToText(sale->value(column)), QStringLiteral("   "));
+        QCOMPARE(data::fieldText(sale->value(column)), QStringLiteral("   "));
     }
 }
 
@@ -160,11 +168,13 @@ void SchemaTest::removingATicketTakesItsRows() {
         insert(QStringLiteral("INSERT INTO saleslabor (salesid) VALUES (?)"), {ticket});
         insert(QStringLiteral("INSERT INTO payment (salesid, amount) VALUES (?, 5)"), {ticket});
     }
-    QVERIFY(db().Execute(QStringLiteral("DELETE FROM sales WHERE id = ?"), {doomed}));
+    QVERIFY(db().execute(QStringLiteral("DELETE FROM sales WHERE id = ?"), {doomed}));
     QCOMPARE(count(QStringLiteral("salesitem")), 1);
     QCOMPARE(count(QStringLiteral("saleslabor")), 1);
     QCOMPARE(count(QStringLiteral("payment")), 1);
-    QVERIFY(!db().GetLinesRS(kept, 0)->eof());
+    QVERIFY(
+        !db().query(QStringLiteral("SELECT * FROM salesitem WHERE salesid = ? ORDER BY id"), {kept})
+             ->eof());
 }
 
 void SchemaTest::availableLeavesOutUnitsOnOpenTickets() {
@@ -183,7 +193,7 @@ void SchemaTest::availableLeavesOutUnitsOnOpenTickets() {
            {open});
     insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber) VALUES (?, 'R-1')"),
            {closed});
-    auto rows = db().GetRS(QStringLiteral("SELECT * FROM vw_product_available ORDER BY id"));
+    auto rows = db().query(QStringLiteral("SELECT * FROM vw_product_available ORDER BY id"));
     QCOMPARE(rows->count(), 2);
     QCOMPARE(rows->value(u"id").toLongLong(), radio);
     QCOMPARE(rows->value(u"PartNumber").toString(), QStringLiteral("R-1"));
@@ -206,12 +216,12 @@ void SchemaTest::addsTheSampleShopOnce() {
     const qint64 products = count(QStringLiteral("product"));
     QVERIFY(products >= 10);
     QVERIFY(count(QStringLiteral("customer")) >= 3);
-    auto rows = db().GetRS(QStringLiteral("SELECT * FROM product"));
+    auto rows = db().query(QStringLiteral("SELECT * FROM product"));
     for (; !rows->eof(); rows->moveNext()) {
-        QCOMPARE(data::NullToText(rows->value(u"barcode")).size(), 12);
+        QCOMPARE(data::fieldText(rows->value(u"barcode")).size(), 12);
         QVERIFY(data::Money::fromVariant(rows->value(u"price"))->cents() > 0);
     }
-    auto labor = db().GetRS(QStringLiteral("SELECT * FROM labor"));
+    auto labor = db().query(QStringLiteral("SELECT * FROM labor"));
     QVERIFY(labor->count() >= 5);
     QVERIFY(data::Money::fromVariant(labor->value(u"OURS")).has_value());
     QVERIFY(data::Money::fromVariant(labor->value(u"cog")).has_value());

@@ -1,7 +1,7 @@
 #include "printing/PageFolder.h"
+#include "printing/PreviewWindow.h"
+#include "printing/PrintDocument.h"
 #include "printing/PrintSession.h"
-#include "printing/clsMultiPgPreview.h"
-#include "printing/frmMultiPgPreview.h"
 
 #include <QDir>
 #include <QLabel>
@@ -17,8 +17,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-using printing::clsMultiPgPreview;
-using printing::frmMultiPgPreview;
+using printing::PreviewWindow;
+using printing::PrintDocument;
 
 class PreviewWindowTest final : public QObject {
     Q_OBJECT
@@ -39,7 +39,7 @@ private Q_SLOTS:
     void printsAllByComposingAgain();
 
 private:
-    frmMultiPgPreview* compose(int pages);
+    PreviewWindow* compose(int pages);
     void composePages(int pages);
     template <typename T> T* child(const char* name) {
         return m_window->findChild<T*>(QLatin1String(name));
@@ -50,8 +50,8 @@ private:
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QPrinter> m_printer;
     data::ScriptedMessages m_messages;
-    std::unique_ptr<clsMultiPgPreview> m_doc;
-    frmMultiPgPreview* m_window = nullptr;
+    std::unique_ptr<PrintDocument> m_doc;
+    PreviewWindow* m_window = nullptr;
 };
 
 void PreviewWindowTest::init() {
@@ -61,7 +61,7 @@ void PreviewWindowTest::init() {
     m_printer->setOutputFormat(QPrinter::PdfFormat);
     m_printer->setOutputFileName(m_folder->filePath("out.pdf"));
     m_printer->setPageSize(QPageSize(QPageSize::Letter));
-    m_doc = std::make_unique<clsMultiPgPreview>(*m_printer, m_messages);
+    m_doc = std::make_unique<PrintDocument>(*m_printer, m_messages);
 }
 
 void PreviewWindowTest::cleanup() {
@@ -71,20 +71,20 @@ void PreviewWindowTest::cleanup() {
 }
 
 void PreviewWindowTest::composePages(int pages) {
-    m_doc->pStartDoc();
+    m_doc->startDoc();
     m_doc->setFontSize(28);
     for (int page = 1; page <= pages; ++page) {
-        m_doc->pPrint(QStringLiteral("Page %1").arg(page), 1);
+        m_doc->printText(QStringLiteral("Page %1").arg(page), 1);
         if (page < pages) {
-            m_doc->pNewPage();
+            m_doc->newPage();
         }
     }
 }
 
-frmMultiPgPreview* PreviewWindowTest::compose(int pages) {
+PreviewWindow* PreviewWindowTest::compose(int pages) {
     m_doc->setSendToPrinter(false);
     composePages(pages);
-    m_doc->pEndDoc(0);
+    m_doc->endDoc(0);
     m_window = m_doc->previewWindow();
     if (!QTest::qWaitForWindowExposed(m_window)) {
         qWarning("preview window not exposed");
@@ -111,7 +111,7 @@ void PreviewWindowTest::showsAOnePageDocument() {
     QCOMPARE(child<QLabel>("Label1")->text(), "1\n-- of --\n1");
     for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_End}) {
         keyOnPage(key);
-        QCOMPARE(m_window->ShownPage(), 0);
+        QCOMPARE(m_window->shownPage(), 0);
     }
     QVERIFY(child<QLabel>("Label5")->text().endsWith("(1 to 1)"));
     QVERIFY(!child<QLabel>("Picture1")->pixmap().isNull());
@@ -120,18 +120,18 @@ void PreviewWindowTest::showsAOnePageDocument() {
 void PreviewWindowTest::pagesWithKeysAndButtons() {
     compose(5);
     keyOnPage(Qt::Key_PageDown);
-    QCOMPARE(m_window->ShownPage(), 1);
+    QCOMPARE(m_window->shownPage(), 1);
     keyOnPage(Qt::Key_End);
-    QCOMPARE(m_window->ShownPage(), 4);
+    QCOMPARE(m_window->shownPage(), 4);
     QCOMPARE(child<QLabel>("Label1")->text(), "5\n-- of --\n5");
     child<QPushButton>("Command1_1")->click();
-    QCOMPARE(m_window->ShownPage(), 4);
+    QCOMPARE(m_window->shownPage(), 4);
     child<QPushButton>("Command1_0")->click();
-    QCOMPARE(m_window->ShownPage(), 3);
+    QCOMPARE(m_window->shownPage(), 3);
     keyOnPage(Qt::Key_Home);
-    QCOMPARE(m_window->ShownPage(), 0);
+    QCOMPARE(m_window->shownPage(), 0);
     keyOnPage(Qt::Key_PageUp);
-    QCOMPARE(m_window->ShownPage(), 0);
+    QCOMPARE(m_window->shownPage(), 0);
     const QImage first = child<QLabel>("Picture1")->pixmap().toImage();
     keyOnPage(Qt::Key_PageDown);
     QVERIFY(child<QLabel>("Picture1")->pixmap().toImage() != first);
@@ -145,13 +145,13 @@ void PreviewWindowTest::goesToATypedPage() {
     typeInto("txtGoto", "9");
     QCOMPARE(child<QLineEdit>("txtGoto")->text(), "3");
     QTest::keyClick(child<QLineEdit>("txtGoto"), Qt::Key_Return);
-    QCOMPARE(m_window->ShownPage(), 2);
+    QCOMPARE(m_window->shownPage(), 2);
     QVERIFY(!child<QWidget>("picGoto")->isVisible());
 
     child<QPushButton>("cmdGoTo")->click();
     child<QLineEdit>("txtGoto")->clear();
     child<QPushButton>("cmdGotoOK")->click();
-    QCOMPARE(m_window->ShownPage(), 2);
+    QCOMPARE(m_window->shownPage(), 2);
     QVERIFY(child<QWidget>("picGoto")->isVisible());
 }
 
@@ -183,7 +183,7 @@ void PreviewWindowTest::printsEachChosenPageAsAJob() {
     compose(5);
     keyOnPage(Qt::Key_PageDown);
     const QImage shown = child<QLabel>("Picture1")->pixmap().toImage();
-    QSignalSpy printed(m_window, &frmMultiPgPreview::pagePrinted);
+    QSignalSpy printed(m_window, &PreviewWindow::pagePrinted);
     child<QPushButton>("cmd_print")->click();
     QTest::mouseClick(child<QRadioButton>("optPrint_2"), Qt::LeftButton);
     typeInto("txtFrom", "2");
@@ -191,7 +191,7 @@ void PreviewWindowTest::printsEachChosenPageAsAJob() {
     child<QPushButton>("cmdPrint")->click();
     QCOMPARE(printed.count(), 2);
     QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
-    QCOMPARE(m_window->ShownPage(), 1);
+    QCOMPARE(m_window->shownPage(), 1);
     QCOMPARE(child<QLabel>("Picture1")->pixmap().toImage(), shown);
     QVERIFY(!child<QWidget>("picPrintOptions")->isVisible());
 
@@ -248,7 +248,7 @@ void PreviewWindowTest::fitsThePageToTheScreen() {
     QVERIFY(whole->width() <= m_window->width());
     keyOnPage(Qt::Key_PageDown); // paging keeps the fit view and redraws it
     QTest::keyRelease(whole, Qt::Key_PageDown);
-    QCOMPARE(m_window->ShownPage(), 1);
+    QCOMPARE(m_window->shownPage(), 1);
     fit->click();
     QVERIFY(!whole->isVisible());
     QVERIFY(child<QLabel>("Picture1")->isVisible());
@@ -259,7 +259,7 @@ void PreviewWindowTest::exitsWithoutPrinting() {
     const QString pages = m_doc->pageFolder()->path();
     QTest::keyClick(child<QLabel>("Picture1"), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
-    QVERIFY(!m_doc->SendToPrinter());
+    QVERIFY(!m_doc->sendToPrinter());
     QVERIFY(QDir(pages).entryList({"PPview*.bmp"}, QDir::Files).isEmpty());
 }
 
@@ -268,9 +268,9 @@ void PreviewWindowTest::exitEndsTheComposing() {
         0, this, [this] { m_doc->previewWindow()->findChild<QPushButton*>("cmd_quit")->click(); });
     m_doc->setSendToPrinter(false);
     int runs = 0;
-    QVERIFY(printing::composeDocument(*m_doc, [&](clsMultiPgPreview& document) {
+    QVERIFY(printing::composeDocument(*m_doc, [&](PrintDocument& document) {
         ++runs;
-        document.pPrint("Only a preview");
+        document.printText("Only a preview");
     }));
     QCOMPARE(runs, 1);
     QVERIFY(!QFile::exists(m_folder->filePath("out.pdf")));
@@ -286,19 +286,19 @@ void PreviewWindowTest::printsAllByComposingAgain() {
         window->findChild<QPushButton*>("cmdPrint")->click();
     });
     printing::PrintSession session;
-    session.PreviewDoc = std::make_unique<clsMultiPgPreview>(*m_printer, m_messages);
-    m_doc = std::move(session.PreviewDoc);
+    session.document = std::make_unique<PrintDocument>(*m_printer, m_messages);
+    m_doc = std::move(session.document);
     m_doc->setSendToPrinter(false);
     int runs = 0;
-    QVERIFY(printing::composeDocument(*m_doc, [&](clsMultiPgPreview& document) {
+    QVERIFY(printing::composeDocument(*m_doc, [&](PrintDocument& document) {
         ++runs;
         document.setFontSize(28);
-        document.pPrint("Page 1", 1);
-        document.pNewPage();
-        document.pPrint("Page 2", 1);
+        document.printText("Page 1", 1);
+        document.newPage();
+        document.printText("Page 2", 1);
     }));
     QCOMPARE(runs, 2);
-    QVERIFY(!m_doc->SendToPrinter());
+    QVERIFY(!m_doc->sendToPrinter());
     QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         QProcess extract;

@@ -40,7 +40,7 @@ void TextFunctionsTest::removesLineBreaks_data() {
 void TextFunctionsTest::removesLineBreaks() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(GetRemoveCRLF(text), expected);
+    QCOMPARE(removeLineBreaks(text), expected);
 }
 
 void TextFunctionsTest::putsNamesInFormalCase_data() {
@@ -65,7 +65,7 @@ void TextFunctionsTest::putsNamesInFormalCase_data() {
 void TextFunctionsTest::putsNamesInFormalCase() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(GetFormalCase(text), expected);
+    QCOMPARE(formalCase(text), expected);
 }
 
 void TextFunctionsTest::stripsQuotes_data() {
@@ -86,7 +86,7 @@ void TextFunctionsTest::stripsQuotes_data() {
 void TextFunctionsTest::stripsQuotes() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    QCOMPARE(GetStripQuotes(text), expected);
+    QCOMPARE(stripQuotes(text), expected);
 }
 
 QTEST_GUILESS_MAIN(TextFunctionsTest)

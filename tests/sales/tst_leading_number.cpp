@@ -1,4 +1,4 @@
-#include "sales/LeadingNumber.h"
+#include "sales/core/LeadingNumber.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "controls/Grid.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
-#include "customers/CustomerInfo.h"
+#include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
-#include "sales/SalesWindow.h"
-#include "sales/TicketView.h"
+#include "sales/gui/SalesWindow.h"
+#include "sales/gui/TicketView.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
@@ -112,10 +112,10 @@ void SalesWindowTest::listsACustomersTickets() {
     const qint64 later = m_shop->ticket(customer, "Open", "2026-12-02 09:00:00");
     const qint64 earlier = m_shop->ticket(customer, "Close", "2026-11-30 09:00:00");
     m_shop->ticket(m_shop->customer("Other"));
-    m_test->database().Execute(
+    m_test->database().execute(
         "INSERT INTO sales (id, customerid, status, saledate) VALUES (123456, ?, 'Open', ?)",
         {customer, "2026-12-03 09:00:00"});
-    m_test->database().Execute("UPDATE sales SET year = '2019', make = 'Ford' WHERE id = ?",
+    m_test->database().execute("UPDATE sales SET year = '2019', make = 'Ford' WHERE id = ?",
                                {later});
     showCustomer(customer);
 
@@ -159,10 +159,10 @@ void SalesWindowTest::makesANewTicket() {
     QCOMPARE(tickets()->cellText(1, 6), "Open");
     QCOMPARE(tickets()->cellText(1, 7), "Remove");
     QVERIFY(!m_window->ticketView()->isVisible());
-    const auto row = m_test->database().GetRS("SELECT * FROM sales");
+    const auto row = m_test->database().query("SELECT * FROM sales");
     QCOMPARE(row->value(u"id").toLongLong(), tickets()->cellItemData(1, 1));
     QCOMPARE(row->value(u"customerid").toLongLong(), customer);
-    QVERIFY(!data::NullToText(row->value(u"saledate")).trimmed().isEmpty());
+    QVERIFY(!data::fieldText(row->value(u"saledate")).trimmed().isEmpty());
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(tickets()->rowCount(), 2);
     QVERIFY(tickets()->cellItemData(2, 1) > tickets()->cellItemData(1, 1));
@@ -243,7 +243,7 @@ void SalesWindowTest::removesATicketWithEverythingOnIt() {
     QCOMPARE(m_shop->count("saleslabor"), 1);
     QCOMPARE(m_shop->count("payment"), 1);
     QCOMPARE(m_test->database()
-                 .GetRS("SELECT qoh FROM product WHERE id = ?", {product})
+                 .query("SELECT qoh FROM product WHERE id = ?", {product})
                  ->value(u"qoh")
                  .toInt(),
              5);

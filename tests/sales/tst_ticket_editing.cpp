@@ -1,8 +1,8 @@
 #include "controls/Grid.h"
-#include "customers/CustomerInfo.h"
+#include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
-#include "sales/SalesWindow.h"
-#include "sales/TicketView.h"
+#include "sales/gui/SalesWindow.h"
+#include "sales/gui/TicketView.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
@@ -75,7 +75,7 @@ void TicketEditingTest::init() {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_window->customerInfo()->setCustomerId(m_customer);
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
 }
 
 void TicketEditingTest::cleanup() {
@@ -85,7 +85,7 @@ void TicketEditingTest::cleanup() {
 }
 
 QVariant TicketEditingTest::field(const QString& query, const QVariantList& values) {
-    const auto rows = m_test->database().GetRS(query, values);
+    const auto rows = m_test->database().query(query, values);
     return rows && !rows->eof() ? rows->value(0) : QVariant();
 }
 
@@ -138,7 +138,7 @@ void TicketEditingTest::scansOneLinePerEnter() {
     controls::Grid* lines = grid("vbalGrid2");
     QCOMPARE(lines->rowCount(), 1);
     QCOMPARE(box->text(), "00000000");
-    const auto line = m_test->database().GetRS("SELECT * FROM salesitem");
+    const auto line = m_test->database().query("SELECT * FROM salesitem");
     QCOMPARE(line->value(u"partnumber").toString(), "R-1");
     QCOMPARE(line->value(u"modelnumber").toString(), "M-1");
     QCOMPARE(line->value(u"description").toString(), "Product R-1");
@@ -163,7 +163,7 @@ void TicketEditingTest::takesAtMostTwelveCharacters() {
 void TicketEditingTest::searchesEquipmentByDescription() {
     m_shop->product("R-1", "1", "5");
     m_shop->product("S-2", "2", "6");
-    m_test->database().Execute(
+    m_test->database().execute(
         "UPDATE product SET description = 'Double-DIN Radio' WHERE partnumber = 'R-1'");
     QTest::mouseClick(child<QPushButton>("cmdLookupProduct"), Qt::LeftButton);
     QVERIFY(child<QWidget>("picLookupProduct")->isVisible());
@@ -222,7 +222,7 @@ void TicketEditingTest::editsLinesInPlace() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     const qint64 line = m_shop->equipment(m_ticket, "49.99", 1);
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     edit(grid("vbalGrid2"), 1, column, typed);
     const char* names[] = {"quantity", "price", "note"};
     const QString name = QLatin1String(names[column == 6 ? 0 : column == 7 ? 1 : 2]);
@@ -236,7 +236,7 @@ void TicketEditingTest::editsLinesInPlace() {
 
 void TicketEditingTest::putsATypedKeyInFrontOfTheValue() {
     const qint64 line = m_shop->equipment(m_ticket, "10", 1);
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     controls::Grid* lines = grid("vbalGrid2");
     clickCell(lines, 1, 6);
     QTest::keyClick(lines, Qt::Key_5);
@@ -250,7 +250,7 @@ void TicketEditingTest::putsATypedKeyInFrontOfTheValue() {
 void TicketEditingTest::refusesEditsOutsideTheEditableColumns() {
     m_shop->equipment(m_ticket, "10", 1);
     m_shop->install(m_ticket, "20", 1);
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     auto* editor = child<QLineEdit>("TxtEdit");
     for (const int column : {1, 2, 3, 4, 5, 8, 10}) {
         clickCell(grid("vbalGrid2"), 1, column);
@@ -269,9 +269,9 @@ void TicketEditingTest::refusesEditsOutsideTheEditableColumns() {
 }
 
 void TicketEditingTest::addsInstallWorkAtTheChosenCharge() {
-    m_test->database().Execute("INSERT INTO labor (Category, description, OURS, COG) VALUES "
+    m_test->database().execute("INSERT INTO labor (Category, description, OURS, COG) VALUES "
                                "('Audio', 'Install radio', 90, 120)");
-    m_test->database().Execute("INSERT INTO labor (Category, description, OURS, COG) VALUES "
+    m_test->database().execute("INSERT INTO labor (Category, description, OURS, COG) VALUES "
                                "('Audio', 'Install speakers', NULL, 45)");
     QTest::mouseClick(child<QPushButton>("cmdLookupLabor"), Qt::LeftButton);
     controls::Grid* found = grid("vbalGrid4");
@@ -306,7 +306,7 @@ void TicketEditingTest::addsInstallWorkAtTheChosenCharge() {
 
 void TicketEditingTest::takesPayments() {
     m_shop->equipment(m_ticket, "100", 1);
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     QCOMPARE(child<QLineEdit>("txtBalance")->text(), "108.25");
     pay("Coupon", "10");
     controls::Grid* payments = grid("vbalPayment");
@@ -346,7 +346,7 @@ void TicketEditingTest::removesLinesAndPayments() {
     m_shop->install(m_ticket, "20", 1);
     const qint64 kept = m_shop->payment(m_ticket, "25", "Visa");
     m_shop->payment(m_ticket, "25", "Visa");
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     m_test->messages.yesNoAnswers = {true, true, false, true};
 
     releaseOnRemove(grid("vbalGrid2"), 1, 10);
@@ -371,7 +371,7 @@ void TicketEditingTest::finalizesAndLowersStock() {
     m_shop->equipment(m_ticket, "10", 5, "S-2");
     m_shop->equipment(m_ticket, "10", 1, "T-3");
     m_shop->equipment(m_ticket, "10", 1, "NO-SUCH");
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
 
     m_test->messages.yesNoAnswers = {false};
     QTest::mouseClick(m_window->ticketView()->finalizeButton(), Qt::LeftButton);
@@ -416,7 +416,7 @@ void TicketEditingTest::keepsEverythingWhenFinalizingFails() {
     const qint64 bad = m_shop->product("BAD", "2", "10", 5);
     m_shop->equipment(m_ticket, "10", 1, "R-1");
     m_shop->equipment(m_ticket, "10", 1, "BAD");
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     m_test->messages.yesNoAnswers = {true};
     QTest::mouseClick(m_window->ticketView()->finalizeButton(), Qt::LeftButton);
 
@@ -445,7 +445,7 @@ void TicketEditingTest::writesTheVehicleAndNoteAsTyped() {
     child<QPlainTextEdit>("txtNote")->setPlainText("  first line\nsecond line\n  ");
     QCOMPARE(field("SELECT note FROM sales WHERE id = ?", {m_ticket}).toString(),
              "first line\nsecond line\n");
-    m_window->LoadTicket(m_ticket);
+    m_window->loadTicket(m_ticket);
     QCOMPARE(year->text(), "2008");
     QCOMPARE(field("SELECT year FROM sales WHERE id = ?", {m_ticket}).toString(), "2008");
 }

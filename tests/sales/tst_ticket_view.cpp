@@ -1,6 +1,6 @@
 #include "controls/Grid.h"
 #include "data/NumberFormat.h"
-#include "sales/TicketView.h"
+#include "sales/gui/TicketView.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
@@ -98,7 +98,7 @@ void TicketViewTest::computesTheTotals() {
     for (const QString& amount : payments) {
         m_shop->payment(ticket, amount);
     }
-    m_view->LoadTicket(ticket);
+    m_view->loadTicket(ticket);
     const QStringList shown = {total("txtSubtotal"), total("txtLabor"),   total("txtTax"),
                                total("txtTotal"),    total("txtPayment"), total("txtBalance")};
     QCOMPARE(shown, expected);
@@ -106,13 +106,13 @@ void TicketViewTest::computesTheTotals() {
 
 void TicketViewTest::showsAnOpenTicket() {
     const qint64 ticket = m_shop->ticket(m_customer);
-    m_test->database().Execute("UPDATE sales SET year = '2019', make = 'Ford', note = ' spare ' "
+    m_test->database().execute("UPDATE sales SET year = '2019', make = 'Ford', note = ' spare ' "
                                "WHERE id = ?",
                                {ticket});
     const qint64 line = m_shop->equipment(ticket, "49.99", 2);
     m_shop->install(ticket, "75");
     m_shop->payment(ticket, "10", "Visa");
-    m_view->LoadTicket(ticket);
+    m_view->loadTicket(ticket);
 
     QVERIFY(m_view->isVisible());
     QVERIFY(m_view->isEnabled());
@@ -145,7 +145,7 @@ void TicketViewTest::showsAClosedTicketReadOnly() {
     m_shop->equipment(ticket, "10");
     m_shop->install(ticket, "10");
     m_shop->payment(ticket, "10");
-    m_view->LoadTicket(ticket);
+    m_view->loadTicket(ticket);
     QVERIFY(m_view->isVisible());
     QVERIFY(!m_view->isEnabled());
     QCOMPARE(m_view->palette().color(QPalette::Window), QColor(64, 64, 64));
@@ -156,7 +156,7 @@ void TicketViewTest::showsAClosedTicketReadOnly() {
 
     const qint64 odd = m_shop->ticket(m_customer, "Held");
     m_shop->equipment(odd, "10");
-    m_view->LoadTicket(odd);
+    m_view->loadTicket(odd);
     QVERIFY(m_view->isEnabled());
     QCOMPARE(m_view->equipmentGrid()->cellText(1, 10), "");
 }
@@ -164,9 +164,9 @@ void TicketViewTest::showsAClosedTicketReadOnly() {
 void TicketViewTest::blanksAVanishedTicket() {
     const qint64 ticket = m_shop->ticket(m_customer);
     m_shop->equipment(ticket, "10");
-    m_view->LoadTicket(ticket);
-    m_test->database().Execute("DELETE FROM sales WHERE id = ?", {ticket});
-    m_view->LoadTicket(ticket);
+    m_view->loadTicket(ticket);
+    m_test->database().execute("DELETE FROM sales WHERE id = ?", {ticket});
+    m_view->loadTicket(ticket);
     QCOMPARE(header(), "Ticket No:                Sales Date: ");
     QCOMPARE(m_view->findChild<QLabel*>("lblStatus")->text(), " ");
     QVERIFY(m_view->isVisible());
@@ -178,8 +178,8 @@ void TicketViewTest::blanksAVanishedTicket() {
 void TicketViewTest::hidesForNoTicket() {
     const qint64 ticket = m_shop->ticket(m_customer);
     m_shop->equipment(ticket, "10");
-    m_view->LoadTicket(ticket);
-    m_view->LoadTicket(0);
+    m_view->loadTicket(ticket);
+    m_view->loadTicket(0);
     QVERIFY(!m_view->isVisible());
     QCOMPARE(m_view->currentSalesId(), 0);
     QCOMPARE(m_view->equipmentGrid()->rowCount(), 0);
@@ -187,9 +187,9 @@ void TicketViewTest::hidesForNoTicket() {
 }
 
 void TicketViewTest::showsLongTicketNumbers() {
-    m_test->database().Execute(
+    m_test->database().execute(
         "INSERT INTO sales (id, customerid, status) VALUES (123456, ?, 'Open')", {m_customer});
-    m_view->LoadTicket(123456);
+    m_view->loadTicket(123456);
     QVERIFY(header().startsWith("Ticket No: 123456 "));
     QCOMPARE(m_view->currentSalesId(), 123456);
 }

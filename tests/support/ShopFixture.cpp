@@ -3,7 +3,7 @@
 namespace testsupport {
 
 qint64 ShopFixture::insert(const QString& statement, const QVariantList& values) {
-    return m_database.Insert(statement + QStringLiteral(" RETURNING id"), values).value_or(0);
+    return m_database.insert(statement + QStringLiteral(" RETURNING id"), values).value_or(0);
 }
 
 qint64 ShopFixture::customer(const QString& lastName) {
@@ -45,7 +45,7 @@ qint64 ShopFixture::product(const QString& partNumber, const QString& barcode, c
 }
 
 qint64 ShopFixture::count(const QString& table) {
-    const auto rows = m_database.GetRS(QStringLiteral("SELECT count(*) AS n FROM ") + table);
+    const auto rows = m_database.query(QStringLiteral("SELECT count(*) AS n FROM ") + table);
     return rows ? rows->value(u"n").toLongLong() : -1;
 }
 

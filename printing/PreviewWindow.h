@@ -17,22 +17,22 @@ class QToolButton;
 
 namespace printing {
 
-class clsMultiPgPreview;
+class PrintDocument;
 class PageFolder;
 
 // Shows a document's preview pages full screen, one at a time or fitted to the screen, and
 // prints them, puts one on the clipboard or copies them all to a folder. Closing it removes
 // the page files. The document that composed the pages opens it and owns it while it is open.
-class frmMultiPgPreview final : public QDialog {
+class PreviewWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    frmMultiPgPreview(clsMultiPgPreview& document, const PageFolder& pages,
-                      data::Messages& messages, int lastPage, QWidget* owner = nullptr);
-    ~frmMultiPgPreview() override;
+    PreviewWindow(PrintDocument& document, const PageFolder& pages, data::Messages& messages,
+                  int lastPage, QWidget* owner = nullptr);
+    ~PreviewWindow() override;
 
-    int PageNumber() const { return m_pageNumber; }
-    int ShownPage() const { return m_shownPage; }
+    int pageNumber() const { return m_pageNumber; }
+    int shownPage() const { return m_shownPage; }
     void showPage(int index);
     void goToPage(int index);
     // The folder list's current folder, where "Copy all pages to a Folder" writes.
@@ -60,7 +60,7 @@ private:
     void buildPrintOptions();
     void buildFolderPanel();
     void layOut();
-    void UpdatePageIndicator();
+    void updatePageIndicator();
     void activate();
     void previousPage();
     void nextPage();
@@ -73,7 +73,7 @@ private:
     void stepPageBox(QLineEdit* box, int step);
     void runPrintOption();
     void printPages();
-    void PrintPageImage();
+    void printPageImage();
     void copyAllPages();
     void newFolder();
     void hidePanels();
@@ -83,7 +83,7 @@ private:
     bool handlePageKey(int key, QObject* from);
     void dragPage(QMouseEvent* event);
 
-    clsMultiPgPreview& m_document;
+    PrintDocument& m_document;
     const PageFolder& m_pages;
     data::Messages& m_messages;
     int m_pageNumber = 0;

@@ -1,7 +1,6 @@
 // Changing the shown ticket: scanning and looking up equipment, install work from the price
 // list, in-place edits of lines, payments, removals, the vehicle and note, and finalizing.
 
-#include "LeadingNumber.h"
 #include "LookupPanel.h"
 #include "PaymentPanel.h"
 #include "RemoveCell.h"
@@ -9,7 +8,6 @@
 #include "controls/Grid.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
-#include "data/SqlDialect.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -21,22 +19,12 @@ namespace sales {
 
 using controls::CellFlag;
 using controls::twips;
-using data::NullToText;
+using data::fieldText;
 
 namespace {
 
 const QString placeholderScan = QStringLiteral("00000000");
 constexpr int maxScanLength = 12;
-
-QString likeContaining(const QString& text) {
-    return u'%' + text.trimmed() + u'%';
-}
-
-// The charge or price to put on a new line. A product or price-list row without one goes on
-// the ticket at 0.00, and the clerk types the price into the line.
-QString priceText(const QVariant& stored) {
-    return data::Money::fromVariant(stored).value_or(data::Money()).toText();
-}
 
 RemoveCellRule lineRule(int column, int describingColumn, const char* separator,
                         std::function<void(qint64)> remove, const char* label) {
@@ -107,12 +95,9 @@ void TicketView::buildLookups() {
     connect(m_equipmentButton, &QPushButton::clicked, this, [this] {
         m_productLookup->open({740, 1500, 12370, 7755});
     });
-    connect(m_productLookup, &LookupPanel::searchRequested, this, &TicketView::SearchProduct);
-    connect(m_productLookup, &LookupPanel::chosen, this, [this](int row, int) {
-        const qint64 product = m_productLookup->grid()->cellItemData(row, 1);
-        AddTicketLine(QString::number(product), QStringLiteral("PRODUCTID"));
-        m_productLookup->close();
-    });
+    connect(m_productLookup, &LookupPanel::searchRequested, this, &TicketView::searchProducts);
+    connect(m_productLookup, &LookupPanel::chosen, this,
+            [this](int row, int) { chooseProduct(row); });
 
     m_laborLookup =
         new LookupPanel({"picLookupLabor", "txtSearchLabor", "vbalGrid4", "cmdSearchLabor",
@@ -130,7 +115,7 @@ void TicketView::buildLookups() {
     connect(m_installButton, &QPushButton::clicked, this, [this] {
         m_laborLookup->open({750, 3360, 12000, 4250});
     });
-    connect(m_laborLookup, &LookupPanel::searchRequested, this, &TicketView::SearchLabor);
+    connect(m_laborLookup, &LookupPanel::searchRequested, this, &TicketView::searchInstallWork);
     connect(m_laborLookup, &LookupPanel::chosen, this, &TicketView::chooseLabor);
 }
 
@@ -146,13 +131,13 @@ void TicketView::connectLineGrids() {
     const struct {
         controls::Grid* grid;
         QStringList keys;
-        QString table;
+        LineKind kind;
     } editable[] = {{m_equipment,
                      {QStringLiteral("note"), QStringLiteral("price"), QStringLiteral("quantity")},
-                     QStringLiteral("salesitem")},
+                     LineKind::Equipment},
                     {m_install,
                      {QStringLiteral("note"), QStringLiteral("charge"), QStringLiteral("quantity")},
-                     QStringLiteral("saleslabor")}};
+                     LineKind::Install}};
     for (const auto& entry : editable) {
         controls::Grid* grid = entry.grid;
         grid->setEditable(true);
@@ -162,19 +147,19 @@ void TicketView::connectLineGrids() {
                     startCellEdit(grid, keys, row, column, key, cancel);
                 });
         connect(grid, &controls::Grid::editAboutToEnd, this,
-                [this, grid, table = entry.table](int row, int column) {
-                    commitCellEdit(grid, table, row, column);
+                [this, grid, kind = entry.kind](int row, int column) {
+                    commitCellEdit(grid, kind, row, column);
                 });
         connect(grid, &controls::Grid::editEnded, m_cellEditor, &QWidget::hide);
     }
-    attachRemoveCell(
-        *m_equipment, m_messages,
-        lineRule(
-            10, 4, ") ", [this](qint64 id) { RemoveSalesItem(id); }, "Vbalgrid2_mouseup:"));
-    attachRemoveCell(
-        *m_install, m_messages,
-        lineRule(
-            7, 2, ") ", [this](qint64 id) { RemoveSalesLabor(id); }, "Vbalgrid3_mouseup:"));
+    attachRemoveCell(*m_equipment, m_messages,
+                     lineRule(
+                         10, 4, ") ", [this](qint64 id) { removeLine(LineKind::Equipment, id); },
+                         "Vbalgrid2_mouseup:"));
+    attachRemoveCell(*m_install, m_messages,
+                     lineRule(
+                         7, 2, ") ", [this](qint64 id) { removeLine(LineKind::Install, id); },
+                         "Vbalgrid3_mouseup:"));
     attachRemoveCell(
         *m_payments, m_messages,
         {4,
@@ -183,31 +168,27 @@ void TicketView::connectLineGrids() {
                     grid.cellText(row, 2) + QStringLiteral(" of ") + grid.cellText(row, 3) +
                     QStringLiteral("?");
          },
-         [this](qint64 id) { RemovePayment(id); }, QStringLiteral("vbalpayment_mouseup:")});
+         [this](qint64 id) { removePayment(id); }, QStringLiteral("vbalpayment_mouseup:")});
 }
 
 void TicketView::connectWrites() {
-    connect(m_year, &QLineEdit::textChanged, this,
-            [this](const QString& text) { writeVehicle("year", text); });
-    connect(m_make, &QLineEdit::textChanged, this,
-            [this](const QString& text) { writeVehicle("make", text); });
-    connect(m_model, &QLineEdit::textChanged, this,
-            [this](const QString& text) { writeVehicle("model", text); });
+    const std::pair<QLineEdit*, VehicleField> vehicle[] = {
+        {m_year, VehicleField::Year}, {m_make, VehicleField::Make}, {m_model, VehicleField::Model}};
+    for (const auto& [box, field] : vehicle) {
+        connect(box, &QLineEdit::textChanged, this,
+                [this, field = field](const QString& text) { writeVehicle(field, text); });
+    }
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_loading && m_currentSalesId != 0) {
-            m_database.Execute(QStringLiteral("UPDATE sales SET note = ? WHERE id = ?"),
-                               {data::trimSpaces(m_note->toPlainText()), m_currentSalesId});
+            m_store.setNote(m_currentSalesId, m_note->toPlainText());
         }
     });
 }
 
-void TicketView::writeVehicle(const char* column, const QString& text) {
-    if (m_loading || m_currentSalesId == 0) {
-        return;
+void TicketView::writeVehicle(VehicleField field, const QString& text) {
+    if (!m_loading && m_currentSalesId != 0) {
+        m_store.setVehicle(m_currentSalesId, field, text);
     }
-    m_database.Execute(
-        QStringLiteral("UPDATE sales SET %1 = ? WHERE id = ?").arg(QLatin1String(column)),
-        {text, m_currentSalesId});
 }
 
 bool TicketView::eventFilter(QObject* watched, QEvent* event) {
@@ -218,95 +199,62 @@ bool TicketView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TicketView::scanEntered() {
-    AddTicketLine(m_scan->text(), QStringLiteral("BARCODE"));
+    m_store.addEquipmentByBarcode(m_currentSalesId, m_scan->text());
+    loadTicket(m_currentSalesId);
     QApplication::beep();
     m_scan->setText(placeholderScan);
     m_scan->setFocus(Qt::OtherFocusReason);
     m_scan->selectAll();
 }
 
-void TicketView::AddTicketLine(const QString& idText, const QString& kind,
-                               const QString& priceColumn) {
-    const QString key = idText.trimmed();
-    std::optional<data::RecordSet> found;
-    if (kind == u"BARCODE") {
-        found = m_database.GetRS(
-            QStringLiteral("SELECT * FROM product WHERE barcode = ? ORDER BY id"), {key});
-    } else if (kind == u"LABORID") {
-        found = m_database.GetRS(QStringLiteral("SELECT * FROM labor WHERE id = ?"),
-                                 {key.toLongLong()});
-    } else {
-        found = m_database.GetRS(QStringLiteral("SELECT * FROM product WHERE id = ?"),
-                                 {key.toLongLong()});
+void TicketView::chooseProduct(int row) {
+    const qint64 product = m_productLookup->grid()->cellItemData(row, 1);
+    m_store.addEquipmentByProductId(m_currentSalesId, product);
+    loadTicket(m_currentSalesId);
+    m_productLookup->close();
+}
+
+void TicketView::searchProducts(const QString& text) {
+    const auto found = m_store.searchProducts(text);
+    if (!found) {
+        return;
     }
-    if (found && !found->eof() && m_currentSalesId != 0) {
-        if (kind == u"LABORID") {
-            addInstallLine(*found, priceColumn);
-        } else {
-            addEquipmentLine(*found);
-        }
+    fillSearchGrid(m_productLookup->grid(), 4, *found, [](const ProductMatch& product) {
+        return QList<QVariant>{product.partNumber,  product.barcode, product.modelNumber,
+                               product.description, product.price,   product.onHand,
+                               product.available};
+    });
+}
+
+void TicketView::searchInstallWork(const QString& text) {
+    const auto found = m_store.searchInstallWork(text);
+    if (!found) {
+        return;
     }
-    LoadTicket(m_currentSalesId);
+    fillSearchGrid(m_laborLookup->grid(), 2, *found, [](const InstallWork& work) {
+        return QList<QVariant>{work.category, work.description, work.ours, work.cog};
+    });
 }
 
-bool TicketView::addEquipmentLine(const data::RecordSet& product) {
-    return m_database.Execute(
-        QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, modelnumber, "
-                       "description, price) VALUES (?, ?, ?, ?, ?, ?)"),
-        {m_currentSalesId, product.value(u"partnumber"), product.value(u"barcode"),
-         product.value(u"modelnumber"), product.value(u"description"),
-         priceText(product.value(u"price"))});
-}
-
-bool TicketView::addInstallLine(const data::RecordSet& labour, const QString& priceColumn) {
-    const QString column = priceColumn == u"COG" ? QStringLiteral("COG") : QStringLiteral("OURS");
-    return m_database.Execute(
-        QStringLiteral("INSERT INTO saleslabor (salesid, description, charge) VALUES (?, ?, ?)"),
-        {m_currentSalesId, labour.value(u"description"), priceText(labour.value(column))});
-}
-
-void TicketView::SearchProduct(const QString& text) {
-    const data::SqlDialect dialect(m_database.backend());
-    auto rows = m_database.GetRS(QStringLiteral("SELECT * FROM vw_product_available WHERE ") +
-                                     dialect.containsIgnoringCase(QStringLiteral("description")),
-                                 {likeContaining(text)});
-    if (rows) {
-        fillSearchGrid(m_productLookup->grid(), *rows, false);
-    }
-}
-
-void TicketView::SearchLabor(const QString& text) {
-    const data::SqlDialect dialect(m_database.backend());
-    auto rows = m_database.GetRS(QStringLiteral("SELECT * FROM labor WHERE ") +
-                                     dialect.containsIgnoringCase(QStringLiteral("description")),
-                                 {likeContaining(text)});
-    if (rows) {
-        fillSearchGrid(m_laborLookup->grid(), *rows, true);
-    }
-}
-
-void TicketView::fillSearchGrid(controls::Grid* grid, data::RecordSet& rows, bool labour) {
-    const QStringList columns =
-        labour ? QStringList{QStringLiteral("Category"), QStringLiteral("description"),
-                             QStringLiteral("OURS"), QStringLiteral("COG")}
-               : QStringList{QStringLiteral("PartNumber"),  QStringLiteral("barcode"),
-                             QStringLiteral("modelnumber"), QStringLiteral("description"),
-                             QStringLiteral("Price"),       QStringLiteral("QOH"),
-                             QStringLiteral("Available")};
+// One row per item found: the first cell carries the item's id, the description wraps.
+template <typename Item, typename Fields>
+void TicketView::fillSearchGrid(controls::Grid* grid, int descriptionColumn,
+                                const QList<Item>& found, Fields fields) {
     grid->setRedraw(false);
     grid->clear();
-    grid->setRowCount(static_cast<int>(rows.count()));
+    grid->setRowCount(static_cast<int>(found.size()));
     int row = 0;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+    for (const Item& item : found) {
         ++row;
+        const QList<QVariant> values = fields(item);
         controls::CellData first;
-        first.text = data::trimSpaces(NullToText(rows.value(columns[0])));
+        first.text = data::trimSpaces(fieldText(values[0]));
         first.flags = CellFlag::SingleLineEllipsis;
-        first.itemData = rows.value(u"id").toLongLong();
+        first.itemData = item.id;
         grid->setCell(row, 1, first);
-        for (int column = 1; column < columns.size(); ++column) {
-            const bool wrapped = columns[column] == u"description";
-            grid->setCellText(row, column + 1, NullToText(rows.value(columns[column])),
+        for (int column = 2; column <= values.size(); ++column) {
+            const bool wrapped = column == descriptionColumn;
+            grid->setCellText(row, column, fieldText(values[column - 1]),
                               wrapped ? controls::CellFlags(CellFlag::WordWrapEllipsis)
                                       : controls::CellFlags());
         }
@@ -321,7 +269,9 @@ void TicketView::chooseLabor(int row, int column) {
         return;
     }
     const qint64 labour = m_laborLookup->grid()->cellItemData(row, 1);
-    AddTicketLine(QString::number(labour), QStringLiteral("LABORID"), priceColumn);
+    m_store.addInstallWork(m_currentSalesId, labour,
+                           priceColumn == u"COG" ? ChargeColumn::Cog : ChargeColumn::Ours);
+    loadTicket(m_currentSalesId);
     m_laborLookup->close();
 }
 
@@ -350,45 +300,37 @@ void TicketView::startCellEdit(controls::Grid* grid, const QStringList& editable
     m_cellEditor->setFocus(Qt::OtherFocusReason);
 }
 
-void TicketView::commitCellEdit(controls::Grid* grid, const QString& table, int row, int column) {
+void TicketView::commitCellEdit(controls::Grid* grid, LineKind kind, int row, int column) {
     const QString key = grid->columnKey(column).trimmed().toUpper();
     const qint64 lineId = grid->cellItemData(row, 1);
     const QString text = m_cellEditor->text();
-    const QString update = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?").arg(table);
     if (key == u"QUANTITY") {
-        m_database.Execute(update.arg(QStringLiteral("quantity")),
-                           {readLeadingNumber(text, 0), lineId});
-    } else if (key == u"PRICE" || key == u"CHARGE") {
-        const data::Money amount = data::Money::fromCents(readLeadingNumber(text, 2));
-        m_database.Execute(update.arg(key.toLower()), {amount.toText(), lineId});
+        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Quantity, text);
+    } else if (key == u"PRICE") {
+        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Price, text);
+    } else if (key == u"CHARGE") {
+        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Charge, text);
     } else if (key == u"NOTE") {
-        m_database.Execute(update.arg(QStringLiteral("note")), {data::trimSpaces(text), lineId});
+        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Note, text);
     }
-    LoadTicket(m_currentSalesId);
+    loadTicket(m_currentSalesId);
 }
 
 void TicketView::takePayment() {
     m_paymentPanel->hide();
-    m_database.Execute(
-        QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, ?, ?)"),
-        {m_currentSalesId, m_paymentPanel->payType(), m_paymentPanel->amountText()});
-    LoadTicket(m_currentSalesId);
+    m_store.takePayment(m_currentSalesId, m_paymentPanel->payType(), m_paymentPanel->amountText());
+    loadTicket(m_currentSalesId);
     m_paymentPanel->setAmountText(QStringLiteral("00.00"));
 }
 
-void TicketView::RemoveSalesItem(qint64 lineId) {
-    m_database.Execute(QStringLiteral("DELETE FROM salesitem WHERE id = ?"), {lineId});
-    LoadTicket(m_currentSalesId);
+void TicketView::removeLine(LineKind kind, qint64 lineId) {
+    m_store.removeLine(m_currentSalesId, kind, lineId);
+    loadTicket(m_currentSalesId);
 }
 
-void TicketView::RemoveSalesLabor(qint64 lineId) {
-    m_database.Execute(QStringLiteral("DELETE FROM saleslabor WHERE id = ?"), {lineId});
-    LoadTicket(m_currentSalesId);
-}
-
-void TicketView::RemovePayment(qint64 paymentId) {
-    m_database.Execute(QStringLiteral("DELETE FROM payment WHERE id = ?"), {paymentId});
-    LoadTicket(m_currentSalesId);
+void TicketView::removePayment(qint64 paymentId) {
+    m_store.removePayment(m_currentSalesId, paymentId);
+    loadTicket(m_currentSalesId);
 }
 
 void TicketView::finalizeTicket() {
@@ -398,48 +340,12 @@ void TicketView::finalizeTicket() {
                              QStringLiteral("? Ticket will be locked out once closed."))) {
         return;
     }
-    if (CloseTicket(ticketId)) {
-        Q_EMIT finalized(ticketId);
+    // A ticket finalized meanwhile at another workstation is shown closed all the same.
+    if (m_store.finalizeTicket(ticketId) == WriteOutcome::Failed) {
+        loadTicket(ticketId);
     } else {
-        LoadTicket(ticketId);
+        Q_EMIT finalized(ticketId);
     }
-}
-
-bool TicketView::CloseTicket(qint64 ticketId) {
-    data::Database::Transaction transaction(m_database);
-    if (!transaction.active()) {
-        m_database.GetConnection();
-        return false;
-    }
-    // A ticket that is no longer open (finalized meanwhile elsewhere) takes no more stock.
-    data::RecordSet closed;
-    data::DbError error =
-        m_database.run(QStringLiteral("UPDATE sales SET status = 'Close' WHERE id = ? "
-                                      "AND upper(trim(status)) = 'OPEN' RETURNING id"),
-                       {ticketId}, &closed);
-    data::RecordSet lines;
-    if (!error.failed() && !closed.eof()) {
-        error = m_database.run(
-            QStringLiteral("SELECT partnumber FROM salesitem WHERE salesid = ? ORDER BY id"),
-            {ticketId}, &lines);
-    }
-    for (; !error.failed() && !lines.eof(); lines.moveNext()) {
-        const QVariant partNumber = lines.value(u"partnumber");
-        if (!partNumber.isNull()) {
-            error = m_database.run(
-                QStringLiteral(
-                    "UPDATE product SET qoh = COALESCE(qoh, 0) - 1 WHERE partnumber = ?"),
-                {data::trimSpaces(partNumber.toString())});
-        }
-    }
-    if (!error.failed() && !transaction.commit()) {
-        error = {data::ErrorKind::Other, QStringLiteral("The ticket could not be closed.")};
-    }
-    if (error.failed()) {
-        m_messages.inform(QStringLiteral("CloseTicket:") + error.description);
-        return false;
-    }
-    return true;
 }
 
 } // namespace sales

@@ -6,11 +6,10 @@
 #include "controls/Look.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
-#include "customers/CustomerInfo.h"
+#include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
 
 #include <QCheckBox>
-#include <QDateTime>
 #include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -50,12 +49,12 @@ ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value
 
 SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent)
     : QMainWindow(parent)
-    , m_database(database)
+    , m_store(database, messages)
     , m_messages(messages)
     , m_body(new QWidget(this))
     , m_splitter(new controls::Splitter(m_body))
     , m_customerPane(pane(nullptr, "picCustomer"))
-    , m_customer(new customers::CustomerInfo(database, messages, m_customerPane))
+    , m_customer(new customers::CustomerRecordPanel(database, messages, m_customerPane))
     , m_listArea(pane(m_customerPane, "Picture1"))
     , m_ticketPane(pane(nullptr, "picTicket"))
     , m_ticket(new TicketView(database, messages, m_ticketPane)) {
@@ -89,7 +88,8 @@ SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWi
 void SalesWindow::buildCustomerPane() {
     m_customer->setObjectName(QStringLiteral("CustomerInfo1"));
     m_customerPane->installEventFilter(this);
-    connect(m_customer, &customers::CustomerInfo::customerLoad, this, &SalesWindow::onCustomerLoad);
+    connect(m_customer, &customers::CustomerRecordPanel::customerLoad, this,
+            &SalesWindow::onCustomerLoad);
 }
 
 void SalesWindow::buildTicketList() {
@@ -135,7 +135,7 @@ void SalesWindow::buildTicketList() {
              return QStringLiteral("Remove ticket # ") + grid.cellText(row, 1) +
                     QStringLiteral(" created on ") + grid.cellText(row, 2) + QStringLiteral("?");
          },
-         [this](qint64 id) { RemoveTicket(id); }, QStringLiteral("vbalGridOrders_mouseup:")});
+         [this](qint64 id) { removeTicket(id); }, QStringLiteral("vbalGridOrders_mouseup:")});
 }
 
 void SalesWindow::buildTicketPane() {
@@ -145,8 +145,8 @@ void SalesWindow::buildTicketPane() {
     connect(m_ticket, &TicketView::ticketLoaded, this,
             [this](qint64 id) { m_print->setVisible(id != 0); });
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
-        LoadSalesTickets(m_currentCustomerId);
-        LoadTicket(id);
+        listTickets(m_currentCustomerId);
+        loadTicket(id);
     });
     m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));
@@ -189,33 +189,28 @@ qint64 SalesWindow::currentSalesId() const {
 void SalesWindow::onCustomerLoad(qint64 customerId) {
     m_ticket->setEnabled(false);
     m_currentCustomerId = customerId;
-    LoadSalesTickets(customerId);
+    listTickets(customerId);
 }
 
-void SalesWindow::LoadSalesTickets(qint64 customerId) {
-    const auto rows = m_database.GetRS(
-        QStringLiteral("SELECT * FROM sales WHERE customerid = ? ORDER BY saledate, id"),
-        {customerId});
-    if (rows) {
+void SalesWindow::listTickets(qint64 customerId) {
+    if (const auto tickets = m_store.listTickets(customerId)) {
         m_tickets->setRedraw(false);
         m_tickets->clear();
-        m_tickets->setRowCount(static_cast<int>(rows->count()));
-        for (int row = 1; row <= rows->count(); ++row) {
-            const auto field = [&](QStringView column) {
-                return data::NullToText(rows->valueAt(row - 1, column));
-            };
-            const qint64 id = rows->valueAt(row - 1, u"id").toLongLong();
+        m_tickets->setRowCount(static_cast<int>(tickets->size()));
+        int row = 0;
+        for (const TicketSummary& ticket : *tickets) {
+            ++row;
             controls::CellData first;
-            first.text = data::formatNumber(id, u"0000");
+            first.text = data::formatNumber(ticket.id, u"0000");
             first.flags = controls::CellFlag::SingleLineEllipsis;
-            first.itemData = id;
+            first.itemData = ticket.id;
             m_tickets->setCell(row, 1, first);
-            m_tickets->setCellText(row, 2, data::dateTimeText(rows->valueAt(row - 1, u"saledate")));
-            m_tickets->setCellText(row, 3, field(u"year"));
-            m_tickets->setCellText(row, 4, field(u"make"));
-            m_tickets->setCellText(row, 5, field(u"model"));
-            m_tickets->setCellText(row, 6, field(u"status"));
-            if (field(u"status").trimmed().toUpper() == u"OPEN") {
+            m_tickets->setCellText(row, 2, data::dateTimeText(ticket.saleDate));
+            m_tickets->setCellText(row, 3, data::fieldText(ticket.year));
+            m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
+            m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
+            m_tickets->setCellText(row, 6, data::fieldText(ticket.status));
+            if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = QStringLiteral("Remove");
                 remove.flags = controls::CellFlag::AlignCenter;
@@ -225,29 +220,23 @@ void SalesWindow::LoadSalesTickets(qint64 customerId) {
         }
         m_tickets->setRedraw(true);
     }
-    LoadTicket(0);
+    loadTicket(0);
 }
 
-void SalesWindow::LoadTicket(qint64 ticketId) {
-    m_ticket->LoadTicket(ticketId);
+void SalesWindow::loadTicket(qint64 ticketId) {
+    m_ticket->loadTicket(ticketId);
 }
 
 void SalesWindow::newTicket() {
     if (m_currentCustomerId == 0) {
         return;
     }
-    LoadTicket(0);
-    const QString now =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const auto id = m_database.Insert(
-        QStringLiteral("INSERT INTO sales (customerid, saledate, status) VALUES (?, ?, 'Open') "
-                       "RETURNING id"),
-        {m_currentCustomerId, now});
-    if (!id) {
+    loadTicket(0);
+    if (!m_store.createTicket(m_currentCustomerId)) {
         m_messages.inform(QStringLiteral("Error creating new sales ticket"));
         return;
     }
-    LoadSalesTickets(m_currentCustomerId);
+    listTickets(m_currentCustomerId);
 }
 
 void SalesWindow::chooseTicket() {
@@ -255,7 +244,7 @@ void SalesWindow::chooseTicket() {
     if (row == 0) {
         return;
     }
-    LoadTicket(m_tickets->cellItemData(row, 1));
+    loadTicket(m_tickets->cellItemData(row, 1));
     applyAutoHide();
 }
 
@@ -264,13 +253,9 @@ void SalesWindow::applyAutoHide() {
     m_splitter->setSplitPercent(collapse ? collapsedSplit : defaultSplit);
 }
 
-void SalesWindow::RemoveTicket(qint64 ticketId) {
-    // Lines and payments go with their ticket. A ticket finalized meanwhile at another
-    // workstation is kept: its stock has been taken.
-    m_database.Execute(
-        QStringLiteral("DELETE FROM sales WHERE id = ? AND upper(trim(status)) = 'OPEN'"),
-        {ticketId});
-    LoadSalesTickets(m_currentCustomerId);
+void SalesWindow::removeTicket(qint64 ticketId) {
+    m_store.removeTicket(ticketId);
+    listTickets(m_currentCustomerId);
 }
 
 void SalesWindow::resizeEvent(QResizeEvent* event) {

@@ -18,9 +18,10 @@ namespace sales {
 
 using controls::CellFlag;
 using controls::twips;
+using data::fieldText;
 using data::formatNumber;
 using data::Money;
-using data::NullToText;
+using data::trimSpaces;
 
 namespace {
 
@@ -69,13 +70,13 @@ controls::Grid* lineGrid(QWidget* parent, const char* name, const QString& spoke
     return grid;
 }
 
-// A line's quantity, or 0 for a line without one.
-qint64 quantityOf(const QVariant& value) {
-    return value.isNull() ? 0 : value.toLongLong();
+QString quantityText(const std::optional<qint64>& quantity) {
+    return quantity ? QString::number(*quantity) : QStringLiteral("   ");
 }
 
-Money moneyOf(const QVariant& value) {
-    return Money::fromVariant(value).value_or(Money());
+// A stored text for a box: trimmed, empty when missing.
+QString boxText(const QString& stored) {
+    return stored.isNull() ? QString() : fieldText(stored);
 }
 
 void writeRemoveCell(controls::Grid* grid, int row, int column) {
@@ -98,7 +99,7 @@ void writeFirstCell(controls::Grid* grid, int row, qint64 id) {
 
 TicketView::TicketView(data::Database& database, data::Messages& messages, QWidget* parent)
     : QWidget(parent)
-    , m_database(database)
+    , m_store(database, messages)
     , m_messages(messages) {
     setObjectName(QStringLiteral("picSales"));
     setAccessibleName(QStringLiteral("Ticket"));
@@ -262,137 +263,102 @@ void TicketView::buildFooter() {
     place(m_finalize, 12300, 9900, 2100, 480);
 }
 
-// Refills a grid from the rows, one row each, with redraw off while it fills.
-template <typename FillRow>
-bool TicketView::fillGrid(controls::Grid* grid, std::optional<data::RecordSet> rows, FillRow fill) {
-    rows = reportedLines(std::move(rows));
-    if (!rows) {
-        return false;
-    }
+// Refills a grid with one row per item, with redraw off while it fills.
+template <typename Item, typename FillRow>
+void TicketView::fillGrid(controls::Grid* grid, const QList<Item>& items, FillRow fill) {
     grid->setRedraw(false);
     grid->clear();
-    grid->setRowCount(static_cast<int>(rows->count()));
+    grid->setRowCount(static_cast<int>(items.size()));
     int row = 0;
-    for (; !rows->eof(); rows->moveNext()) {
-        fill(++row, *rows);
+    for (const Item& item : items) {
+        fill(++row, item);
     }
     grid->setRedraw(true);
-    return true;
 }
 
-std::optional<data::RecordSet> TicketView::reportedLines(std::optional<data::RecordSet> rows) {
-    if (!rows) {
-        m_messages.inform(QStringLiteral("GetRS:") + m_database.lastError().description);
-    }
-    return rows;
-}
-
-void TicketView::LoadTicket(qint64 ticketId) {
+void TicketView::loadTicket(qint64 ticketId) {
     m_loading = true;
     m_currentSalesId = ticketId;
     m_productLookup->hide();
     m_laborLookup->hide();
     m_paymentPanel->hide();
     setVisible(ticketId != 0);
-    m_totals = TicketTotals();
-    QString status;
-    const bool loaded = loadHeader(ticketId, status);
-    const bool open = status.trimmed().toUpper() == u"OPEN";
-    if (loaded && loadEquipment(ticketId, open) && loadInstalls(ticketId, open) &&
-        loadPayments(ticketId, open)) {
-        showTotals();
-    }
-    showOpen(status.trimmed().toUpper() != u"CLOSE");
+    // A ticket that could not be read shows blank and read-only; the failure has been shown.
+    const std::optional<Ticket> ticket = m_store.readTicket(ticketId);
+    const Ticket shown = ticket.value_or(Ticket());
+    const bool open = shown.header.isOpen();
+    showHeader(shown.header);
+    showEquipment(shown.equipment, open);
+    showInstalls(shown.installs, open);
+    showPayments(shown.payments, open);
+    m_totals = shown.totals;
+    showTotals();
+    showOpen(ticket && !shown.header.isClosed());
     m_loading = false;
     Q_EMIT ticketLoaded(ticketId);
 }
 
-bool TicketView::loadHeader(qint64 ticketId, QString& status) {
-    const auto rows =
-        m_database.GetRS(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticketId});
-    if (!rows) {
-        return false;
-    }
-    const auto boxText = [&rows](QStringView column) {
-        const QVariant value = rows->value(column);
-        return value.isNull() ? QString() : NullToText(value);
-    };
-    if (rows->eof()) {
+void TicketView::showHeader(const TicketHeader& header) {
+    if (header.found) {
+        m_ticketInfo->setText(QStringLiteral("Ticket No: ") + formatNumber(header.id, u"0000") +
+                              QStringLiteral("              Sales Date: ") +
+                              data::dateTimeText(header.saleDate));
+        m_status->setText(header.status.trimmed().toUpper());
+    } else {
         m_ticketInfo->setText(QStringLiteral("Ticket No:                Sales Date: "));
         m_status->setText(QStringLiteral(" "));
-    } else {
-        status = NullToText(rows->value(u"status"));
-        m_ticketInfo->setText(QStringLiteral("Ticket No: ") + formatNumber(ticketId, u"0000") +
-                              QStringLiteral("              Sales Date: ") +
-                              data::dateTimeText(rows->value(u"saledate")));
-        m_status->setText(status.trimmed().toUpper());
     }
-    m_year->setText(boxText(u"year"));
-    m_make->setText(boxText(u"make"));
-    m_model->setText(boxText(u"model"));
-    m_note->setPlainText(boxText(u"note"));
-    return true;
+    m_year->setText(boxText(header.year));
+    m_make->setText(boxText(header.make));
+    m_model->setText(boxText(header.model));
+    m_note->setPlainText(boxText(header.note));
 }
 
-bool TicketView::loadEquipment(qint64 ticketId, bool open) {
+void TicketView::showEquipment(const QList<EquipmentLine>& lines, bool open) {
     controls::Grid* grid = m_equipment;
-    return fillGrid(
-        grid, m_database.GetLinesRS(ticketId, 0), [&](int row, const data::RecordSet& line) {
-            const qint64 quantity = quantityOf(line.value(u"quantity"));
-            const Money price = moneyOf(line.value(u"price"));
-            m_totals.addEquipment(price, quantity);
-            writeFirstCell(grid, row, line.value(u"id").toLongLong());
-            grid->setCellText(row, 2, data::trimSpaces(NullToText(line.value(u"partnumber"))));
-            grid->setCellText(row, 3, NullToText(line.value(u"barcode")));
-            grid->setCellText(row, 4, NullToText(line.value(u"modelnumber")));
-            grid->setCellText(row, 5, NullToText(line.value(u"description")),
-                              CellFlag::WordWrapEllipsis);
-            grid->setCellText(row, 6, NullToText(line.value(u"quantity")), CellFlag::AlignRight);
-            grid->setCellText(row, 7, formatNumber(price, moneyPattern), CellFlag::AlignRight);
-            grid->setCellText(row, 8, formatNumber(price * quantity, moneyPattern),
-                              CellFlag::AlignRight);
-            grid->setCellText(row, 9, NullToText(line.value(u"note")));
-            if (open) {
-                writeRemoveCell(grid, row, 10);
-            }
-        });
+    fillGrid(grid, lines, [&](int row, const EquipmentLine& line) {
+        writeFirstCell(grid, row, line.id);
+        grid->setCellText(row, 2, trimSpaces(fieldText(line.partNumber)));
+        grid->setCellText(row, 3, fieldText(line.barcode));
+        grid->setCellText(row, 4, fieldText(line.modelNumber));
+        grid->setCellText(row, 5, fieldText(line.description), CellFlag::WordWrapEllipsis);
+        grid->setCellText(row, 6, quantityText(line.quantity), CellFlag::AlignRight);
+        grid->setCellText(row, 7, formatNumber(line.price, moneyPattern), CellFlag::AlignRight);
+        grid->setCellText(row, 8, formatNumber(line.extendedPrice(), moneyPattern),
+                          CellFlag::AlignRight);
+        grid->setCellText(row, 9, fieldText(line.note));
+        if (open) {
+            writeRemoveCell(grid, row, 10);
+        }
+    });
 }
 
-bool TicketView::loadInstalls(qint64 ticketId, bool open) {
+void TicketView::showInstalls(const QList<InstallLine>& lines, bool open) {
     controls::Grid* grid = m_install;
-    return fillGrid(
-        grid, m_database.GetLinesRS(ticketId, 1), [&](int row, const data::RecordSet& line) {
-            const qint64 quantity = quantityOf(line.value(u"quantity"));
-            const Money charge = moneyOf(line.value(u"charge"));
-            m_totals.addLabour(charge, quantity);
-            writeFirstCell(grid, row, line.value(u"id").toLongLong());
-            grid->setCellText(row, 2, NullToText(line.value(u"description")),
-                              CellFlag::WordWrapEllipsis);
-            grid->setCellText(row, 3, NullToText(line.value(u"quantity")), CellFlag::AlignRight);
-            grid->setCellText(row, 4, formatNumber(charge, moneyPattern), CellFlag::AlignRight);
-            grid->setCellText(row, 5, formatNumber(charge * quantity, moneyPattern),
-                              CellFlag::AlignRight);
-            grid->setCellText(row, 6, NullToText(line.value(u"note")), CellFlag::WordWrapEllipsis);
-            if (open) {
-                writeRemoveCell(grid, row, 7);
-            }
-        });
+    fillGrid(grid, lines, [&](int row, const InstallLine& line) {
+        writeFirstCell(grid, row, line.id);
+        grid->setCellText(row, 2, fieldText(line.description), CellFlag::WordWrapEllipsis);
+        grid->setCellText(row, 3, quantityText(line.quantity), CellFlag::AlignRight);
+        grid->setCellText(row, 4, formatNumber(line.charge, moneyPattern), CellFlag::AlignRight);
+        grid->setCellText(row, 5, formatNumber(line.extendedCharge(), moneyPattern),
+                          CellFlag::AlignRight);
+        grid->setCellText(row, 6, fieldText(line.note), CellFlag::WordWrapEllipsis);
+        if (open) {
+            writeRemoveCell(grid, row, 7);
+        }
+    });
 }
 
-bool TicketView::loadPayments(qint64 ticketId, bool open) {
+void TicketView::showPayments(const QList<Payment>& payments, bool open) {
     controls::Grid* grid = m_payments;
-    return fillGrid(
-        grid, m_database.GetPaymentsRS(ticketId), [&](int row, const data::RecordSet& payment) {
-            const Money amount = moneyOf(payment.value(u"amount"));
-            m_totals.addPayment(amount);
-            writeFirstCell(grid, row, payment.value(u"id").toLongLong());
-            grid->setCellText(row, 2, NullToText(payment.value(u"description")),
-                              CellFlag::WordWrapEllipsis);
-            grid->setCellText(row, 3, formatNumber(amount, moneyPattern), CellFlag::AlignRight);
-            if (open) {
-                writeRemoveCell(grid, row, 4);
-            }
-        });
+    fillGrid(grid, payments, [&](int row, const Payment& payment) {
+        writeFirstCell(grid, row, payment.id);
+        grid->setCellText(row, 2, fieldText(payment.description), CellFlag::WordWrapEllipsis);
+        grid->setCellText(row, 3, formatNumber(payment.amount, moneyPattern), CellFlag::AlignRight);
+        if (open) {
+            writeRemoveCell(grid, row, 4);
+        }
+    });
 }
 
 void TicketView::showTotals() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
+#include "customers/core/CustomerStore.h"
 
 #include <QWidget>
 #include <array>
@@ -19,17 +19,17 @@ namespace customers {
 // customers. Every change of a box runs one query for the customers whose fields begin with the
 // boxes' texts, so a customer added at another workstation shows at the next keystroke. A
 // double-click (or Enter) on a row chooses that customer. The host owns the panel.
-class FindCustomer final : public QWidget {
+class CustomerSearchPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    FindCustomer(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    CustomerSearchPanel(data::Database& database, data::Messages& messages,
+                        QWidget* parent = nullptr);
 
     // Lists every customer, whatever the boxes hold, until the next change of a box.
-    void RefreshDB();
-    void Refresh() { RefreshDB(); }
+    void listAllCustomers();
     // Empties the name boxes, then fills them; each change filters as if typed.
-    void SetFilter(const QString& lastName, const QString& firstName);
+    void setFilter(const QString& lastName, const QString& firstName);
 
     // The customer of the row last chosen with a mouse release.
     qint64 customerId() const { return m_customerId; }
@@ -52,17 +52,15 @@ private:
     void buildGrid();
     void buildFilterBoxes();
     void layOutFilterBoxes(int labelGapTwips);
-    void ApplyFilter();
-    bool loadRows(const QString& condition, const QVariantList& values);
-    void FillCustomerGrid(data::RecordSet& rows);
+    void applyFilter();
+    void fillGrid(const CustomerList& customers);
     void sortByColumn(int column);
     void onColumnWidthChanging(int column, int width);
     void chooseRow(int row, int column);
     qint64 idOfRow(int row) const;
     void showBanner(bool shown);
 
-    data::Database& m_database;
-    data::Messages& m_messages;
+    CustomerStore m_store;
     QWidget* m_shadow;
     QWidget* m_inner;
     std::array<QLineEdit*, 3> m_boxes{};

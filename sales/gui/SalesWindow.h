@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
+#include "sales/core/TicketStore.h"
 
 #include <QMainWindow>
 
@@ -16,7 +16,7 @@ class Splitter;
 } // namespace controls
 
 namespace customers {
-class CustomerInfo;
+class CustomerRecordPanel;
 }
 
 namespace sales {
@@ -39,13 +39,14 @@ class SalesWindow final : public QMainWindow {
 public:
     SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
 
-    void LoadSalesTickets(qint64 customerId);
-    void LoadTicket(qint64 ticketId);
-    void RemoveTicket(qint64 ticketId);
+    // Lists the customer's tickets and shows none.
+    void listTickets(qint64 customerId);
+    void loadTicket(qint64 ticketId);
+    void removeTicket(qint64 ticketId);
     qint64 currentCustomerId() const { return m_currentCustomerId; }
     qint64 currentSalesId() const;
     TicketView* ticketView() const { return m_ticket; }
-    customers::CustomerInfo* customerInfo() const { return m_customer; }
+    customers::CustomerRecordPanel* customerInfo() const { return m_customer; }
 
 Q_SIGNALS:
     void inventoryRequested();
@@ -70,13 +71,13 @@ private:
     void applyScrollRule();
     void layOutTicketPanel();
 
-    data::Database& m_database;
+    TicketStore m_store;
     data::Messages& m_messages;
     qint64 m_currentCustomerId = 0;
     QWidget* m_body;
     controls::Splitter* m_splitter;
     QWidget* m_customerPane;
-    customers::CustomerInfo* m_customer;
+    customers::CustomerRecordPanel* m_customer;
     QWidget* m_listArea;
     QLabel* m_listCaption = nullptr;
     controls::Grid* m_tickets = nullptr;

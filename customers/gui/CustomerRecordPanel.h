@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
+#include "customers/core/CustomerStore.h"
 
 #include <QWidget>
 #include <array>
@@ -13,28 +13,29 @@ class QRadioButton;
 
 namespace customers {
 
-class FindCustomer;
+class CustomerSearchPanel;
 
 // The customer record panel: shows one customer and writes every change back as soon as a field
 // is left. "Clear / New" makes a customer, "Lookup..." finds one through the search panel, and
 // every successful load is announced with customerLoad(). The host window owns the panel.
-class CustomerInfo final : public QWidget {
+class CustomerRecordPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    CustomerInfo(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
-    ~CustomerInfo() override;
+    CustomerRecordPanel(data::Database& database, data::Messages& messages,
+                        QWidget* parent = nullptr);
+    ~CustomerRecordPanel() override;
 
     qint64 customerId() const { return m_customerId; }
     // Stores the id; an id above 0 loads that customer.
     void setCustomerId(qint64 id);
     // Writes the shown record (unless a load is under way).
-    void Update2Database();
-    // Makes the panel lower so that the address rows are hidden; ShowAddress undoes it.
-    void HideAddress();
-    void ShowAddress();
+    void saveCustomer();
+    // Makes the panel lower so that the address rows are hidden; showAddress() undoes it.
+    void hideAddress();
+    void showAddress();
     bool isLoading() const { return m_loading; }
-    FindCustomer* findCustomer() const { return m_find; }
+    CustomerSearchPanel* searchPanel() const { return m_find; }
 
 Q_SIGNALS:
     void customerLoad(qint64 customerId);
@@ -49,20 +50,20 @@ private:
     void buildButtons();
     QLineEdit* addBox(const char* name, const QString& spokenName, int maxLength, QRect twipsRect);
     void addCaption(const QString& text, QPoint twipsAt, QLineEdit* buddy);
-    void LoadState();
-    bool LoadCustomerInfo(qint64 id);
-    void showRecord(const data::RecordSet& record);
-    void SelectState(const QString& code);
+    void loadStates();
+    bool loadCustomer(qint64 id);
+    void showRecord(const Customer& customer);
+    void selectState(const QString& code);
+    Customer shownRecord() const;
     void newCustomer();
     void lookup();
     void onSelectCustomer(qint64 id);
     void fieldLeft(QObject* field);
     void onFocusChanged(QWidget* old, QWidget* now);
     QString phoneText(size_t group) const;
-    void showPhone(size_t group, const QVariant& stored);
+    void showPhone(size_t group, const QString& stored);
 
-    data::Database& m_database;
-    data::Messages& m_messages;
+    CustomerStore m_store;
     QWidget* m_client;
     QLineEdit* m_firstName = nullptr;
     QLineEdit* m_lastName = nullptr;
@@ -76,7 +77,7 @@ private:
     QLineEdit* m_email = nullptr;
     QLabel* m_updated = nullptr;
     QWidget* m_buttonBar = nullptr;
-    FindCustomer* m_find;
+    CustomerSearchPanel* m_find;
     qint64 m_customerId = 0;
     int m_preferPhone = 0;
     int m_fullHeight = 0;

@@ -1,7 +1,7 @@
-#include "frmMultiPgPreview.h"
+#include "PreviewWindow.h"
 
 #include "PageFolder.h"
-#include "clsMultiPgPreview.h"
+#include "PrintDocument.h"
 #include "controls/Twips.h"
 
 #include <QApplication>
@@ -59,8 +59,8 @@ int numberIn(const QLineEdit* box) {
 
 } // namespace
 
-frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& document, const PageFolder& pages,
-                                     data::Messages& messages, int lastPage, QWidget* owner)
+PreviewWindow::PreviewWindow(PrintDocument& document, const PageFolder& pages,
+                             data::Messages& messages, int lastPage, QWidget* owner)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::Tool)
     , m_document(document)
     , m_pages(pages)
@@ -120,42 +120,42 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& document, const PageFold
     resetScrollBars();
 }
 
-frmMultiPgPreview::~frmMultiPgPreview() {
+PreviewWindow::~PreviewWindow() {
     m_pages.removePages();
 }
 
-void frmMultiPgPreview::buildToolStrip() {
+void PreviewWindow::buildToolStrip() {
     m_strip = named(new QWidget(this), "Picture2");
     m_strip->setAutoFillBackground(true);
     m_quit =
         named(new QPushButton(QStringLiteral("Exit"), m_strip), "cmd_quit", {30, 60, 495, 420});
     m_quit->setToolTip(QStringLiteral("Close"));
-    connect(m_quit, &QPushButton::clicked, this, &frmMultiPgPreview::reject);
+    connect(m_quit, &QPushButton::clicked, this, &PreviewWindow::reject);
     m_print =
         named(new QPushButton(QStringLiteral("Print"), m_strip), "cmd_print", {30, 540, 495, 420});
     m_print->setToolTip(QStringLiteral("Print Options"));
-    connect(m_print, &QPushButton::clicked, this, &frmMultiPgPreview::openPrintOptions);
+    connect(m_print, &QPushButton::clicked, this, &PreviewWindow::openPrintOptions);
     m_fitToggle = named(new QToolButton(m_strip), "cmdFullPage", {30, 1020, 495, 420});
     m_fitToggle->setText(QStringLiteral("Fit"));
     m_fitToggle->setCheckable(true);
     m_fitToggle->setToolTip(QStringLiteral("Fit Page"));
-    connect(m_fitToggle, &QToolButton::toggled, this, &frmMultiPgPreview::showFitView);
+    connect(m_fitToggle, &QToolButton::toggled, this, &PreviewWindow::showFitView);
     m_indicator = named(new QLabel(m_strip), "Label1", {0, 1500, 555, 900});
     m_indicator->setAlignment(Qt::AlignCenter);
     m_turn[0] =
         named(new QPushButton(QStringLiteral("<"), m_strip), "Command1_0", {15, 2460, 255, 360});
     m_turn[0]->setToolTip(QStringLiteral("Prev. Page"));
     m_turn[0]->setAccessibleName(QStringLiteral("Previous page"));
-    connect(m_turn[0], &QPushButton::clicked, this, &frmMultiPgPreview::previousPage);
+    connect(m_turn[0], &QPushButton::clicked, this, &PreviewWindow::previousPage);
     m_turn[1] =
         named(new QPushButton(QStringLiteral(">"), m_strip), "Command1_1", {285, 2460, 255, 360});
     m_turn[1]->setToolTip(QStringLiteral("Next Page"));
     m_turn[1]->setAccessibleName(QStringLiteral("Next page"));
-    connect(m_turn[1], &QPushButton::clicked, this, &frmMultiPgPreview::nextPage);
+    connect(m_turn[1], &QPushButton::clicked, this, &PreviewWindow::nextPage);
     m_goTo =
         named(new QPushButton(QStringLiteral("&Goto"), m_strip), "cmdGoTo", {30, 2900, 495, 420});
     m_goTo->setToolTip(QStringLiteral("Goto Page"));
-    connect(m_goTo, &QPushButton::clicked, this, &frmMultiPgPreview::openGoTo);
+    connect(m_goTo, &QPushButton::clicked, this, &PreviewWindow::openGoTo);
     m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "VScroll1");
     m_vertical->setAccessibleName(QStringLiteral("Scroll page up and down"));
     connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) {
@@ -172,7 +172,7 @@ void frmMultiPgPreview::buildToolStrip() {
     });
 }
 
-void frmMultiPgPreview::buildGoToPanel() {
+void PreviewWindow::buildGoToPanel() {
     m_goToPanel = panel(this, "picGoto", 3120, 810);
     m_goToCaption =
         named(new QLabel(QStringLiteral("Goto Page#"), m_goToPanel), "Label5", {90, 60, 1500, 690});
@@ -188,11 +188,11 @@ void frmMultiPgPreview::buildGoToPanel() {
     });
     auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_goToPanel), "cmdGotoOK",
                      {2430, 200, 600, 400});
-    connect(ok, &QPushButton::clicked, this, &frmMultiPgPreview::confirmGoTo);
+    connect(ok, &QPushButton::clicked, this, &PreviewWindow::confirmGoTo);
     connect(m_goToBox, &QLineEdit::returnPressed, ok, &QPushButton::click);
 }
 
-void frmMultiPgPreview::buildPrintOptions() {
+void PreviewWindow::buildPrintOptions() {
     m_options = panel(this, "picPrintOptions", 3180, 2640);
     auto* title = new QLabel(QStringLiteral("Print Options"), m_options);
     QFont bold = title->font();
@@ -249,10 +249,10 @@ void frmMultiPgPreview::buildPrintOptions() {
     m_progress->hide();
     m_optionsOk =
         named(new QPushButton(QStringLiteral("Ok"), m_options), "cmdPrint", {2100, 2160, 960, 400});
-    connect(m_optionsOk, &QPushButton::clicked, this, &frmMultiPgPreview::runPrintOption);
+    connect(m_optionsOk, &QPushButton::clicked, this, &PreviewWindow::runPrintOption);
 }
 
-void frmMultiPgPreview::buildFolderPanel() {
+void PreviewWindow::buildFolderPanel() {
     m_folderPanel = panel(this, "picGetFolder", 6405, 4440);
     auto* caption = new QLabel(QStringLiteral(" Select a Directory: "), m_folderPanel);
     caption->setGeometry(twips(90), twips(60), twips(3000), twips(300));
@@ -263,7 +263,7 @@ void frmMultiPgPreview::buildFolderPanel() {
             m_drives->addItem(volume.rootPath());
         }
     }
-    connect(m_drives, &QComboBox::textActivated, this, &frmMultiPgPreview::openFolder);
+    connect(m_drives, &QComboBox::textActivated, this, &PreviewWindow::openFolder);
     auto* up = named(new QPushButton(QStringLiteral(".."), m_folderPanel), "cmdUpOne",
                      {4700, 420, 700, 360});
     up->setToolTip(QStringLiteral("Back Up"));
@@ -278,7 +278,7 @@ void frmMultiPgPreview::buildFolderPanel() {
                          {5500, 420, 800, 360});
     create->setToolTip(QStringLiteral("New Folder"));
     create->setAccessibleName(QStringLiteral("New Folder"));
-    connect(create, &QPushButton::clicked, this, &frmMultiPgPreview::newFolder);
+    connect(create, &QPushButton::clicked, this, &PreviewWindow::newFolder);
     m_folders = named(new QListWidget(m_folderPanel), "Dir1", {90, 870, 6210, 2850});
     m_folders->setAccessibleName(QStringLiteral("Folders"));
     connect(m_folders, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
@@ -292,11 +292,11 @@ void frmMultiPgPreview::buildFolderPanel() {
     });
     auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_folderPanel), "cmdOpen",
                      {5000, 3870, 1300, 420});
-    connect(ok, &QPushButton::clicked, this, &frmMultiPgPreview::copyAllPages);
+    connect(ok, &QPushButton::clicked, this, &PreviewWindow::copyAllPages);
     openFolder(m_folderPath);
 }
 
-void frmMultiPgPreview::openFolder(const QString& path) {
+void PreviewWindow::openFolder(const QString& path) {
     const QDir folder(path);
     if (!folder.exists()) {
         return;
@@ -306,11 +306,11 @@ void frmMultiPgPreview::openFolder(const QString& path) {
     m_folders->addItems(folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
 }
 
-void frmMultiPgPreview::resizeEvent(QResizeEvent*) {
+void PreviewWindow::resizeEvent(QResizeEvent*) {
     layOut();
 }
 
-void frmMultiPgPreview::layOut() {
+void PreviewWindow::layOut() {
     const int strip = twips(stripWidth);
     m_strip->setGeometry(width() - strip, 0, strip, height());
     const int scrollTop = m_goTo->y() + m_goTo->height() + twips(100);
@@ -322,7 +322,7 @@ void frmMultiPgPreview::layOut() {
     m_bottomStrip->raise();
 }
 
-void frmMultiPgPreview::showPage(int index) {
+void PreviewWindow::showPage(int index) {
     const QImage page(m_pages.pageFile(index));
     if (page.isNull()) {
         return; // a missing page file leaves the previous picture
@@ -332,7 +332,7 @@ void frmMultiPgPreview::showPage(int index) {
     m_page->resize(page.size());
 }
 
-void frmMultiPgPreview::UpdatePageIndicator() {
+void PreviewWindow::updatePageIndicator() {
     m_indicator->setText(
         QStringLiteral("%1\n-- of --\n%2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
     const int room = width() - twips(stripWidth);
@@ -343,9 +343,9 @@ void frmMultiPgPreview::UpdatePageIndicator() {
     }
 }
 
-void frmMultiPgPreview::activate() {
+void PreviewWindow::activate() {
     QApplication::restoreOverrideCursor();
-    UpdatePageIndicator();
+    updatePageIndicator();
     const int room = width() - twips(stripWidth);
     if (room > m_page->width()) {
         m_page->move((room - m_page->width()) / 2, 0);
@@ -356,48 +356,48 @@ void frmMultiPgPreview::activate() {
     }
 }
 
-void frmMultiPgPreview::showEvent(QShowEvent* event) {
+void PreviewWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     layOut();
     activate();
 }
 
-void frmMultiPgPreview::changeEvent(QEvent* event) {
+void PreviewWindow::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         activate();
     }
 }
 
-void frmMultiPgPreview::resetScrollBars() {
+void PreviewWindow::resetScrollBars() {
     m_vertical->setValue(0);
     m_horizontal->setValue(0);
 }
 
-void frmMultiPgPreview::goToPage(int index) {
+void PreviewWindow::goToPage(int index) {
     m_shownPage = std::clamp(index, 0, m_pageNumber);
     showPage(m_shownPage);
     hidePanels();
     resetScrollBars();
     m_page->move(m_page->x(), 0);
-    UpdatePageIndicator();
+    updatePageIndicator();
 }
 
-void frmMultiPgPreview::previousPage() {
+void PreviewWindow::previousPage() {
     goToPage(m_shownPage - 1);
 }
 
-void frmMultiPgPreview::nextPage() {
+void PreviewWindow::nextPage() {
     goToPage(m_shownPage + 1);
 }
 
-void frmMultiPgPreview::hidePanels() {
+void PreviewWindow::hidePanels() {
     m_options->hide();
     m_folderPanel->hide();
     m_goToPanel->hide();
 }
 
-void frmMultiPgPreview::showFitView(bool on) {
+void PreviewWindow::showFitView(bool on) {
     if (!on) {
         m_fit->hide();
         m_page->show();
@@ -424,7 +424,7 @@ void frmMultiPgPreview::showFitView(bool on) {
     QApplication::restoreOverrideCursor();
 }
 
-void frmMultiPgPreview::drawFitView() {
+void PreviewWindow::drawFitView() {
     QPixmap canvas(m_fit->size());
     canvas.fill(Qt::white);
     if (!m_pageImage.isNull() && m_fit->width() > 0) {
@@ -445,7 +445,7 @@ void frmMultiPgPreview::drawFitView() {
     m_fit->setPixmap(canvas);
 }
 
-void frmMultiPgPreview::openGoTo() {
+void PreviewWindow::openGoTo() {
     m_goToPanel->move(width() - (m_goToPanel->width() + twips(stripWidth) + twips(50)),
                       m_goTo->y());
     m_goToPanel->show();
@@ -455,7 +455,7 @@ void frmMultiPgPreview::openGoTo() {
     m_goToBox->setFocus();
 }
 
-void frmMultiPgPreview::confirmGoTo() {
+void PreviewWindow::confirmGoTo() {
     const int wanted = numberIn(m_goToBox);
     if (wanted == 0) {
         return;
@@ -464,7 +464,7 @@ void frmMultiPgPreview::confirmGoTo() {
     goToPage(wanted - 1);
 }
 
-void frmMultiPgPreview::openPrintOptions() {
+void PreviewWindow::openPrintOptions() {
     m_to->setText(QString::number(m_pageNumber + 1));
     selectOption(3);
     const int left = width() - (m_options->width() + twips(stripWidth) + twips(50));
@@ -475,18 +475,18 @@ void frmMultiPgPreview::openPrintOptions() {
     m_goToPanel->hide();
 }
 
-void frmMultiPgPreview::stepPageBox(QLineEdit* box, int step) {
+void PreviewWindow::stepPageBox(QLineEdit* box, int step) {
     box->setText(QString::number(numberIn(box) + step));
     Q_EMIT box->textEdited(box->text());
     box->selectAll();
 }
 
-void frmMultiPgPreview::selectOption(int option) {
+void PreviewWindow::selectOption(int option) {
     m_printOption = option;
     m_optionButtons[static_cast<size_t>(option)]->setChecked(true);
 }
 
-void frmMultiPgPreview::runPrintOption() {
+void PreviewWindow::runPrintOption() {
     m_options->setEnabled(false);
     m_progress->show();
     m_optionsOk->hide();
@@ -497,7 +497,7 @@ void frmMultiPgPreview::runPrintOption() {
         break;
     case 1:
         m_progress->setText(QStringLiteral("Printing page %1").arg(m_shownPage + 1));
-        PrintPageImage();
+        printPageImage();
         break;
     case 2:
         printPages();
@@ -514,19 +514,19 @@ void frmMultiPgPreview::runPrintOption() {
     finishPrintOptions();
 }
 
-void frmMultiPgPreview::printPages() {
+void PreviewWindow::printPages() {
     const int first = numberIn(m_from) - 1;
     const int last = numberIn(m_to) - 1;
     for (int page = std::max(first, 0); page <= std::min(last, m_pageNumber); ++page) {
         m_progress->setText(
             QStringLiteral("Printing page %1 of %2").arg(page + 1).arg(m_to->text()));
         showPage(page);
-        PrintPageImage();
+        printPageImage();
     }
     showPage(m_shownPage);
 }
 
-void frmMultiPgPreview::PrintPageImage() {
+void PreviewWindow::printPageImage() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QPrinter& printer = m_document.printer();
     QPainter painter;
@@ -539,13 +539,13 @@ void frmMultiPgPreview::PrintPageImage() {
                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
     painter.drawImage(area, m_pageImage);
     painter.end();
-    printer.setPageOrientation(m_document.Orientation() == 2 ? QPageLayout::Landscape
+    printer.setPageOrientation(m_document.orientation() == 2 ? QPageLayout::Landscape
                                                              : QPageLayout::Portrait);
     QApplication::restoreOverrideCursor();
     Q_EMIT pagePrinted(m_shownPage);
 }
 
-void frmMultiPgPreview::finishPrintOptions() {
+void PreviewWindow::finishPrintOptions() {
     m_options->setEnabled(true);
     m_optionsOk->show();
     if (!m_folderPanel->isVisible()) {
@@ -554,7 +554,7 @@ void frmMultiPgPreview::finishPrintOptions() {
     m_progress->hide();
 }
 
-void frmMultiPgPreview::copyAllPages() {
+void PreviewWindow::copyAllPages() {
     const QDir target(m_folderPath);
     m_folderPanel->hide();
     m_options->show();
@@ -563,7 +563,7 @@ void frmMultiPgPreview::copyAllPages() {
     m_optionsOk->hide();
     QApplication::processEvents();
     // The title names the copies, unless it would lead out of the chosen folder.
-    QString base = m_document.ReportTitle().trimmed();
+    QString base = m_document.reportTitle().trimmed();
     const auto unsafe = [](const QString& name) {
         return name.isEmpty() || name.contains(u'\\') || name.contains(u'/') || name == u"." ||
                name == u"..";
@@ -590,7 +590,7 @@ void frmMultiPgPreview::copyAllPages() {
     m_options->hide();
 }
 
-void frmMultiPgPreview::newFolder() {
+void PreviewWindow::newFolder() {
     const auto answer = m_messages.askText(QStringLiteral("Enter Folder Name"),
                                            data::applicationTitle(), QStringLiteral("New Folder"));
     const QString name = answer ? answer->trimmed() : QString();
@@ -601,26 +601,26 @@ void frmMultiPgPreview::newFolder() {
     openFolder(QDir(m_folderPath).filePath(name));
 }
 
-void frmMultiPgPreview::reject() {
+void PreviewWindow::reject() {
     m_document.setSendToPrinter(false);
     QDialog::reject();
 }
 
-void frmMultiPgPreview::closeEvent(QCloseEvent* event) {
+void PreviewWindow::closeEvent(QCloseEvent* event) {
     m_document.setSendToPrinter(false);
     QDialog::closeEvent(event);
 }
 
-void frmMultiPgPreview::mousePressEvent(QMouseEvent* event) {
+void PreviewWindow::mousePressEvent(QMouseEvent* event) {
     hidePanels();
     QDialog::mousePressEvent(event);
 }
 
-void frmMultiPgPreview::scrollStep(QScrollBar* bar, int direction) {
+void PreviewWindow::scrollStep(QScrollBar* bar, int direction) {
     bar->setValue(bar->value() + direction * bar->singleStep());
 }
 
-bool frmMultiPgPreview::handlePageKey(int key, QObject* from) {
+bool PreviewWindow::handlePageKey(int key, QObject* from) {
     const bool fromVertical = from == m_vertical;
     const bool wide = m_bottomStrip->isVisible();
     switch (key) {
@@ -661,7 +661,7 @@ bool frmMultiPgPreview::handlePageKey(int key, QObject* from) {
     }
 }
 
-void frmMultiPgPreview::dragPage(QMouseEvent* event) {
+void PreviewWindow::dragPage(QMouseEvent* event) {
     const QPoint pointer = event->position().toPoint();
     int top = m_page->y() + (pointer.y() - m_dragStart.y());
     int left = m_page->x() + (pointer.x() - m_dragStart.x());
@@ -678,7 +678,7 @@ void frmMultiPgPreview::dragPage(QMouseEvent* event) {
     m_page->move(left, top);
 }
 
-bool frmMultiPgPreview::eventFilter(QObject* watched, QEvent* event) {
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
     const bool pagePanel = watched == m_page || watched == m_fit;
     switch (event->type()) {
     case QEvent::KeyPress: {

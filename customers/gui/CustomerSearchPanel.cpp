@@ -1,10 +1,9 @@
-#include "FindCustomer.h"
+#include "CustomerSearchPanel.h"
 
 #include "controls/Grid.h"
 #include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
-#include "data/SqlDialect.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,10 +28,10 @@ const QColor bannerColour(255, 255, 128);
 
 } // namespace
 
-FindCustomer::FindCustomer(data::Database& database, data::Messages& messages, QWidget* parent)
+CustomerSearchPanel::CustomerSearchPanel(data::Database& database, data::Messages& messages,
+                                         QWidget* parent)
     : QWidget(parent)
-    , m_database(database)
-    , m_messages(messages)
+    , m_store(database, messages)
     , m_shadow(new QWidget(this))
     , m_inner(new QWidget(this))
     , m_hint(new QLabel(QStringLiteral("Double click to select"), m_inner))
@@ -70,7 +69,7 @@ FindCustomer::FindCustomer(data::Database& database, data::Messages& messages, Q
     setTabOrder(m_boxes[2], m_grid);
 }
 
-void FindCustomer::buildFilterBoxes() {
+void CustomerSearchPanel::buildFilterBoxes() {
     const char* names[] = {"Text1", "Text2", "Text3"};
     const char* spoken[] = {"Last name filter", "First name filter", "Phone filter"};
     for (size_t i = 0; i < m_boxes.size(); ++i) {
@@ -79,12 +78,12 @@ void FindCustomer::buildFilterBoxes() {
         box->setAccessibleName(QString::fromLatin1(spoken[i]));
         box->resize(twips(boxWidth), twips(boxHeight));
         box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, &FindCustomer::ApplyFilter);
+        connect(box, &QLineEdit::textChanged, this, &CustomerSearchPanel::applyFilter);
         m_boxes[i] = box;
     }
 }
 
-void FindCustomer::buildGrid() {
+void CustomerSearchPanel::buildGrid() {
     m_grid->setObjectName(QStringLiteral("vbalGrid1"));
     m_grid->setAccessibleName(QStringLiteral("Customers"));
     m_grid->setWholeRowSelect(true);
@@ -98,13 +97,13 @@ void FindCustomer::buildGrid() {
     m_grid->addColumn(QStringLiteral("Phone"), QStringLiteral("Phone"), Qt::AlignLeft, -1, 100);
     m_grid->addColumn(QStringLiteral("Address"), QStringLiteral("Address"), Qt::AlignLeft, -1, 250);
     m_grid->installEventFilter(this);
-    connect(m_grid, &controls::Grid::columnClick, this, &FindCustomer::sortByColumn);
+    connect(m_grid, &controls::Grid::columnClick, this, &CustomerSearchPanel::sortByColumn);
     connect(m_grid, &controls::Grid::columnWidthChanging, this,
             [this](int column, int width, bool*) { onColumnWidthChanging(column, width); });
-    connect(m_grid, &controls::Grid::dblClick, this, &FindCustomer::chooseRow);
+    connect(m_grid, &controls::Grid::dblClick, this, &CustomerSearchPanel::chooseRow);
     connect(m_grid, &controls::Grid::selectionChange, this,
             [this](int row, int column) { Q_EMIT selectionChange(row, column, idOfRow(row)); });
-    connect(m_grid, &controls::Grid::mouseDown, this, &FindCustomer::mouseDown);
+    connect(m_grid, &controls::Grid::mouseDown, this, &CustomerSearchPanel::mouseDown);
     connect(m_grid, &controls::Grid::mouseMove, this,
             [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y) {
                 Q_EMIT mouseMove(buttons, modifiers, x + m_grid->x(), y + m_grid->y());
@@ -120,7 +119,7 @@ void FindCustomer::buildGrid() {
             });
 }
 
-void FindCustomer::layOutFilterBoxes(int labelGapTwips) {
+void CustomerSearchPanel::layOutFilterBoxes(int labelGapTwips) {
     int left = twips(boxLeft);
     for (QLineEdit* box : m_boxes) {
         box->move(left, twips(boxTop));
@@ -131,7 +130,7 @@ void FindCustomer::layOutFilterBoxes(int labelGapTwips) {
                  twips(boxTop) + (m_boxes[0]->height() - m_hint->height()) / 2);
 }
 
-void FindCustomer::onColumnWidthChanging(int column, int width) {
+void CustomerSearchPanel::onColumnWidthChanging(int column, int width) {
     if (column < 1 || column > 3) {
         return;
     }
@@ -139,7 +138,7 @@ void FindCustomer::onColumnWidthChanging(int column, int width) {
     layOutFilterBoxes(0);
 }
 
-void FindCustomer::resizeEvent(QResizeEvent*) {
+void CustomerSearchPanel::resizeEvent(QResizeEvent*) {
     const int innerWidth = std::max(width() - twips(300), 0);
     const int innerHeight = std::max(height() - twips(300), 0);
     m_inner->setGeometry(0, 0, innerWidth, innerHeight);
@@ -147,7 +146,7 @@ void FindCustomer::resizeEvent(QResizeEvent*) {
     m_shadow->setGeometry(twips(100), twips(100), innerWidth, innerHeight);
 }
 
-void FindCustomer::showBanner(bool shown) {
+void CustomerSearchPanel::showBanner(bool shown) {
     if (!shown) {
         m_banner->move(twips(-1000), twips(-1000));
         return;
@@ -158,13 +157,15 @@ void FindCustomer::showBanner(bool shown) {
     m_banner->repaint();
 }
 
-void FindCustomer::RefreshDB() {
+void CustomerSearchPanel::listAllCustomers() {
     showBanner(true);
-    loadRows(QString(), {});
+    if (const auto customers = m_store.search({})) {
+        fillGrid(*customers);
+    }
     showBanner(false);
 }
 
-void FindCustomer::SetFilter(const QString& lastName, const QString& firstName) {
+void CustomerSearchPanel::setFilter(const QString& lastName, const QString& firstName) {
     m_boxes[0]->clear();
     m_boxes[1]->clear();
     m_boxes[0]->setText(lastName);
@@ -173,74 +174,35 @@ void FindCustomer::SetFilter(const QString& lastName, const QString& firstName) 
     }
 }
 
-void FindCustomer::ApplyFilter() {
-    const data::SqlDialect dialect(m_database.backend());
-    const QString columns[] = {QStringLiteral("lastname"), QStringLiteral("firstname"),
-                               QStringLiteral("phone1")};
-    QStringList conditions;
-    QVariantList values;
-    for (size_t i = 0; i < m_boxes.size(); ++i) {
-        const QString text = m_boxes[i]->text().trimmed();
-        // A box of blanks alone lets every customer through.
-        if (text.isEmpty()) {
-            continue;
-        }
-        const bool isPhone = i == 2;
-        conditions.append(isPhone ? dialect.beginsWith(columns[i])
-                                  : dialect.beginsWithIgnoringCase(columns[i]));
-        values.append(isPhone ? data::SqlDialect::beginsWithExactValue(text)
-                              : dialect.beginsWithValue(text));
+void CustomerSearchPanel::applyFilter() {
+    // The list stays as it was when the search fails; the failure has been shown.
+    if (const auto customers =
+            m_store.search({m_boxes[0]->text(), m_boxes[1]->text(), m_boxes[2]->text()})) {
+        fillGrid(*customers);
     }
-    loadRows(conditions.join(QStringLiteral(" AND ")), values);
 }
 
-bool FindCustomer::loadRows(const QString& condition, const QVariantList& values) {
-    if (!m_database.GetConnection()) {
-        return false; // the connection message is shown; the list stays as it was
-    }
-    QString query =
-        QStringLiteral("SELECT id, lastname, firstname, phone1, address1, zipcode FROM customer");
-    if (!condition.isEmpty()) {
-        query += QStringLiteral(" WHERE ") + condition;
-    }
-    query += QStringLiteral(" ORDER BY id");
-    data::RecordSet rows;
-    if (const auto error = m_database.run(query, values, &rows); error.failed()) {
-        m_messages.inform(error.description);
-        return false;
-    }
-    FillCustomerGrid(rows);
-    return true;
-}
-
-void FindCustomer::FillCustomerGrid(data::RecordSet& rows) {
-    const qsizetype id = rows.columnIndex(u"id");
-    const qsizetype last = rows.columnIndex(u"lastname");
-    const qsizetype first = rows.columnIndex(u"firstname");
-    const qsizetype phone = rows.columnIndex(u"phone1");
-    const qsizetype address = rows.columnIndex(u"address1");
-    const qsizetype zip = rows.columnIndex(u"zipcode");
+void CustomerSearchPanel::fillGrid(const CustomerList& customers) {
     m_grid->setRedraw(false);
     m_grid->clear();
-    m_grid->setRowCount(static_cast<int>(rows.count()));
-    int row = 0;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        ++row;
+    m_grid->setRowCount(static_cast<int>(customers.size()));
+    for (qsizetype i = 0; i < customers.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
         controls::CellData cell;
-        cell.text = data::NullToText(rows.value(last));
+        cell.text = data::fieldText(customers.lastName(i));
         cell.flags = controls::CellFlag::SingleLineEllipsis;
-        cell.itemData = rows.value(id).toLongLong();
+        cell.itemData = customers.id(i);
         m_grid->setCell(row, 1, cell);
-        m_grid->setCellText(row, 2, data::NullToText(rows.value(first)));
-        m_grid->setCellText(row, 3, data::NullToText(rows.value(phone)));
+        m_grid->setCellText(row, 2, data::fieldText(customers.firstName(i)));
+        m_grid->setCellText(row, 3, data::fieldText(customers.phone(i)));
         m_grid->setCellText(row, 4,
-                            data::trimSpaces(data::NullToText(rows.value(address))) + u' ' +
-                                data::trimSpaces(data::NullToText(rows.value(zip))));
+                            data::trimSpaces(data::fieldText(customers.address(i))) + u' ' +
+                                data::trimSpaces(data::fieldText(customers.zipCode(i))));
     }
     m_grid->setRedraw(true);
 }
 
-void FindCustomer::sortByColumn(int column) {
+void CustomerSearchPanel::sortByColumn(int column) {
     const bool ascending = m_grid->columnTag(column).isEmpty();
     m_grid->setColumnTag(column, ascending ? QStringLiteral("DESC") : QString());
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -250,16 +212,16 @@ void FindCustomer::sortByColumn(int column) {
     QApplication::restoreOverrideCursor();
 }
 
-qint64 FindCustomer::idOfRow(int row) const {
+qint64 CustomerSearchPanel::idOfRow(int row) const {
     return m_grid->cellItemData(row, 1);
 }
 
-void FindCustomer::chooseRow(int row, int column) {
+void CustomerSearchPanel::chooseRow(int row, int column) {
     Q_EMIT dblClick(row, column);
     Q_EMIT selectCustomer(idOfRow(row));
 }
 
-bool FindCustomer::eventFilter(QObject* watched, QEvent* event) {
+bool CustomerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
         return QWidget::eventFilter(watched, event);
     }

@@ -1,6 +1,6 @@
-#include "CustomerInfo.h"
+#include "CustomerRecordPanel.h"
 
-#include "FindCustomer.h"
+#include "CustomerSearchPanel.h"
 #include "KeyboardEntry.h"
 #include "controls/Look.h"
 #include "controls/Twips.h"
@@ -42,12 +42,12 @@ QString phonePart(const QString& stored, qsizetype from, qsizetype length) {
 
 } // namespace
 
-CustomerInfo::CustomerInfo(data::Database& database, data::Messages& messages, QWidget* parent)
+CustomerRecordPanel::CustomerRecordPanel(data::Database& database, data::Messages& messages,
+                                         QWidget* parent)
     : QWidget(parent)
-    , m_database(database)
-    , m_messages(messages)
+    , m_store(database, messages)
     , m_client(new QWidget(this))
-    , m_find(new FindCustomer(database, messages, this)) {
+    , m_find(new CustomerSearchPanel(database, messages, this)) {
     setObjectName(QStringLiteral("CustomerInfo"));
     m_client->setObjectName(QStringLiteral("picClient"));
     m_client->setAccessibleName(QStringLiteral("Customer record"));
@@ -55,7 +55,8 @@ CustomerInfo::CustomerInfo(data::Database& database, data::Messages& messages, Q
     m_client->setGeometry(twips(10), twips(10), twips(clientWidth), twips(clientHeight));
     m_find->setObjectName(QStringLiteral("FindCustomer1"));
     m_find->hide();
-    connect(m_find, &FindCustomer::selectCustomer, this, &CustomerInfo::onSelectCustomer);
+    connect(m_find, &CustomerSearchPanel::selectCustomer, this,
+            &CustomerRecordPanel::onSelectCustomer);
 
     buildFields();
     buildPhones();
@@ -63,19 +64,19 @@ CustomerInfo::CustomerInfo(data::Database& database, data::Messages& messages, Q
     new KeyboardEntry(m_firstName, m_lastName, m_phones, this); // owned by the panel
     resize(twips(clientWidth + 20), twips(clientHeight + 20));
     m_fullHeight = height();
-    connect(qApp, &QApplication::focusChanged, this, &CustomerInfo::onFocusChanged);
+    connect(qApp, &QApplication::focusChanged, this, &CustomerRecordPanel::onFocusChanged);
 
-    LoadState();
+    loadStates();
     m_updated->clear();
     m_client->setEnabled(false);
 }
 
-CustomerInfo::~CustomerInfo() {
-    disconnect(qApp, &QApplication::focusChanged, this, &CustomerInfo::onFocusChanged);
+CustomerRecordPanel::~CustomerRecordPanel() {
+    disconnect(qApp, &QApplication::focusChanged, this, &CustomerRecordPanel::onFocusChanged);
 }
 
-QLineEdit* CustomerInfo::addBox(const char* name, const QString& spokenName, int maxLength,
-                                QRect area) {
+QLineEdit* CustomerRecordPanel::addBox(const char* name, const QString& spokenName, int maxLength,
+                                       QRect area) {
     auto* box = new QLineEdit(m_client);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(spokenName);
@@ -86,7 +87,7 @@ QLineEdit* CustomerInfo::addBox(const char* name, const QString& spokenName, int
     return box;
 }
 
-void CustomerInfo::addCaption(const QString& text, QPoint at, QLineEdit* buddy) {
+void CustomerRecordPanel::addCaption(const QString& text, QPoint at, QLineEdit* buddy) {
     auto* caption = new QLabel(text, m_client);
     caption->setFont(controls::boldFont());
     caption->adjustSize();
@@ -96,7 +97,7 @@ void CustomerInfo::addCaption(const QString& text, QPoint at, QLineEdit* buddy) 
     }
 }
 
-void CustomerInfo::buildFields() {
+void CustomerRecordPanel::buildFields() {
     auto* title = new QLabel(QStringLiteral("Customer Info"), m_client);
     title->setObjectName(QStringLiteral("Label8"));
     title->setFont(controls::boldFont());
@@ -136,7 +137,7 @@ void CustomerInfo::buildFields() {
     addCaption(QStringLiteral("State"), {4590, 1620}, nullptr);
     connect(m_state, &QComboBox::activated, this, [this] {
         m_changed = true;
-        Update2Database();
+        saveCustomer();
     });
 
     m_updated = new QLabel(QStringLiteral("Updated:"), m_client);
@@ -173,7 +174,7 @@ std::array<std::pair<int, int>, 3> captionGaps(const QFontMetrics& metrics) {
 
 } // namespace
 
-void CustomerInfo::buildPhones() {
+void CustomerRecordPanel::buildPhones() {
     const char* names[] = {"txtPhone", "txtPhone2", "txtPhone3"};
     const char* kinds[] = {"Home", "Work", "Cell"};
     const int tops[] = {495, 870, 1215};
@@ -188,7 +189,7 @@ void CustomerInfo::buildPhones() {
         option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
         connect(option, &QRadioButton::clicked, this, [this, group] {
             m_preferPhone = static_cast<int>(group);
-            Update2Database();
+            saveCustomer();
         });
         m_preferred[group] = option;
         for (size_t part = 0; part < 3; ++part) {
@@ -205,7 +206,7 @@ void CustomerInfo::buildPhones() {
     m_preferred[0]->setChecked(true);
 }
 
-void CustomerInfo::placePhoneBoxes() {
+void CustomerRecordPanel::placePhoneBoxes() {
     // The boxes lie over their option's caption so that its brackets, dash and name frame them.
     QStyleOptionButton option;
     option.initFrom(m_preferred[0]);
@@ -224,7 +225,7 @@ void CustomerInfo::placePhoneBoxes() {
     }
 }
 
-void CustomerInfo::buildButtons() {
+void CustomerRecordPanel::buildButtons() {
     m_buttonBar = new QWidget(this);
     m_buttonBar->setObjectName(QStringLiteral("Picture1"));
     controls::paintBackground(m_buttonBar, QColor(128, 128, 128));
@@ -243,44 +244,36 @@ void CustomerInfo::buildButtons() {
         button->setFont(bold);
         button->setGeometry(twipsRect(entry.left, 45, 1380, 330));
         if (QLatin1String(entry.name) == QLatin1String("cmdNewCustomer")) {
-            connect(button, &QPushButton::clicked, this, &CustomerInfo::newCustomer);
+            connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::newCustomer);
         } else if (QLatin1String(entry.name) == QLatin1String("cmdSave")) {
             connect(button, &QPushButton::clicked, this, [this] {
-                Update2Database();
-                LoadCustomerInfo(m_customerId);
+                saveCustomer();
+                loadCustomer(m_customerId);
             });
         } else {
-            connect(button, &QPushButton::clicked, this, &CustomerInfo::lookup);
+            connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::lookup);
         }
     }
 }
 
-void CustomerInfo::LoadState() {
+void CustomerRecordPanel::loadStates() {
     m_loading = true;
-    if (!m_database.GetConnection()) {
-        m_messages.inform(QStringLiteral("Load State: No connection to the database."));
-        return;
-    }
-    data::RecordSet rows;
-    if (const auto error =
-            m_database.run(QStringLiteral("SELECT * FROM State ORDER BY code"), {}, &rows);
-        error.failed()) {
-        m_messages.inform(QStringLiteral("Load State: ") + error.description);
+    const auto codes = m_store.states();
+    if (!codes) {
         return;
     }
     int texas = 0;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString code = data::NullToText(rows.value(u"code"));
-        if (code.trimmed().toUpper() == u"TX") {
+    for (const StateCode& state : *codes) {
+        if (state.code.trimmed().toUpper() == u"TX") {
             texas = m_state->count();
         }
-        m_state->addItem(code, rows.value(u"id"));
+        m_state->addItem(state.code, state.id);
     }
     m_state->setCurrentIndex(m_state->count() > 0 ? texas : -1);
     m_loading = false;
 }
 
-void CustomerInfo::SelectState(const QString& code) {
+void CustomerRecordPanel::selectState(const QString& code) {
     const QString wanted = code.trimmed().toUpper();
     for (int i = 0; i < m_state->count(); ++i) {
         if (m_state->itemText(i).trimmed().toUpper() == wanted) {
@@ -290,29 +283,22 @@ void CustomerInfo::SelectState(const QString& code) {
     }
 }
 
-void CustomerInfo::setCustomerId(qint64 id) {
+void CustomerRecordPanel::setCustomerId(qint64 id) {
     m_customerId = id;
     if (id > 0) {
         m_client->setEnabled(true);
-        LoadCustomerInfo(id);
+        loadCustomer(id);
     }
 }
 
-bool CustomerInfo::LoadCustomerInfo(qint64 id) {
+bool CustomerRecordPanel::loadCustomer(qint64 id) {
     m_loading = true;
-    if (!m_database.GetConnection()) {
-        m_messages.inform(QStringLiteral("LoadCustomerInfo: No connection to the database."));
+    const auto customer = m_store.readCustomer(id);
+    if (!customer) {
         return false;
     }
-    data::RecordSet record;
-    if (const auto error =
-            m_database.run(QStringLiteral("SELECT * FROM customer WHERE id = ?"), {id}, &record);
-        error.failed()) {
-        m_messages.inform(QStringLiteral("LoadCustomerInfo: ") + error.description);
-        return false;
-    }
-    if (!record.eof()) {
-        showRecord(record);
+    if (customer->found) {
+        showRecord(*customer);
     }
     m_client->setEnabled(true);
     m_loading = false;
@@ -320,41 +306,37 @@ bool CustomerInfo::LoadCustomerInfo(qint64 id) {
     return true;
 }
 
-void CustomerInfo::showRecord(const data::RecordSet& record) {
-    const auto text = [&record](QStringView column) {
-        const QVariant value = record.value(column);
-        return value.isNull() ? QString() : data::NullToText(value);
+void CustomerRecordPanel::showRecord(const Customer& customer) {
+    const auto text = [](const QString& stored) {
+        return stored.isNull() ? QString() : data::fieldText(stored);
     };
-    m_firstName->setText(text(u"firstname"));
-    m_lastName->setText(text(u"lastname"));
-    showPhone(0, record.value(u"phone1"));
-    showPhone(1, record.value(u"phone2"));
-    showPhone(2, record.value(u"phone3"));
-    const QVariant preferred = record.value(u"PreferPhone");
-    bool isNumber = false;
-    const int choice = preferred.toInt(&isNumber);
-    if (!preferred.isNull() && isNumber && choice >= 0 && choice <= 2) {
-        m_preferPhone = choice;
-        m_preferred[static_cast<size_t>(choice)]->setChecked(true);
+    m_firstName->setText(text(customer.firstName));
+    m_lastName->setText(text(customer.lastName));
+    showPhone(0, customer.phone1);
+    showPhone(1, customer.phone2);
+    showPhone(2, customer.phone3);
+    if (customer.preferPhone) {
+        m_preferPhone = *customer.preferPhone;
+        m_preferred[static_cast<size_t>(m_preferPhone)]->setChecked(true);
     }
-    m_address1->setText(text(u"address1"));
-    m_address2->setText(text(u"address2"));
-    m_city->setText(text(u"city"));
-    m_zip->setText(text(u"zipcode"));
-    m_email->setText(text(u"email"));
-    if (!record.value(u"state").isNull()) {
-        SelectState(record.value(u"state").toString());
+    m_address1->setText(text(customer.address1));
+    m_address2->setText(text(customer.address2));
+    m_city->setText(text(customer.city));
+    m_zip->setText(text(customer.zipCode));
+    m_email->setText(text(customer.email));
+    if (!customer.state.isNull()) {
+        selectState(customer.state);
     }
 }
 
-void CustomerInfo::showPhone(size_t group, const QVariant& stored) {
-    const QString digits = stored.isNull() ? QString() : data::NullToText(stored);
+void CustomerRecordPanel::showPhone(size_t group, const QString& stored) {
+    const QString digits = stored.isNull() ? QString() : data::fieldText(stored);
     m_phones[group][0]->setText(phonePart(digits, 0, 3));
     m_phones[group][1]->setText(phonePart(digits, 3, 3));
     m_phones[group][2]->setText(phonePart(digits, 6, 4));
 }
 
-QString CustomerInfo::phoneText(size_t group) const {
+QString CustomerRecordPanel::phoneText(size_t group) const {
     QString joined;
     for (const QLineEdit* box : m_phones[group]) {
         joined += data::trimSpaces(box->text());
@@ -362,31 +344,30 @@ QString CustomerInfo::phoneText(size_t group) const {
     return joined;
 }
 
-void CustomerInfo::Update2Database() {
+Customer CustomerRecordPanel::shownRecord() const {
+    Customer customer;
+    customer.id = m_customerId;
+    customer.firstName = m_firstName->text();
+    customer.lastName = m_lastName->text();
+    customer.phone1 = phoneText(0);
+    customer.phone2 = phoneText(1);
+    customer.phone3 = phoneText(2);
+    customer.address1 = m_address1->text();
+    customer.address2 = m_address2->text();
+    customer.city = m_city->text();
+    customer.state = m_state->currentText();
+    customer.zipCode = m_zip->text();
+    customer.email = m_email->text();
+    customer.preferPhone = m_preferPhone;
+    return customer;
+}
+
+void CustomerRecordPanel::saveCustomer() {
     if (m_loading || m_saving) {
         return;
     }
     m_saving = true;
-    if (!m_database.GetConnection()) {
-        m_saving = false;
-        return;
-    }
-    const auto trimmed = [](const QLineEdit* box) {
-        return data::trimSpaces(box->text());
-    };
-    const data::DbError error = m_database.run(
-        QStringLiteral("UPDATE customer SET FirstName = ?, lastname = ?, Phone1 = ?, phone2 = ?, "
-                       "phone3 = ?, address1 = ?, address2 = ?, city = ?, state = ?, "
-                       "zipcode = ?, email = ?, PreferPhone = ? WHERE id = ?"),
-        {trimmed(m_firstName), trimmed(m_lastName), phoneText(0), phoneText(1), phoneText(2),
-         trimmed(m_address1), trimmed(m_address2), trimmed(m_city),
-         data::trimSpaces(m_state->currentText()), trimmed(m_zip), trimmed(m_email), m_preferPhone,
-         m_customerId});
-    if (error.kind == data::ErrorKind::TooLong) {
-        m_messages.inform(QStringLiteral("Data length too long for field width in database"));
-    } else if (error.failed()) {
-        m_messages.inform(error.description);
-    } else {
+    if (m_store.saveCustomer(shownRecord())) {
         m_updated->setText(
             QStringLiteral("Customer data updated ") +
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
@@ -394,15 +375,11 @@ void CustomerInfo::Update2Database() {
     m_saving = false;
 }
 
-void CustomerInfo::newCustomer() {
+void CustomerRecordPanel::newCustomer() {
     m_customerId = 0;
-    const auto id = m_database.Insert(
-        QStringLiteral("INSERT INTO customer (firstname) VALUES ('enter name') RETURNING id"));
-    if (id && *id > 0) {
+    if (const auto id = m_store.createCustomer()) {
         m_customerId = *id;
-        LoadCustomerInfo(*id);
-    } else {
-        m_messages.inform(QStringLiteral("Error creating new customer"));
+        loadCustomer(*id);
     }
     m_client->setEnabled(true);
     if (m_client->isVisible()) {
@@ -411,40 +388,40 @@ void CustomerInfo::newCustomer() {
     }
 }
 
-void CustomerInfo::lookup() {
+void CustomerRecordPanel::lookup() {
     m_client->hide();
     m_find->setGeometry(m_client->x() + twips(50), twips(50), m_client->width(),
                         m_client->height());
     m_find->show();
     m_find->raise();
-    m_find->RefreshDB();
+    m_find->listAllCustomers();
     m_buttonBar->hide();
     if (auto* box = m_find->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
         box->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void CustomerInfo::onSelectCustomer(qint64 id) {
+void CustomerRecordPanel::onSelectCustomer(qint64 id) {
     m_customerId = id;
     m_find->hide();
     m_client->show();
     m_buttonBar->show();
-    LoadCustomerInfo(id);
+    loadCustomer(id);
 }
 
-void CustomerInfo::HideAddress() {
+void CustomerRecordPanel::hideAddress() {
     m_fullHeight = height();
     resize(width(), twips(10 + addressTop));
 }
 
-void CustomerInfo::ShowAddress() {
+void CustomerRecordPanel::showAddress() {
     resize(width(), m_fullHeight);
 }
 
-void CustomerInfo::fieldLeft(QObject* field) {
+void CustomerRecordPanel::fieldLeft(QObject* field) {
     if (field == m_firstName || field == m_lastName) {
         if (m_changed) {
-            Update2Database();
+            saveCustomer();
             m_changed = false;
         }
         return;
@@ -452,10 +429,10 @@ void CustomerInfo::fieldLeft(QObject* field) {
     if (field == m_state) {
         m_changed = true;
     }
-    Update2Database();
+    saveCustomer();
 }
 
-bool CustomerInfo::eventFilter(QObject* watched, QEvent* event) {
+bool CustomerRecordPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A message box or a drop-down taking the focus is not the clerk leaving the field.
@@ -466,11 +443,11 @@ bool CustomerInfo::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CustomerInfo::onFocusChanged(QWidget* old, QWidget* now) {
+void CustomerRecordPanel::onFocusChanged(QWidget* old, QWidget* now) {
     const bool wasInside = old && isAncestorOf(old) && !m_find->isAncestorOf(old);
     const bool staysInWindow = now && now->window() == window();
     if (wasInside && staysInWindow && !isAncestorOf(now)) {
-        Update2Database();
+        saveCustomer();
     }
 }
 

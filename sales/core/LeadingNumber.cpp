@@ -1,4 +1,4 @@
-#include "LeadingNumber.h"
+#include "sales/core/LeadingNumber.h"
 
 #include <QString>
 #include <limits>

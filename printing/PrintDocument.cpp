@@ -1,8 +1,8 @@
-#include "clsMultiPgPreview.h"
+#include "PrintDocument.h"
 
 #include "PageFolder.h"
 #include "PageTarget.h"
-#include "frmMultiPgPreview.h"
+#include "PreviewWindow.h"
 
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -39,7 +39,7 @@ QColor colorFromRgbNumber(qint64 number) {
             static_cast<int>((value >> 16) & 0xFF)};
 }
 
-clsMultiPgPreview::clsMultiPgPreview(QPrinter& printer, data::Messages& messages, QObject* parent)
+PrintDocument::PrintDocument(QPrinter& printer, data::Messages& messages, QObject* parent)
     : QObject(parent)
     , m_printer(printer)
     , m_messages(messages) {
@@ -55,44 +55,44 @@ clsMultiPgPreview::clsMultiPgPreview(QPrinter& printer, data::Messages& messages
     m_italicMain = true;
 }
 
-clsMultiPgPreview::~clsMultiPgPreview() {
+PrintDocument::~PrintDocument() {
     if (m_preview) {
         delete m_preview;
     }
 }
 
-frmMultiPgPreview* clsMultiPgPreview::previewWindow() const {
+PreviewWindow* PrintDocument::previewWindow() const {
     return m_preview;
 }
 
-PageTarget* clsMultiPgPreview::target() const {
+PageTarget* PrintDocument::target() const {
     if (m_sendToPrinter) {
         return m_printerTarget.get();
     }
     return m_surface.get();
 }
 
-void clsMultiPgPreview::setOrientation(int orientation) {
+void PrintDocument::setOrientation(int orientation) {
     m_printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_orientation = orientation;
 }
 
-void clsMultiPgPreview::setColorMode(int mode) {
+void PrintDocument::setColorMode(int mode) {
     m_colorMode = mode & 0xFF;
     if (m_sendToPrinter) {
         m_printer.setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
     }
 }
 
-int clsMultiPgPreview::PrintCopies() const {
+int PrintDocument::printCopies() const {
     return m_printer.copyCount();
 }
 
-void clsMultiPgPreview::setPrintCopies(int copies) {
+void PrintDocument::setPrintCopies(int copies) {
     m_printer.setCopyCount(copies);
 }
 
-void clsMultiPgPreview::pStartDoc() {
+void PrintDocument::startDoc() {
     m_pageIndex = 0;
     const QRectF printable = m_printer.pageLayout().paintRect(QPageLayout::Inch);
     m_paperWidth = printable.width();
@@ -108,13 +108,13 @@ void clsMultiPgPreview::pStartDoc() {
     m_surface = std::make_unique<SurfaceTarget>(m_paperWidth, m_paperHeight);
 }
 
-void clsMultiPgPreview::savePage() {
+void PrintDocument::savePage() {
     if (m_surface && m_pages && m_pages->isValid()) {
         m_surface->image().save(m_pages->pageFile(m_pageIndex), "BMP");
     }
 }
 
-void clsMultiPgPreview::pNewPage() {
+void PrintDocument::newPage() {
     if (m_sendToPrinter) {
         if (m_printerTarget) {
             m_printerTarget->newPage();
@@ -129,7 +129,7 @@ void clsMultiPgPreview::pNewPage() {
     m_y = 0;
 }
 
-bool clsMultiPgPreview::pEndDoc(int modal, QWidget* owner) {
+bool PrintDocument::endDoc(int modal, QWidget* owner) {
     if (m_sendToPrinter) {
         const bool printed = m_printerTarget && m_printerTarget->finish();
         m_printerTarget.reset();
@@ -141,7 +141,7 @@ bool clsMultiPgPreview::pEndDoc(int modal, QWidget* owner) {
     if (!m_pages) {
         return false;
     }
-    m_preview = new frmMultiPgPreview(*this, *m_pages, m_messages, m_pageIndex, owner);
+    m_preview = new PreviewWindow(*this, *m_pages, m_messages, m_pageIndex, owner);
     m_preview->setAttribute(Qt::WA_DeleteOnClose);
     if (modal == 1) {
         m_preview->exec();
@@ -151,34 +151,34 @@ bool clsMultiPgPreview::pEndDoc(int modal, QWidget* owner) {
     return true;
 }
 
-int clsMultiPgPreview::GetPage() const {
+int PrintDocument::page() const {
     return m_sendToPrinter ? m_printerPage : m_pageIndex + 1;
 }
 
-void clsMultiPgPreview::setFontName(const QString& name) {
+void PrintDocument::setFontName(const QString& name) {
     m_font.setFamily(fontKnown(name) ? name : QStringLiteral("Arial"));
     printOnTarget(QString(), true);
 }
 
-void clsMultiPgPreview::pFontName(const QString& name) {
+void PrintDocument::useFont(const QString& name) {
     m_font.setFamily(name);
     printOnTarget(QString(), true);
 }
 
-int clsMultiPgPreview::FontSize() const {
+int PrintDocument::fontSize() const {
     return static_cast<int>(std::nearbyint(m_font.pointSizeF()));
 }
 
-void clsMultiPgPreview::setFontSize(double points) {
+void PrintDocument::setFontSize(double points) {
     m_font.setPointSizeF(std::max(points, 1.0));
 }
 
-void clsMultiPgPreview::setBackColor(qint64 color) {
+void PrintDocument::setBackColor(qint64 color) {
     m_transparent = color == -1;
     m_backColor = color == -1 ? 16777215 : color;
 }
 
-void clsMultiPgPreview::setFontTransparent(bool on) {
+void PrintDocument::setFontTransparent(bool on) {
     if (on && m_sendToPrinter) {
         setBackColor(-1);
         return;
@@ -186,22 +186,22 @@ void clsMultiPgPreview::setFontTransparent(bool on) {
     m_transparent = on;
 }
 
-void clsMultiPgPreview::setDrawWidth(int width) {
+void PrintDocument::setDrawWidth(int width) {
     m_drawWidth = std::max(width, 1);
 }
 
-int clsMultiPgPreview::DrawWidth() const {
+int PrintDocument::drawWidth() const {
     if (m_sendToPrinter) {
         return m_drawWidth;
     }
     return 2 * std::max(static_cast<int>(std::nearbyint(m_drawWidth / 2.0)), 1);
 }
 
-int clsMultiPgPreview::deviceLineWidth() const {
+int PrintDocument::deviceLineWidth() const {
     if (const PageTarget* on = target()) {
         return on->lineWidthFor(m_drawWidth);
     }
-    return m_sendToPrinter ? m_drawWidth : DrawWidth() / 2;
+    return m_sendToPrinter ? m_drawWidth : drawWidth() / 2;
 }
 
 } // namespace printing

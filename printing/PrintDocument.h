@@ -20,7 +20,7 @@ class PageFolder;
 class PageTarget;
 class PrinterTarget;
 class SurfaceTarget;
-class frmMultiPgPreview;
+class PreviewWindow;
 
 // Colours as 32-bit RGB numbers with red in the low byte (255 red, 65280 green); -1 for none.
 QColor colorFromRgbNumber(qint64 number);
@@ -28,103 +28,103 @@ QColor colorFromRgbNumber(qint64 number);
 // Composes a document of pages in inches on the printable area, either straight onto the
 // printer or onto a preview page surface whose finished pages become files that the preview
 // window shows. A composing routine makes one for each print run.
-class clsMultiPgPreview final : public QObject {
+class PrintDocument final : public QObject {
     Q_OBJECT
 
 public:
     // Sets the printer to portrait and one copy.
-    clsMultiPgPreview(QPrinter& printer, data::Messages& messages, QObject* parent = nullptr);
-    ~clsMultiPgPreview() override;
+    PrintDocument(QPrinter& printer, data::Messages& messages, QObject* parent = nullptr);
+    ~PrintDocument() override;
 
     // Document life cycle.
-    void pStartDoc();
-    void pNewPage();
+    void startDoc();
+    void newPage();
     // Ends the document: the printer job (false when it failed, and the target turns to the
     // preview), or the preview window on page 1 (modal = 1 waits until it closes).
-    bool pEndDoc(int modal = 1, QWidget* owner = nullptr);
-    int GetPage() const;
-    double GetPaperWidth() const { return m_paperWidth; }
-    double GetPaperHeight() const { return m_paperHeight; }
+    bool endDoc(int modal = 1, QWidget* owner = nullptr);
+    int page() const;
+    double paperWidth() const { return m_paperWidth; }
+    double paperHeight() const { return m_paperHeight; }
 
     // Printer settings.
-    bool SendToPrinter() const { return m_sendToPrinter; }
+    bool sendToPrinter() const { return m_sendToPrinter; }
     void setSendToPrinter(bool on) { m_sendToPrinter = on; }
-    int Orientation() const { return m_orientation; }
+    int orientation() const { return m_orientation; }
     void setOrientation(int orientation);
-    int ColorMode() const { return m_colorMode; }
+    int colorMode() const { return m_colorMode; }
     void setColorMode(int mode);
-    int PrintCopies() const;
+    int printCopies() const;
     void setPrintCopies(int copies);
-    QString ReportTitle() const { return m_title; }
+    QString reportTitle() const { return m_title; }
     void setReportTitle(const QString& title) { m_title = title; }
-    QString ReportSubTitle() const { return m_subTitle; }
+    QString reportSubTitle() const { return m_subTitle; }
     void setReportSubTitle(const QString& title) { m_subTitle = title; }
 
     // Drawing state.
-    double CurrentX() const { return m_x; }
+    double currentX() const { return m_x; }
     void setCurrentX(double x) { m_x = x; }
-    double CurrentY() const { return m_y; }
+    double currentY() const { return m_y; }
     void setCurrentY(double y) { m_y = y; }
-    QString FontName() const { return m_font.family(); }
+    QString fontName() const { return m_font.family(); }
     // Sets the font; a name no installed font answers to gives "Arial".
     void setFontName(const QString& name);
-    void pFontName(const QString& name = QStringLiteral("Times New Roman"));
-    int FontSize() const;
+    void useFont(const QString& name = QStringLiteral("Times New Roman"));
+    int fontSize() const;
     void setFontSize(double points);
-    bool FontBold() const { return m_font.bold(); }
+    bool fontBold() const { return m_font.bold(); }
     void setFontBold(bool on) { m_font.setBold(on); }
-    bool FontItalic() const { return m_font.italic(); }
+    bool fontItalic() const { return m_font.italic(); }
     void setFontItalic(bool on) { m_font.setItalic(on); }
-    bool FontUnderline() const { return m_font.underline(); }
+    bool fontUnderline() const { return m_font.underline(); }
     void setFontUnderline(bool on) { m_font.setUnderline(on); }
-    bool FontStrikethru() const { return m_font.strikeOut(); }
+    bool fontStrikethru() const { return m_font.strikeOut(); }
     void setFontStrikethru(bool on) { m_font.setStrikeOut(on); }
-    qint64 ForeColor() const { return m_foreColor; }
+    qint64 foreColor() const { return m_foreColor; }
     void setForeColor(qint64 color) { m_foreColor = color; }
-    qint64 BackColor() const { return m_backColor; }
+    qint64 backColor() const { return m_backColor; }
     void setBackColor(qint64 color);
-    bool FontTransparent() const { return m_transparent; }
+    bool fontTransparent() const { return m_transparent; }
     void setFontTransparent(bool on);
-    int DrawWidth() const;
+    int drawWidth() const;
     void setDrawWidth(int width);
     // The pixel width a line of DrawWidth takes on the current target.
     int deviceLineWidth() const;
-    double GetTextWidth(const QString& text) const;
-    double GetTextHeight(const QString& text = QStringLiteral("Sample Text")) const;
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QStringLiteral("Sample Text")) const;
 
     // Text, wrapping and page furniture.
-    void pPrint(const QString& text = {}, double leftMargin = -1, bool sameLine = false);
-    void pMultiline(const QString& text, double leftMargin = -1, double rightMargin = -1,
-                    const QString& indent = {}, bool sameLine = false, bool usePageBreaks = true);
-    void pCenterMultiline(const QString& text, double leftMargin = 0, double rightMargin = -1,
-                          bool removeCrLf = true, bool sameLine = false);
+    void printText(const QString& text = {}, double leftMargin = -1, bool sameLine = false);
+    void printWrapped(const QString& text, double leftMargin = -1, double rightMargin = -1,
+                      const QString& indent = {}, bool sameLine = false, bool usePageBreaks = true);
+    void printCentredWrapped(const QString& text, double leftMargin = 0, double rightMargin = -1,
+                             bool removeCrLf = true, bool sameLine = false);
     // Centres the text in a column; gives the column width used (-1 means the page from
     // leftMargin on).
-    double pCenter(const QString& text, bool sameLine = false, double columnWidth = -1,
-                   double leftMargin = 0);
-    void pRightJust(const QVariant& value, double rightMargin = -1, bool sameLine = false);
-    void pRightTab(const QVariant& value, double fromRight = 0.1, bool sameLine = false);
-    bool pEndOfPage(double less = 0, bool saveRoomForFooter = true);
-    void pHeader(const QString& mainTitle = {}, const std::optional<QString>& subTitle = {},
-                 std::optional<bool> italicMain = {});
+    double printCentred(const QString& text, bool sameLine = false, double columnWidth = -1,
+                        double leftMargin = 0);
+    void printRightAligned(const QVariant& value, double rightMargin = -1, bool sameLine = false);
+    void printRightTab(const QVariant& value, double fromRight = 0.1, bool sameLine = false);
+    bool atEndOfPage(double less = 0, bool saveRoomForFooter = true);
+    void printHeader(const QString& mainTitle = {}, const std::optional<QString>& subTitle = {},
+                     std::optional<bool> italicMain = {});
     // Gives the footer text used ("Printed: ..." when none was given).
-    QString pFooter(const QString& footerText = {});
-    void pPrintedDate(bool centered = false, double leftMargin = -1, bool sameLine = false);
-    void pHalfSpace();
-    void pQuarterSpace();
-    void p15Space();
+    QString printFooter(const QString& footerText = {});
+    void printDate(bool centered = false, double leftMargin = -1, bool sameLine = false);
+    void halfSpace();
+    void quarterSpace();
+    void oneAndHalfSpace();
 
     // Rules, boxes, circles and pictures.
-    void pLine(double leftMargin = -1, double rightMargin = -1, int lineWidth = 1,
-               bool includeSpace = true);
-    void pDoubleLine(double leftPos = 0, double rightPos = -1, int lineWidth = 1,
-                     bool includeSpace = true);
-    void pVerticalLine(double leftPos = -1, double topPos = -1, double bottomPos = -1,
-                       int lineWidth = 0);
-    void pBox(double left = -1, double top = -1, double width = -1, double height = -1,
-              qint64 colorLine = -1, qint64 colorFill = -1, int fillStyle = 1);
-    void pCircle(double centreX, double centreY, double radius, qint64 colorLine = -1,
-                 qint64 colorFill = -1, int fillStyle = 1, double aspectRatio = 1);
+    void drawRule(double leftMargin = -1, double rightMargin = -1, int lineWidth = 1,
+                  bool includeSpace = true);
+    void drawDoubleRule(double leftPos = 0, double rightPos = -1, int lineWidth = 1,
+                        bool includeSpace = true);
+    void drawVerticalRule(double leftPos = -1, double topPos = -1, double bottomPos = -1,
+                          int lineWidth = 0);
+    void drawBox(double left = -1, double top = -1, double width = -1, double height = -1,
+                 qint64 colorLine = -1, qint64 colorFill = -1, int fillStyle = 1);
+    void drawCircle(double centreX, double centreY, double radius, qint64 colorLine = -1,
+                    qint64 colorFill = -1, int fillStyle = 1, double aspectRatio = 1);
     // Where a picture goes; the sizes and scaleToFit come back adjusted.
     struct PictureBox {
         double left = -1;
@@ -133,19 +133,19 @@ public:
         double height = 0;
         bool scaleToFit = false;
     };
-    void pPrintPicture(const QImage& picture, PictureBox& box, bool maintainRatio = true);
+    void drawPicture(const QImage& picture, PictureBox& box, bool maintainRatio = true);
 
     // Rotated text, fillers and notices.
-    void pPrintRotate(const QString& text = {}, int degree = 0, double leftMargin = -1);
-    void pBullet(double leftMargin = -1);
-    void pDots(double rightMargin, double leftMargin = 0);
-    void pSpaces(double rightMargin = -1, double leftMargin = -1, bool useSymbol = false);
-    void pCancled();
+    void printRotated(const QString& text = {}, int degree = 0, double leftMargin = -1);
+    void printBullet(double leftMargin = -1);
+    void printDots(double rightMargin, double leftMargin = 0);
+    void printSpaces(double rightMargin = -1, double leftMargin = -1, bool useSymbol = false);
+    void printCancelledNotice();
 
-    // The preview's pages (preview mode, after pStartDoc).
-    int PageIndex() const { return m_pageIndex; }
+    // The preview's pages (preview mode, after startDoc).
+    int pageIndex() const { return m_pageIndex; }
     const PageFolder* pageFolder() const { return m_pages.get(); }
-    frmMultiPgPreview* previewWindow() const;
+    PreviewWindow* previewWindow() const;
     QPrinter& printer() const { return m_printer; }
 
 Q_SIGNALS:
@@ -173,7 +173,7 @@ private:
     std::unique_ptr<PrinterTarget> m_printerTarget;
     std::unique_ptr<SurfaceTarget> m_surface;
     std::unique_ptr<PageFolder> m_pages;
-    QPointer<frmMultiPgPreview> m_preview;
+    QPointer<PreviewWindow> m_preview;
     bool m_sendToPrinter = true;
     int m_orientation = 1;
     int m_colorMode = 2;

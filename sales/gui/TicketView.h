@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TicketTotals.h"
-#include "data/Database.h"
+#include "sales/core/TicketStore.h"
 
 #include <QWidget>
 #include <array>
@@ -21,8 +20,9 @@ class LookupPanel;
 class PaymentPanel;
 
 // The ticket panel: one ticket's header, vehicle, equipment lines, install lines, payments,
-// note and totals. LoadTicket rebuilds it whole from the database after every change, and
-// decides what an open and a closed ticket allow. The sales window owns it.
+// note and totals. loadTicket() rebuilds it whole from the ticket store after every change;
+// the store decides what a closed ticket takes, the panel shows an open ticket editable and a
+// closed one read-only. The sales window owns it.
 class TicketView final : public QWidget {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ public:
     TicketView(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
 
     // Shows the ticket, or blanks and hides the panel for id 0.
-    void LoadTicket(qint64 ticketId);
+    void loadTicket(qint64 ticketId);
     qint64 currentSalesId() const { return m_currentSalesId; }
     bool isLoading() const { return m_loading; }
     const TicketTotals& totals() const { return m_totals; }
@@ -42,22 +42,15 @@ public:
     controls::Grid* installGrid() const { return m_install; }
     controls::Grid* paymentGrid() const { return m_payments; }
 
-    // Adds a line to the shown ticket: kind "BARCODE" finds a product by its bar code,
-    // "LABORID" a price-list row by id (charging its priceColumn, "OURS" or "COG"), and any
-    // other kind a product by id. Nothing is added when nothing is found.
-    void AddTicketLine(const QString& idText, const QString& kind, const QString& priceColumn = {});
-    void SearchProduct(const QString& text);
-    void SearchLabor(const QString& text);
-    void RemoveSalesItem(qint64 lineId);
-    void RemoveSalesLabor(qint64 lineId);
-    void RemovePayment(qint64 paymentId);
-    // Closes the ticket and takes its equipment off the stock, all or nothing.
-    bool CloseTicket(qint64 ticketId);
+    // Fills the lookup grids with what the searches find.
+    void searchProducts(const QString& text);
+    void searchInstallWork(const QString& text);
 
 Q_SIGNALS:
-    // After every LoadTicket, with the ticket shown (0 for none).
+    // After every loadTicket(), with the ticket shown (0 for none).
     void ticketLoaded(qint64 ticketId);
-    // The ticket was finalized; the window refreshes its list and shows it again.
+    // The ticket was finalized (here or at another workstation); the window refreshes its
+    // list and shows it again.
     void finalized(qint64 ticketId);
 
 protected:
@@ -69,32 +62,34 @@ private:
     void connectLineGrids();
     void connectWrites();
     void scanEntered();
+    void chooseProduct(int row);
     void chooseLabor(int row, int column);
     void startCellEdit(controls::Grid* grid, const QStringList& editableKeys, int row, int column,
                        int key, bool* cancel);
-    void commitCellEdit(controls::Grid* grid, const QString& table, int row, int column);
+    void commitCellEdit(controls::Grid* grid, LineKind kind, int row, int column);
     void takePayment();
-    void writeVehicle(const char* column, const QString& text);
+    void removeLine(LineKind kind, qint64 lineId);
+    void removePayment(qint64 paymentId);
+    void writeVehicle(VehicleField field, const QString& text);
     void finalizeTicket();
-    bool addEquipmentLine(const data::RecordSet& product);
-    bool addInstallLine(const data::RecordSet& labour, const QString& priceColumn);
-    void fillSearchGrid(controls::Grid* grid, data::RecordSet& rows, bool labour);
 
     void buildHeader();
     void buildGrids();
     void buildTotals();
     void buildFooter();
-    bool loadHeader(qint64 ticketId, QString& status);
-    bool loadEquipment(qint64 ticketId, bool open);
-    bool loadInstalls(qint64 ticketId, bool open);
-    bool loadPayments(qint64 ticketId, bool open);
+    void showHeader(const TicketHeader& header);
+    void showEquipment(const QList<EquipmentLine>& lines, bool open);
+    void showInstalls(const QList<InstallLine>& lines, bool open);
+    void showPayments(const QList<Payment>& payments, bool open);
     void showTotals();
     void showOpen(bool open);
-    std::optional<data::RecordSet> reportedLines(std::optional<data::RecordSet> rows);
-    template <typename FillRow>
-    bool fillGrid(controls::Grid* grid, std::optional<data::RecordSet> rows, FillRow fill);
+    template <typename Item, typename Fields>
+    void fillSearchGrid(controls::Grid* grid, int descriptionColumn, const QList<Item>& found,
+                        Fields fields);
+    template <typename Item, typename FillRow>
+    void fillGrid(controls::Grid* grid, const QList<Item>& items, FillRow fill);
 
-    data::Database& m_database;
+    TicketStore m_store;
     data::Messages& m_messages;
     qint64 m_currentSalesId = 0;
     bool m_loading = false;

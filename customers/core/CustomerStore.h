@@ -1,0 +1,90 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace customers {
+
+// A customer's record. Texts keep null as a null QString; the phones are the stored digits.
+struct Customer {
+    qint64 id = 0;
+    bool found = false; // false when no customer has the id
+    QString firstName;
+    QString lastName;
+    QString phone1;
+    QString phone2;
+    QString phone3;
+    QString address1;
+    QString address2;
+    QString city;
+    QString state;
+    QString zipCode;
+    QString email;
+    std::optional<int> preferPhone; // 0 home, 1 work, 2 cell; nothing when not stored or unreadable
+};
+
+// What the clerk typed into the search boxes; each text, trimmed, is a prefix the field must
+// begin with (names ignoring letter case); an empty text lets every customer through.
+struct CustomerFilter {
+    QString lastName;
+    QString firstName;
+    QString phone;
+};
+
+struct StateCode {
+    qint64 id = 0;
+    QString code;
+};
+
+// The customers a search found, in the order they were added, read without copying.
+class CustomerList final {
+public:
+    CustomerList() = default;
+    explicit CustomerList(data::RecordSet rows);
+
+    qsizetype size() const { return m_rows.count(); }
+    qint64 id(qsizetype row) const { return m_rows.valueAt(row, m_id).toLongLong(); }
+    QVariant lastName(qsizetype row) const { return m_rows.valueAt(row, m_lastName); }
+    QVariant firstName(qsizetype row) const { return m_rows.valueAt(row, m_firstName); }
+    QVariant phone(qsizetype row) const { return m_rows.valueAt(row, m_phone); }
+    QVariant address(qsizetype row) const { return m_rows.valueAt(row, m_address); }
+    QVariant zipCode(qsizetype row) const { return m_rows.valueAt(row, m_zipCode); }
+
+private:
+    data::RecordSet m_rows;
+    qsizetype m_id = -1;
+    qsizetype m_lastName = -1;
+    qsizetype m_firstName = -1;
+    qsizetype m_phone = -1;
+    qsizetype m_address = -1;
+    qsizetype m_zipCode = -1;
+};
+
+// The shop's customer operations, for any front end. Failures are reported through the
+// Messages given, with the routine's name in front where the counter has always shown one.
+// The caller owns the store; it holds references to the database and the messages.
+class CustomerStore final {
+public:
+    CustomerStore(data::Database& database, data::Messages& messages);
+    Q_DISABLE_COPY_MOVE(CustomerStore)
+
+    std::optional<CustomerList> search(const CustomerFilter& filter);
+    // Nothing when it could not be read; found = false for an unknown id.
+    std::optional<Customer> readCustomer(qint64 id);
+    // A new customer named "enter name", ready for the clerk to fill in.
+    std::optional<qint64> createCustomer();
+    // Writes every field of the record (texts trimmed of spaces). False when nothing was
+    // written; the clerk has been told why.
+    bool saveCustomer(const Customer& customer);
+    // The state codes in alphabetical order.
+    std::optional<QList<StateCode>> states();
+
+private:
+    data::Database& m_database;
+    data::Messages& m_messages;
+};
+
+} // namespace customers

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "TicketTotals.h"
+#include "data/Money.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace sales {
+
+// Texts read from the database keep null as a null QString, so that a window can tell an empty
+// field from a missing one.
+
+// A ticket's status as stored; "Open" and "Close" are compared trimmed and upper-cased.
+bool isOpenStatus(const QString& status);
+bool isClosedStatus(const QString& status);
+
+struct TicketHeader {
+    qint64 id = 0;
+    bool found = false; // false when no ticket has the id
+    QString status;
+    QVariant saleDate; // a date-time, or the text an embedded database keeps
+    QString year;
+    QString make;
+    QString model;
+    QString note;
+
+    bool isOpen() const { return isOpenStatus(status); }
+    bool isClosed() const { return isClosedStatus(status); }
+};
+
+struct EquipmentLine {
+    qint64 id = 0;
+    QString partNumber;
+    QString barcode;
+    QString modelNumber;
+    QString description;
+    std::optional<qint64> quantity;
+    data::Money price;
+    QString note;
+
+    data::Money extendedPrice() const { return price * quantity.value_or(0); }
+};
+
+struct InstallLine {
+    qint64 id = 0;
+    QString description;
+    std::optional<qint64> quantity;
+    data::Money charge;
+    QString note;
+
+    data::Money extendedCharge() const { return charge * quantity.value_or(0); }
+};
+
+struct Payment {
+    qint64 id = 0;
+    QString description;
+    data::Money amount;
+};
+
+// A ticket as read in one go: its header, lines in the order they were added, and totals.
+struct Ticket {
+    TicketHeader header;
+    QList<EquipmentLine> equipment;
+    QList<InstallLine> installs;
+    QList<Payment> payments;
+    TicketTotals totals;
+};
+
+// A row of a customer's ticket list.
+struct TicketSummary {
+    qint64 id = 0;
+    QVariant saleDate;
+    QString year;
+    QString make;
+    QString model;
+    QString status;
+
+    bool isOpen() const { return isOpenStatus(status); }
+};
+
+// A product found by the equipment search, with its fields as stored.
+struct ProductMatch {
+    qint64 id = 0;
+    QVariant partNumber;
+    QVariant barcode;
+    QVariant modelNumber;
+    QVariant description;
+    QVariant price;
+    QVariant onHand;
+    QVariant available;
+};
+
+// A row of the install price list, with its two charges as stored.
+struct InstallWork {
+    qint64 id = 0;
+    QVariant category;
+    QVariant description;
+    QVariant ours;
+    QVariant cog;
+};
+
+enum class LineKind { Equipment, Install };
+// The cells of a line the clerk may change. Price belongs to equipment, Charge to install work.
+enum class LineField { Quantity, Price, Charge, Note };
+enum class VehicleField { Year, Make, Model };
+// Which of an install task's two charges goes on the ticket.
+enum class ChargeColumn { Ours, Cog };
+
+// What became of a write to a ticket.
+enum class WriteOutcome {
+    Written,
+    NotFound,      // no product, price-list row or cell of that kind: nothing was written
+    TicketNotOpen, // the ticket was closed or removed (perhaps at another workstation)
+    Failed,        // the database refused or could not be reached; the clerk has been told
+};
+
+} // namespace sales

@@ -1,0 +1,428 @@
+#include "TicketStore.h"
+
+#include "LeadingNumber.h"
+#include "data/NumberFormat.h"
+#include "data/SqlDialect.h"
+
+#include <QDateTime>
+
+namespace sales {
+
+using data::DbError;
+using data::Money;
+using data::RecordSet;
+
+namespace {
+
+const QString executeRoutine = QStringLiteral("Execute:");
+const QString openCondition = QStringLiteral("upper(trim(status)) = 'OPEN'");
+
+QString textOf(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString();
+}
+
+std::optional<qint64> quantityOf(const QVariant& value) {
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    return value.toLongLong();
+}
+
+// A stored amount; a missing or unreadable one counts as 0.00.
+Money moneyOf(const QVariant& value) {
+    return Money::fromVariant(value).value_or(Money());
+}
+
+QString likeContaining(const QString& text) {
+    return u'%' + text.trimmed() + u'%';
+}
+
+const char* tableOf(LineKind kind) {
+    return kind == LineKind::Equipment ? "salesitem" : "saleslabor";
+}
+
+const char* columnOf(VehicleField field) {
+    switch (field) {
+    case VehicleField::Year:
+        return "year";
+    case VehicleField::Make:
+        return "make";
+    case VehicleField::Model:
+        return "model";
+    }
+    return "year";
+}
+
+// The cell's column and the value to bind for the clerk's text; nothing for a cell the kind
+// of line does not have.
+std::optional<std::pair<QString, QVariant>> cellValue(LineKind kind, LineField field,
+                                                      const QString& typed) {
+    const bool equipment = kind == LineKind::Equipment;
+    switch (field) {
+    case LineField::Quantity:
+        return std::pair{QStringLiteral("quantity"), QVariant(readLeadingNumber(typed, 0))};
+    case LineField::Price:
+    case LineField::Charge:
+        if (equipment != (field == LineField::Price)) {
+            return std::nullopt;
+        }
+        return std::pair{equipment ? QStringLiteral("price") : QStringLiteral("charge"),
+                         QVariant(Money::fromCents(readLeadingNumber(typed, 2)).toText())};
+    case LineField::Note:
+        return std::pair{QStringLiteral("note"), QVariant(data::trimSpaces(typed))};
+    }
+    return std::nullopt;
+}
+
+EquipmentLine equipmentLine(const RecordSet& row) {
+    EquipmentLine line;
+    line.id = row.value(u"id").toLongLong();
+    line.partNumber = textOf(row.value(u"partnumber"));
+    line.barcode = textOf(row.value(u"barcode"));
+    line.modelNumber = textOf(row.value(u"modelnumber"));
+    line.description = textOf(row.value(u"description"));
+    line.quantity = quantityOf(row.value(u"quantity"));
+    line.price = moneyOf(row.value(u"price"));
+    line.note = textOf(row.value(u"note"));
+    return line;
+}
+
+InstallLine installLine(const RecordSet& row) {
+    InstallLine line;
+    line.id = row.value(u"id").toLongLong();
+    line.description = textOf(row.value(u"description"));
+    line.quantity = quantityOf(row.value(u"quantity"));
+    line.charge = moneyOf(row.value(u"charge"));
+    line.note = textOf(row.value(u"note"));
+    return line;
+}
+
+Payment payment(const RecordSet& row) {
+    return {row.value(u"id").toLongLong(), textOf(row.value(u"description")),
+            moneyOf(row.value(u"amount"))};
+}
+
+} // namespace
+
+bool isOpenStatus(const QString& status) {
+    return status.trimmed().toUpper() == u"OPEN";
+}
+
+bool isClosedStatus(const QString& status) {
+    return status.trimmed().toUpper() == u"CLOSE";
+}
+
+TicketStore::TicketStore(data::Database& database, data::Messages& messages)
+    : m_database(database)
+    , m_messages(messages) {}
+
+std::optional<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
+    auto rows = m_database.query(
+        QStringLiteral("SELECT * FROM sales WHERE customerid = ? ORDER BY saledate, id"),
+        {customerId});
+    if (!rows) {
+        return std::nullopt;
+    }
+    QList<TicketSummary> tickets;
+    tickets.reserve(rows->count());
+    for (; !rows->eof(); rows->moveNext()) {
+        tickets.append({rows->value(u"id").toLongLong(), rows->value(u"saledate"),
+                        textOf(rows->value(u"year")), textOf(rows->value(u"make")),
+                        textOf(rows->value(u"model")), textOf(rows->value(u"status"))});
+    }
+    return tickets;
+}
+
+std::optional<qint64> TicketStore::createTicket(qint64 customerId) {
+    const QString now =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return m_database.insert(
+        QStringLiteral("INSERT INTO sales (customerid, saledate, status) VALUES (?, ?, 'Open') "
+                       "RETURNING id"),
+        {customerId, now});
+}
+
+std::optional<Ticket> TicketStore::readTicket(qint64 ticketId) {
+    const auto rows =
+        m_database.query(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticketId});
+    if (!rows) {
+        return std::nullopt;
+    }
+    Ticket ticket;
+    TicketHeader& header = ticket.header;
+    header.id = ticketId;
+    if (!rows->eof()) {
+        header.found = true;
+        header.status = textOf(rows->value(u"status"));
+        header.saleDate = rows->value(u"saledate");
+        header.year = textOf(rows->value(u"year"));
+        header.make = textOf(rows->value(u"make"));
+        header.model = textOf(rows->value(u"model"));
+        header.note = textOf(rows->value(u"note"));
+    }
+    if (!readLines(ticketId, ticket)) {
+        return std::nullopt;
+    }
+    return ticket;
+}
+
+bool TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
+    const auto read = [&](const char* table, auto add) {
+        RecordSet rows;
+        const DbError error =
+            m_database.run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id")
+                               .arg(QLatin1String(table)),
+                           {ticketId}, &rows);
+        if (error.failed()) {
+            m_messages.inform(QStringLiteral("GetRS:") + error.description);
+            return false;
+        }
+        for (; !rows.eof(); rows.moveNext()) {
+            add(rows);
+        }
+        return true;
+    };
+    TicketTotals& totals = ticket.totals;
+    return read("salesitem",
+                [&](const RecordSet& row) {
+                    const EquipmentLine& line = ticket.equipment.emplaceBack(equipmentLine(row));
+                    totals.addEquipment(line.price, line.quantity.value_or(0));
+                }) &&
+           read("saleslabor",
+                [&](const RecordSet& row) {
+                    const InstallLine& line = ticket.installs.emplaceBack(installLine(row));
+                    totals.addLabour(line.charge, line.quantity.value_or(0));
+                }) &&
+           read("payment", [&](const RecordSet& row) {
+               totals.addPayment(ticket.payments.emplaceBack(payment(row)).amount);
+           });
+}
+
+WriteOutcome TicketStore::removeTicket(qint64 ticketId) {
+    // Lines and payments go with their ticket. A ticket finalized meanwhile at another
+    // workstation is kept: its stock has been taken.
+    return writeTicketRow(
+        ticketId,
+        QStringLiteral("DELETE FROM sales WHERE id = ? AND %1 RETURNING id").arg(openCondition),
+        {ticketId});
+}
+
+WriteOutcome TicketStore::addEquipmentByBarcode(qint64 ticketId, const QString& barcode) {
+    return addProduct(
+        ticketId, m_database.query(
+                      QStringLiteral("SELECT * FROM product WHERE barcode = ? ORDER BY id LIMIT 1"),
+                      {barcode.trimmed()}));
+}
+
+WriteOutcome TicketStore::addEquipmentByProductId(qint64 ticketId, qint64 productId) {
+    return addProduct(
+        ticketId,
+        m_database.query(QStringLiteral("SELECT * FROM product WHERE id = ?"), {productId}));
+}
+
+WriteOutcome TicketStore::addProduct(qint64 ticketId, const std::optional<RecordSet>& product) {
+    if (!product) {
+        return WriteOutcome::Failed;
+    }
+    if (product->eof()) {
+        return WriteOutcome::NotFound;
+    }
+    // A product without a price goes on at 0.00, and the clerk types the price into the line.
+    return insertLine(ticketId,
+                      QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, "
+                                     "modelnumber, description, price) VALUES (?, ?, ?, ?, ?, ?)"),
+                      {product->value(u"partnumber"), product->value(u"barcode"),
+                       product->value(u"modelnumber"), product->value(u"description"),
+                       moneyOf(product->value(u"price")).toText()});
+}
+
+WriteOutcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, ChargeColumn charge) {
+    const auto found =
+        m_database.query(QStringLiteral("SELECT * FROM labor WHERE id = ?"), {laborId});
+    if (!found) {
+        return WriteOutcome::Failed;
+    }
+    if (found->eof()) {
+        return WriteOutcome::NotFound;
+    }
+    // A price-list row without the chosen charge goes on at 0.00, for the clerk to price.
+    const QVariant amount = found->value(charge == ChargeColumn::Cog ? u"COG" : u"OURS");
+    return insertLine(
+        ticketId,
+        QStringLiteral("INSERT INTO saleslabor (salesid, description, charge) VALUES (?, ?, ?)"),
+        {found->value(u"description"), moneyOf(amount).toText()});
+}
+
+std::optional<QList<ProductMatch>> TicketStore::searchProducts(const QString& text) {
+    const data::SqlDialect dialect(m_database.backend());
+    auto rows = m_database.query(QStringLiteral("SELECT * FROM vw_product_available WHERE ") +
+                                     dialect.containsIgnoringCase(QStringLiteral("description")),
+                                 {likeContaining(text)});
+    if (!rows) {
+        return std::nullopt;
+    }
+    QList<ProductMatch> found;
+    found.reserve(rows->count());
+    for (; !rows->eof(); rows->moveNext()) {
+        found.append({rows->value(u"id").toLongLong(), rows->value(u"PartNumber"),
+                      rows->value(u"barcode"), rows->value(u"modelnumber"),
+                      rows->value(u"description"), rows->value(u"Price"), rows->value(u"QOH"),
+                      rows->value(u"Available")});
+    }
+    return found;
+}
+
+std::optional<QList<InstallWork>> TicketStore::searchInstallWork(const QString& text) {
+    const data::SqlDialect dialect(m_database.backend());
+    auto rows = m_database.query(QStringLiteral("SELECT * FROM labor WHERE ") +
+                                     dialect.containsIgnoringCase(QStringLiteral("description")),
+                                 {likeContaining(text)});
+    if (!rows) {
+        return std::nullopt;
+    }
+    QList<InstallWork> found;
+    found.reserve(rows->count());
+    for (; !rows->eof(); rows->moveNext()) {
+        found.append({rows->value(u"id").toLongLong(), rows->value(u"Category"),
+                      rows->value(u"description"), rows->value(u"OURS"), rows->value(u"COG")});
+    }
+    return found;
+}
+
+WriteOutcome TicketStore::changeLine(qint64 ticketId, LineKind kind, qint64 lineId, LineField field,
+                                     const QString& typed) {
+    const auto cell = cellValue(kind, field, typed);
+    if (!cell) {
+        return WriteOutcome::NotFound;
+    }
+    const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND salesid = ?")
+                                  .arg(QLatin1String(tableOf(kind)), cell->first);
+    return writeToOpenTicket(ticketId, executeRoutine, [&] {
+        return m_database.run(statement, {cell->second, lineId, ticketId});
+    });
+}
+
+WriteOutcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
+                                      const QString& amountText) {
+    return insertLine(
+        ticketId,
+        QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, ?, ?)"),
+        {payType, amountText});
+}
+
+WriteOutcome TicketStore::removeLine(qint64 ticketId, LineKind kind, qint64 lineId) {
+    const QString statement = QStringLiteral("DELETE FROM %1 WHERE id = ? AND salesid = ?")
+                                  .arg(QLatin1String(tableOf(kind)));
+    return writeToOpenTicket(ticketId, executeRoutine, [&] {
+        return m_database.run(statement, {lineId, ticketId});
+    });
+}
+
+WriteOutcome TicketStore::removePayment(qint64 ticketId, qint64 paymentId) {
+    return writeToOpenTicket(ticketId, executeRoutine, [&] {
+        return m_database.run(QStringLiteral("DELETE FROM payment WHERE id = ? AND salesid = ?"),
+                              {paymentId, ticketId});
+    });
+}
+
+WriteOutcome TicketStore::setVehicle(qint64 ticketId, VehicleField field, const QString& text) {
+    return writeTicketRow(ticketId,
+                          QStringLiteral("UPDATE sales SET %1 = ? WHERE id = ? AND %2 RETURNING id")
+                              .arg(QLatin1String(columnOf(field)), openCondition),
+                          {text, ticketId});
+}
+
+WriteOutcome TicketStore::setNote(qint64 ticketId, const QString& text) {
+    return writeTicketRow(
+        ticketId,
+        QStringLiteral("UPDATE sales SET note = ? WHERE id = ? AND %1 RETURNING id")
+            .arg(openCondition),
+        {data::trimSpaces(text), ticketId});
+}
+
+WriteOutcome TicketStore::finalizeTicket(qint64 ticketId) {
+    return writeToOpenTicket(ticketId, QStringLiteral("CloseTicket:"), [&] {
+        DbError error = m_database.run(
+            QStringLiteral("UPDATE sales SET status = 'Close' WHERE id = ?"), {ticketId});
+        // One unit of stock for each equipment line, one statement per part number.
+        RecordSet parts;
+        if (!error.failed()) {
+            error = m_database.run(
+                QStringLiteral("SELECT trim(partnumber) AS part, count(*) AS units FROM salesitem "
+                               "WHERE salesid = ? AND partnumber IS NOT NULL "
+                               "GROUP BY trim(partnumber)"),
+                {ticketId}, &parts);
+        }
+        for (; !error.failed() && !parts.eof(); parts.moveNext()) {
+            error = m_database.run(
+                QStringLiteral(
+                    "UPDATE product SET qoh = COALESCE(qoh, 0) - ? WHERE partnumber = ?"),
+                {parts.value(u"units").toLongLong(), parts.value(u"part").toString()});
+        }
+        return error;
+    });
+}
+
+WriteOutcome TicketStore::insertLine(qint64 ticketId, const QString& statement,
+                                     QVariantList values) {
+    values.prepend(ticketId);
+    return writeToOpenTicket(ticketId, executeRoutine,
+                             [&] { return m_database.run(statement, values); });
+}
+
+WriteOutcome TicketStore::writeTicketRow(qint64 ticketId, const QString& statement,
+                                         const QVariantList& values) {
+    RecordSet written;
+    if (!m_database.execute(statement, values, &written)) {
+        return WriteOutcome::Failed;
+    }
+    if (written.eof()) {
+        reportNotOpen(ticketId);
+        return WriteOutcome::TicketNotOpen;
+    }
+    return WriteOutcome::Written;
+}
+
+WriteOutcome TicketStore::writeToOpenTicket(qint64 ticketId, const QString& routine,
+                                            const Write& write) {
+    if (ticketId <= 0) {
+        return WriteOutcome::TicketNotOpen;
+    }
+    if (!m_database.checkConnection()) {
+        m_messages.inform(routine + QStringLiteral("No connection to the database."));
+        return WriteOutcome::Failed;
+    }
+    data::Database::Transaction transaction(m_database);
+    DbError error = transaction.active() ? DbError() : m_database.lastError();
+    // Taking the ticket's row lock first: finalizing at another workstation waits for this
+    // write, or this write sees the ticket closed.
+    RecordSet locked;
+    if (!error.failed()) {
+        error = m_database.run(
+            QStringLiteral("UPDATE sales SET status = status WHERE id = ? AND %1 RETURNING id")
+                .arg(openCondition),
+            {ticketId}, &locked);
+    }
+    if (!error.failed() && locked.eof()) {
+        reportNotOpen(ticketId);
+        return WriteOutcome::TicketNotOpen;
+    }
+    if (!error.failed()) {
+        error = write();
+    }
+    if (!error.failed() && !transaction.commit()) {
+        error = m_database.lastError();
+    }
+    if (error.failed()) {
+        m_messages.inform(routine + error.description);
+        return WriteOutcome::Failed;
+    }
+    return WriteOutcome::Written;
+}
+
+void TicketStore::reportNotOpen(qint64 ticketId) {
+    m_messages.inform(QStringLiteral("Ticket # %1 is no longer open; nothing was changed.")
+                          .arg(data::formatNumber(ticketId, u"0000")));
+}
+
+} // namespace sales
