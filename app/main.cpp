@@ -35,7 +35,11 @@ int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
     ConsoleMessages console;
     const data::ConnectionSettings where = settings.read();
     if (where.backend == data::Backend::Sqlite) {
-        if (const auto error = data::prepareSqliteFile(where.file, console); error.failed()) {
+        if (const auto error = data::prepareSqliteFile(where.file, console);
+            error.kind == data::ErrorKind::NewerSchema) {
+            console.inform(error.description);
+            return 1;
+        } else if (error.failed()) {
             console.inform(
                 QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
             return 1;
@@ -47,6 +51,23 @@ int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
         return 1;
     }
     return 0;
+}
+
+// Runs the schema's upgrade steps the shop database still lacks. A server that cannot be
+// reached now is reported at the clerk's first action, as always.
+bool bringUpToDate(data::Database& database, data::Messages& messages) {
+    const data::DbError error = data::upgradeDatabase(database);
+    if (!error.failed() || error.kind == data::ErrorKind::NoConnection) {
+        return true;
+    }
+    if (error.kind == data::ErrorKind::NewerSchema) {
+        messages.inform(error.description);
+    } else {
+        messages.inform(QStringLiteral("The shop database could not be brought up to date, and "
+                                       "has been left as it was: ") +
+                        error.description);
+    }
+    return false;
 }
 
 } // namespace
@@ -82,11 +103,18 @@ int main(int argc, char** argv) {
     app::BoxMessages messages;
     const data::ConnectionSettings where = settings.read();
     if (where.backend == data::Backend::Sqlite) {
-        if (const auto error = data::prepareSqliteFile(where.file, messages); error.failed()) {
+        if (const auto error = data::prepareSqliteFile(where.file, messages);
+            error.kind == data::ErrorKind::NewerSchema) {
+            messages.inform(error.description);
+            return 1;
+        } else if (error.failed()) {
             messages.inform(QStringLiteral("GetConnection:") + error.description);
         }
     }
     data::Database database(settings, messages);
+    if (!bringUpToDate(database, messages)) {
+        return 1;
+    }
     sales::SalesWindow window(database, messages);
     messages.setParent(&window);
     window.show();

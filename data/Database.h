@@ -21,6 +21,7 @@ enum class ErrorKind {
     NoConnection, // the database could not be reached or refused the login
     TooLong,      // a text is longer than its column
     NotANumber,   // a text where a money or number column wants a number
+    NewerSchema,  // the database was made by a later version of the program
     Other,
 };
 

@@ -16,46 +16,138 @@ QString resourceText(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-} // namespace
-
-bool isInitialised(Database& database) {
-    RecordSet rows;
-    return !database.run(QStringLiteral("SELECT version FROM schema_version"), {}, &rows)
-                .failed() &&
-           !rows.eof();
+QString backendName(const Database& database) {
+    return database.backend() == Backend::Sqlite ? QStringLiteral("sqlite")
+                                                 : QStringLiteral("postgres");
 }
 
-DbError initialiseDatabase(Database& database, bool sampleData) {
-    const bool initialised = isInitialised(database);
-    if (database.lastError().kind == ErrorKind::NoConnection) {
-        return database.lastError();
-    }
-    Database::Transaction transaction(database);
-    if (!initialised) {
-        const QString schema =
-            resourceText(database.backend() == Backend::Sqlite ? QStringLiteral("sqlite.sql")
-                                                               : QStringLiteral("postgres.sql"));
-        if (DbError error = database.runScript(schema); error.failed()) {
+DbError newerSchema(int version) {
+    return {ErrorKind::NewerSchema,
+            QStringLiteral("This shop database was made by a newer version of Quillbay (schema "
+                           "version %1; this program knows version %2). It has not been changed: "
+                           "please install the newer program on this workstation.")
+                .arg(version)
+                .arg(currentSchemaVersion)};
+}
+
+// Runs the steps after `from`, inside the caller's transaction.
+DbError applyUpgrades(Database& database, int from) {
+    for (int step = from + 1; step <= currentSchemaVersion; ++step) {
+        const QString script =
+            resourceText(QStringLiteral("upgrade-%1.%2.sql").arg(step).arg(backendName(database)));
+        if (script.isEmpty()) {
+            return {ErrorKind::Other, QStringLiteral("Upgrade step %1 is missing.").arg(step)};
+        }
+        if (DbError error = database.runScript(script); error.failed()) {
             return error;
         }
-    }
-    if (sampleData) {
-        RecordSet rows;
-        if (DbError error = database.run(QStringLiteral("SELECT count(*) FROM product"), {}, &rows);
+        if (DbError error =
+                database.run(QStringLiteral("UPDATE schema_version SET version = ?"), {step});
             error.failed()) {
             return error;
         }
-        if (rows.value(0).toLongLong() == 0) {
-            if (DbError error = database.runScript(resourceText(QStringLiteral("sample.sql")));
-                error.failed()) {
-                return error;
-            }
-        }
-    }
-    if (!transaction.commit()) {
-        return {ErrorKind::Other, QStringLiteral("The database could not be set up.")};
     }
     return {};
+}
+
+DbError addSampleShop(Database& database) {
+    RecordSet rows;
+    if (DbError error = database.run(QStringLiteral("SELECT count(*) FROM product"), {}, &rows);
+        error.failed()) {
+        return error;
+    }
+    if (rows.value(0).toLongLong() != 0) {
+        return {};
+    }
+    return database.runScript(resourceText(QStringLiteral("sample.sql")));
+}
+
+DbError committed(Database::Transaction& transaction, Database& database) {
+    if (transaction.commit()) {
+        return {};
+    }
+    return database.lastError().failed()
+               ? database.lastError()
+               : DbError{ErrorKind::Other, QStringLiteral("The database could not be set up.")};
+}
+
+} // namespace
+
+std::optional<int> storedSchemaVersion(Database& database) {
+    RecordSet rows;
+    const DbError error =
+        database.run(QStringLiteral("SELECT max(version) FROM schema_version"), {}, &rows);
+    if (error.kind == ErrorKind::NoConnection) {
+        return std::nullopt;
+    }
+    if (error.failed() || rows.eof() || rows.value(0).isNull()) {
+        return 0;
+    }
+    return rows.value(0).toInt();
+}
+
+bool isInitialised(Database& database) {
+    return storedSchemaVersion(database).value_or(0) > 0;
+}
+
+DbError initialiseDatabase(Database& database, bool sampleData) {
+    const std::optional<int> version = storedSchemaVersion(database);
+    if (!version) {
+        return database.lastError();
+    }
+    if (*version > currentSchemaVersion) {
+        return newerSchema(*version);
+    }
+    Database::Transaction transaction(database);
+    if (!transaction.active()) {
+        return database.lastError();
+    }
+    if (*version == 0) {
+        const QString base = resourceText(backendName(database) + QStringLiteral(".sql"));
+        if (DbError error = database.runScript(base); error.failed()) {
+            return error;
+        }
+    }
+    if (DbError error = applyUpgrades(database, std::max(*version, 1)); error.failed()) {
+        return error;
+    }
+    if (sampleData) {
+        if (DbError error = addSampleShop(database); error.failed()) {
+            return error;
+        }
+    }
+    return committed(transaction, database);
+}
+
+DbError upgradeDatabase(Database& database) {
+    const std::optional<int> seen = storedSchemaVersion(database);
+    if (!seen) {
+        return database.lastError();
+    }
+    if (*seen > currentSchemaVersion) {
+        return newerSchema(*seen);
+    }
+    if (*seen == 0 || *seen == currentSchemaVersion) {
+        return {};
+    }
+    Database::Transaction transaction(database);
+    if (!transaction.active()) {
+        return database.lastError();
+    }
+    // Taking the write lock first: of two workstations starting at once, the second waits and
+    // then finds the steps done.
+    if (DbError error = database.run(QStringLiteral("UPDATE schema_version SET version = version"));
+        error.failed()) {
+        return error;
+    }
+    const int version = storedSchemaVersion(database).value_or(0);
+    if (version > currentSchemaVersion) {
+        return newerSchema(version);
+    }
+    if (DbError error = applyUpgrades(database, version); error.failed()) {
+        return error;
+    }
+    return committed(transaction, database);
 }
 
 DbError prepareSqliteFile(const QString& file, Messages& messages) {

@@ -1,6 +1,7 @@
 -- The shop database for a PostgreSQL server. Written for the program's --init-db step.
 
--- Version of this schema; the program reads it to tell an initialised database.
+-- The schema version: this file makes version 1, and the numbered upgrade steps beside it
+-- bring a database from there to the version the program writes.
 
 CREATE TABLE schema_version (
     version INTEGER NOT NULL

@@ -24,10 +24,15 @@ private Q_SLOTS:
     void availableLeavesOutUnitsOnOpenTickets();
     void initialisingTwiceChangesNothing();
     void addsTheSampleShopOnce();
+    void upgradesAFirstVersionDatabaseKeepingItsRows();
+    void refusesADatabaseOfALaterVersionAndWritesNothing();
 
 private:
     qint64 insert(const QString& statement, const QVariantList& values = {});
     qint64 count(const QString& table);
+    int storedVersion();
+    // Takes the database back to the first version of the schema, as a shop made it then.
+    void makeFirstVersion();
 
     std::unique_ptr<TestDatabase> m_test;
     data::Database& db() { return m_test->database(); }
@@ -52,6 +57,16 @@ qint64 SchemaTest::insert(const QString& statement, const QVariantList& values) 
 qint64 SchemaTest::count(const QString& table) {
     const auto rows = db().query(QStringLiteral("SELECT count(*) AS n FROM ") + table);
     return rows ? rows->value(u"n").toLongLong() : -1;
+}
+
+int SchemaTest::storedVersion() {
+    const auto rows = db().query(QStringLiteral("SELECT version FROM schema_version"));
+    return rows && !rows->eof() ? rows->value(0).toInt() : -1;
+}
+
+void SchemaTest::makeFirstVersion() {
+    QVERIFY(!db().run(QStringLiteral("DROP TABLE shopsetting")).failed());
+    QVERIFY(!db().run(QStringLiteral("UPDATE schema_version SET version = 1")).failed());
 }
 
 void SchemaTest::startsEmptyButForTheStateList() {
@@ -227,6 +242,59 @@ void SchemaTest::addsTheSampleShopOnce() {
     QVERIFY(data::Money::fromVariant(labor->value(u"cog")).has_value());
     QVERIFY(!data::initialiseDatabase(db(), true).failed());
     QCOMPARE(count(QStringLiteral("product")), products);
+}
+
+void SchemaTest::upgradesAFirstVersionDatabaseKeepingItsRows() {
+    QCOMPARE(storedVersion(), data::currentSchemaVersion);
+    makeFirstVersion();
+    const qint64 customer =
+        insert(QStringLiteral("INSERT INTO customer (firstname, lastname, state) "
+                              "VALUES ('Ana', 'Ruiz', 'TX')"));
+    const qint64 ticket = insert(
+        QStringLiteral("INSERT INTO sales (customerid, status, make) VALUES (?, 'Close', 'Ford')"),
+        {customer});
+    insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber, price, quantity) "
+                          "VALUES (?, 'R-1', 199.99, 2)"),
+           {ticket});
+    insert(QStringLiteral("INSERT INTO payment (salesid, description, amount) "
+                          "VALUES (?, 'Visa', 433.00)"),
+           {ticket});
+
+    QVERIFY(!data::upgradeDatabase(db()).failed());
+    QCOMPARE(storedVersion(), data::currentSchemaVersion);
+    const auto rows = db().query(
+        QStringLiteral("SELECT c.lastname, c.state, s.status, s.make, i.partnumber, i.price, "
+                       "i.quantity, p.amount FROM customer c JOIN sales s ON s.customerid = c.id "
+                       "JOIN salesitem i ON i.salesid = s.id JOIN payment p ON p.salesid = s.id"));
+    QVERIFY(rows && !rows->eof());
+    QCOMPARE(rows->value(u"lastname").toString(), QStringLiteral("Ruiz"));
+    QCOMPARE(rows->value(u"state").toString(), QStringLiteral("TX"));
+    QCOMPARE(rows->value(u"status").toString(), QStringLiteral("Close"));
+    QCOMPARE(rows->value(u"make").toString(), QStringLiteral("Ford"));
+    QCOMPARE(rows->value(u"quantity").toInt(), 2);
+    QCOMPARE(data::Money::fromVariant(rows->value(u"price"))->cents(), 19999);
+    QCOMPARE(data::Money::fromVariant(rows->value(u"amount"))->cents(), 43300);
+    const auto tax =
+        db().query(QStringLiteral("SELECT value FROM shopsetting WHERE name = 'TaxRate'"));
+    QCOMPARE(tax->value(0).toString(), QStringLiteral("8.25"));
+
+    // Starting again finds nothing left to do.
+    QVERIFY(!data::upgradeDatabase(db()).failed());
+    QCOMPARE(count(QStringLiteral("shopsetting")), 1);
+    QCOMPARE(count(QStringLiteral("schema_version")), 1);
+}
+
+void SchemaTest::refusesADatabaseOfALaterVersionAndWritesNothing() {
+    makeFirstVersion();
+    const int later = data::currentSchemaVersion + 1;
+    QVERIFY(!db().run(QStringLiteral("UPDATE schema_version SET version = ?"), {later}).failed());
+    QCOMPARE(data::upgradeDatabase(db()).kind, ErrorKind::NewerSchema);
+    const data::DbError refused = data::initialiseDatabase(db(), true);
+    QCOMPARE(refused.kind, ErrorKind::NewerSchema);
+    QVERIFY(refused.description.contains(QStringLiteral("newer version")));
+    QCOMPARE(storedVersion(), later);
+    QCOMPARE(count(QStringLiteral("product")), 0);
+    QVERIFY(db().run(QStringLiteral("SELECT * FROM shopsetting")).failed());
 }
 
 QTEST_GUILESS_MAIN(SchemaTest)

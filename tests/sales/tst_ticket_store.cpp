@@ -1,0 +1,331 @@
+#include "sales/core/TicketStore.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+#include <thread>
+
+using sales::LineField;
+using sales::LineKind;
+using sales::TicketStore;
+using sales::WriteOutcome;
+using testsupport::ShopFixture;
+using testsupport::TestDatabase;
+
+// The ticket operations without any window: reading, adding, changing, removing, finalizing,
+// and the rule that a ticket no longer open takes no write from anyone.
+class TicketStoreTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void readsATicketWithItsLinesInOrderAndExactTotals();
+    void readsAnUnknownTicketAsNotFound();
+    void addsLinesByBarcodeProductAndPriceList();
+    void changesCellsFromTheClerksText_data();
+    void changesCellsFromTheClerksText();
+    void leavesLinesOfOtherTicketsAlone();
+    void refusesEveryWriteToAClosedTicket();
+    void finalizesOnceLoweringStockPerLine();
+    void keepsAWriteOutOfATicketClosedMeanwhile();
+
+private:
+    QVariant field(const QString& query, const QVariantList& values = {});
+    data::Database& db() { return m_test->database(); }
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<ShopFixture> m_shop;
+    std::unique_ptr<TicketStore> m_store;
+    qint64 m_customer = 0;
+    qint64 m_ticket = 0;
+};
+
+void TicketStoreTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_shop = std::make_unique<ShopFixture>(db());
+    m_store = std::make_unique<TicketStore>(db(), m_test->messages);
+    m_customer = m_shop->customer();
+    m_ticket = m_shop->ticket(m_customer);
+}
+
+void TicketStoreTest::cleanup() {
+    m_store.reset();
+    m_shop.reset();
+    m_test.reset();
+}
+
+QVariant TicketStoreTest::field(const QString& query, const QVariantList& values) {
+    const auto rows = db().query(query, values);
+    return rows && !rows->eof() ? rows->value(0) : QVariant();
+}
+
+void TicketStoreTest::readsATicketWithItsLinesInOrderAndExactTotals() {
+    // An id beyond 16 bits, as a long-lived shop reaches.
+    const qint64 big = 5'000'000'000;
+    QVERIFY(db().execute("INSERT INTO sales (id, customerid, status, make) "
+                         "VALUES (?, ?, 'Open', ' Ford ')",
+                         {big, m_customer}));
+    m_shop->equipment(big, "0.10", 3, "B-2");
+    m_shop->equipment(big, "19.99", 1, "A-1");
+    QVERIFY(db().execute("INSERT INTO salesitem (salesid, price, quantity) VALUES (?, 5, NULL)",
+                         {big}));
+    m_shop->install(big, "45.50", 2);
+    m_shop->payment(big, "-5", "Refund");
+    m_shop->payment(big, "100", "Cash");
+    m_shop->equipment(m_ticket, "1000", 1); // another ticket's line
+
+    const auto ticket = m_store->readTicket(big);
+    QVERIFY(ticket);
+    QVERIFY(ticket->header.found);
+    QVERIFY(ticket->header.isOpen());
+    QCOMPARE(ticket->header.make, " Ford ");
+    QCOMPARE(ticket->equipment.size(), 3);
+    QCOMPARE(ticket->equipment[0].partNumber, "B-2");
+    QCOMPARE(ticket->equipment[1].partNumber, "A-1");
+    QVERIFY(ticket->equipment[2].partNumber.isNull());
+    QVERIFY(!ticket->equipment[2].quantity);
+    QCOMPARE(ticket->equipment[0].extendedPrice().cents(), 30);
+    QCOMPARE(ticket->installs.size(), 1);
+    QCOMPARE(ticket->payments.size(), 2);
+    QCOMPARE(ticket->payments[0].description, "Refund");
+
+    // 0.30 + 19.99 + 0 (no quantity) = 20.29 parts, 91.00 labour, 8.25 % tax.
+    const sales::TicketTotals& totals = ticket->totals;
+    QCOMPARE(totals.subTotal().cents(), 2029);
+    QCOMPARE(totals.labour.cents(), 9100);
+    QCOMPARE(totals.tax().cents(), 918);     // 9.181425
+    QCOMPARE(totals.total().cents(), 12047); // 120.471425
+    QCOMPARE(totals.payments.cents(), 9500);
+    QCOMPARE(totals.balance().cents(), 2547);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TicketStoreTest::readsAnUnknownTicketAsNotFound() {
+    const auto ticket = m_store->readTicket(m_ticket + 1000);
+    QVERIFY(ticket);
+    QVERIFY(!ticket->header.found);
+    QVERIFY(ticket->equipment.isEmpty());
+    QCOMPARE(ticket->totals.total().cents(), 0);
+}
+
+void TicketStoreTest::addsLinesByBarcodeProductAndPriceList() {
+    const qint64 first = m_shop->product("R-1", "012345678905", "99.95");
+    m_shop->product("R-2", "012345678905", "10.00"); // the same bar code, added later
+    const qint64 unpriced = m_shop->product("U-1", "777", "0");
+    QVERIFY(db().execute("UPDATE product SET price = NULL WHERE id = ?", {unpriced}));
+    QVERIFY(db().execute("INSERT INTO labor (Category, description, OURS, COG) "
+                         "VALUES ('Audio', 'Install radio', 90, NULL)"));
+    const qint64 labour = field("SELECT max(id) FROM labor").toLongLong();
+
+    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, " 012345678905 "), WriteOutcome::Written);
+    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, "999"), WriteOutcome::NotFound);
+    QCOMPARE(m_store->addEquipmentByProductId(m_ticket, unpriced), WriteOutcome::Written);
+    QCOMPARE(m_store->addEquipmentByProductId(m_ticket, first + 1000), WriteOutcome::NotFound);
+    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Ours),
+             WriteOutcome::Written);
+    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Cog),
+             WriteOutcome::Written);
+
+    const auto ticket = m_store->readTicket(m_ticket);
+    QCOMPARE(ticket->equipment.size(), 2);
+    QCOMPARE(ticket->equipment[0].partNumber, "R-1");
+    QCOMPARE(ticket->equipment[0].description, "Product R-1");
+    QVERIFY(ticket->equipment[0].quantity == 1);
+    QCOMPARE(ticket->equipment[0].price.cents(), 9995);
+    QCOMPARE(ticket->equipment[1].price.cents(), 0);
+    QCOMPARE(ticket->installs.size(), 2);
+    QCOMPARE(ticket->installs[0].charge.cents(), 9000);
+    QCOMPARE(ticket->installs[1].charge.cents(), 0); // no COG charge: priced by the clerk
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {first}).toInt(), 10);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TicketStoreTest::changesCellsFromTheClerksText_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const int equipment = int(LineKind::Equipment);
+    const int install = int(LineKind::Install);
+    QTest::newRow("quantity rounds") << equipment << int(LineField::Quantity) << "2.5"
+                                     << "3";
+    QTest::newRow("quantity of words") << install << int(LineField::Quantity) << "abc"
+                                       << "0";
+    QTest::newRow("quantity negative") << equipment << int(LineField::Quantity) << "-1"
+                                       << "-1";
+    QTest::newRow("price rounds") << equipment << int(LineField::Price) << "19.999"
+                                  << "20.00";
+    QTest::newRow("price stops at comma") << equipment << int(LineField::Price) << "12,50"
+                                          << "12.00";
+    QTest::newRow("charge with blanks") << install << int(LineField::Charge) << "1 250"
+                                        << "1250.00";
+    QTest::newRow("note trimmed") << install << int(LineField::Note) << "  it's here "
+                                  << "it's here";
+}
+
+void TicketStoreTest::changesCellsFromTheClerksText() {
+    QFETCH(int, kind);
+    QFETCH(int, cell);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const auto lineKind = LineKind(kind);
+    const auto lineField = LineField(cell);
+    const bool equipment = lineKind == LineKind::Equipment;
+    const qint64 line =
+        equipment ? m_shop->equipment(m_ticket, "49.99") : m_shop->install(m_ticket, "49.99");
+    QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, lineField, typed),
+             WriteOutcome::Written);
+    const char* columns[] = {"quantity", "price", "charge", "note"};
+    const QVariant value = field(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?")
+                                     .arg(QLatin1String(columns[cell]),
+                                          QLatin1String(equipment ? "salesitem" : "saleslabor")),
+                                 {line});
+    const bool money = lineField == LineField::Price || lineField == LineField::Charge;
+    QCOMPARE(money ? data::Money::fromVariant(value)->toText() : value.toString(), stored);
+
+    // The other kind's amount cell does not exist on this line.
+    const LineField wrong = equipment ? LineField::Charge : LineField::Price;
+    QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, wrong, "1"), WriteOutcome::NotFound);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TicketStoreTest::leavesLinesOfOtherTicketsAlone() {
+    const qint64 other = m_shop->ticket(m_customer);
+    const qint64 line = m_shop->equipment(other, "10", 1);
+    const qint64 payment = m_shop->payment(other, "10");
+    QCOMPARE(m_store->changeLine(m_ticket, LineKind::Equipment, line, LineField::Quantity, "7"),
+             WriteOutcome::Written);
+    m_store->removeLine(m_ticket, LineKind::Equipment, line);
+    m_store->removePayment(m_ticket, payment);
+    QCOMPARE(field("SELECT quantity FROM salesitem WHERE id = ?", {line}).toInt(), 1);
+    QCOMPARE(m_shop->count("payment"), 1);
+}
+
+void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
+    m_shop->product("R-1", "111", "10", 5);
+    QVERIFY(db().execute("INSERT INTO labor (description, OURS) VALUES ('Install', 90)"));
+    const qint64 labour = field("SELECT max(id) FROM labor").toLongLong();
+    const qint64 closed = m_shop->ticket(m_customer, "Close");
+    const qint64 line = m_shop->equipment(closed, "10", 1, "R-1");
+    const qint64 work = m_shop->install(closed, "20", 1);
+    const qint64 payment = m_shop->payment(closed, "5");
+    QVERIFY(db().execute("UPDATE sales SET year = '2001', note = 'kept' WHERE id = ?", {closed}));
+
+    const std::pair<const char*, std::function<WriteOutcome()>> writes[] = {
+        {"scan",
+         [&] {
+             return m_store->addEquipmentByBarcode(closed, "111");
+         }},
+        {"install",
+         [&] {
+             return m_store->addInstallWork(closed, labour, {});
+         }},
+        {"quantity",
+         [&] {
+             return m_store->changeLine(closed, LineKind::Equipment, line, LineField::Quantity,
+                                        "9");
+         }},
+        {"charge",
+         [&] {
+             return m_store->changeLine(closed, LineKind::Install, work, LineField::Charge, "1");
+         }},
+        {"payment",
+         [&] {
+             return m_store->takePayment(closed, "Cash", "10");
+         }},
+        {"remove line",
+         [&] {
+             return m_store->removeLine(closed, LineKind::Equipment, line);
+         }},
+        {"remove install",
+         [&] {
+             return m_store->removeLine(closed, LineKind::Install, work);
+         }},
+        {"remove payment",
+         [&] {
+             return m_store->removePayment(closed, payment);
+         }},
+        {"year",
+         [&] {
+             return m_store->setVehicle(closed, sales::VehicleField::Year, "1999");
+         }},
+        {"note",
+         [&] {
+             return m_store->setNote(closed, "changed");
+         }},
+        {"remove ticket",
+         [&] {
+             return m_store->removeTicket(closed);
+         }},
+        {"finalize",
+         [&] {
+             return m_store->finalizeTicket(closed);
+         }},
+    };
+    const QString refusal = QStringLiteral("Ticket # %1 is no longer open; nothing was changed.")
+                                .arg(QString::number(closed).rightJustified(4, u'0'));
+    for (const auto& [name, write] : writes) {
+        m_test->messages.shown.clear();
+        QCOMPARE(write(), WriteOutcome::TicketNotOpen);
+        QVERIFY2(m_test->messages.shown == QStringList{refusal}, name);
+    }
+    const auto ticket = m_store->readTicket(closed);
+    QCOMPARE(ticket->equipment.size(), 1);
+    QVERIFY(ticket->equipment[0].quantity == 1);
+    QCOMPARE(ticket->installs.size(), 1);
+    QCOMPARE(ticket->installs[0].charge.cents(), 2000);
+    QCOMPARE(ticket->payments.size(), 1);
+    QCOMPARE(ticket->header.year, "2001");
+    QCOMPARE(ticket->header.note, "kept");
+    QCOMPARE(field("SELECT qoh FROM product WHERE partnumber = 'R-1'").toInt(), 5);
+}
+
+void TicketStoreTest::finalizesOnceLoweringStockPerLine() {
+    const qint64 twice = m_shop->product("R-1", "1", "10", 5);
+    const qint64 once = m_shop->product("S-2", "2", "10", 5);
+    m_shop->equipment(m_ticket, "10", 1, "R-1");
+    m_shop->equipment(m_ticket, "10", 4, " R-1 ");
+    m_shop->equipment(m_ticket, "10", 5, "S-2");
+    m_shop->equipment(m_ticket, "10", 1, "NO-SUCH");
+    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::Written);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {once}).toInt(), 4);
+    QVERIFY(m_store->readTicket(m_ticket)->header.isClosed());
+
+    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::TicketNotOpen);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
+}
+
+void TicketStoreTest::keepsAWriteOutOfATicketClosedMeanwhile() {
+    // Workstation B finalizes; before it commits, workstation A scans onto the same ticket.
+    const data::ConnectionSettings where = m_test->settings().value;
+    m_shop->product("R-1", "111", "10", 5);
+    data::Database::Transaction closing(db());
+    QVERIFY(closing.active());
+    QVERIFY(!db().run("UPDATE sales SET status = 'Close' WHERE id = ?", {m_ticket}).failed());
+
+    WriteOutcome outcome = WriteOutcome::Written;
+    std::thread workstationA([&] {
+        const data::FixedSettings settings(where);
+        data::ScriptedMessages messages;
+        data::Database database(settings, messages);
+        TicketStore store(database, messages);
+        outcome = store.addEquipmentByBarcode(m_ticket, "111");
+    });
+    QTest::qSleep(300);
+    QVERIFY(closing.commit());
+    workstationA.join();
+
+    // A waited for B and found the ticket closed, or found the database busy: either way
+    // the closed ticket gained no line.
+    QVERIFY(outcome != WriteOutcome::Written);
+    QCOMPARE(m_shop->count("salesitem"), 0);
+}
+
+QTEST_GUILESS_MAIN(TicketStoreTest)
+#include "tst_ticket_store.moc"
