@@ -106,22 +106,9 @@ void FindCustomerTest::narrowsOnEveryKeystroke_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("prefix") << QByteArray("Text1") << "Garc" << QStringList{"Garcia"};
-    QTest::newRow("letter case ignored")
-        << QByteArray("Text1") << "gar" << QStringList{"Garcia", "Garner", "garrett"};
-    QTest::newRow("blanks around are trimmed")
-        << QByteArray("Text1") << "  garn " << QStringList{"Garner"};
-    QTest::newRow("apostrophe") << QByteArray("Text1") << "O'N" << QStringList{"O'Neill"};
-    QTest::newRow("percent is a character")
-        << QByteArray("Text1") << "50%" << QStringList{"50% Deals"};
-    QTest::newRow("underscore is a character") << QByteArray("Text1") << "a_" << QStringList{"a_b"};
     QTest::newRow("first name") << QByteArray("Text2") << "ma" << QStringList{"Garcia"};
     QTest::newRow("phone from its start")
         << QByteArray("Text3") << "512" << QStringList{"Garcia", "garrett"};
-    QTest::newRow("phone is not searched inside") << QByteArray("Text3") << "555" << QStringList{};
-    QTest::newRow("blanks alone let everyone through")
-        << QByteArray("Text1") << "   "
-        << QStringList{"Garcia",    "Garner",   "garrett", "O'Neill",
-                       "50% Deals", "500 Club", "a_b",     "axb"};
 }
 
 void FindCustomerTest::narrowsOnEveryKeystroke() {

@@ -1,0 +1,188 @@
+#include "customers/core/CustomerStore.h"
+#include "support/TestDatabase.h"
+
+#include <QTest>
+
+using customers::Customer;
+using customers::CustomerFilter;
+using customers::CustomerStore;
+using testsupport::TestDatabase;
+
+// The customer operations without any window: the search filters, reading, creating and
+// saving a record, and the state list.
+class CustomerStoreTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void searchesByPrefixes_data();
+    void searchesByPrefixes();
+    void readsWhatWasSaved();
+    void readsAnUnknownCustomerAsNotFound();
+    void refusesOverLongValuesAndKeepsTheRow();
+    void listsTheStatesInOrder();
+
+private:
+    qint64 addCustomer(const QString& last, const QString& first, const QString& phone);
+    data::Database& db() { return m_test->database(); }
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<CustomerStore> m_store;
+};
+
+void CustomerStoreTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_store = std::make_unique<CustomerStore>(db(), m_test->messages);
+}
+
+void CustomerStoreTest::cleanup() {
+    m_store.reset();
+    m_test.reset();
+}
+
+qint64 CustomerStoreTest::addCustomer(const QString& last, const QString& first,
+                                      const QString& phone) {
+    return db()
+        .insert("INSERT INTO customer (lastname, firstname, phone1) VALUES (?, ?, ?) RETURNING id",
+                {last, first, phone})
+        .value_or(0);
+}
+
+void CustomerStoreTest::searchesByPrefixes_data() {
+    QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("phone");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList everyone{"Garcia",    "Garner",   "garrett", "O'Neill",
+                               "50% Deals", "500 Club", "a_b",     "axb"};
+    QTest::newRow("nothing typed") << ""
+                                   << ""
+                                   << "" << everyone;
+    QTest::newRow("blanks alone let everyone through") << "   "
+                                                       << ""
+                                                       << "" << everyone;
+    QTest::newRow("prefix") << "Garc"
+                            << ""
+                            << "" << QStringList{"Garcia"};
+    QTest::newRow("letter case ignored") << "gAR"
+                                         << ""
+                                         << "" << QStringList{"Garcia", "Garner", "garrett"};
+    QTest::newRow("blanks around are trimmed") << "  garn "
+                                               << ""
+                                               << "" << QStringList{"Garner"};
+    QTest::newRow("apostrophe") << "O'N"
+                                << ""
+                                << "" << QStringList{"O'Neill"};
+    QTest::newRow("percent is a character") << "50%"
+                                            << ""
+                                            << "" << QStringList{"50% Deals"};
+    QTest::newRow("underscore is a character") << "a_"
+                                               << ""
+                                               << "" << QStringList{"a_b"};
+    QTest::newRow("not inside a name") << "arc"
+                                       << ""
+                                       << "" << QStringList{};
+    QTest::newRow("first name") << ""
+                                << "MA"
+                                << "" << QStringList{"Garcia"};
+    QTest::newRow("boxes combine") << "gar"
+                                   << "b"
+                                   << "" << QStringList{"Garner"};
+    QTest::newRow("phone from its start") << ""
+                                          << ""
+                                          << "512" << QStringList{"Garcia", "garrett"};
+    QTest::newRow("phone is not searched inside") << ""
+                                                  << ""
+                                                  << "555" << QStringList{};
+}
+
+void CustomerStoreTest::searchesByPrefixes() {
+    QFETCH(QString, lastName);
+    QFETCH(QString, firstName);
+    QFETCH(QString, phone);
+    QFETCH(QStringList, expected);
+    for (const auto& [last, first, number] :
+         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
+             {"Garcia", "Maria", "5125550142"},
+             {"Garner", "Bob", "2145550100"},
+             {"garrett", "Ann", "5125559999"},
+             {"O'Neill", "James", "7135550000"},
+             {"50% Deals", "Shop", ""},
+             {"500 Club", "Ray", ""},
+             {"a_b", "Under", ""},
+             {"axb", "Letter", ""}}) {
+        addCustomer(QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(number));
+    }
+    const auto found = m_store->search(CustomerFilter{lastName, firstName, phone});
+    QVERIFY(found);
+    QStringList names;
+    for (qsizetype row = 0; row < found->size(); ++row) {
+        names.append(found->lastName(row).toString());
+        QVERIFY(found->id(row) > 0);
+    }
+    QCOMPARE(names, expected);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void CustomerStoreTest::readsWhatWasSaved() {
+    const auto id = m_store->createCustomer();
+    QVERIFY(id);
+    Customer customer = *m_store->readCustomer(*id);
+    QVERIFY(customer.found);
+    QCOMPARE(customer.firstName, "enter name");
+    QVERIFY(customer.lastName.isNull());
+    QVERIFY(!customer.preferPhone);
+
+    customer.firstName = " Ana ";
+    customer.lastName = "Ruiz";
+    customer.phone3 = "5125550142";
+    customer.state = "TX";
+    customer.preferPhone = 2;
+    QVERIFY(m_store->saveCustomer(customer));
+    const Customer read = *m_store->readCustomer(*id);
+    QCOMPARE(read.firstName, "Ana");
+    QCOMPARE(read.lastName, "Ruiz");
+    QCOMPARE(read.phone3, "5125550142");
+    QCOMPARE(read.state, "TX");
+    QVERIFY(read.preferPhone == 2);
+
+    // A preferred phone outside the three is not taken for one.
+    QVERIFY(db().execute("UPDATE customer SET PreferPhone = 7 WHERE id = ?", {*id}));
+    QVERIFY(!m_store->readCustomer(*id)->preferPhone);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void CustomerStoreTest::readsAnUnknownCustomerAsNotFound() {
+    const auto customer = m_store->readCustomer(424242);
+    QVERIFY(customer);
+    QVERIFY(!customer->found);
+}
+
+void CustomerStoreTest::refusesOverLongValuesAndKeepsTheRow() {
+    const qint64 id = addCustomer("Ruiz", "Ana", "5125550142");
+    Customer customer = *m_store->readCustomer(id);
+    customer.lastName = QString(51, u'x');
+    QVERIFY(!m_store->saveCustomer(customer));
+    QCOMPARE(m_test->messages.shown,
+             QStringList{"Data length too long for field width in database"});
+    QCOMPARE(m_store->readCustomer(id)->lastName, "Ruiz");
+}
+
+void CustomerStoreTest::listsTheStatesInOrder() {
+    const auto states = m_store->states();
+    QVERIFY(states);
+    QCOMPARE(states->size(), 51);
+    QCOMPARE(states->first().code, "AK");
+    QVERIFY(std::any_of(states->begin(), states->end(),
+                        [](const customers::StateCode& state) { return state.code == u"TX"; }));
+    QVERIFY(std::is_sorted(states->begin(), states->end(),
+                           [](const auto& a, const auto& b) { return a.code < b.code; }));
+}
+
+QTEST_GUILESS_MAIN(CustomerStoreTest)
+#include "tst_customer_store.moc"
