@@ -95,6 +95,10 @@ QString fieldText(const QVariant& value) {
     return trimSpaces(value.toString());
 }
 
+QString storedText(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString();
+}
+
 QString fieldText(const QString& text) {
     return text.isNull() ? QStringLiteral("   ") : trimSpaces(text);
 }

@@ -17,7 +17,9 @@ QString formatNumber(qint64 value, QStringView pattern);
 
 // A field as display text: trimmed of spaces at both ends, or three blanks when it is null.
 QString fieldText(const QVariant& value);
-// The same for a text read with null kept as a null QString.
+// A field's text as stored, with null kept as a null QString.
+QString storedText(const QVariant& value);
+// fieldText for a text read with null kept as a null QString.
 QString fieldText(const QString& text);
 
 // A stored date and time (a date-time value, or the text "yyyy-MM-dd HH:mm:ss" an embedded

@@ -10,10 +10,6 @@ using data::RecordSet;
 
 namespace {
 
-QString textOf(const QVariant& value) {
-    return value.isNull() ? QString() : value.toString();
-}
-
 std::optional<int> preferredPhone(const QVariant& stored) {
     bool isNumber = false;
     const int choice = stored.toInt(&isNumber);
@@ -30,17 +26,17 @@ Customer customerOf(qint64 id, const RecordSet& record) {
         return customer;
     }
     customer.found = true;
-    customer.firstName = textOf(record.value(u"firstname"));
-    customer.lastName = textOf(record.value(u"lastname"));
-    customer.phone1 = textOf(record.value(u"phone1"));
-    customer.phone2 = textOf(record.value(u"phone2"));
-    customer.phone3 = textOf(record.value(u"phone3"));
-    customer.address1 = textOf(record.value(u"address1"));
-    customer.address2 = textOf(record.value(u"address2"));
-    customer.city = textOf(record.value(u"city"));
-    customer.state = textOf(record.value(u"state"));
-    customer.zipCode = textOf(record.value(u"zipcode"));
-    customer.email = textOf(record.value(u"email"));
+    customer.firstName = data::storedText(record.value(u"firstname"));
+    customer.lastName = data::storedText(record.value(u"lastname"));
+    customer.phone1 = data::storedText(record.value(u"phone1"));
+    customer.phone2 = data::storedText(record.value(u"phone2"));
+    customer.phone3 = data::storedText(record.value(u"phone3"));
+    customer.address1 = data::storedText(record.value(u"address1"));
+    customer.address2 = data::storedText(record.value(u"address2"));
+    customer.city = data::storedText(record.value(u"city"));
+    customer.state = data::storedText(record.value(u"state"));
+    customer.zipCode = data::storedText(record.value(u"zipcode"));
+    customer.email = data::storedText(record.value(u"email"));
     customer.preferPhone = preferredPhone(record.value(u"PreferPhone"));
     return customer;
 }

@@ -17,10 +17,6 @@ namespace {
 const QString executeRoutine = QStringLiteral("Execute:");
 const QString openCondition = QStringLiteral("upper(trim(status)) = 'OPEN'");
 
-QString textOf(const QVariant& value) {
-    return value.isNull() ? QString() : value.toString();
-}
-
 std::optional<qint64> quantityOf(const QVariant& value) {
     if (value.isNull()) {
         return std::nullopt;
@@ -77,28 +73,28 @@ std::optional<std::pair<QString, QVariant>> cellValue(LineKind kind, LineField f
 EquipmentLine equipmentLine(const RecordSet& row) {
     EquipmentLine line;
     line.id = row.value(u"id").toLongLong();
-    line.partNumber = textOf(row.value(u"partnumber"));
-    line.barcode = textOf(row.value(u"barcode"));
-    line.modelNumber = textOf(row.value(u"modelnumber"));
-    line.description = textOf(row.value(u"description"));
+    line.partNumber = data::storedText(row.value(u"partnumber"));
+    line.barcode = data::storedText(row.value(u"barcode"));
+    line.modelNumber = data::storedText(row.value(u"modelnumber"));
+    line.description = data::storedText(row.value(u"description"));
     line.quantity = quantityOf(row.value(u"quantity"));
     line.price = moneyOf(row.value(u"price"));
-    line.note = textOf(row.value(u"note"));
+    line.note = data::storedText(row.value(u"note"));
     return line;
 }
 
 InstallLine installLine(const RecordSet& row) {
     InstallLine line;
     line.id = row.value(u"id").toLongLong();
-    line.description = textOf(row.value(u"description"));
+    line.description = data::storedText(row.value(u"description"));
     line.quantity = quantityOf(row.value(u"quantity"));
     line.charge = moneyOf(row.value(u"charge"));
-    line.note = textOf(row.value(u"note"));
+    line.note = data::storedText(row.value(u"note"));
     return line;
 }
 
 Payment payment(const RecordSet& row) {
-    return {row.value(u"id").toLongLong(), textOf(row.value(u"description")),
+    return {row.value(u"id").toLongLong(), data::storedText(row.value(u"description")),
             moneyOf(row.value(u"amount"))};
 }
 
@@ -126,9 +122,10 @@ std::optional<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) 
     QList<TicketSummary> tickets;
     tickets.reserve(rows->count());
     for (; !rows->eof(); rows->moveNext()) {
-        tickets.append({rows->value(u"id").toLongLong(), rows->value(u"saledate"),
-                        textOf(rows->value(u"year")), textOf(rows->value(u"make")),
-                        textOf(rows->value(u"model")), textOf(rows->value(u"status"))});
+        tickets.append(
+            {rows->value(u"id").toLongLong(), rows->value(u"saledate"),
+             data::storedText(rows->value(u"year")), data::storedText(rows->value(u"make")),
+             data::storedText(rows->value(u"model")), data::storedText(rows->value(u"status"))});
     }
     return tickets;
 }
@@ -153,12 +150,12 @@ std::optional<Ticket> TicketStore::readTicket(qint64 ticketId) {
     header.id = ticketId;
     if (!rows->eof()) {
         header.found = true;
-        header.status = textOf(rows->value(u"status"));
+        header.status = data::storedText(rows->value(u"status"));
         header.saleDate = rows->value(u"saledate");
-        header.year = textOf(rows->value(u"year"));
-        header.make = textOf(rows->value(u"make"));
-        header.model = textOf(rows->value(u"model"));
-        header.note = textOf(rows->value(u"note"));
+        header.year = data::storedText(rows->value(u"year"));
+        header.make = data::storedText(rows->value(u"make"));
+        header.model = data::storedText(rows->value(u"model"));
+        header.note = data::storedText(rows->value(u"note"));
     }
     if (!readLines(ticketId, ticket)) {
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "customers/core/CustomerStore.h"
+#include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
 #include <QTest>
@@ -24,7 +25,6 @@ private Q_SLOTS:
     void listsTheStatesInOrder();
 
 private:
-    qint64 addCustomer(const QString& last, const QString& first, const QString& phone);
     data::Database& db() { return m_test->database(); }
 
     std::unique_ptr<TestDatabase> m_test;
@@ -43,14 +43,6 @@ void CustomerStoreTest::init() {
 void CustomerStoreTest::cleanup() {
     m_store.reset();
     m_test.reset();
-}
-
-qint64 CustomerStoreTest::addCustomer(const QString& last, const QString& first,
-                                      const QString& phone) {
-    return db()
-        .insert("INSERT INTO customer (lastname, firstname, phone1) VALUES (?, ?, ?) RETURNING id",
-                {last, first, phone})
-        .value_or(0);
 }
 
 void CustomerStoreTest::searchesByPrefixes_data() {
@@ -106,18 +98,7 @@ void CustomerStoreTest::searchesByPrefixes() {
     QFETCH(QString, firstName);
     QFETCH(QString, phone);
     QFETCH(QStringList, expected);
-    for (const auto& [last, first, number] :
-         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"Garcia", "Maria", "5125550142"},
-             {"Garner", "Bob", "2145550100"},
-             {"garrett", "Ann", "5125559999"},
-             {"O'Neill", "James", "7135550000"},
-             {"50% Deals", "Shop", ""},
-             {"500 Club", "Ray", ""},
-             {"a_b", "Under", ""},
-             {"axb", "Letter", ""}}) {
-        addCustomer(QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(number));
-    }
+    testsupport::ShopFixture(db()).searchCustomers();
     const auto found = m_store->search(CustomerFilter{lastName, firstName, phone});
     QVERIFY(found);
     QStringList names;
@@ -164,7 +145,7 @@ void CustomerStoreTest::readsAnUnknownCustomerAsNotFound() {
 }
 
 void CustomerStoreTest::refusesOverLongValuesAndKeepsTheRow() {
-    const qint64 id = addCustomer("Ruiz", "Ana", "5125550142");
+    const qint64 id = testsupport::ShopFixture(db()).customer("Ruiz", "Ana", "5125550142");
     Customer customer = *m_store->readCustomer(id);
     customer.lastName = QString(51, u'x');
     QVERIFY(!m_store->saveCustomer(customer));

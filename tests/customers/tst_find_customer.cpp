@@ -1,6 +1,7 @@
 #include "controls/Grid.h"
 #include "controls/Twips.h"
 #include "customers/gui/CustomerSearchPanel.h"
+#include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
 #include <QHeaderView>
@@ -31,7 +32,6 @@ private Q_SLOTS:
     void keepsTheListWhenTheDatabaseIsGone();
 
 private:
-    qint64 addCustomer(const QString& last, const QString& first, const QString& phone = {});
     QLineEdit* box(const char* name) { return m_panel->findChild<QLineEdit*>(QLatin1String(name)); }
     controls::Grid* grid() {
         return m_panel->findChild<controls::Grid*>(QStringLiteral("vbalGrid1"));
@@ -48,18 +48,7 @@ void FindCustomerTest::init() {
         QSKIP(qPrintable(m_test->problem()));
     }
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
-    for (const auto& [last, first, phone] :
-         std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"Garcia", "Maria", "5125550142"},
-             {"Garner", "Bob", "2145550100"},
-             {"garrett", "Ann", "5125559999"},
-             {"O'Neill", "James", "7135550000"},
-             {"50% Deals", "Shop", ""},
-             {"500 Club", "Ray", ""},
-             {"a_b", "Under", ""},
-             {"axb", "Letter", ""}}) {
-        addCustomer(QString::fromUtf8(last), QString::fromUtf8(first), QString::fromUtf8(phone));
-    }
+    testsupport::ShopFixture(m_test->database()).searchCustomers();
     m_panel = std::make_unique<CustomerSearchPanel>(m_test->database(), m_test->messages);
     m_panel->resize(900, 500);
     m_panel->show();
@@ -69,15 +58,6 @@ void FindCustomerTest::init() {
 void FindCustomerTest::cleanup() {
     m_panel.reset();
     m_test.reset();
-}
-
-qint64 FindCustomerTest::addCustomer(const QString& last, const QString& first,
-                                     const QString& phone) {
-    return m_test->database()
-        .insert("INSERT INTO customer (lastname, firstname, phone1, address1, zipcode) "
-                "VALUES (?, ?, ?, '1 Main St', '78701') RETURNING id",
-                {last, first, phone})
-        .value_or(0);
 }
 
 QStringList FindCustomerTest::lastNames() {
@@ -134,7 +114,7 @@ void FindCustomerTest::combinesTheBoxes() {
 void FindCustomerTest::seesCustomersAddedElsewhereAtTheNextKeystroke() {
     QTest::keyClicks(box("Text1"), "Ga");
     QCOMPARE(grid()->rowCount(), 3);
-    addCustomer("Gates", "Bill");
+    testsupport::ShopFixture(m_test->database()).customer("Gates", "Bill", "");
     QTest::keyClicks(box("Text1"), "t");
     QCOMPARE(lastNames(), QStringList{"Gates"});
 }

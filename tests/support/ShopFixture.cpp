@@ -11,6 +11,28 @@ qint64 ShopFixture::customer(const QString& lastName) {
                   {lastName});
 }
 
+qint64 ShopFixture::customer(const QString& lastName, const QString& firstName,
+                             const QString& phone) {
+    return insert(QStringLiteral("INSERT INTO customer (lastname, firstname, phone1, address1, "
+                                 "zipcode) VALUES (?, ?, ?, '1 Main St', '78701')"),
+                  {lastName, firstName, phone});
+}
+
+void ShopFixture::searchCustomers() {
+    const char* const people[][3] = {{"Garcia", "Maria", "5125550142"},
+                                     {"Garner", "Bob", "2145550100"},
+                                     {"garrett", "Ann", "5125559999"},
+                                     {"O'Neill", "James", "7135550000"},
+                                     {"50% Deals", "Shop", ""},
+                                     {"500 Club", "Ray", ""},
+                                     {"a_b", "Under", ""},
+                                     {"axb", "Letter", ""}};
+    for (const auto& person : people) {
+        customer(QString::fromUtf8(person[0]), QString::fromUtf8(person[1]),
+                 QString::fromUtf8(person[2]));
+    }
+}
+
 qint64 ShopFixture::ticket(qint64 customerId, const QString& status, const QString& saleDate) {
     return insert(
         QStringLiteral("INSERT INTO sales (customerid, status, saledate) VALUES (?, ?, ?)"),

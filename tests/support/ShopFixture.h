@@ -11,6 +11,10 @@ public:
         : m_database(database) {}
 
     qint64 customer(const QString& lastName = QStringLiteral("Garcia"));
+    // Eight customers whose names and phones try the search: letter case, an apostrophe,
+    // "%" and "_" as characters, phones that share their start. Each lives at "1 Main St", 78701.
+    void searchCustomers();
+    qint64 customer(const QString& lastName, const QString& firstName, const QString& phone);
     qint64 ticket(qint64 customerId, const QString& status = QStringLiteral("Open"),
                   const QString& saleDate = QStringLiteral("2026-12-01 10:00:00"));
     qint64 equipment(qint64 ticketId, const QString& price, int quantity = 1,
