@@ -2,6 +2,7 @@
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "inventory/gui/InventoryWindow.h"
 #include "sales/gui/SalesWindow.h"
 
 #include <QApplication>
@@ -117,6 +118,16 @@ int main(int argc, char** argv) {
     }
     sales::SalesWindow window(database, messages);
     messages.setParent(&window);
+    // One inventory window, made when first asked for; each later request brings it forward.
+    inventory::InventoryWindow* inventoryWindow = nullptr;
+    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, [&] {
+        if (!inventoryWindow) {
+            inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
+        }
+        inventoryWindow->show();
+        inventoryWindow->raise();
+        inventoryWindow->activateWindow();
+    });
     window.show();
     return QCoreApplication::exec();
 }

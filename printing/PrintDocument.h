@@ -123,6 +123,9 @@ public:
                           int lineWidth = 0);
     void drawBox(double left = -1, double top = -1, double width = -1, double height = -1,
                  qint64 colorLine = -1, qint64 colorFill = -1, int fillStyle = 1);
+    // A solid rectangle in the text colour, without an outline: exactly the area given, at any
+    // resolution (bar codes are drawn this way).
+    void fillArea(double left, double top, double width, double height);
     void drawCircle(double centreX, double centreY, double radius, qint64 colorLine = -1,
                     qint64 colorFill = -1, int fillStyle = 1, double aspectRatio = 1);
     // Where a picture goes; the sizes and scaleToFit come back adjusted.

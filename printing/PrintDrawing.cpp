@@ -169,6 +169,17 @@ void PrintDocument::drawBox(double left, double top, double width, double height
     painter.setBrush(Qt::NoBrush);
 }
 
+void PrintDocument::fillArea(double left, double top, double width, double height) {
+    PageTarget* on = target();
+    if (!on) {
+        return;
+    }
+    const double sx = on->pixelsPerInchX();
+    const double sy = on->pixelsPerInchY();
+    on->painter().fillRect(QRectF(left * sx, top * sy, width * sx, height * sy),
+                           colorFromRgbNumber(m_foreColor));
+}
+
 void PrintDocument::drawCircle(double centreX, double centreY, double radius, qint64 colorLine,
                                qint64 colorFill, int fillStyle, double aspectRatio) {
     const qint64 line = colorLine == -1 ? m_foreColor : colorLine;

@@ -1,9 +1,9 @@
 #include "SalesWindow.h"
 
-#include "RemoveCell.h"
 #include "TicketView.h"
 #include "controls/Grid.h"
 #include "controls/Look.h"
+#include "controls/RemoveCell.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
 #include "customers/gui/CustomerRecordPanel.h"
@@ -128,7 +128,7 @@ void SalesWindow::buildTicketList() {
                              Qt::AlignLeft, -1, column.width);
     }
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
-    attachRemoveCell(
+    controls::attachRemoveCell(
         *m_tickets, m_messages,
         {7,
          [](const controls::Grid& grid, int row) {

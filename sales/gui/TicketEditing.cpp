@@ -3,9 +3,9 @@
 
 #include "LookupPanel.h"
 #include "PaymentPanel.h"
-#include "RemoveCell.h"
 #include "TicketView.h"
 #include "controls/Grid.h"
+#include "controls/RemoveCell.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 
@@ -26,8 +26,8 @@ namespace {
 const QString placeholderScan = QStringLiteral("00000000");
 constexpr int maxScanLength = 12;
 
-RemoveCellRule lineRule(int column, int describingColumn, const char* separator,
-                        std::function<void(qint64)> remove, const char* label) {
+controls::RemoveCellRule lineRule(int column, int describingColumn, const char* separator,
+                                  std::function<void(qint64)> remove, const char* label) {
     return {column,
             [describingColumn, separator](const controls::Grid& grid, int row) {
                 return QStringLiteral("Remove   ") + grid.cellText(row, 1) +
@@ -152,15 +152,17 @@ void TicketView::connectLineGrids() {
                 });
         connect(grid, &controls::Grid::editEnded, m_cellEditor, &QWidget::hide);
     }
-    attachRemoveCell(*m_equipment, m_messages,
-                     lineRule(
-                         10, 4, ") ", [this](qint64 id) { removeLine(LineKind::Equipment, id); },
-                         "Vbalgrid2_mouseup:"));
-    attachRemoveCell(*m_install, m_messages,
-                     lineRule(
-                         7, 2, ") ", [this](qint64 id) { removeLine(LineKind::Install, id); },
-                         "Vbalgrid3_mouseup:"));
-    attachRemoveCell(
+    controls::attachRemoveCell(*m_equipment, m_messages,
+                               lineRule(
+                                   10, 4, ") ",
+                                   [this](qint64 id) { removeLine(LineKind::Equipment, id); },
+                                   "Vbalgrid2_mouseup:"));
+    controls::attachRemoveCell(*m_install, m_messages,
+                               lineRule(
+                                   7, 2, ") ",
+                                   [this](qint64 id) { removeLine(LineKind::Install, id); },
+                                   "Vbalgrid3_mouseup:"));
+    controls::attachRemoveCell(
         *m_payments, m_messages,
         {4,
          [](const controls::Grid& grid, int row) {

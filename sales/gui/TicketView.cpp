@@ -1,9 +1,9 @@
 #include "TicketView.h"
 
-#include "Icons.h"
 #include "LookupPanel.h"
 #include "PaymentPanel.h"
 #include "controls/Grid.h"
+#include "controls/Icons.h"
 #include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
@@ -53,7 +53,7 @@ void addColumns(controls::Grid* grid, std::initializer_list<ColumnSpec> columns)
     for (const ColumnSpec& column : columns) {
         const bool remove = QLatin1String(column.key) == QLatin1String("action");
         grid->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                        Qt::AlignLeft, remove ? removalImage : -1, column.width);
+                        Qt::AlignLeft, remove ? controls::removalImage : -1, column.width);
     }
 }
 
@@ -64,7 +64,7 @@ controls::Grid* lineGrid(QWidget* parent, const char* name, const QString& spoke
     grid->setAccessibleName(spokenName);
     grid->setFocusRectVisible(false);
     grid->setRowHeight(rowHeight);
-    grid->setImageList(windowImages());
+    grid->setImageList(controls::windowImages());
     grid->setWholeRowSelect(true);
     grid->setHighlightColor(QColor(210, 210, 180));
     return grid;

@@ -5,16 +5,14 @@
 #include <functional>
 
 namespace controls {
-class Grid;
-}
 
-namespace sales {
+class Grid;
 
 // How one grid removes a row through its red "Remove" cell.
 struct RemoveCellRule {
     int removeColumn = 0;
     // The Yes/No question for the selected row.
-    std::function<QString(const controls::Grid& grid, int row)> question;
+    std::function<QString(const Grid& grid, int row)> question;
     // Removes the row whose id (the item data of its first cell) is given.
     std::function<void(qint64 id)> remove;
     // Put in front of the description of a failure.
@@ -23,10 +21,10 @@ struct RemoveCellRule {
 
 // The one way a grid removes a row: a left-button release strictly inside the selected row's
 // "Remove" cell asks the rule's question and, on Yes, calls its removal with the row's id.
-void attachRemoveCell(controls::Grid& grid, data::Messages& messages, RemoveCellRule rule);
+void attachRemoveCell(Grid& grid, data::Messages& messages, RemoveCellRule rule);
 
 // The remove-cell click itself, for a release at (x, y) in the grid's coordinates.
-void removeCellClick(controls::Grid& grid, data::Messages& messages, const RemoveCellRule& rule,
+void removeCellClick(Grid& grid, data::Messages& messages, const RemoveCellRule& rule,
                      Qt::MouseButton button, int x, int y);
 
-} // namespace sales
+} // namespace controls

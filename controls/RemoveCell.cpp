@@ -1,12 +1,12 @@
 #include "RemoveCell.h"
 
-#include "controls/Grid.h"
+#include "Grid.h"
 
 #include <exception>
 
-namespace sales {
+namespace controls {
 
-void removeCellClick(controls::Grid& grid, data::Messages& messages, const RemoveCellRule& rule,
+void removeCellClick(Grid& grid, data::Messages& messages, const RemoveCellRule& rule,
                      Qt::MouseButton button, int x, int y) {
     try {
         const int row = grid.selectedRow();
@@ -27,12 +27,12 @@ void removeCellClick(controls::Grid& grid, data::Messages& messages, const Remov
     }
 }
 
-void attachRemoveCell(controls::Grid& grid, data::Messages& messages, RemoveCellRule rule) {
-    QObject::connect(&grid, &controls::Grid::mouseUp, &grid,
+void attachRemoveCell(Grid& grid, data::Messages& messages, RemoveCellRule rule) {
+    QObject::connect(&grid, &Grid::mouseUp, &grid,
                      [&grid, &messages, rule = std::move(rule)](
                          Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
                          removeCellClick(grid, messages, rule, button, x, y);
                      });
 }
 
-} // namespace sales
+} // namespace controls

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-namespace sales {
+namespace controls {
 
 namespace {
 
@@ -29,4 +29,4 @@ QList<QIcon> windowImages() {
     return images;
 }
 
-} // namespace sales
+} // namespace controls

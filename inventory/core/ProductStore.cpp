@@ -1,0 +1,200 @@
+#include "ProductStore.h"
+
+#include "data/Money.h"
+#include "data/NumberFormat.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <cmath>
+
+namespace inventory {
+
+using data::Money;
+using data::RecordSet;
+
+namespace {
+
+enum class Kind { Text, Amount, Whole };
+
+struct FieldSpec {
+    const char* column;
+    const char* label;
+    Kind kind;
+    int maxLength;
+    bool listed;
+};
+
+const FieldSpec& specOf(ProductField field) {
+    static const FieldSpec specs[] = {
+        {"category", "category", Kind::Text, 50, false},
+        {"modelnumber", "model number", Kind::Text, 50, true},
+        {"barcode", "UPC", Kind::Text, 20, false},
+        {"partnumber", "part number", Kind::Text, 30, false},
+        {"msrp", "MSRP", Kind::Amount, 0, false},
+        {"price", "price", Kind::Amount, 0, true},
+        {"cost", "cost", Kind::Amount, 0, false},
+        {"gm", "GM %", Kind::Amount, 0, false},
+        {"qoh", "quantity on hand", Kind::Whole, 0, true},
+        {"description", "description", Kind::Text, 255, true},
+    };
+    return specs[static_cast<int>(field)];
+}
+
+// The largest amount a server's money column holds, in cents, plus one.
+constexpr qint64 amountLimit = 1'000'000'000'000;
+constexpr qint64 wholeLimit = 2'147'483'647;
+
+QString amountText(const QVariant& stored) {
+    if (stored.isNull()) {
+        return {};
+    }
+    const auto amount = Money::fromVariant(stored);
+    return amount ? amount->toText() : stored.toString();
+}
+
+} // namespace
+
+int maxLength(ProductField field) {
+    return specOf(field).maxLength;
+}
+
+bool listedInStockList(ProductField field) {
+    return specOf(field).listed;
+}
+
+ProductList::ProductList(data::RecordSet rows)
+    : m_rows(std::move(rows))
+    , m_id(m_rows.columnIndex(u"id"))
+    , m_modelNumber(m_rows.columnIndex(u"modelnumber"))
+    , m_description(m_rows.columnIndex(u"description"))
+    , m_onHand(m_rows.columnIndex(u"QOH"))
+    , m_available(m_rows.columnIndex(u"Available"))
+    , m_price(m_rows.columnIndex(u"Price")) {}
+
+QVariant ProductList::price(qsizetype row) const {
+    const QVariant stored = m_rows.valueAt(row, m_price);
+    return stored.isNull() ? stored : QVariant(amountText(stored));
+}
+
+ProductStore::ProductStore(data::Database& database, data::Messages& messages)
+    : m_database(database)
+    , m_messages(messages) {}
+
+std::optional<ProductList> ProductStore::listProducts() {
+    auto rows = m_database.query(QStringLiteral(
+        "SELECT id, modelnumber, description, QOH, Available, Price FROM vw_product_available "
+        "ORDER BY id"));
+    if (!rows) {
+        return std::nullopt;
+    }
+    return ProductList(std::move(*rows));
+}
+
+std::optional<ProductList> ProductStore::listProduct(qint64 id) {
+    auto rows = m_database.query(
+        QStringLiteral("SELECT id, modelnumber, description, QOH, Available, Price "
+                       "FROM vw_product_available WHERE id = ?"),
+        {id});
+    if (!rows) {
+        return std::nullopt;
+    }
+    return ProductList(std::move(*rows));
+}
+
+std::optional<Product> ProductStore::readProduct(qint64 id) {
+    const auto rows = m_database.query(QStringLiteral("SELECT * FROM product WHERE id = ?"), {id});
+    if (!rows) {
+        return std::nullopt;
+    }
+    Product product;
+    product.id = id;
+    if (rows->eof()) {
+        return product;
+    }
+    product.found = true;
+    product.category = data::storedText(rows->value(u"category"));
+    product.modelNumber = data::storedText(rows->value(u"modelnumber"));
+    product.barcode = data::storedText(rows->value(u"barcode"));
+    product.partNumber = data::storedText(rows->value(u"partnumber"));
+    product.msrp = amountText(rows->value(u"msrp"));
+    product.price = amountText(rows->value(u"price"));
+    product.cost = amountText(rows->value(u"cost"));
+    product.grossMargin = amountText(rows->value(u"gm"));
+    product.onHand = data::storedText(rows->value(u"qoh"));
+    product.description = data::storedText(rows->value(u"description"));
+    return product;
+}
+
+std::optional<qint64> ProductStore::createProduct() {
+    return m_database.insert(
+        QStringLiteral("INSERT INTO product (category, description, partnumber) "
+                       "VALUES ('item category', 'new item description', ?) RETURNING id"),
+        {generatePartNumber()});
+}
+
+bool ProductStore::removeProduct(qint64 id) {
+    return m_database.execute(QStringLiteral("DELETE FROM product WHERE id = ?"), {id});
+}
+
+std::optional<QString> ProductStore::changeField(qint64 id, ProductField field,
+                                                 const QString& typed) {
+    QString text = data::trimSpaces(typed);
+    if (field == ProductField::PartNumber && text.isEmpty()) {
+        text = generatePartNumber(); // a product always keeps a part number
+    }
+    const std::optional<QVariant> value = checkedValue(field, text);
+    if (!value) {
+        return std::nullopt;
+    }
+    const QString statement = QStringLiteral("UPDATE product SET %1 = ? WHERE id = ?")
+                                  .arg(QLatin1String(specOf(field).column));
+    if (!m_database.execute(statement, {*value, id})) {
+        return std::nullopt;
+    }
+    return value->isNull() ? QString() : value->toString();
+}
+
+std::optional<QVariant> ProductStore::checkedValue(ProductField field, const QString& text) {
+    const FieldSpec& spec = specOf(field);
+    const QString label = QLatin1String(spec.label);
+    const auto refuse = [&](const QString& rule) {
+        m_messages.inform(QStringLiteral("The %1 %2; it was not changed.").arg(label, rule));
+        return std::nullopt;
+    };
+    if (spec.kind == Kind::Text) {
+        if (text.size() > spec.maxLength) {
+            return refuse(QStringLiteral("can be at most %1 characters long").arg(spec.maxLength));
+        }
+        return QVariant(text);
+    }
+    if (text.isEmpty()) {
+        return QVariant(); // no value
+    }
+    if (spec.kind == Kind::Whole) {
+        bool isNumber = false;
+        const qint64 number = text.toLongLong(&isNumber);
+        if (!isNumber || std::abs(number) > wholeLimit) {
+            return refuse(QStringLiteral("must be a whole number, like 12"));
+        }
+        return QVariant(number);
+    }
+    const std::optional<Money> amount = Money::fromText(text);
+    if (!amount) {
+        return refuse(QStringLiteral("must be a number, like 12.50"));
+    }
+    if (std::abs(amount->cents()) >= amountLimit) {
+        return refuse(QStringLiteral("must be less than 10,000,000,000.00 in size"));
+    }
+    return QVariant(amount->toText());
+}
+
+QString ProductStore::generatePartNumber() {
+    // Seeded afresh by the system: two workstations, or two runs, never draw the same numbers.
+    const double fraction = QRandomGenerator::global()->generateDouble();
+    const QDateTime now = QDateTime::currentDateTime();
+    const double serialDay = static_cast<double>(QDate(1899, 12, 30).daysTo(now.date())) +
+                             now.time().msecsSinceStartOfDay() / 86'400'000.0;
+    return QString::number(fraction * 100 + std::nearbyint(serialDay), 'g', 15);
+}
+
+} // namespace inventory

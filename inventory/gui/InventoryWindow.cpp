@@ -1,0 +1,348 @@
+#include "InventoryWindow.h"
+
+#include "BarcodeLabel.h"
+#include "BarcodeView.h"
+#include "controls/Grid.h"
+#include "controls/Icons.h"
+#include "controls/Look.h"
+#include "controls/RemoveCell.h"
+#include "controls/Splitter.h"
+#include "controls/Twips.h"
+#include "data/NumberFormat.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace inventory {
+
+using controls::CellFlag;
+using data::fieldText;
+using data::trimSpaces;
+
+namespace {
+
+constexpr int removeColumn = 7;
+
+QWidget* pane(const char* name, const QColor& colour) {
+    auto* made = new QWidget;
+    made->setObjectName(QString::fromLatin1(name));
+    controls::paintBackground(made, colour);
+    return made;
+}
+
+QLabel* caption(const QString& text, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(text);
+    label->setFont(controls::boldFont());
+    if (buddy) {
+        label->setBuddy(buddy);
+    }
+    return label;
+}
+
+bool isAmountOrCount(ProductField field) {
+    return field == ProductField::Msrp || field == ProductField::Price ||
+           field == ProductField::Cost || field == ProductField::GrossMargin ||
+           field == ProductField::OnHand;
+}
+
+} // namespace
+
+InventoryWindow::InventoryWindow(data::Database& database, data::Messages& messages,
+                                 QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_store(database, messages)
+    , m_messages(messages)
+    , m_ownPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    , m_printer(m_ownPrinter.get()) {
+    setObjectName(QStringLiteral("frmInventory"));
+    setWindowTitle(QStringLiteral("Store Inventory"));
+    controls::paintBackground(this, QColor(255, 224, 192));
+    buildListPane();
+    buildDetailPane();
+
+    m_splitter = new controls::Splitter(this);
+    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setAccessibleName(QStringLiteral("Stock list and product areas"));
+    m_splitter->setOrientation(false);
+    m_splitter->setChild1(m_listPane);
+    m_splitter->setChild2(m_detailPane);
+    m_splitter->setSplitPercent(50);
+    m_splitter->setSplitterWidth(50);
+    m_splitter->setSplitterColor(QColor(0, 0, 255));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(controls::twips(50), controls::twips(50), controls::twips(50),
+                               controls::twips(50));
+    layout->addWidget(m_splitter);
+    m_detailPane->hide();
+
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::min(1180, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
+    loadProductList();
+}
+
+InventoryWindow::~InventoryWindow() = default;
+
+void InventoryWindow::buildListPane() {
+    m_listPane = pane("picList", QColor(255, 192, 128));
+    auto* layout = new QGridLayout(m_listPane);
+    layout->addWidget(caption(QStringLiteral("Equipment List")), 0, 0);
+    m_newItem = new QPushButton(QStringLiteral("New Item"));
+    m_newItem->setObjectName(QStringLiteral("cmdNew"));
+    m_newItem->setFont(controls::boldFont());
+    layout->addWidget(m_newItem, 0, 1, Qt::AlignRight);
+    connect(m_newItem, &QPushButton::clicked, this, &InventoryWindow::newItem);
+
+    m_grid = new controls::Grid;
+    m_grid->setObjectName(QStringLiteral("vbalGrid1"));
+    m_grid->setAccessibleName(QStringLiteral("Products"));
+    m_grid->setRowHeight(30);
+    m_grid->setWholeRowSelect(true);
+    m_grid->setImageList(controls::windowImages());
+    const struct {
+        const char* key;
+        const char* header;
+        int width;
+    } columns[] = {{"ID", "No.", 50},
+                   {"modelnumber", "Model No.", 100},
+                   {"Description", "Description", 220},
+                   {"QOH", "QOH", 50},
+                   {"Available", "Available", 60},
+                   {"Price", "Price", 70},
+                   {"Remove", "remove", 80}};
+    for (const auto& column : columns) {
+        const bool remove = QLatin1String(column.key) == QLatin1String("Remove");
+        m_grid->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
+                          Qt::AlignLeft, remove ? controls::removalImage : -1, column.width);
+    }
+    layout->addWidget(m_grid, 1, 0, 1, 2);
+    connect(m_grid, &controls::Grid::dblClick, this, &InventoryWindow::chooseSelectedRow);
+    m_grid->installEventFilter(this);
+    controls::attachRemoveCell(
+        *m_grid, m_messages,
+        {removeColumn,
+         [](const controls::Grid& grid, int row) {
+             return QStringLiteral("Remove   ") + grid.cellText(row, 1) + QStringLiteral(") ") +
+                    grid.cellText(row, 3) + QStringLiteral("?");
+         },
+         [this](qint64 id) { removeProduct(id); }, QStringLiteral("Vbalgrid1_mouseup:")});
+}
+
+QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const QString& text,
+                                     int row, int column) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(text);
+    if (maxLength(field) > 0) {
+        box->setMaxLength(maxLength(field));
+    }
+    if (isAmountOrCount(field)) {
+        box->setAlignment(Qt::AlignRight);
+    }
+    auto* layout = static_cast<QGridLayout*>(m_detailPane->layout());
+    layout->addWidget(caption(text, box), row, column);
+    layout->addWidget(box, row, column + 1);
+    connect(box, &QLineEdit::textChanged, this,
+            [this, field](const QString& typed) { fieldChanged(field, typed); });
+    m_boxes[static_cast<size_t>(field)] = box;
+    return box;
+}
+
+void InventoryWindow::buildDetailPane() {
+    m_detailPane = pane("picProductDetail", QColor(192, 192, 255));
+    auto* layout = new QGridLayout(m_detailPane);
+    addField(ProductField::Category, "txtCategory", QStringLiteral("Category"), 0, 0);
+    addField(ProductField::ModelNumber, "txtModelNumber", QStringLiteral("Model Number"), 1, 0);
+    addField(ProductField::Barcode, "txtUPC", QStringLiteral("UPC"), 2, 0);
+    addField(ProductField::PartNumber, "txtPartNumber", QStringLiteral("Part Number"), 3, 0);
+    addField(ProductField::Msrp, "txtMSRP", QStringLiteral("MSRP"), 4, 0);
+    addField(ProductField::Price, "txtPrice", QStringLiteral("Price"), 5, 0);
+    addField(ProductField::Cost, "txtCost", QStringLiteral("Cost"), 6, 0);
+    addField(ProductField::GrossMargin, "txtGM", QStringLiteral("GM"), 7, 0);
+    layout->addWidget(caption(QStringLiteral("%")), 7, 2);
+    addField(ProductField::OnHand, "txtQOH", QStringLiteral("QOH"), 8, 0);
+
+    auto* image = new QLabel(QStringLiteral("Image"));
+    image->setObjectName(QStringLiteral("Picture2"));
+    image->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    image->setMinimumSize(120, 120);
+    controls::paintBackground(image, QColor(64, 64, 64));
+    QPalette light = image->palette();
+    light.setColor(QPalette::WindowText, Qt::white);
+    image->setPalette(light);
+    layout->addWidget(image, 0, 3, 5, 1);
+
+    m_description = new QPlainTextEdit;
+    m_description->setObjectName(QStringLiteral("txtDescription"));
+    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setTabChangesFocus(true);
+    m_description->setMaximumHeight(90);
+    layout->addWidget(caption(QStringLiteral("Description"), m_description), 9, 0, Qt::AlignTop);
+    layout->addWidget(m_description, 9, 1, 1, 3);
+    connect(m_description, &QPlainTextEdit::textChanged, this,
+            [this] { fieldChanged(ProductField::Description, m_description->toPlainText()); });
+
+    m_barcode = new BarcodeView;
+    layout->addWidget(caption(QStringLiteral("Barcode / UPC"), m_barcode), 10, 0, 1, 4);
+    layout->addWidget(m_barcode, 11, 0, 1, 4);
+    m_printUpc = new QPushButton(QStringLiteral("Print UPC"));
+    m_printUpc->setObjectName(QStringLiteral("Command2"));
+    m_printUpc->setFont(controls::boldFont());
+    layout->addWidget(m_printUpc, 12, 0, 1, 2, Qt::AlignLeft);
+    connect(m_printUpc, &QPushButton::clicked, this, &InventoryWindow::printLabel);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(13, 1);
+}
+
+void InventoryWindow::loadProductList() {
+    const auto products = m_store.listProducts();
+    m_grid->setRedraw(false);
+    m_grid->clear();
+    m_rowOfProduct.clear();
+    // A list that could not be read stays empty; the failure has been shown.
+    const qsizetype count = products ? products->size() : 0;
+    m_grid->setRowCount(static_cast<int>(count));
+    m_rowOfProduct.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        const int row = static_cast<int>(i) + 1;
+        showListRow(row, *products, i);
+        m_rowOfProduct.insert(products->id(i), row);
+    }
+    m_grid->setRedraw(true);
+}
+
+void InventoryWindow::showListRow(int row, const ProductList& products, qsizetype at) {
+    controls::CellData first;
+    first.text = QString::number(row);
+    first.flags = CellFlag::SingleLineEllipsis;
+    first.itemData = products.id(at);
+    m_grid->setCell(row, 1, first);
+    m_grid->setCellText(row, 2, fieldText(products.modelNumber(at)));
+    m_grid->setCellText(row, 3, fieldText(products.description(at)), CellFlag::WordWrapEllipsis);
+    m_grid->setCellText(row, 4, fieldText(products.onHand(at)));
+    m_grid->setCellText(row, 5, fieldText(products.available(at)));
+    m_grid->setCellText(row, 6, fieldText(products.price(at)));
+    controls::CellData remove;
+    remove.text = QStringLiteral("Remove");
+    remove.flags = CellFlag::AlignCenter;
+    remove.fore = QColor(255, 0, 0);
+    m_grid->setCell(row, removeColumn, remove);
+}
+
+// After a change of a listed field only the product's own row is read again: the list keeps
+// its order, so the rest of it is as it was.
+void InventoryWindow::refreshListRow(qint64 productId) {
+    const int row = m_rowOfProduct.value(productId);
+    if (row == 0) {
+        return;
+    }
+    if (const auto product = m_store.listProduct(productId); product && product->size() == 1) {
+        showListRow(row, *product, 0);
+    }
+}
+
+void InventoryWindow::loadProduct(qint64 productId) {
+    m_loading = true;
+    m_currentProductId = productId;
+    m_detailPane->show();
+    const auto product = m_store.readProduct(productId);
+    if (product && product->found) {
+        const auto show = [this](ProductField field, const QString& stored) {
+            m_boxes[static_cast<size_t>(field)]->setText(fieldText(stored));
+        };
+        show(ProductField::Barcode, product->barcode);
+        show(ProductField::Category, product->category);
+        show(ProductField::Msrp, product->msrp);
+        show(ProductField::Price, product->price);
+        show(ProductField::Cost, product->cost);
+        show(ProductField::PartNumber, product->partNumber);
+        show(ProductField::OnHand, product->onHand);
+        show(ProductField::GrossMargin, product->grossMargin);
+        m_boxes[static_cast<size_t>(ProductField::ModelNumber)]->setText(
+            trimSpaces(fieldText(product->modelNumber)));
+        m_description->setPlainText(fieldText(product->description));
+        drawBarcode();
+    }
+    m_loading = false;
+}
+
+void InventoryWindow::drawBarcode() {
+    const QString model =
+        trimSpaces(m_boxes[static_cast<size_t>(ProductField::ModelNumber)]->text());
+    m_barcode->setCode(m_boxes[static_cast<size_t>(ProductField::Barcode)]->text(),
+                       QStringLiteral("[ ") + model + QStringLiteral(" ]   ") +
+                           m_description->toPlainText().left(30));
+}
+
+void InventoryWindow::fieldChanged(ProductField field, const QString& text) {
+    if (m_loading || m_currentProductId == 0) {
+        return;
+    }
+    const auto written = m_store.changeField(m_currentProductId, field, text);
+    if (!written) {
+        return; // refused or failed, and said so; the stored value is as it was
+    }
+    if (field == ProductField::PartNumber && *written != trimSpaces(text)) {
+        m_loading = true;
+        m_boxes[static_cast<size_t>(field)]->setText(*written);
+        m_loading = false;
+    }
+    if (listedInStockList(field)) {
+        refreshListRow(m_currentProductId);
+    }
+}
+
+void InventoryWindow::newItem() {
+    const auto id = m_store.createProduct();
+    if (!id) {
+        return;
+    }
+    loadProductList();
+    loadProduct(*id);
+    if (const int row = m_rowOfProduct.value(*id); row > 0) {
+        m_grid->setSelectedCell(row, 1);
+    }
+    m_boxes[static_cast<size_t>(ProductField::Category)]->setFocus(Qt::OtherFocusReason);
+}
+
+void InventoryWindow::removeProduct(qint64 productId) {
+    m_store.removeProduct(productId);
+    loadProductList();
+    m_detailPane->hide();
+    m_currentProductId = 0;
+}
+
+void InventoryWindow::chooseSelectedRow() {
+    if (const int row = m_grid->selectedRow(); row > 0) {
+        loadProduct(m_grid->cellItemData(row, 1));
+    }
+}
+
+void InventoryWindow::printLabel() {
+    const auto box = [this](ProductField field) {
+        return trimSpaces(m_boxes[static_cast<size_t>(field)]->text());
+    };
+    printBarcodeLabel(
+        *m_printer, m_messages, m_boxes[static_cast<size_t>(ProductField::Barcode)]->text(),
+        QStringLiteral("[ ") + box(ProductField::ModelNumber) + QStringLiteral(" ]    ") +
+            trimSpaces(m_description->toPlainText()).left(30));
+}
+
+bool InventoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            chooseSelectedRow();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace inventory

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "inventory/core/ProductStore.h"
+
+#include <QHash>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPrinter;
+class QPushButton;
+
+namespace controls {
+class Grid;
+class Splitter;
+} // namespace controls
+
+namespace inventory {
+
+class BarcodeView;
+
+// The stock list beside the chosen product's record. Every change of a field is written at
+// once and shown in the list; "New Item" adds a product, the "Remove" cell removes one, and
+// "Print UPC" previews the product's bar-code label. One window, opened from the sales window
+// and owned by the program.
+class InventoryWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    InventoryWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    ~InventoryWindow() override;
+
+    // Reads the whole list again.
+    void loadProductList();
+    void loadProduct(qint64 productId);
+    qint64 currentProductId() const { return m_currentProductId; }
+    // The printer labels go to (the system's default printer unless set).
+    void setPrinter(QPrinter* printer) { m_printer = printer; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildListPane();
+    void buildDetailPane();
+    QLineEdit* addField(ProductField field, const char* name, const QString& caption, int row,
+                        int column);
+    void fieldChanged(ProductField field, const QString& text);
+    void showListRow(int row, const ProductList& products, qsizetype at);
+    void refreshListRow(qint64 productId);
+    void newItem();
+    void removeProduct(qint64 productId);
+    void chooseSelectedRow();
+    void printLabel();
+    void drawBarcode();
+
+    ProductStore m_store;
+    data::Messages& m_messages;
+    std::unique_ptr<QPrinter> m_ownPrinter;
+    QPrinter* m_printer = nullptr;
+    qint64 m_currentProductId = 0;
+    bool m_loading = false;
+    QHash<qint64, int> m_rowOfProduct;
+
+    controls::Splitter* m_splitter = nullptr;
+    QWidget* m_listPane = nullptr;
+    QWidget* m_detailPane = nullptr;
+    controls::Grid* m_grid = nullptr;
+    QPushButton* m_newItem = nullptr;
+    std::array<QLineEdit*, 9> m_boxes{}; // by field, all but the description
+    QPlainTextEdit* m_description = nullptr;
+    BarcodeView* m_barcode = nullptr;
+    QPushButton* m_printUpc = nullptr;
+};
+
+} // namespace inventory
