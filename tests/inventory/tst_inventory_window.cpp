@@ -1,0 +1,239 @@
+#include "controls/Grid.h"
+#include "data/Money.h"
+#include "inventory/gui/BarcodeView.h"
+#include "inventory/gui/InventoryWindow.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using inventory::InventoryWindow;
+using testsupport::ShopFixture;
+using testsupport::TestDatabase;
+
+// The inventory window driven as a clerk drives it.
+class InventoryWindowTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listsEveryProductAndLoadsTheChosenOne();
+    void writesEveryKeystrokeAndShowsItInTheList();
+    void keepsTheRowWhenAValueIsRefused();
+    void givesAnEmptiedPartNumberANewOne();
+    void addsNewItemsAndOpensTheLast();
+    void removesThroughTheRemoveCell();
+    void refusesALabelItCannotEncode();
+    void previewsTheLabelAndPrintsItFromThere();
+
+private:
+    template <typename T> T* child(const char* name) {
+        return m_window->findChild<T*>(QLatin1String(name));
+    }
+    controls::Grid* grid() { return child<controls::Grid>("vbalGrid1"); }
+    QLineEdit* box(const char* name) { return child<QLineEdit>(name); }
+    QVariant stored(const QString& column);
+    void choose(int row);
+    void retype(QLineEdit* box, const QString& text, QStringList* written = nullptr,
+                const QString& column = {});
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<ShopFixture> m_shop;
+    std::unique_ptr<InventoryWindow> m_window;
+    qint64 m_radio = 0;
+};
+
+void InventoryWindowTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_shop = std::make_unique<ShopFixture>(m_test->database());
+    m_radio = m_shop->product("R-1", "012345678905", "99.95", 10);
+    m_shop->product("S-2", "222", "10", 4);
+    m_window = std::make_unique<InventoryWindow>(m_test->database(), m_test->messages);
+    m_window->resize(1100, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void InventoryWindowTest::cleanup() {
+    m_window.reset();
+    m_shop.reset();
+    m_test.reset();
+}
+
+QVariant InventoryWindowTest::stored(const QString& column) {
+    const auto rows = m_test->database().query(
+        QStringLiteral("SELECT %1 FROM product WHERE id = ?").arg(column), {m_radio});
+    return rows && !rows->eof() ? rows->value(0) : QVariant();
+}
+
+void InventoryWindowTest::choose(int row) {
+    const QPoint at = grid()->cellRect(row, 2).center();
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+}
+
+void InventoryWindowTest::retype(QLineEdit* box, const QString& text, QStringList* written,
+                                 const QString& column) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (const QChar c : text) {
+        QTest::keyClick(box, c.toLatin1());
+        if (written) {
+            written->append(data::Money::fromVariant(stored(column))->toText());
+        }
+    }
+}
+
+void InventoryWindowTest::listsEveryProductAndLoadsTheChosenOne() {
+    QCOMPARE(grid()->rowCount(), 2);
+    QCOMPARE(grid()->cellText(1, 1), "1");
+    QCOMPARE(grid()->cellItemData(1, 1), m_radio);
+    QCOMPARE(grid()->cellText(1, 2), "M-1");
+    QCOMPARE(grid()->cellText(1, 3), "Product R-1");
+    QCOMPARE(grid()->cellText(1, 4), "10");
+    QCOMPARE(grid()->cellText(1, 5), "10");
+    QCOMPARE(grid()->cellText(1, 6), "99.95");
+    QCOMPARE(grid()->cellText(2, 6), "10.00");
+    QCOMPARE(grid()->cellText(1, 7), "Remove");
+    QVERIFY(!child<QWidget>("picProductDetail")->isVisible());
+
+    choose(1);
+    QVERIFY(child<QWidget>("picProductDetail")->isVisible());
+    QCOMPARE(m_window->currentProductId(), m_radio);
+    QCOMPARE(box("txtUPC")->text(), "012345678905");
+    QCOMPARE(box("txtPartNumber")->text(), "R-1");
+    QCOMPARE(box("txtPrice")->text(), "99.95");
+    QCOMPARE(box("txtQOH")->text(), "10");
+    QCOMPARE(box("txtGM")->text(), "   "); // no margin stored
+    QCOMPARE(child<QPlainTextEdit>("txtDescription")->toPlainText(), "Product R-1");
+    QCOMPARE(child<inventory::BarcodeView>("Picture1")->framedCode(), "*012345678905*");
+    QCOMPARE(child<inventory::BarcodeView>("Picture1")->accessibleDescription(),
+             "012345678905 - [ M-1 ]   Product R-1");
+    QVERIFY(stored("gm").isNull()); // showing the blanks wrote nothing
+
+    // Enter on a row opens it too.
+    grid()->setFocus();
+    grid()->setSelectedCell(2, 1);
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QCOMPARE(box("txtPartNumber")->text(), "S-2");
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
+    choose(1);
+    QStringList written;
+    retype(box("txtPrice"), "12.5", &written, "price");
+    QCOMPARE(written, (QStringList{"1.00", "12.00", "12.00", "12.50"}));
+    QCOMPARE(grid()->cellText(1, 6), "12.50");
+    retype(box("txtQOH"), "7");
+    QCOMPARE(grid()->cellText(1, 4), "7");
+    retype(box("txtCategory"), "Audio");
+    QCOMPARE(stored("category").toString(), "Audio");
+    auto* description = child<QPlainTextEdit>("txtDescription");
+    description->selectAll();
+    QTest::keyClicks(description, "Radio");
+    QCOMPARE(stored("description").toString(), "Radio");
+    QCOMPARE(grid()->cellText(1, 3), "Radio");
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {
+    choose(1);
+    box("txtPrice")->setFocus();
+    box("txtPrice")->end(false);
+    QTest::keyClick(box("txtPrice"), 'x');
+    QCOMPARE(m_test->messages.shown,
+             QStringList{"The price must be a number, like 12.50; it was not changed."});
+    QCOMPARE(box("txtPrice")->text(), "99.95x");
+    QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 9995);
+    QCOMPARE(grid()->cellText(1, 6), "99.95");
+}
+
+void InventoryWindowTest::givesAnEmptiedPartNumberANewOne() {
+    choose(1);
+    box("txtPartNumber")->clear();
+    const QString generated = box("txtPartNumber")->text();
+    QVERIFY(!generated.isEmpty());
+    QCOMPARE(stored("partnumber").toString(), generated);
+}
+
+void InventoryWindowTest::addsNewItemsAndOpensTheLast() {
+    auto* newItem = child<QPushButton>("cmdNew");
+    QTest::mouseClick(newItem, Qt::LeftButton);
+    const QString firstPart = box("txtPartNumber")->text();
+    QTest::mouseClick(newItem, Qt::LeftButton);
+    QCOMPARE(grid()->rowCount(), 4);
+    QCOMPARE(box("txtCategory")->text(), "item category");
+    QCOMPARE(child<QPlainTextEdit>("txtDescription")->toPlainText(), "new item description");
+    QVERIFY(box("txtPartNumber")->text() != firstPart);
+    QCOMPARE(m_window->currentProductId(), grid()->cellItemData(4, 1));
+    QCOMPARE(QApplication::focusWidget(), box("txtCategory"));
+}
+
+void InventoryWindowTest::removesThroughTheRemoveCell() {
+    choose(1);
+    const auto releaseOnRemove = [&](Qt::MouseButton button) {
+        grid()->setSelectedCell(1, 1);
+        QTest::mouseRelease(grid()->viewport(), button, {}, grid()->cellRect(1, 7).center());
+    };
+    m_test->messages.yesNoAnswers = {false, true};
+    releaseOnRemove(Qt::RightButton);
+    QVERIFY(m_test->messages.asked.isEmpty());
+    releaseOnRemove(Qt::LeftButton);
+    QCOMPARE(m_test->messages.asked, QStringList{"Remove   1) Product R-1?"});
+    QCOMPARE(m_shop->count("product"), 2);
+    releaseOnRemove(Qt::LeftButton);
+    QCOMPARE(m_shop->count("product"), 1);
+    QCOMPARE(grid()->rowCount(), 1);
+    QCOMPARE(grid()->cellText(1, 2), "M-1");
+    QVERIFY(!child<QWidget>("picProductDetail")->isVisible());
+}
+
+void InventoryWindowTest::refusesALabelItCannotEncode() {
+    choose(1);
+    box("txtUPC")->setText("12#4");
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].contains(QStringLiteral("\u201C#\u201D")));
+}
+
+void InventoryWindowTest::previewsTheLabelAndPrintsItFromThere() {
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("label.pdf"));
+    m_window->setPrinter(&printer);
+    choose(1);
+    // Once the preview is up (it is modal), "Print All" from its print options.
+    QTimer waiter;
+    connect(&waiter, &QTimer::timeout, this, [&waiter] {
+        auto* preview = QApplication::activeModalWidget();
+        if (!preview || preview->objectName() != u"frmMultiPgPreview") {
+            return;
+        }
+        waiter.stop();
+        preview->findChild<QPushButton*>("cmd_print")->click();
+        preview->findChild<QRadioButton*>("optPrint_3")->click();
+        preview->findChild<QPushButton*>("cmdPrint")->click();
+    });
+    waiter.start(10);
+    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    QVERIFY(QFileInfo(folder.filePath("label.pdf")).size() > 0);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+QTEST_MAIN(InventoryWindowTest)
+#include "tst_inventory_window.moc"
