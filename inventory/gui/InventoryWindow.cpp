@@ -83,7 +83,7 @@ InventoryWindow::InventoryWindow(data::Database& database, data::Messages& messa
     m_detailPane->hide();
 
     const QRect screen = this->screen()->availableGeometry();
-    resize(std::min(1180, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
+    resize(std::min(1240, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
     loadProductList();
 }
 
@@ -111,7 +111,7 @@ void InventoryWindow::buildListPane() {
         int width;
     } columns[] = {{"ID", "No.", 50},
                    {"modelnumber", "Model No.", 100},
-                   {"Description", "Description", 220},
+                   {"Description", "Description", 170},
                    {"QOH", "QOH", 50},
                    {"Available", "Available", 60},
                    {"Price", "Price", 70},
