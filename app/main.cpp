@@ -1,4 +1,6 @@
 #include "BoxMessages.h"
+#include "ConsoleMessages.h"
+#include "InvoiceCommand.h"
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -13,19 +15,9 @@
 
 namespace {
 
-// Messages of the command-line steps go to the terminal; no box is ever shown there.
-class ConsoleMessages final : public data::Messages {
-public:
-    void inform(const QString& text) override { QTextStream(stderr) << text << '\n'; }
-    bool askYesNo(const QString&) override { return false; }
-    std::optional<QString> askText(const QString&, const QString&, const QString&) override {
-        return std::nullopt;
-    }
-};
-
-bool wantsInitDb(int argc, char** argv) {
+bool wants(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--init-db") == 0) {
+        if (std::strcmp(argv[i], option) == 0) {
             return true;
         }
     }
@@ -33,7 +25,7 @@ bool wantsInitDb(int argc, char** argv) {
 }
 
 int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
-    ConsoleMessages console;
+    app::ConsoleMessages console;
     const data::ConnectionSettings where = settings.read();
     if (where.backend == data::Backend::Sqlite) {
         if (const auto error = data::prepareSqliteFile(where.file, console);
@@ -75,9 +67,14 @@ bool bringUpToDate(data::Database& database, data::Messages& messages) {
 
 int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> application;
-    if (wantsInitDb(argc, argv)) {
+    if (wants(argc, argv, "--init-db")) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     } else {
+        // A document composed without a window needs no screen.
+        if (wants(argc, argv, "--print-invoice") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
         application = std::make_unique<QApplication>(argc, argv);
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Quillbay"));
@@ -93,12 +90,22 @@ int main(int argc, char** argv) {
                                     QStringLiteral("Create the tables in the database and quit."));
     const QCommandLineOption sampleData(QStringLiteral("sample-data"),
                                         QStringLiteral("With --init-db: add a small sample shop."));
-    parser.addOptions({databaseFile, initDb, sampleData});
+    const QCommandLineOption printInvoice(
+        QStringLiteral("print-invoice"),
+        QStringLiteral("Write the invoice of ticket N as a PDF file (with --pdf) and quit."),
+        QStringLiteral("N"));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("With --print-invoice: the PDF file to write."),
+                                 QStringLiteral("FILE"));
+    parser.addOptions({databaseFile, initDb, sampleData, printInvoice, pdf});
     parser.process(*application);
 
     const data::StoredSettings settings(parser.value(databaseFile));
     if (parser.isSet(initDb)) {
         return initialiseDatabase(settings, parser.isSet(sampleData));
+    }
+    if (parser.isSet(printInvoice)) {
+        return app::printInvoiceToPdf(settings, parser.value(printInvoice), parser.value(pdf));
     }
 
     app::BoxMessages messages;

@@ -20,6 +20,7 @@ bool isClosedStatus(const QString& status);
 struct TicketHeader {
     qint64 id = 0;
     bool found = false; // false when no ticket has the id
+    qint64 customerId = 0;
     QString status;
     QVariant saleDate; // a date-time, or the text an embedded database keeps
     QString year;

@@ -1,6 +1,7 @@
 #include "TicketStore.h"
 
 #include "LeadingNumber.h"
+#include "ShopSettings.h"
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
 
@@ -156,7 +157,9 @@ std::optional<Ticket> TicketStore::readTicket(qint64 ticketId) {
         header.make = data::storedText(rows->value(u"make"));
         header.model = data::storedText(rows->value(u"model"));
         header.note = data::storedText(rows->value(u"note"));
+        header.customerId = rows->value(u"customerid").toLongLong();
     }
+    ticket.totals.taxRate = ShopSettingsStore(m_database, m_messages).read().taxRate;
     if (!readLines(ticketId, ticket)) {
         return std::nullopt;
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/Messages.h"
+
+#include <QTextStream>
+
+namespace app {
+
+// Messages of the command-line steps go to the terminal; no box is ever shown there, and no
+// question is ever answered Yes.
+class ConsoleMessages final : public data::Messages {
+public:
+    void inform(const QString& text) override { QTextStream(stderr) << text << '\n'; }
+    bool askYesNo(const QString&) override { return false; }
+    std::optional<QString> askText(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+};
+
+} // namespace app

@@ -1,0 +1,352 @@
+#include "Invoice.h"
+
+#include "PrintDocument.h"
+#include "data/NumberFormat.h"
+#include "sales/core/TicketStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <functional>
+
+namespace printing {
+
+using data::formatNumber;
+using data::Money;
+using data::trimSpaces;
+
+namespace {
+
+constexpr qint64 frameGrey = 220 + 220 * 256 + 220 * 65536;
+const QString amountPattern = QStringLiteral("0.00");
+const QString signedPattern = QStringLiteral("-0.00");
+
+QString trimmed(const QString& text) {
+    return trimSpaces(text);
+}
+
+QString phoneLine(const QString& digits) {
+    return QStringLiteral("(") + digits.left(3) + QStringLiteral(") ") + digits.mid(3, 3) + u'-' +
+           digits.mid(6, 4);
+}
+
+// One line or block of the invoice's body, with the number of text lines it takes.
+struct Row {
+    int lines = 1;
+    std::function<void()> draw;
+};
+
+class InvoiceComposer final {
+public:
+    InvoiceComposer(PrintDocument& document, const InvoiceData& invoice)
+        : m_doc(document)
+        , m_invoice(invoice) {}
+
+    void compose();
+
+private:
+    QString title() const;
+    void printHeading();
+    void printShopAndCustomer();
+    void printColumnHeader(double top);
+    void bold(bool on) { m_doc.setFontBold(on); }
+    void italic(bool on) { m_doc.setFontItalic(on); }
+    void addBlank(int count = 1);
+    void addHeading(const QString& text);
+    void addLine(const QString& left, const QVariant& quantity, Money each, Money extended,
+                 const QString& note);
+    void addTotal(const QString& label, const QString& amount);
+    void addRule(bool doubled);
+    QStringList noteLines(const QString& note);
+    void buildRows();
+    QList<int> planPages(double firstTop, double laterTop, double bottom) const;
+    void printFooter(int page, int pages);
+
+    PrintDocument& m_doc;
+    const InvoiceData& m_invoice;
+    QList<Row> m_rows;
+    double m_lineHeight = 0;
+};
+
+QString InvoiceComposer::title() const {
+    return QStringLiteral("Customer Invoice #A") +
+           formatNumber(m_invoice.ticket.header.id, u"0000");
+}
+
+void InvoiceComposer::printHeading() {
+    m_doc.setFontName(QStringLiteral("Century Gothic"));
+    m_doc.setFontSize(12);
+    bold(true);
+    m_doc.setCurrentY(0.5);
+    m_doc.drawBox(1.0, 0.45, 6.5, 0.25, -1, frameGrey, 1);
+    m_doc.printText(title(), m_doc.paperWidth() / 2);
+    PrintDocument::PictureBox logo{0.2, 0.2, 2.0, 0, false};
+    m_doc.drawPicture(QImage(logoPath(m_invoice.shop)), logo, true);
+}
+
+void InvoiceComposer::printShopAndCustomer() {
+    m_doc.setFontName(QStringLiteral("Arial"));
+    bold(false);
+    m_doc.setFontSize(10);
+    italic(true);
+    m_doc.setCurrentY(0.8);
+    const sales::ShopSettings& shop = m_invoice.shop;
+    for (const QString& line : {shop.name, shop.addressLine, shop.cityLine, shop.phoneLine}) {
+        m_doc.printRightTab(line, 1.0);
+    }
+    bold(true);
+    italic(false);
+    const customers::Customer& customer = m_invoice.customer;
+    m_doc.printText(
+        trimmed(customer.firstName) + QStringLiteral("   ") + trimmed(customer.lastName), 0.5);
+    m_doc.printText(trimmed(customer.address1), 0.5);
+    m_doc.printText(trimmed(customer.city) + QStringLiteral(", ") + trimmed(customer.state) + u' ' +
+                        trimmed(customer.zipCode),
+                    0.5);
+    if (customer.preferPhone) {
+        const QString phones[] = {customer.phone1, customer.phone2, customer.phone3};
+        const QString& phone = phones[*customer.preferPhone];
+        m_doc.printText(phone.isNull() ? QString() : phoneLine(phone), 0.5);
+    }
+    m_doc.printText();
+    const sales::TicketHeader& header = m_invoice.ticket.header;
+    m_doc.printText(QStringLiteral("Vehicle:   "), 0.5, true);
+    bold(false);
+    m_doc.printText(trimmed(header.year) + QStringLiteral("   ") + trimmed(header.make) +
+                        QStringLiteral("   ") + trimmed(header.model),
+                    -1, true);
+    m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
+    m_doc.printText();
+}
+
+void InvoiceComposer::printColumnHeader(double top) {
+    m_doc.drawBox(0.5, top - 0.05, 7.0, 0.25, -1, frameGrey, 1);
+    m_doc.setCurrentY(top);
+    bold(true);
+    m_doc.printText(QStringLiteral("Description "), 0.55, true);
+    m_doc.printRightTab(QStringLiteral("Qty"), 3.0, true);
+    m_doc.printRightTab(QStringLiteral("Price"), 2.0, true);
+    m_doc.printRightTab(QStringLiteral("Total"), 1.0);
+    bold(false);
+}
+
+void InvoiceComposer::addBlank(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_rows.append({1, [this] {
+                           m_doc.printText();
+                       }});
+    }
+}
+
+void InvoiceComposer::addHeading(const QString& text) {
+    m_rows.append({1, [this, text] {
+                       bold(true);
+                       italic(true);
+                       m_doc.printText(text, 0.55);
+                       bold(false);
+                       italic(false);
+                   }});
+}
+
+QStringList InvoiceComposer::noteLines(const QString& note) {
+    if (trimmed(note).isEmpty()) {
+        return {};
+    }
+    // Wrapped here, at the width left of the note, so that the page plan knows its lines.
+    italic(true);
+    const double width = m_doc.paperWidth() - 1.1;
+    QStringList lines;
+    for (const QString& paragraph : note.split(u'\n')) {
+        QString line;
+        for (const QString& word : paragraph.split(u' ')) {
+            const QString longer = line.isEmpty() ? word : line + u' ' + word;
+            if (!line.isEmpty() && m_doc.textWidth(longer) > width) {
+                lines.append(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines.append(line);
+    }
+    italic(false);
+    return lines;
+}
+
+void InvoiceComposer::addLine(const QString& left, const QVariant& quantity, Money each,
+                              Money extended, const QString& note) {
+    const QStringList notes = noteLines(note);
+    m_rows.append({1 + static_cast<int>(notes.size()), [=, this] {
+                       m_doc.printText(left, 0.5, true);
+                       m_doc.printRightTab(quantity, 3.0, true);
+                       m_doc.printRightTab(formatNumber(each, amountPattern), 2.0, true);
+                       m_doc.printRightTab(formatNumber(extended, amountPattern), 1.0);
+                       italic(true);
+                       for (const QString& line : notes) {
+                           m_doc.printText(line, 1.0);
+                       }
+                       italic(false);
+                   }});
+}
+
+void InvoiceComposer::addTotal(const QString& label, const QString& amount) {
+    m_rows.append({1, [this, label, amount] {
+                       bold(true);
+                       m_doc.printText(label, 4.0, true);
+                       bold(false);
+                       m_doc.printRightTab(amount, 1.0);
+                   }});
+}
+
+void InvoiceComposer::addRule(bool doubled) {
+    m_rows.append({1, [this, doubled] {
+                       if (doubled) {
+                           m_doc.drawDoubleRule(4.0, 7.5, 1, true);
+                       } else {
+                           m_doc.drawRule(4.0, 7.5, 1, true);
+                       }
+                   }});
+}
+
+QVariant quantityShown(const std::optional<qint64>& quantity) {
+    return quantity ? QVariant(*quantity) : QVariant(QString());
+}
+
+void InvoiceComposer::buildRows() {
+    const sales::Ticket& ticket = m_invoice.ticket;
+    addBlank();
+    addHeading(QStringLiteral("Equipment"));
+    addBlank();
+    for (const sales::EquipmentLine& line : ticket.equipment) {
+        addLine(trimmed(line.modelNumber) + QStringLiteral("--") + line.description.left(50),
+                quantityShown(line.quantity), line.price, line.extendedPrice(), line.note);
+    }
+    addBlank();
+    addHeading(QStringLiteral("Installs:"));
+    addBlank();
+    for (const sales::InstallLine& line : ticket.installs) {
+        addLine(line.description, quantityShown(line.quantity), line.charge, line.extendedCharge(),
+                line.note);
+    }
+    const sales::TicketTotals& totals = ticket.totals;
+    addBlank(2);
+    addRule(false);
+    addTotal(QStringLiteral("Parts:"), formatNumber(totals.equipment, amountPattern));
+    addTotal(QStringLiteral("Labor:"), formatNumber(totals.labour, amountPattern));
+    addTotal(QStringLiteral("Sub-Total:"),
+             formatNumber(totals.equipment + totals.labour, amountPattern));
+    addTotal(QStringLiteral("Tax (%1%):").arg(sales::taxRateText(totals.taxRate)),
+             formatNumber(totals.tax(), amountPattern));
+    addTotal(QStringLiteral("Total:"), formatNumber(totals.total(), amountPattern));
+    addBlank();
+    addHeading(QStringLiteral("Payments / Credits"));
+    addBlank();
+    for (const sales::Payment& payment : ticket.payments) {
+        m_rows.append({1, [this, payment] {
+                           m_doc.printText(trimmed(payment.description), 0.55, true);
+                           m_doc.printRightTab(formatNumber(payment.amount, signedPattern), 1.0);
+                       }});
+    }
+    addBlank(2);
+    addRule(false);
+    addTotal(QStringLiteral("Total Payments:"), formatNumber(totals.payments, signedPattern));
+    addBlank(2);
+    addRule(true);
+    addTotal(QStringLiteral("Balance:"), formatNumber(totals.balance(), amountPattern));
+}
+
+// The index of the first row of each page after the first.
+QList<int> InvoiceComposer::planPages(double firstTop, double laterTop, double bottom) const {
+    QList<int> breaks;
+    double y = firstTop;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const double height = m_rows[i].lines * m_lineHeight;
+        if (y + height > bottom && y > (breaks.isEmpty() ? firstTop : laterTop)) {
+            breaks.append(i);
+            y = laterTop;
+        }
+        y += height;
+    }
+    return breaks;
+}
+
+void InvoiceComposer::printFooter(int page, int pages) {
+    m_doc.setFontName(QStringLiteral("Arial"));
+    m_doc.setFontSize(10);
+    bold(false);
+    italic(false);
+    m_doc.setCurrentY(m_doc.paperHeight() - 1.5 * m_lineHeight);
+    m_doc.printCentred(QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+}
+
+void InvoiceComposer::compose() {
+    printHeading();
+    printShopAndCustomer();
+    constexpr double firstHeader = 2.5;
+    constexpr double laterHeader = 0.9;
+    printColumnHeader(firstHeader);
+    m_lineHeight = m_doc.textHeight();
+    buildRows();
+    const double bottom = m_doc.paperHeight() - 3 * m_lineHeight;
+    // Below the header's frame on a later page, which ends a quarter inch below its top.
+    const double laterBody = laterHeader + 0.25;
+    const QList<int> breaks = planPages(firstHeader + m_lineHeight, laterBody, bottom);
+    const int pages = static_cast<int>(breaks.size()) + 1;
+    int page = 1;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (breaks.contains(i)) {
+            printFooter(page++, pages);
+            m_doc.newPage();
+            m_doc.setFontName(QStringLiteral("Century Gothic"));
+            m_doc.setFontSize(12);
+            bold(true);
+            m_doc.setCurrentY(0.5);
+            m_doc.printText(title(), m_doc.paperWidth() / 2);
+            m_doc.setFontName(QStringLiteral("Arial"));
+            m_doc.setFontSize(10);
+            printColumnHeader(laterHeader);
+            m_doc.setCurrentY(laterBody);
+        }
+        m_rows[i].draw();
+    }
+    if (pages > 1) {
+        printFooter(page, pages);
+    }
+}
+
+} // namespace
+
+std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages& messages,
+                                       qint64 ticketId) {
+    if (ticketId == 0) {
+        return std::nullopt;
+    }
+    InvoiceData invoice;
+    const auto ticket = sales::TicketStore(database, messages).readTicket(ticketId);
+    if (!ticket || !ticket->header.found) {
+        return std::nullopt;
+    }
+    invoice.ticket = *ticket;
+    const auto customer =
+        customers::CustomerStore(database, messages).readCustomer(ticket->header.customerId);
+    if (!customer || !customer->found) {
+        return std::nullopt;
+    }
+    invoice.customer = *customer;
+    invoice.shop = sales::ShopSettingsStore(database, messages).read();
+    invoice.printedAt = QDateTime::currentDateTime();
+    return invoice;
+}
+
+QString logoPath(const sales::ShopSettings& shop) {
+    if (!shop.logoFile.trimmed().isEmpty()) {
+        return shop.logoFile.trimmed();
+    }
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.jpg"));
+}
+
+void composeInvoice(PrintDocument& document, const InvoiceData& invoice) {
+    InvoiceComposer(document, invoice).compose();
+}
+
+} // namespace printing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "customers/core/CustomerStore.h"
+#include "sales/core/ShopSettings.h"
+#include "sales/core/Ticket.h"
+
+#include <QDateTime>
+
+namespace printing {
+
+class PrintDocument;
+
+// What a customer invoice shows: the ticket with its lines, payments and totals, its customer,
+// the shop, and when it was printed.
+struct InvoiceData {
+    sales::Ticket ticket;
+    customers::Customer customer;
+    sales::ShopSettings shop;
+    QDateTime printedAt;
+};
+
+// Reads the invoice of a ticket; nothing for ticket 0, an unknown ticket or one without its
+// customer (and nothing said), or when reading failed (and the clerk told).
+std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages& messages,
+                                       qint64 ticketId);
+
+// The logo file the invoice prints: the shop's, else "logo.jpg" beside the program.
+QString logoPath(const sales::ShopSettings& shop);
+
+// One composition pass of the invoice on a started document. A long invoice goes on over as
+// many pages as it needs, each further page with the title and the column header again, and
+// every page then shows "Page n of m" at its foot. A missing or unreadable logo leaves its
+// square empty.
+void composeInvoice(PrintDocument& document, const InvoiceData& invoice);
+
+} // namespace printing

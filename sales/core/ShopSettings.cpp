@@ -1,0 +1,103 @@
+#include "ShopSettings.h"
+
+#include <QRegularExpression>
+
+namespace sales {
+
+namespace {
+
+const struct {
+    const char* key;
+    QString ShopSettings::*field;
+} textSettings[] = {{"ShopName", &ShopSettings::name},
+                    {"AddressLine", &ShopSettings::addressLine},
+                    {"CityLine", &ShopSettings::cityLine},
+                    {"PhoneLine", &ShopSettings::phoneLine},
+                    {"LogoFile", &ShopSettings::logoFile}};
+
+const QString taxKey = QStringLiteral("TaxRate");
+
+} // namespace
+
+std::optional<int> parseTaxRate(const QString& text) {
+    static const QRegularExpression rate(QStringLiteral("^\\s*(\\d{1,3})(?:\\.(\\d{0,3}))?\\s*$"));
+    const auto match = rate.match(text);
+    if (!match.hasMatch()) {
+        return std::nullopt;
+    }
+    const int whole = match.captured(1).toInt();
+    const int thousandths = match.captured(2).leftJustified(3, u'0').toInt();
+    const int value = whole * 1000 + thousandths;
+    if (value > 100'000) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+QString taxRateText(int rate) {
+    QString text = QStringLiteral("%1.%2").arg(rate / 1000).arg(rate % 1000, 3, 10, QChar(u'0'));
+    if (text.endsWith(u'0')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+ShopSettingsStore::ShopSettingsStore(data::Database& database, data::Messages& messages)
+    : m_database(database)
+    , m_messages(messages) {}
+
+ShopSettings ShopSettingsStore::read() {
+    ShopSettings settings;
+    data::RecordSet rows;
+    if (m_database.run(QStringLiteral("SELECT name, value FROM shopsetting"), {}, &rows).failed()) {
+        return settings;
+    }
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString key = rows.value(u"name").toString();
+        const QString value = rows.value(u"value").toString();
+        for (const auto& text : textSettings) {
+            if (key == QLatin1String(text.key)) {
+                settings.*text.field = value;
+            }
+        }
+        if (key == taxKey) {
+            settings.taxRate = parseTaxRate(value).value_or(settings.taxRate);
+        }
+    }
+    return settings;
+}
+
+bool ShopSettingsStore::save(const ShopSettings& settings) {
+    QList<std::pair<QString, QString>> values;
+    for (const auto& text : textSettings) {
+        values.append({QLatin1String(text.key), settings.*text.field});
+    }
+    values.append({taxKey, taxRateText(settings.taxRate)});
+    if (!m_database.checkConnection()) {
+        return false;
+    }
+    data::Database::Transaction transaction(m_database);
+    data::DbError error = transaction.active() ? data::DbError() : m_database.lastError();
+    for (const auto& [key, value] : values) {
+        if (!error.failed()) {
+            error = m_database.run(QStringLiteral("DELETE FROM shopsetting WHERE name = ?"), {key});
+        }
+        if (!error.failed()) {
+            error = m_database.run(
+                QStringLiteral("INSERT INTO shopsetting (name, value) VALUES (?, ?)"),
+                {key, value});
+        }
+    }
+    if (!error.failed() && !transaction.commit()) {
+        error = m_database.lastError();
+    }
+    if (error.kind == data::ErrorKind::TooLong) {
+        m_messages.inform(QStringLiteral("A shop setting can be at most 255 characters long; "
+                                         "the settings were not changed."));
+    } else if (error.failed()) {
+        m_messages.inform(QStringLiteral("Execute:") + error.description);
+    }
+    return !error.failed();
+}
+
+} // namespace sales

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QString>
+#include <optional>
+
+namespace sales {
+
+// What the shop prints on its invoices and charges as tax, kept in the database so that every
+// workstation prints the same.
+struct ShopSettings {
+    QString name;
+    QString addressLine;
+    QString cityLine;
+    QString phoneLine;
+    QString logoFile;   // empty: "logo.jpg" beside the program
+    int taxRate = 8250; // thousandths of a percent
+};
+
+// "8.25" as a tax rate in thousandths of a percent; nothing unless it is a number from 0 to 100
+// with at most three decimals.
+std::optional<int> parseTaxRate(const QString& text);
+// The rate as the invoice shows it: "8.25", "7.00", "8.375".
+QString taxRateText(int rate);
+
+// Reads and writes the shop's settings. The caller owns it.
+class ShopSettingsStore final {
+public:
+    ShopSettingsStore(data::Database& database, data::Messages& messages);
+    Q_DISABLE_COPY_MOVE(ShopSettingsStore)
+
+    // The settings; a missing or unreadable one keeps its default. Quiet: a failure gives the
+    // defaults.
+    ShopSettings read();
+    // Writes every setting in one transaction; false (and the clerk told) when refused.
+    bool save(const ShopSettings& settings);
+
+private:
+    data::Database& m_database;
+    data::Messages& m_messages;
+};
+
+} // namespace sales
