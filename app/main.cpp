@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "inventory/gui/InventoryWindow.h"
+#include "printing/TicketPrinter.h"
 #include "sales/gui/SalesWindow.h"
 
 #include <QApplication>
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
     }
     sales::SalesWindow window(database, messages);
     messages.setParent(&window);
+    printing::TicketPrinter ticketPrinter(database, messages, &window);
+    QObject::connect(&window, &sales::SalesWindow::printRequested, &window,
+                     [&](qint64 ticketId) { ticketPrinter.printTicket(ticketId); });
     // One inventory window, made when first asked for; each later request brings it forward.
     inventory::InventoryWindow* inventoryWindow = nullptr;
     QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, [&] {
