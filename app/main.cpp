@@ -7,6 +7,7 @@
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/TicketPrinter.h"
 #include "sales/gui/SalesWindow.h"
+#include "sales/gui/ShopSettingsWindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -62,6 +63,30 @@ bool bringUpToDate(data::Database& database, data::Messages& messages) {
                         error.description);
     }
     return false;
+}
+
+// What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
+// one inventory window, made when first asked for and brought forward after that.
+void connectMenus(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
+                  printing::TicketPrinter& ticketPrinter) {
+    QObject::connect(&window, &sales::SalesWindow::printRequested, &window,
+                     [&](qint64 ticketId) { ticketPrinter.printTicket(ticketId); });
+    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, [&] {
+        sales::ShopSettingsWindow settingsWindow(database, messages, &window);
+        if (settingsWindow.exec() == QDialog::Accepted) {
+            window.loadTicket(window.currentSalesId()); // the tax rate may have changed
+        }
+    });
+    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, [&] {
+        auto* inventoryWindow = window.findChild<inventory::InventoryWindow*>();
+        if (!inventoryWindow) {
+            inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
+            inventoryWindow->setPrinter(&ticketPrinter.printer());
+        }
+        inventoryWindow->show();
+        inventoryWindow->raise();
+        inventoryWindow->activateWindow();
+    });
 }
 
 } // namespace
@@ -127,18 +152,7 @@ int main(int argc, char** argv) {
     sales::SalesWindow window(database, messages);
     messages.setParent(&window);
     printing::TicketPrinter ticketPrinter(database, messages, &window);
-    QObject::connect(&window, &sales::SalesWindow::printRequested, &window,
-                     [&](qint64 ticketId) { ticketPrinter.printTicket(ticketId); });
-    // One inventory window, made when first asked for; each later request brings it forward.
-    inventory::InventoryWindow* inventoryWindow = nullptr;
-    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, [&] {
-        if (!inventoryWindow) {
-            inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
-        }
-        inventoryWindow->show();
-        inventoryWindow->raise();
-        inventoryWindow->activateWindow();
-    });
+    connectMenus(window, database, messages, ticketPrinter);
     window.show();
     return QCoreApplication::exec();
 }

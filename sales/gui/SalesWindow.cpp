@@ -65,6 +65,9 @@ SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWi
     auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
     inventory->setObjectName(QStringLiteral("mnuInventory"));
     connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
+    auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
+    shopSettings->setObjectName(QStringLiteral("mnuShopSettings"));
+    connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
 
     m_splitter->setObjectName(QStringLiteral("Splitter1"));
     m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));

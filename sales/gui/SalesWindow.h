@@ -50,6 +50,7 @@ public:
 
 Q_SIGNALS:
     void inventoryRequested();
+    void shopSettingsRequested();
     void printRequested(qint64 ticketId);
 
 protected:
