@@ -80,7 +80,8 @@ void InvoiceComposer::printHeading() {
     m_doc.setCurrentY(0.5);
     m_doc.drawBox(1.0, 0.45, 6.5, 0.25, -1, frameGrey, 1);
     m_doc.printText(title(), m_doc.paperWidth() / 2);
-    PrintDocument::PictureBox logo{0.2, 0.2, 2.0, 0, false};
+    // A square of 1.2 inches keeps the logo clear of the customer's lines below it.
+    PrintDocument::PictureBox logo{0.2, 0.2, 1.2, 0, false};
     m_doc.drawPicture(QImage(logoPath(m_invoice.shop)), logo, true);
 }
 

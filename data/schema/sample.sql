@@ -32,3 +32,12 @@ INSERT INTO customer (firstname, lastname, phone1, phone2, phone3, address1, add
     ('Tanya', 'Nguyen', '7135550133', '7135550160', '', '2210 Westheimer Rd', '', 'Houston', 'TX', '77098', '', 1),
     ('Robert', 'Miller', '2105550127', '', '', '503 Mission Rd', '', 'San Antonio', 'TX', '78210', 'rmiller@example.com', 0),
     ('Lena', 'Schultz', '8305550191', '', '8305550155', '17 Main St', '', 'Fredericksburg', 'TX', '78624', '', 2);
+
+DELETE FROM shopsetting WHERE name IN ('ShopName', 'AddressLine', 'CityLine', 'PhoneLine', 'LogoFile');
+
+INSERT INTO shopsetting (name, value) VALUES
+    ('ShopName', 'Quillbay Demo Car Audio'),
+    ('AddressLine', '1200 Congress Ave'),
+    ('CityLine', 'Austin, TX 78701'),
+    ('PhoneLine', '(512) 555-0100'),
+    ('LogoFile', ':/quillbay/schema/demo-logo.png');
