@@ -4,7 +4,7 @@
 packages_build="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
     libqt6sql6-sqlite libqt6sql6-psql"
 packages_run="fonts-liberation2 fonts-urw-base35"
-packages_test="postgresql xauth poppler-utils zbar-tools"
+packages_test="postgresql xauth poppler-utils zbar-tools cups printer-driver-cups-pdf"
 
 missing_packages() {
     local package
