@@ -22,6 +22,7 @@ bool TicketPrinter::printTicket(qint64 ticketId) {
     if (!invoice) {
         return false;
     }
+    m_printer->setDocName(QStringLiteral("Invoice %1").arg(ticketId));
     PrintSession session;
     session.document = std::make_unique<PrintDocument>(*m_printer, m_messages);
     if (!m_setup) {

@@ -141,12 +141,10 @@ void PrinterSetupTest::opensWithTheDocumentsOrientationAndNoPrinterChosen() {
         QVERIFY(child<QRadioButton>("optColor_0")->isChecked());
         QCOMPARE(child<QLineEdit>("txtCopies")->text(), "1");
         auto* printers = child<QComboBox>("cboPrinter");
-        QCOMPARE(printers->count(), QPrinterInfo::availablePrinterNames().size());
-        if (printers->count() == 0) {
-            QCOMPARE(printers->currentIndex(), -1);
-            QVERIFY(child<QLineEdit>("txtDriver")->text().isEmpty());
-            QVERIFY(child<QLineEdit>("txtPort")->text().isEmpty());
-        }
+        QCOMPARE(printers->count(), 0);
+        QCOMPARE(printers->currentIndex(), -1);
+        QVERIFY(child<QLineEdit>("txtDriver")->text().isEmpty());
+        QVERIFY(child<QLineEdit>("txtPort")->text().isEmpty());
         dialog.reject();
     });
     QVERIFY(!chose);
@@ -154,9 +152,7 @@ void PrinterSetupTest::opensWithTheDocumentsOrientationAndNoPrinterChosen() {
 }
 
 void PrinterSetupTest::saysSoWhenThereIsNoPrinterToPrintOn() {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
-        QSKIP("a printer is installed here");
-    }
+    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
     bool stillOpen = false;
     const bool chose = runWith([&](PrinterSetupDialog& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Return); // Enter is Print
@@ -229,5 +225,12 @@ void PrinterSetupTest::closingTheWindowStartsAfreshNextTime() {
     QVERIFY(!m_dialog->keptForNextRun());
 }
 
-QTEST_MAIN(PrinterSetupTest)
+// These tests see no printer at all, whatever this machine has: the real queue is tried by the
+// ticket printing test.
+int main(int argc, char** argv) {
+    qputenv("CUPS_SERVER", "/nonexistent/quillbay-test/cups.sock");
+    QApplication application(argc, argv);
+    PrinterSetupTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_printer_setup.moc"

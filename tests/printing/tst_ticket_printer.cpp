@@ -1,0 +1,190 @@
+#include "printing/TicketPrinter.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+
+using testsupport::ShopFixture;
+using testsupport::TestDatabase;
+
+// "Print Ticket" from the clerk's side: the set-up, the preview, and a real printing queue
+// when the test command has started one (QUILLBAY_TEST_PRINTER).
+class TicketPrinterTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showsNothingWithoutATicket();
+    void composesNothingWhenCancelled();
+    void previewsAndClosesWithoutPrinting();
+    void printsOnTheQueue_data();
+    void printsOnTheQueue();
+
+private:
+    // Answers each modal window that comes up, in turn, with the next step; gives the names
+    // of the windows seen.
+    QStringList answer(const QList<std::function<void(QWidget*)>>& steps,
+                       const std::function<void()>& run);
+    static void click(QWidget* window, const char* name) {
+        window->findChild<QPushButton*>(QLatin1String(name))->click();
+    }
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<printing::TicketPrinter> m_printer;
+    QWidget m_owner;
+    qint64 m_ticket = 0;
+};
+
+void TicketPrinterTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName("Quillbay");
+    QCoreApplication::setApplicationName("Quillbay");
+    QSettings().clear();
+}
+
+void TicketPrinterTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    ShopFixture shop(m_test->database());
+    m_ticket = shop.ticket(shop.customer("Ruiz"));
+    shop.equipment(m_ticket, "10.00", 1);
+    m_printer =
+        std::make_unique<printing::TicketPrinter>(m_test->database(), m_test->messages, &m_owner);
+}
+
+void TicketPrinterTest::cleanup() {
+    m_printer.reset();
+    m_test.reset();
+}
+
+QStringList TicketPrinterTest::answer(const QList<std::function<void(QWidget*)>>& steps,
+                                      const std::function<void()>& run) {
+    QStringList seen;
+    QWidget* last = nullptr;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last || seen.size() >= steps.size()) {
+            return;
+        }
+        last = modal;
+        seen.append(modal->objectName());
+        steps[seen.size() - 1](modal);
+    });
+    watcher.start(10);
+    run();
+    return seen;
+}
+
+void TicketPrinterTest::showsNothingWithoutATicket() {
+    const QStringList seen = answer({[](QWidget* window) {
+                                        window->close();
+                                    }},
+                                    [this] {
+                                        QVERIFY(!m_printer->printTicket(0));
+                                        QVERIFY(!m_printer->printTicket(m_ticket + 100));
+                                    });
+    QVERIFY(seen.isEmpty());
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TicketPrinterTest::composesNothingWhenCancelled() {
+    const QStringList seen = answer({[](QWidget* setup) {
+                                        click(setup, "cmdQuit");
+                                    }},
+                                    [this] { QVERIFY(!m_printer->printTicket(m_ticket)); });
+    QCOMPARE(seen, QStringList{"frmPrinterSetUp"});
+}
+
+void TicketPrinterTest::previewsAndClosesWithoutPrinting() {
+    const QStringList seen = answer({[](QWidget* setup) { click(setup, "cmdPreview"); },
+                                     [](QWidget* preview) {
+                                         click(preview, "cmd_quit");
+                                     }},
+                                    [this] { QVERIFY(m_printer->printTicket(m_ticket)); });
+    QCOMPARE(seen, (QStringList{"frmPrinterSetUp", "frmMultiPgPreview"}));
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TicketPrinterTest::printsOnTheQueue_data() {
+    QTest::addColumn<bool>("fromPreview");
+    QTest::newRow("straight to the printer") << false;
+    QTest::newRow("Print All in the preview") << true;
+}
+
+void TicketPrinterTest::printsOnTheQueue() {
+    const QString queue = qEnvironmentVariable("QUILLBAY_TEST_PRINTER");
+    const QDir landed(qEnvironmentVariable("QUILLBAY_TEST_PRINTER_OUT"));
+    if (queue.isEmpty()) {
+        QSKIP("no test printing queue (the test command starts one)");
+    }
+    if (testsupport::backendUnderTest() != data::Backend::Sqlite) {
+        QSKIP("the queue is tried once, with the embedded database");
+    }
+    QFETCH(bool, fromPreview);
+    const QStringList before = landed.entryList({"*.pdf"}, QDir::Files);
+    const auto chooseQueue = [queue](QWidget* setup) {
+        auto* printers = setup->findChild<QComboBox*>("cboPrinter");
+        printers->setCurrentIndex(printers->findText(queue));
+        Q_EMIT printers->textActivated(queue);
+    };
+    if (fromPreview) {
+        answer({[&](QWidget* setup) {
+                    chooseQueue(setup);
+                    click(setup, "cmdPreview");
+                },
+                [](QWidget* preview) {
+                    click(preview, "cmd_print");
+                    preview->findChild<QWidget*>("optPrint_3")->setFocus();
+                    QMetaObject::invokeMethod(preview->findChild<QObject*>("optPrint_3"), "click");
+                    click(preview, "cmdPrint");
+                }},
+               [this] { QVERIFY(m_printer->printTicket(m_ticket)); });
+    } else {
+        answer({[&](QWidget* setup) {
+                   chooseQueue(setup);
+                   click(setup, "cmdPrint");
+               }},
+               [this] { QVERIFY(m_printer->printTicket(m_ticket)); });
+    }
+    QVERIFY(m_test->messages.shown.isEmpty());
+    // The queue writes the job as a PDF file shortly after.
+    QElapsedTimer waited;
+    waited.start();
+    QStringList added;
+    while (added.isEmpty() && waited.elapsed() < 30000) {
+        QTest::qWait(200);
+        added = landed.entryList({"*.pdf"}, QDir::Files);
+        for (const QString& old : before) {
+            added.removeAll(old);
+        }
+    }
+    QCOMPARE(added.size(), 1);
+    // The queue names the file after the job; its text is not kept extractable, so the job's
+    // name and the page count tell that the invoice went through.
+    QVERIFY2(added.first().contains(QString("Invoice_%1").arg(m_ticket)),
+             qPrintable(added.first()));
+    QProcess info;
+    info.start("pdfinfo", {landed.filePath(added.first())});
+    info.waitForFinished(30000);
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression("Pages:\\s+1\\b")));
+    QFile::remove(landed.filePath(added.first()));
+}
+
+QTEST_MAIN(TicketPrinterTest)
+#include "tst_ticket_printer.moc"
