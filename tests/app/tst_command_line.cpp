@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,9 @@ class CommandLineTest final : public QObject {
 private Q_SLOTS:
     void initialisesANewFileAtTheCurrentVersion();
     void refusesADatabaseOfALaterVersionAndLeavesIt();
+    void writesAnInvoiceAsAPdfWithoutAWindow();
+    void refusesAnUnknownTicketOrFolderAndWritesNothing_data();
+    void refusesAnUnknownTicketOrFolderAndWritesNothing();
 
 private:
     struct Run {
@@ -74,6 +78,75 @@ void CommandLineTest::refusesADatabaseOfALaterVersionAndLeavesIt() {
     QCOMPARE(shop.storedVersion(), 99);
     QCOMPARE(shop.database.query(QStringLiteral("SELECT count(*) FROM product"))->value(0).toInt(),
              0);
+}
+
+namespace {
+
+// A shop file with one ticket (number 1) on it.
+QString shopWithATicket(const QTemporaryDir& folder) {
+    const QString file = folder.filePath(QStringLiteral("shop.db"));
+    data::ScriptedMessages quiet;
+    data::prepareSqliteFile(file, quiet);
+    ShopFile shop(file);
+    data::initialiseDatabase(shop.database, true);
+    shop.database.execute(QStringLiteral("INSERT INTO sales (id, customerid) VALUES (1, 1)"));
+    shop.database.execute(QStringLiteral(
+        "INSERT INTO salesitem (salesid, modelnumber, description, price) VALUES (1, 'KD-1', "
+        "'Car radio', 99.95)"));
+    return file;
+}
+
+} // namespace
+
+void CommandLineTest::writesAnInvoiceAsAPdfWithoutAWindow() {
+    QTemporaryDir folder;
+    const QString shop = shopWithATicket(folder);
+    const QString pdf = folder.filePath(QStringLiteral("invoice.pdf"));
+    const Run run =
+        runProgram({QStringLiteral("--database"), shop, QStringLiteral("--print-invoice"),
+                    QStringLiteral("1"), QStringLiteral("--pdf"), pdf});
+    QCOMPARE(run.exitCode, 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("Customer Invoice #A0001")), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("Quillbay Demo Car Audio")));
+    QVERIFY(printed.contains(QStringLiteral("108.20")));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void CommandLineTest::refusesAnUnknownTicketOrFolderAndWritesNothing_data() {
+    QTest::addColumn<QString>("ticket");
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown ticket") << "7"
+                                    << "invoice.pdf"
+                                    << "There is no ticket 7.";
+    QTest::newRow("not a number") << "seven"
+                                  << "invoice.pdf"
+                                  << "The ticket number must be a whole number";
+    QTest::newRow("no such folder") << "1"
+                                    << "missing/invoice.pdf"
+                                    << "does not exist";
+    QTest::newRow("no file named") << "1"
+                                   << ""
+                                   << "Name the PDF file";
+}
+
+void CommandLineTest::refusesAnUnknownTicketOrFolderAndWritesNothing() {
+    QFETCH(QString, ticket);
+    QFETCH(QString, pdf);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString shop = shopWithATicket(folder);
+    const Run run =
+        runProgram({QStringLiteral("--database"), shop, QStringLiteral("--print-invoice"), ticket,
+                    QStringLiteral("--pdf"), pdf.isEmpty() ? QString() : folder.filePath(pdf)});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("shop.db")});
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -1,3 +1,4 @@
+#include "sales/core/ShopSettings.h"
 #include "sales/core/TicketStore.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void cleanup();
     void readsATicketWithItsLinesInOrderAndExactTotals();
     void readsAnUnknownTicketAsNotFound();
+    void chargesTheShopsTaxRate();
     void addsLinesByBarcodeProductAndPriceList();
     void changesCellsFromTheClerksText_data();
     void changesCellsFromTheClerksText();
@@ -111,6 +113,20 @@ void TicketStoreTest::readsAnUnknownTicketAsNotFound() {
     QVERIFY(!ticket->header.found);
     QVERIFY(ticket->equipment.isEmpty());
     QCOMPARE(ticket->totals.total().cents(), 0);
+}
+
+void TicketStoreTest::chargesTheShopsTaxRate() {
+    m_shop->equipment(m_ticket, "10.00", 1);
+    QCOMPARE(m_store->readTicket(m_ticket)->totals.tax().cents(), 83); // 8.25 % of 10.00
+    sales::ShopSettingsStore settings(db(), m_test->messages);
+    sales::ShopSettings shop = settings.read();
+    QCOMPARE(shop.taxRate, 8250);
+    shop.taxRate = *sales::parseTaxRate("7.375");
+    QVERIFY(settings.save(shop));
+    const auto totals = m_store->readTicket(m_ticket)->totals;
+    QCOMPARE(totals.tax().cents(), 74); // 0.7375
+    QCOMPARE(totals.total().cents(), 1074);
+    QCOMPARE(sales::taxRateText(settings.read().taxRate), "7.375");
 }
 
 void TicketStoreTest::addsLinesByBarcodeProductAndPriceList() {

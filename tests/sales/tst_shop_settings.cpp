@@ -1,0 +1,94 @@
+#include "sales/core/ShopSettings.h"
+#include "sales/gui/ShopSettingsWindow.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::TestDatabase;
+
+// The shop's settings: the rate as typed, and the window that edits them.
+class ShopSettingsTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void readsTaxRatesAsTyped_data();
+    void readsTaxRatesAsTyped();
+    void savesWhatTheClerkTyped();
+    void refusesARateThatIsNotOne();
+
+private:
+    QLineEdit* box(sales::ShopSettingsWindow& window, const char* name) {
+        return window.findChild<QLineEdit*>(QLatin1String(name));
+    }
+    std::unique_ptr<TestDatabase> m_test;
+};
+
+void ShopSettingsTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+}
+
+void ShopSettingsTest::cleanup() {
+    m_test.reset();
+}
+
+void ShopSettingsTest::readsTaxRatesAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("rate"); // -1: refused
+    QTest::newRow("two decimals") << "8.25" << 8250;
+    QTest::newRow("whole") << " 7 " << 7000;
+    QTest::newRow("three decimals") << "8.375" << 8375;
+    QTest::newRow("none") << "0" << 0;
+    QTest::newRow("all of it") << "100" << 100000;
+    QTest::newRow("more than all") << "100.5" << -1;
+    QTest::newRow("four decimals") << "8.2501" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("words") << "eight" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+void ShopSettingsTest::readsTaxRatesAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(int, rate);
+    const auto read = sales::parseTaxRate(typed);
+    QCOMPARE(read.value_or(-1), rate);
+}
+
+void ShopSettingsTest::savesWhatTheClerkTyped() {
+    sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+    window.show();
+    QCOMPARE(box(window, "txtTaxRate")->text(), "8.25");
+    box(window, "txtShopName")->setText(" Bay Audio ");
+    box(window, "txtShopPhone")->setText("(512) 555-0100");
+    box(window, "txtTaxRate")->setText("6.5");
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    const sales::ShopSettings saved =
+        sales::ShopSettingsStore(m_test->database(), m_test->messages).read();
+    QCOMPARE(saved.name, "Bay Audio");
+    QCOMPARE(saved.phoneLine, "(512) 555-0100");
+    QCOMPARE(saved.taxRate, 6500);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void ShopSettingsTest::refusesARateThatIsNotOne() {
+    sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+    window.show();
+    box(window, "txtShopName")->setText("Changed");
+    box(window, "txtTaxRate")->setText("8,25");
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QVERIFY(window.isVisible());
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].startsWith("The tax rate must be a number"));
+    QVERIFY(sales::ShopSettingsStore(m_test->database(), m_test->messages).read().name.isEmpty());
+}
+
+QTEST_MAIN(ShopSettingsTest)
+#include "tst_shop_settings.moc"
