@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <cups/cups.h>
 
 namespace printing {
 
@@ -65,6 +66,19 @@ int duplexValueOf(QPrinter::DuplexMode mode) {
     default:
         return 1;
     }
+}
+
+// Where the queue sends its jobs (its device URI), or its location when CUPS does not say.
+QString portOf(const QPrinterInfo& info) {
+    QString uri;
+    if (cups_dest_t* dest =
+            cupsGetNamedDest(CUPS_HTTP_DEFAULT, info.printerName().toUtf8().constData(), nullptr)) {
+        if (const char* value = cupsGetOption("device-uri", dest->num_options, dest->options)) {
+            uri = QString::fromUtf8(value);
+        }
+        cupsFreeDests(1, dest);
+    }
+    return uri.isEmpty() ? info.location() : uri;
 }
 
 } // namespace
@@ -275,7 +289,7 @@ void PrinterSetupDialog::choosePrinter(const QString& name) {
     m_printer.setPrinterName(name);
     m_driver->setText(info.makeAndModel());
     m_chosenPrinter = name;
-    m_port->setText(info.location());
+    m_port->setText(portOf(info));
     if (m_document) {
         m_printer.setPageOrientation(m_document->orientation() == 2 ? QPageLayout::Landscape
                                                                     : QPageLayout::Portrait);

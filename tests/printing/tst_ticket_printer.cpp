@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -141,6 +142,8 @@ void TicketPrinterTest::printsOnTheQueue() {
         auto* printers = setup->findChild<QComboBox*>("cboPrinter");
         printers->setCurrentIndex(printers->findText(queue));
         Q_EMIT printers->textActivated(queue);
+        QCOMPARE(setup->findChild<QLineEdit*>("txtPort")->text(), "cups-pdf:/");
+        QVERIFY(setup->findChild<QLineEdit*>("txtDriver")->text().contains("PDF"));
     };
     if (fromPreview) {
         answer({[&](QWidget* setup) {
@@ -178,11 +181,16 @@ void TicketPrinterTest::printsOnTheQueue() {
     // name and the page count tell that the invoice went through.
     QVERIFY2(added.first().contains(QString("Invoice_%1").arg(m_ticket)),
              qPrintable(added.first()));
-    QProcess info;
-    info.start("pdfinfo", {landed.filePath(added.first())});
-    info.waitForFinished(30000);
-    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
-                .contains(QRegularExpression("Pages:\\s+1\\b")));
+    // The file may still be growing when it appears: read it until it is whole.
+    QString pages;
+    while (!pages.contains(QRegularExpression("Pages:\\s+1\\b")) && waited.elapsed() < 30000) {
+        QProcess info;
+        info.start("pdfinfo", {landed.filePath(added.first())});
+        info.waitForFinished(30000);
+        pages = QString::fromUtf8(info.readAllStandardOutput());
+        QTest::qWait(100);
+    }
+    QVERIFY2(pages.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(pages));
     QFile::remove(landed.filePath(added.first()));
 }
 
