@@ -29,9 +29,10 @@ namespace {
 const QString printerKey = QStringLiteral("Options/Printer");
 const QString copiesKey = QStringLiteral("Options/Copies");
 
-QLabel* picture(const char* name) {
+QLabel* picture(const char* name, const QString& spokenName) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(spokenName);
     label->setFixedSize(52, 52);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -149,7 +150,7 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
         return std::pair{box, static_cast<QVBoxLayout*>(inside->itemAt(0)->layout())};
     };
     m_duplex = new QButtonGroup(this);
-    m_duplexPicture = picture("imgPrinterDuplex");
+    m_duplexPicture = picture("imgPrinterDuplex", QStringLiteral("Duplex picture"));
     auto [duplexBox, duplexList] = frame(QStringLiteral("Duplix"), m_duplexPicture);
     const char* duplexTexts[] = {"Single Sided", "Double Sided Tablet", "Double Sided Book"};
     for (int i = 0; i < 3; ++i) {
@@ -157,7 +158,7 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
             option(m_duplex, "optDuplex", i, QString::fromLatin1(duplexTexts[i])));
     }
     m_orientation = new QButtonGroup(this);
-    m_orientationPicture = picture("imgPrinterOrien");
+    m_orientationPicture = picture("imgPrinterOrien", QStringLiteral("Orientation picture"));
     auto [orientationBox, orientationList] =
         frame(QStringLiteral("Orientation"), m_orientationPicture);
     orientationList->addWidget(option(m_orientation, "optOrien", 0, QStringLiteral("Portrait")));
@@ -169,7 +170,8 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
     const char* qualityTexts[] = {"Draft", "Normal", "Best"};
     for (int i = 0; i < 3; ++i) {
         m_qualityPictures[static_cast<size_t>(i)] =
-            picture(QStringLiteral("imgPrinterQuality_%1").arg(i).toLatin1().constData());
+            picture(QStringLiteral("imgPrinterQuality_%1").arg(i).toLatin1().constData(),
+                    QStringLiteral("%1 quality sample").arg(QLatin1String(qualityTexts[i])));
         qualityGrid->addWidget(m_qualityPictures[static_cast<size_t>(i)], 0, i);
         qualityGrid->addWidget(
             option(m_quality, "optQuality", i, QString::fromLatin1(qualityTexts[i])), 1, i);

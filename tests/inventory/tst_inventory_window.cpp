@@ -198,7 +198,13 @@ void InventoryWindowTest::removesThroughTheRemoveCell() {
     releaseOnRemove(Qt::LeftButton);
     QCOMPARE(m_shop->count("product"), 1);
     QCOMPARE(grid()->rowCount(), 1);
-    QCOMPARE(grid()->cellText(1, 2), "M-1");
+    // The Delete key asks the same question.
+    m_test->messages.yesNoAnswers = {true};
+    grid()->setFocus();
+    grid()->setSelectedCell(1, 2);
+    QTest::keyClick(grid(), Qt::Key_Delete);
+    QCOMPARE(m_test->messages.asked.last(), "Remove   1) Product S-2?");
+    QCOMPARE(m_shop->count("product"), 0);
     QVERIFY(!child<QWidget>("picProductDetail")->isVisible());
 }
 

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void takesPayments();
     void refusesAPaymentThatIsNotANumber();
     void removesLinesAndPayments();
+    void removesWithTheDeleteKey();
     void finalizesAndLowersStock();
     void keepsEverythingWhenFinalizingFails();
     void writesTheVehicleAndNoteAsTyped();
@@ -360,6 +361,27 @@ void TicketEditingTest::removesLinesAndPayments() {
     QCOMPARE(m_shop->count("saleslabor"), 0);
     QCOMPARE(m_shop->count("payment"), 1);
     QCOMPARE(grid("vbalPayment")->cellItemData(1, 1), kept);
+}
+
+void TicketEditingTest::removesWithTheDeleteKey() {
+    m_shop->equipment(m_ticket, "10", 1);
+    m_shop->payment(m_ticket, "25", "Visa");
+    m_window->loadTicket(m_ticket);
+    m_test->messages.yesNoAnswers = {false, true, true};
+    controls::Grid* lines = grid("vbalGrid2");
+    lines->setFocus();
+    lines->setSelectedCell(1, 2);
+    QTest::keyClick(lines, Qt::Key_Delete);
+    QCOMPARE(m_shop->count("salesitem"), 1);
+    QTest::keyClick(lines, Qt::Key_Delete);
+    QCOMPARE(m_shop->count("salesitem"), 0);
+    controls::Grid* payments = grid("vbalPayment");
+    payments->setFocus();
+    payments->setSelectedCell(1, 1);
+    QTest::keyClick(payments, Qt::Key_Delete);
+    QCOMPARE(m_shop->count("payment"), 0);
+    QCOMPARE(m_test->messages.asked, (QStringList{"Remove   1) KD-1?", "Remove   1) KD-1?",
+                                                  "Remove   1=> Visa of 25.00?"}));
 }
 
 void TicketEditingTest::finalizesAndLowersStock() {
