@@ -26,19 +26,32 @@ bool wants(int argc, char** argv, const char* option) {
     return false;
 }
 
+// Makes the embedded database file ready. A database of a later version, or one that is not a
+// shop, stops the program; another failure is told with the prefix and stops it only when
+// asked to. False when the program must stop.
+bool prepareEmbeddedFile(const data::ConnectionSettings& where, data::Messages& messages,
+                         data::FileUse use, const QString& failurePrefix, bool stopOnFailure) {
+    if (where.backend != data::Backend::Sqlite) {
+        return true;
+    }
+    const data::DbError error = data::prepareSqliteFile(where.file, messages, use);
+    if (!error.failed()) {
+        return true;
+    }
+    if (error.kind == data::ErrorKind::NewerSchema || error.kind == data::ErrorKind::NotAShop) {
+        messages.inform(error.description);
+        return false;
+    }
+    messages.inform(failurePrefix + error.description);
+    return !stopOnFailure;
+}
+
 int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
     app::ConsoleMessages console;
     const data::ConnectionSettings where = settings.read();
-    if (where.backend == data::Backend::Sqlite) {
-        if (const auto error = data::prepareSqliteFile(where.file, console);
-            error.kind == data::ErrorKind::NewerSchema) {
-            console.inform(error.description);
-            return 1;
-        } else if (error.failed()) {
-            console.inform(
-                QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
-            return 1;
-        }
+    if (!prepareEmbeddedFile(where, console, data::FileUse::CreateIfMissing,
+                             QStringLiteral("Could not create %1: ").arg(where.file), true)) {
+        return 1;
     }
     data::Database database(settings, console);
     if (const auto error = data::initialiseDatabase(database, sampleData); error.failed()) {
@@ -46,6 +59,21 @@ int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
         return 1;
     }
     return 0;
+}
+
+// A command line the program cannot follow: a stray argument, or an empty database file name.
+// Gives what is wrong, or nothing.
+std::optional<QString> badArguments(const QCommandLineParser& parser,
+                                    const QCommandLineOption& databaseFile) {
+    if (!parser.positionalArguments().isEmpty()) {
+        return QStringLiteral("Unexpected argument \"%1\". A database file is given with "
+                              "--database FILE; see --help.")
+            .arg(parser.positionalArguments().first());
+    }
+    if (parser.isSet(databaseFile) && parser.value(databaseFile).trimmed().isEmpty()) {
+        return QStringLiteral("--database needs the name of a database file.");
+    }
+    return std::nullopt;
 }
 
 // Runs the schema's upgrade steps the shop database still lacks. A server that cannot be
@@ -126,24 +154,32 @@ int main(int argc, char** argv) {
     parser.addOptions({databaseFile, initDb, sampleData, printInvoice, pdf});
     parser.process(*application);
 
+    if (const auto wrong = badArguments(parser, databaseFile)) {
+        app::ConsoleMessages().inform(*wrong);
+        return 1;
+    }
     const data::StoredSettings settings(parser.value(databaseFile));
     if (parser.isSet(initDb)) {
         return initialiseDatabase(settings, parser.isSet(sampleData));
     }
     if (parser.isSet(printInvoice)) {
+        app::ConsoleMessages console;
+        if (parser.isSet(databaseFile) &&
+            !prepareEmbeddedFile(settings.read(), console, data::FileUse::MustBeAShop,
+                                 QStringLiteral("GetConnection:"), true)) {
+            return 1;
+        }
         return app::printInvoiceToPdf(settings, parser.value(printInvoice), parser.value(pdf));
     }
 
     app::BoxMessages messages;
-    const data::ConnectionSettings where = settings.read();
-    if (where.backend == data::Backend::Sqlite) {
-        if (const auto error = data::prepareSqliteFile(where.file, messages);
-            error.kind == data::ErrorKind::NewerSchema) {
-            messages.inform(error.description);
-            return 1;
-        } else if (error.failed()) {
-            messages.inform(QStringLiteral("GetConnection:") + error.description);
-        }
+    // The user's own default file is made on the first start; a file named on the command line
+    // must be a shop already (a mistyped name must not look like a shop that lost everything).
+    const data::FileUse use =
+        parser.isSet(databaseFile) ? data::FileUse::MustBeAShop : data::FileUse::CreateIfMissing;
+    if (!prepareEmbeddedFile(settings.read(), messages, use, QStringLiteral("GetConnection:"),
+                             false)) {
+        return 1;
     }
     data::Database database(settings, messages);
     if (!bringUpToDate(database, messages)) {

@@ -22,6 +22,7 @@ enum class ErrorKind {
     TooLong,      // a text is longer than its column
     NotANumber,   // a text where a money or number column wants a number
     NewerSchema,  // the database was made by a later version of the program
+    NotAShop,     // the database is missing, or holds no shop (another program's tables)
     Other,
 };
 

@@ -71,6 +71,38 @@ DbError committed(Database::Transaction& transaction, Database& database) {
                : DbError{ErrorKind::Other, QStringLiteral("The database could not be set up.")};
 }
 
+// Whether the database holds no tables at all.
+bool isEmpty(Database& database) {
+    const QString count =
+        database.backend() == Backend::Sqlite
+            ? QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")
+            : QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                             "WHERE table_schema = current_schema()");
+    RecordSet rows;
+    return !database.run(count, {}, &rows).failed() && !rows.eof() &&
+           rows.value(0).toLongLong() == 0;
+}
+
+// A new file, and its folder when that is new too, readable by their owner only: they hold
+// the customers' names, addresses and phones. A folder that was there already is left as it is.
+DbError createPrivateFile(const QString& file) {
+    const QFileInfo info(file);
+    if (!info.absoluteDir().exists()) {
+        if (!QDir().mkpath(info.absolutePath())) {
+            return {ErrorKind::NoConnection,
+                    QStringLiteral("The folder %1 could not be made.").arg(info.absolutePath())};
+        }
+        QFile::setPermissions(info.absolutePath(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QFile created(file);
+    if (!created.open(QIODevice::WriteOnly)) {
+        return {ErrorKind::NoConnection, created.errorString()};
+    }
+    created.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return {};
+}
+
 } // namespace
 
 std::optional<int> storedSchemaVersion(Database& database) {
@@ -97,6 +129,11 @@ DbError initialiseDatabase(Database& database, bool sampleData) {
     }
     if (*version > currentSchemaVersion) {
         return newerSchema(*version);
+    }
+    if (*version == 0 && !isEmpty(database)) {
+        return {ErrorKind::NotAShop,
+                QStringLiteral("This database holds another program's tables and no shop. "
+                               "Quillbay sets up a new shop only in an empty database.")};
     }
     Database::Transaction transaction(database);
     if (!transaction.active()) {
@@ -150,19 +187,29 @@ DbError upgradeDatabase(Database& database) {
     return committed(transaction, database);
 }
 
-DbError prepareSqliteFile(const QString& file, Messages& messages) {
+DbError prepareSqliteFile(const QString& file, Messages& messages, FileUse use) {
     const QFileInfo info(file);
     if (!info.exists()) {
-        QDir().mkpath(info.absolutePath());
-        QFile created(file);
-        if (!created.open(QIODevice::WriteOnly)) {
-            return {ErrorKind::NoConnection, created.errorString()};
+        if (use == FileUse::MustBeAShop) {
+            return {ErrorKind::NotAShop,
+                    QStringLiteral("The database file %1 does not exist. To start a new shop "
+                                   "there, run: quillbay --init-db --database %1")
+                        .arg(file)};
+        }
+        if (DbError error = createPrivateFile(file); error.failed()) {
+            return error;
         }
     }
     ConnectionSettings settings;
     settings.file = file;
     const FixedSettings source(settings);
     Database database(source, messages);
+    if (use == FileUse::MustBeAShop && storedSchemaVersion(database).value_or(-1) == 0) {
+        return {ErrorKind::NotAShop,
+                QStringLiteral("The file %1 is not a Quillbay shop database. To start a new "
+                               "shop in an empty file, run: quillbay --init-db --database %1")
+                    .arg(file)};
+    }
     return initialiseDatabase(database, false);
 }
 

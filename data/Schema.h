@@ -10,7 +10,8 @@ constexpr int currentSchemaVersion = 2;
 
 // Creates the shop's tables, view and state list in an empty database, at the current version;
 // a database that already holds them is brought up to date. With sampleData a small
-// demonstration shop is added once. A database newer than the program is left untouched.
+// demonstration shop is added once. A database newer than the program, or one that holds
+// another program's tables (kind NotAShop), is left untouched.
 DbError initialiseDatabase(Database& database, bool sampleData);
 
 // Runs the upgrade steps that the database still lacks, all in one transaction, so a shop's
@@ -18,8 +19,16 @@ DbError initialiseDatabase(Database& database, bool sampleData);
 // than the program's is refused (kind NewerSchema) and never written to.
 DbError upgradeDatabase(Database& database);
 
-// Makes sure the embedded database file exists and holds the schema (the first start).
-DbError prepareSqliteFile(const QString& file, Messages& messages);
+// How an embedded database file is opened: the user's own default file is made on the first
+// start; a file named by the user must already be a shop, unless the user asked to create one.
+enum class FileUse { CreateIfMissing, MustBeAShop };
+
+// Makes sure the embedded database file is a shop at the current version, creating it (in a
+// private folder, readable by its owner only) when the use allows. A missing file, an empty one,
+// or another program's database is refused for MustBeAShop with kind NotAShop; another
+// program's database is refused for CreateIfMissing too.
+DbError prepareSqliteFile(const QString& file, Messages& messages,
+                          FileUse use = FileUse::CreateIfMissing);
 
 // The stored schema version; 0 when the database holds no shop tables; nothing when it could
 // not be read.

@@ -13,6 +13,9 @@ class CommandLineTest final : public QObject {
 private Q_SLOTS:
     void initialisesANewFileAtTheCurrentVersion();
     void refusesADatabaseOfALaterVersionAndLeavesIt();
+    void refusesWhatItCannotFollowAndTouchesNothing_data();
+    void refusesWhatItCannotFollowAndTouchesNothing();
+    void keepsANewShopPrivate();
     void writesAnInvoiceAsAPdfWithoutAWindow();
     void refusesAnUnknownTicketOrFolderAndWritesNothing_data();
     void refusesAnUnknownTicketOrFolderAndWritesNothing();
@@ -78,6 +81,63 @@ void CommandLineTest::refusesADatabaseOfALaterVersionAndLeavesIt() {
     QCOMPARE(shop.storedVersion(), 99);
     QCOMPARE(shop.database.query(QStringLiteral("SELECT count(*) FROM product"))->value(0).toInt(),
              0);
+}
+
+void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing_data() {
+    QTest::addColumn<QStringList>("arguments"); // "DIR" stands for the test's folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty database name")
+        << QStringList{"--init-db", "--database", ""} << "--database needs the name";
+    QTest::newRow("file without --database")
+        << QStringList{"--init-db", "DIR/stray.db"} << "Unexpected argument";
+    QTest::newRow("another program's database")
+        << QStringList{"--init-db", "--database", "DIR/notes.db"} << "another program's tables";
+    QTest::newRow("mistyped shop file")
+        << QStringList{"--database", "DIR/typo.db", "--print-invoice", "1", "--pdf", "DIR/x.pdf"}
+        << "does not exist";
+    QTest::newRow("another program's file to print from")
+        << QStringList{"--database", "DIR/notes.db", "--print-invoice", "1", "--pdf", "DIR/x.pdf"}
+        << "is not a Quillbay shop database";
+}
+
+void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    {
+        ShopFile notes(folder.filePath(QStringLiteral("notes.db")));
+        QFile(folder.filePath(QStringLiteral("notes.db"))).open(QIODevice::WriteOnly);
+    }
+    ShopFile notes(folder.filePath(QStringLiteral("notes.db")));
+    QVERIFY(notes.database.execute(QStringLiteral("CREATE TABLE note (body TEXT)")));
+    for (QString& argument : arguments) {
+        argument.replace(QStringLiteral("DIR"), folder.path());
+    }
+    const Run run = runProgram(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("notes.db")});
+    const auto tables = notes.database.query(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
+    QCOMPARE(tables->value(0).toInt(), 1);
+}
+
+void CommandLineTest::keepsANewShopPrivate() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("shop/quillbay.db"));
+    QCOMPARE(runProgram({QStringLiteral("--init-db"), QStringLiteral("--database"), file}).exitCode,
+             0);
+    // Owner, group and others as the file system keeps them: nothing for group and others.
+    const auto kept = [](const QString& path) {
+        return QFileInfo(path).permissions() &
+               (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                QFile::ExeOther);
+    };
+    QCOMPARE(kept(file), QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(kept(QFileInfo(file).absolutePath()),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 namespace {
