@@ -115,6 +115,7 @@ enum class WriteOutcome {
     Written,
     NotFound,      // no product, price-list row or cell of that kind: nothing was written
     TicketNotOpen, // the ticket was closed or removed (perhaps at another workstation)
+    Refused,       // the clerk's value is out of range or not a number; the clerk has been told
     Failed,        // the database refused or could not be reached; the clerk has been told
 };
 

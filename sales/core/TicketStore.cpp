@@ -16,6 +16,43 @@ using data::RecordSet;
 namespace {
 
 const QString executeRoutine = QStringLiteral("Execute:");
+
+// Every amount stays below 10,000,000,000.00 in size, as the server's money columns hold them,
+// so sums never wrap; quantities stay within what a shop can use, returns included.
+constexpr qint64 amountLimit = 1'000'000'000'000; // cents
+constexpr qint64 quantityLimit = 100'000;
+
+bool inRange(Money amount) {
+    return amount.cents() > -amountLimit && amount.cents() < amountLimit;
+}
+
+// The ticket's totals from its lines as they would be; false when a line or a total would leave
+// the range.
+bool totalsInRange(Ticket& ticket) {
+    TicketTotals totals;
+    totals.taxRate = ticket.totals.taxRate;
+    for (const EquipmentLine& line : ticket.equipment) {
+        const qint64 quantity = line.quantity.value_or(0);
+        if (!inRange(line.price) || std::abs(quantity) > quantityLimit ||
+            !inRange(line.extendedPrice())) {
+            return false;
+        }
+        totals.addEquipment(line.price, quantity);
+    }
+    for (const InstallLine& line : ticket.installs) {
+        const qint64 quantity = line.quantity.value_or(0);
+        if (!inRange(line.charge) || std::abs(quantity) > quantityLimit ||
+            !inRange(line.extendedCharge())) {
+            return false;
+        }
+        totals.addLabour(line.charge, quantity);
+    }
+    for (const Payment& payment : ticket.payments) {
+        totals.addPayment(payment.amount);
+    }
+    return inRange(totals.equipment) && inRange(totals.labour) && inRange(totals.payments) &&
+           inRange(totals.total()) && inRange(totals.balance());
+}
 const QString openCondition = QStringLiteral("upper(trim(status)) = 'OPEN'");
 
 std::optional<qint64> quantityOf(const QVariant& value) {
@@ -50,25 +87,69 @@ const char* columnOf(VehicleField field) {
     return "year";
 }
 
-// The cell's column and the value to bind for the clerk's text; nothing for a cell the kind
-// of line does not have.
-std::optional<std::pair<QString, QVariant>> cellValue(LineKind kind, LineField field,
-                                                      const QString& typed) {
+// The cell's column and the value to bind for the clerk's text, or why the text is refused;
+// nothing for a cell the kind of line does not have.
+struct CellValue {
+    QString column;
+    QVariant value;
+    QString refusal;
+};
+
+std::optional<CellValue> cellValue(LineKind kind, LineField field, const QString& typed) {
     const bool equipment = kind == LineKind::Equipment;
     switch (field) {
-    case LineField::Quantity:
-        return std::pair{QStringLiteral("quantity"), QVariant(readLeadingNumber(typed, 0))};
+    case LineField::Quantity: {
+        const qint64 quantity = readLeadingNumber(typed, 0);
+        if (std::abs(quantity) > quantityLimit) {
+            return CellValue{{},
+                             {},
+                             QStringLiteral("The quantity must be a whole number from -100000 "
+                                            "to 100000; the line was not changed.")};
+        }
+        return CellValue{QStringLiteral("quantity"), QVariant(quantity), {}};
+    }
     case LineField::Price:
-    case LineField::Charge:
+    case LineField::Charge: {
         if (equipment != (field == LineField::Price)) {
             return std::nullopt;
         }
-        return std::pair{equipment ? QStringLiteral("price") : QStringLiteral("charge"),
-                         QVariant(Money::fromCents(readLeadingNumber(typed, 2)).toText())};
+        const Money amount = Money::fromCents(readLeadingNumber(typed, 2));
+        const QString column = equipment ? QStringLiteral("price") : QStringLiteral("charge");
+        if (!inRange(amount)) {
+            return CellValue{{},
+                             {},
+                             QStringLiteral("The %1 must be less than 10,000,000,000.00 in size; "
+                                            "the line was not changed.")
+                                 .arg(column)};
+        }
+        return CellValue{column, QVariant(amount.toText()), {}};
+    }
     case LineField::Note:
-        return std::pair{QStringLiteral("note"), QVariant(data::trimSpaces(typed))};
+        return CellValue{QStringLiteral("note"), QVariant(data::trimSpaces(typed)), {}};
     }
     return std::nullopt;
+}
+
+// The ticket as it would be with the cell changed (the note changes no amount).
+void applyCell(Ticket& ticket, LineKind kind, qint64 lineId, LineField field,
+               const QVariant& value) {
+    const auto change = [&](auto& lines, auto amountOf) {
+        for (auto& line : lines) {
+            if (line.id != lineId) {
+                continue;
+            }
+            if (field == LineField::Quantity) {
+                line.quantity = value.toLongLong();
+            } else if (field != LineField::Note) {
+                amountOf(line) = moneyOf(value);
+            }
+        }
+    };
+    if (kind == LineKind::Equipment) {
+        change(ticket.equipment, [](EquipmentLine& line) -> Money& { return line.price; });
+    } else {
+        change(ticket.installs, [](InstallLine& line) -> Money& { return line.charge; });
+    }
 }
 
 EquipmentLine equipmentLine(const RecordSet& row) {
@@ -228,12 +309,21 @@ WriteOutcome TicketStore::addProduct(qint64 ticketId, const std::optional<Record
         return WriteOutcome::NotFound;
     }
     // A product without a price goes on at 0.00, and the clerk types the price into the line.
+    const Money price = moneyOf(product->value(u"price"));
+    if (!keepsTotalsInRange(ticketId, [&](Ticket& ticket) {
+            EquipmentLine line;
+            line.quantity = 1;
+            line.price = price;
+            ticket.equipment.append(line);
+        })) {
+        return refuse(outOfRangeText());
+    }
     return insertLine(ticketId,
                       QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, "
                                      "modelnumber, description, price) VALUES (?, ?, ?, ?, ?, ?)"),
                       {product->value(u"partnumber"), product->value(u"barcode"),
                        product->value(u"modelnumber"), product->value(u"description"),
-                       moneyOf(product->value(u"price")).toText()});
+                       price.toText()});
 }
 
 WriteOutcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, ChargeColumn charge) {
@@ -246,11 +336,19 @@ WriteOutcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, Charge
         return WriteOutcome::NotFound;
     }
     // A price-list row without the chosen charge goes on at 0.00, for the clerk to price.
-    const QVariant amount = found->value(charge == ChargeColumn::Cog ? u"COG" : u"OURS");
+    const Money amount = moneyOf(found->value(charge == ChargeColumn::Cog ? u"COG" : u"OURS"));
+    if (!keepsTotalsInRange(ticketId, [&](Ticket& ticket) {
+            InstallLine line;
+            line.quantity = 1;
+            line.charge = amount;
+            ticket.installs.append(line);
+        })) {
+        return refuse(outOfRangeText());
+    }
     return insertLine(
         ticketId,
         QStringLiteral("INSERT INTO saleslabor (salesid, description, charge) VALUES (?, ?, ?)"),
-        {found->value(u"description"), moneyOf(amount).toText()});
+        {found->value(u"description"), amount.toText()});
 }
 
 std::optional<QList<ProductMatch>> TicketStore::searchProducts(const QString& text) {
@@ -295,19 +393,61 @@ WriteOutcome TicketStore::changeLine(qint64 ticketId, LineKind kind, qint64 line
     if (!cell) {
         return WriteOutcome::NotFound;
     }
+    if (!cell->refusal.isEmpty()) {
+        return refuse(cell->refusal);
+    }
+    const bool fitsTheTicket = keepsTotalsInRange(
+        ticketId, [&](Ticket& ticket) { applyCell(ticket, kind, lineId, field, cell->value); });
+    if (!fitsTheTicket) {
+        return refuse(outOfRangeText());
+    }
     const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND salesid = ?")
-                                  .arg(QLatin1String(tableOf(kind)), cell->first);
+                                  .arg(QLatin1String(tableOf(kind)), cell->column);
     return writeToOpenTicket(ticketId, executeRoutine, [&] {
-        return m_database.run(statement, {cell->second, lineId, ticketId});
+        return m_database.run(statement, {cell->value, lineId, ticketId});
     });
 }
 
 WriteOutcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
                                       const QString& amountText) {
+    // Plain decimal numbers only: no exponents, no "NaN" or "Infinity", no separators.
+    const std::optional<Money> amount = Money::fromText(amountText.trimmed());
+    if (!amount) {
+        return refuse(QStringLiteral("The amount must be a number, like 1000.00; no payment "
+                                     "was taken."));
+    }
+    if (!inRange(*amount)) {
+        return refuse(QStringLiteral("The amount must be less than 10,000,000,000.00 in size; "
+                                     "no payment was taken."));
+    }
+    if (!keepsTotalsInRange(ticketId, [&](Ticket& ticket) {
+            ticket.payments.append({0, payType, *amount});
+        })) {
+        return refuse(outOfRangeText());
+    }
     return insertLine(
         ticketId,
         QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, ?, ?)"),
-        {payType, amountText});
+        {payType, amount->toText()});
+}
+
+bool TicketStore::keepsTotalsInRange(qint64 ticketId, const std::function<void(Ticket&)>& change) {
+    std::optional<Ticket> ticket = readTicket(ticketId);
+    if (!ticket) {
+        return true; // the failure has been shown; the write will meet it too
+    }
+    change(*ticket);
+    return totalsInRange(*ticket);
+}
+
+WriteOutcome TicketStore::refuse(const QString& why) {
+    m_messages.inform(executeRoutine + u' ' + why);
+    return WriteOutcome::Refused;
+}
+
+QString TicketStore::outOfRangeText() {
+    return QStringLiteral("This would take the ticket's amounts beyond 9,999,999,999.99; nothing "
+                          "was changed.");
 }
 
 WriteOutcome TicketStore::removeLine(qint64 ticketId, LineKind kind, qint64 lineId) {

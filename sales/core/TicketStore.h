@@ -39,7 +39,9 @@ public:
 
     // Writes the clerk's text into a line's cell: a quantity is read as the whole number it
     // begins with, a price or charge as the amount it begins with (0 for neither), a note
-    // trimmed of spaces.
+    // trimmed of spaces. A quantity beyond 100,000 either way, an amount of 10,000,000,000.00
+    // or more in size, or a change that takes a line or a total of the ticket that far, is
+    // refused before anything is written; so is a payment that is not a plain number.
     WriteOutcome changeLine(qint64 ticketId, LineKind kind, qint64 lineId, LineField field,
                             const QString& typed);
     WriteOutcome takePayment(qint64 ticketId, const QString& payType, const QString& amountText);
@@ -58,6 +60,10 @@ private:
     WriteOutcome writeToOpenTicket(qint64 ticketId, const QString& routine, const Write& write);
     WriteOutcome writeTicketRow(qint64 ticketId, const QString& statement,
                                 const QVariantList& values);
+    // Whether the ticket's lines and totals stay in range after the change (made on a copy).
+    bool keepsTotalsInRange(qint64 ticketId, const std::function<void(Ticket&)>& change);
+    WriteOutcome refuse(const QString& why);
+    static QString outOfRangeText();
     WriteOutcome addProduct(qint64 ticketId, const std::optional<data::RecordSet>& product);
     WriteOutcome insertLine(qint64 ticketId, const QString& statement, QVariantList values);
     bool readLines(qint64 ticketId, Ticket& ticket);

@@ -28,6 +28,10 @@ private Q_SLOTS:
     void changesCellsFromTheClerksText_data();
     void changesCellsFromTheClerksText();
     void leavesLinesOfOtherTicketsAlone();
+    void keepsCellsInRange_data();
+    void keepsCellsInRange();
+    void takesOnlyPlainAmountsInRange_data();
+    void takesOnlyPlainAmountsInRange();
     void refusesEveryWriteToAClosedTicket();
     void finalizesOnceLoweringStockPerLine();
     void keepsAWriteOutOfATicketClosedMeanwhile();
@@ -208,6 +212,94 @@ void TicketStoreTest::changesCellsFromTheClerksText() {
     const LineField wrong = equipment ? LineField::Charge : LineField::Price;
     QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, wrong, "1"), WriteOutcome::NotFound);
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void TicketStoreTest::keepsCellsInRange_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused, the line as it was
+    const int quantity = int(LineField::Quantity);
+    const int price = int(LineField::Price);
+    QTest::newRow("quantity of two billion") << quantity << "2000000000"
+                                             << "";
+    QTest::newRow("quantity beyond a shop's") << quantity << "100001"
+                                              << "";
+    QTest::newRow("largest quantity") << quantity << "-100000"
+                                      << "-100000";
+    QTest::newRow("leading number") << quantity << "12.50"
+                                    << "13";
+    QTest::newRow("words read as 0") << quantity << "abc"
+                                     << "0";
+    QTest::newRow("price 1e999") << price << "1e999"
+                                 << "";
+    QTest::newRow("price at the limit") << price << "10000000000"
+                                        << "";
+    QTest::newRow("price whose total fits") << price << "9000000000"
+                                            << "9000000000.00";
+    QTest::newRow("price whose taxed total does not") << price << "9999999999.99"
+                                                      << "";
+    QTest::newRow("price of words") << price << "NaN"
+                                    << "0.00";
+}
+
+void TicketStoreTest::keepsCellsInRange() {
+    QFETCH(int, cell);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const qint64 line = m_shop->equipment(m_ticket, "2.00", 1);
+    const WriteOutcome outcome =
+        m_store->changeLine(m_ticket, LineKind::Equipment, line, LineField(cell), typed);
+    const auto written = m_store->readTicket(m_ticket)->equipment.first();
+    const QString shown = LineField(cell) == LineField::Quantity
+                              ? QString::number(written.quantity.value_or(0))
+                              : written.price.toText();
+    if (stored.isEmpty()) {
+        QCOMPARE(outcome, WriteOutcome::Refused);
+        QCOMPARE(m_test->messages.shown.size(), 1);
+        QVERIFY(m_test->messages.shown[0].startsWith("Execute: "));
+        QCOMPARE(shown, LineField(cell) == LineField::Quantity ? "1" : "2.00");
+    } else {
+        QCOMPARE(outcome, WriteOutcome::Written);
+        QCOMPARE(shown, stored);
+    }
+}
+
+void TicketStoreTest::takesOnlyPlainAmountsInRange_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    for (const char* bad : {"", "abc", "NaN", "nan", "Infinity", "-inf", "1e999", "1e20", "0x10",
+                            "1,000.00", "10000000000"}) {
+        QTest::newRow(bad) << bad << "";
+    }
+    QTest::newRow("minus zero") << "-0"
+                                << "0.00";
+    QTest::newRow("blanks around") << " 12.5 "
+                                   << "12.50";
+    QTest::newRow("largest") << "9999999999.99"
+                             << "9999999999.99";
+    QTest::newRow("refund") << "-20"
+                            << "-20.00";
+}
+
+void TicketStoreTest::takesOnlyPlainAmountsInRange() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const WriteOutcome outcome = m_store->takePayment(m_ticket, "Cash", typed);
+    const auto payments = m_store->readTicket(m_ticket)->payments;
+    if (stored.isEmpty()) {
+        QCOMPARE(outcome, WriteOutcome::Refused);
+        QVERIFY(payments.isEmpty());
+        QCOMPARE(m_test->messages.shown.size(), 1);
+        QVERIFY(m_test->messages.shown[0].startsWith("Execute: The amount must be"));
+        return;
+    }
+    QCOMPARE(outcome, WriteOutcome::Written);
+    QCOMPARE(payments.first().amount.toText(), stored);
+    // A second payment that takes the sum out of range is refused.
+    if (typed == "9999999999.99") {
+        QCOMPARE(m_store->takePayment(m_ticket, "Cash", "0.01"), WriteOutcome::Refused);
+        QCOMPARE(m_store->readTicket(m_ticket)->payments.size(), 1);
+    }
 }
 
 void TicketStoreTest::leavesLinesOfOtherTicketsAlone() {
