@@ -35,7 +35,7 @@ DbError applyUpgrades(Database& database, int from) {
     for (int step = from + 1; step <= currentSchemaVersion; ++step) {
         const QString script =
             resourceText(QStringLiteral("upgrade-%1.%2.sql").arg(step).arg(backendName(database)));
-        if (script.isEmpty()) {
+        if (script.isNull()) {
             return {ErrorKind::Other, QStringLiteral("Upgrade step %1 is missing.").arg(step)};
         }
         if (DbError error = database.runScript(script); error.failed()) {

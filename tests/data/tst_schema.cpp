@@ -25,6 +25,8 @@ private Q_SLOTS:
     void initialisingTwiceChangesNothing();
     void addsTheSampleShopOnce();
     void upgradesAFirstVersionDatabaseKeepingItsRows();
+    void refusesNotANumberInNumberColumns_data();
+    void refusesNotANumberInNumberColumns();
     void refusesADatabaseOfALaterVersionAndWritesNothing();
 
 private:
@@ -295,6 +297,37 @@ void SchemaTest::refusesADatabaseOfALaterVersionAndWritesNothing() {
     QCOMPARE(storedVersion(), later);
     QCOMPARE(count(QStringLiteral("product")), 0);
     QVERIFY(db().run(QStringLiteral("SELECT * FROM shopsetting")).failed());
+}
+
+void SchemaTest::refusesNotANumberInNumberColumns_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    const char* columns[][2] = {{"salesitem", "price"}, {"saleslabor", "charge"},
+                                {"payment", "amount"},  {"product", "msrp"},
+                                {"product", "price"},   {"product", "cost"},
+                                {"product", "gm"},      {"labor", "OURS"}};
+    for (const auto& [table, column] : columns) {
+        for (const char* value : {"NaN", "Infinity", "-Infinity"}) {
+            QTest::addRow("%s.%s %s", table, column, value) << table << column << value;
+        }
+    }
+}
+
+void SchemaTest::refusesNotANumberInNumberColumns() {
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    const qint64 customer = insert(QStringLiteral("INSERT INTO customer (lastname) VALUES ('x')"));
+    const qint64 ticket =
+        insert(QStringLiteral("INSERT INTO sales (customerid) VALUES (?)"), {customer});
+    const bool onTicket = table == u"salesitem" || table == u"saleslabor" || table == u"payment";
+    const QString statement =
+        onTicket ? QStringLiteral("INSERT INTO %1 (salesid, %2) VALUES (?, ?)").arg(table, column)
+                 : QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column);
+    const QVariantList values = onTicket ? QVariantList{ticket, value} : QVariantList{value};
+    QVERIFY(db().run(statement, values).failed());
+    QCOMPARE(count(table), 0);
 }
 
 QTEST_GUILESS_MAIN(SchemaTest)

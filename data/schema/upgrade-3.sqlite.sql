@@ -1,0 +1,3 @@
+-- Upgrade step 3: money and number columns refuse NaN and infinities. The embedded database
+-- keeps no NaN (it stores it as no value) and its columns already refuse text, so nothing
+-- changes here.
