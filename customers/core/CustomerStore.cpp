@@ -121,28 +121,54 @@ std::optional<qint64> CustomerStore::createCustomer() {
     return id;
 }
 
-bool CustomerStore::saveCustomer(const Customer& customer) {
-    if (!m_database.checkConnection()) {
-        return false;
+CustomerStore::SaveOutcome CustomerStore::saveChanges(const Customer& before, const Customer& after,
+                                                      bool withState) {
+    const struct {
+        const char* column;
+        QString Customer::*field;
+    } texts[] = {{"firstname", &Customer::firstName}, {"lastname", &Customer::lastName},
+                 {"phone1", &Customer::phone1},       {"phone2", &Customer::phone2},
+                 {"phone3", &Customer::phone3},       {"address1", &Customer::address1},
+                 {"address2", &Customer::address2},   {"city", &Customer::city},
+                 {"state", &Customer::state},         {"zipcode", &Customer::zipCode},
+                 {"email", &Customer::email}};
+    QStringList assignments;
+    QVariantList values;
+    for (const auto& text : texts) {
+        const QString now = data::trimSpaces(after.*text.field);
+        const bool isState = text.field == &Customer::state;
+        if ((isState && !withState) || now == data::trimSpaces(before.*text.field)) {
+            continue;
+        }
+        assignments.append(QLatin1String(text.column) + QStringLiteral(" = ?"));
+        values.append(now);
     }
-    const auto trimmed = [](const QString& text) {
-        return data::trimSpaces(text);
-    };
-    const DbError error = m_database.run(
-        QStringLiteral("UPDATE customer SET FirstName = ?, lastname = ?, Phone1 = ?, phone2 = ?, "
-                       "phone3 = ?, address1 = ?, address2 = ?, city = ?, state = ?, "
-                       "zipcode = ?, email = ?, PreferPhone = ? WHERE id = ?"),
-        {trimmed(customer.firstName), trimmed(customer.lastName), trimmed(customer.phone1),
-         trimmed(customer.phone2), trimmed(customer.phone3), trimmed(customer.address1),
-         trimmed(customer.address2), trimmed(customer.city), trimmed(customer.state),
-         trimmed(customer.zipCode), trimmed(customer.email), customer.preferPhone.value_or(0),
-         customer.id});
+    if (after.preferPhone != before.preferPhone) {
+        assignments.append(QStringLiteral("PreferPhone = ?"));
+        values.append(after.preferPhone.value_or(0));
+    }
+    if (assignments.isEmpty()) {
+        return SaveOutcome::NothingChanged;
+    }
+    if (!m_database.checkConnection()) {
+        return SaveOutcome::Failed;
+    }
+    values.append(after.id);
+    RecordSet written;
+    const DbError error = m_database.run(QStringLiteral("UPDATE customer SET ") +
+                                             assignments.join(QStringLiteral(", ")) +
+                                             QStringLiteral(" WHERE id = ? RETURNING id"),
+                                         values, &written);
     if (error.kind == data::ErrorKind::TooLong) {
         m_messages.inform(QStringLiteral("Data length too long for field width in database"));
     } else if (error.failed()) {
         m_messages.inform(error.description);
+    } else if (written.eof()) {
+        m_messages.inform(QStringLiteral("This customer is no longer in the database; the "
+                                         "changes were not saved."));
+        return SaveOutcome::NotFound;
     }
-    return !error.failed();
+    return error.failed() ? SaveOutcome::Failed : SaveOutcome::Saved;
 }
 
 std::optional<QList<StateCode>> CustomerStore::states() {

@@ -76,9 +76,12 @@ public:
     std::optional<Customer> readCustomer(qint64 id);
     // A new customer named "enter name", ready for the clerk to fill in.
     std::optional<qint64> createCustomer();
-    // Writes every field of the record (texts trimmed of spaces). False when nothing was
-    // written; the clerk has been told why.
-    bool saveCustomer(const Customer& customer);
+    enum class SaveOutcome { Saved, NothingChanged, NotFound, Failed };
+    // Writes the fields of `after` that differ from `before` (texts compared and written trimmed
+    // of spaces), and nothing else: a change made meanwhile at another workstation to another
+    // field stays. The state is left out unless withState (when the state list could not be
+    // shown, the clerk cannot have chosen one). Failures and a customer gone meanwhile are told.
+    SaveOutcome saveChanges(const Customer& before, const Customer& after, bool withState = true);
     // The state codes in alphabetical order.
     std::optional<QList<StateCode>> states();
 

@@ -292,6 +292,9 @@ void CustomerRecordPanel::setCustomerId(qint64 id) {
 }
 
 bool CustomerRecordPanel::loadCustomer(qint64 id) {
+    if (m_state->count() == 0) {
+        loadStates(); // it could not be read before
+    }
     m_loading = true;
     const auto customer = m_store.readCustomer(id);
     if (!customer) {
@@ -300,6 +303,7 @@ bool CustomerRecordPanel::loadCustomer(qint64 id) {
     if (customer->found) {
         showRecord(*customer);
     }
+    m_shown = shownRecord();
     m_client->setEnabled(true);
     m_loading = false;
     Q_EMIT customerLoad(id);
@@ -363,11 +367,15 @@ Customer CustomerRecordPanel::shownRecord() const {
 }
 
 void CustomerRecordPanel::saveCustomer() {
-    if (m_loading || m_saving) {
-        return;
+    if (m_loading || m_saving || m_customerId <= 0 || m_shown.id != m_customerId) {
+        return; // no customer shown yet: nothing the clerk typed belongs to one
     }
     m_saving = true;
-    if (m_store.saveCustomer(shownRecord())) {
+    const Customer now = shownRecord();
+    // Only what the clerk changed is written; nothing changed, nothing written or said.
+    const auto outcome = m_store.saveChanges(m_shown, now, m_state->count() > 0);
+    if (outcome == CustomerStore::SaveOutcome::Saved) {
+        m_shown = now;
         m_updated->setText(
             QStringLiteral("Customer data updated ") +
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));

@@ -64,6 +64,7 @@ private:
     void showPhone(size_t group, const QString& stored);
 
     CustomerStore m_store;
+    Customer m_shown; // the record as last shown or saved, to tell what the clerk changed
     QWidget* m_client;
     QLineEdit* m_firstName = nullptr;
     QLineEdit* m_lastName = nullptr;

@@ -150,6 +150,9 @@ void SalesWindow::buildTicketPane() {
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
         listTickets(m_currentCustomerId);
         loadTicket(id);
+        // The closed ticket takes no keys: they go where the clerk can see them, not into a
+        // customer box that may be out of sight.
+        m_print->setFocus(Qt::OtherFocusReason);
     });
     m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
     m_scroll->setObjectName(QStringLiteral("VScroll1"));

@@ -181,28 +181,28 @@ void CustomerInfoTest::savesWhenFieldsAreLeft() {
         addCustomer("INSERT INTO customer (firstname, lastname) VALUES ('Ann', 'Lee')");
     m_panel->setCustomerId(id);
     QVERIFY(!m_panel->isLoading());
-    // Changed behind the panel's back: only a save would put the panel's value back.
+    // Changed at another workstation meanwhile: a save writes only what the clerk changed here,
+    // so the other change stays.
     m_test->database().execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
     box("txtFirstName")->setFocus(Qt::MouseFocusReason);
     box("txtLastName")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(stored(id, "lastname").toString(), "Elsewhere");
-    // Focus leaving the whole panel always saves.
     m_outside->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(stored(id, "lastname").toString(), "Lee");
-    m_test->database().execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
+    QCOMPARE(stored(id, "lastname").toString(), "Elsewhere");
+    QVERIFY(child<QLabel>("Label7")->text().isEmpty()); // nothing written, nothing said
 
     box("txtCity")->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box("txtCity"), "Austin");
     m_outside->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(stored(id, "lastname").toString(), "Lee");
+    QCOMPARE(stored(id, "lastname").toString(), "Elsewhere");
     QCOMPARE(stored(id, "city").toString(), "Austin");
-    QCOMPARE(stored(id, "state").toString(), "TX");
+    QVERIFY(stored(id, "state").isNull()); // shown as TX, but never chosen
+    QVERIFY(stored(id, "PreferPhone").isNull());
     QVERIFY(child<QLabel>("Label7")->text().startsWith("Customer data updated "));
 
     box("txtLastName")->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box("txtLastName"), "ds");
     box("txtFirstName")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(stored(id, "lastname").toString(), "Leeds");
+    QCOMPARE(stored(id, "lastname").toString(), "Leeds"); // the panel showed "Lee"
 
     auto* states = child<QComboBox>("comboState");
     states->setFocus(Qt::MouseFocusReason);
@@ -267,6 +267,9 @@ void CustomerInfoTest::findsACustomerThroughLookup() {
     QVERIFY(!find->isVisible());
     QVERIFY(child<QWidget>("picClient")->isVisible());
     QCOMPARE(box("txtLastName")->text(), "Lee");
+    // Nothing was written, so nothing is said to have been.
+    QVERIFY(child<QLabel>("Label7")->text().isEmpty());
+    QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join('|')));
 }
 
 void CustomerInfoTest::walksThroughNameAndPhoneBoxesByKeyboard() {

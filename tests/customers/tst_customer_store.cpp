@@ -23,6 +23,7 @@ private Q_SLOTS:
     void readsAnUnknownCustomerAsNotFound();
     void refusesOverLongValuesAndKeepsTheRow();
     void listsTheStatesInOrder();
+    void writesOnlyWhatTheClerkChanged();
 
 private:
     data::Database& db() { return m_test->database(); }
@@ -113,7 +114,8 @@ void CustomerStoreTest::searchesByPrefixes() {
 void CustomerStoreTest::readsWhatWasSaved() {
     const auto id = m_store->createCustomer();
     QVERIFY(id);
-    Customer customer = *m_store->readCustomer(*id);
+    const Customer before = *m_store->readCustomer(*id);
+    Customer customer = before;
     QVERIFY(customer.found);
     QCOMPARE(customer.firstName, "enter name");
     QVERIFY(customer.lastName.isNull());
@@ -124,7 +126,8 @@ void CustomerStoreTest::readsWhatWasSaved() {
     customer.phone3 = "5125550142";
     customer.state = "TX";
     customer.preferPhone = 2;
-    QVERIFY(m_store->saveCustomer(customer));
+    QCOMPARE(m_store->saveChanges(before, customer), CustomerStore::SaveOutcome::Saved);
+    QCOMPARE(m_store->saveChanges(customer, customer), CustomerStore::SaveOutcome::NothingChanged);
     const Customer read = *m_store->readCustomer(*id);
     QCOMPARE(read.firstName, "Ana");
     QCOMPARE(read.lastName, "Ruiz");
@@ -146,9 +149,10 @@ void CustomerStoreTest::readsAnUnknownCustomerAsNotFound() {
 
 void CustomerStoreTest::refusesOverLongValuesAndKeepsTheRow() {
     const qint64 id = testsupport::ShopFixture(db()).customer("Ruiz", "Ana", "5125550142");
-    Customer customer = *m_store->readCustomer(id);
+    const Customer before = *m_store->readCustomer(id);
+    Customer customer = before;
     customer.lastName = QString(51, u'x');
-    QVERIFY(!m_store->saveCustomer(customer));
+    QCOMPARE(m_store->saveChanges(before, customer), CustomerStore::SaveOutcome::Failed);
     QCOMPARE(m_test->messages.shown,
              QStringList{"Data length too long for field width in database"});
     QCOMPARE(m_store->readCustomer(id)->lastName, "Ruiz");
@@ -163,6 +167,28 @@ void CustomerStoreTest::listsTheStatesInOrder() {
                         [](const customers::StateCode& state) { return state.code == u"TX"; }));
     QVERIFY(std::is_sorted(states->begin(), states->end(),
                            [](const auto& a, const auto& b) { return a.code < b.code; }));
+}
+
+void CustomerStoreTest::writesOnlyWhatTheClerkChanged() {
+    const qint64 id = testsupport::ShopFixture(db()).customer("Ruiz", "Ana", "5125550142");
+    QVERIFY(db().execute("UPDATE customer SET city = 'Austin', state = 'TX' WHERE id = ?", {id}));
+    const Customer shownAtA = *m_store->readCustomer(id);
+    // Workstation B moves the customer to Dallas meanwhile.
+    QVERIFY(db().execute("UPDATE customer SET city = 'Dallas' WHERE id = ?", {id}));
+    Customer typedAtA = shownAtA;
+    typedAtA.firstName = "Anna";
+    typedAtA.state.clear(); // the state list could not be shown at A
+    QCOMPARE(m_store->saveChanges(shownAtA, typedAtA, false), CustomerStore::SaveOutcome::Saved);
+    const Customer stored = *m_store->readCustomer(id);
+    QCOMPARE(stored.firstName, "Anna");
+    QCOMPARE(stored.city, "Dallas");
+    QCOMPARE(stored.state, "TX");
+    QVERIFY(!stored.preferPhone); // never chosen, never written
+
+    QVERIFY(db().execute("DELETE FROM customer WHERE id = ?", {id}));
+    typedAtA.lastName = "Gone";
+    QCOMPARE(m_store->saveChanges(shownAtA, typedAtA), CustomerStore::SaveOutcome::NotFound);
+    QCOMPARE(m_test->messages.shown.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CustomerStoreTest)

@@ -6,6 +6,7 @@
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -419,6 +420,11 @@ void TicketEditingTest::finalizesAndLowersStock() {
     QVERIFY(!m_window->ticketView()->isEnabled());
     QVERIFY(child<QPushButton>("cmdPrintBill")->isEnabled());
     QCOMPARE(grid("vbalGrid2")->cellText(1, 10), "");
+    // A scan typed next lands on the Print Ticket button, never in the customer's record.
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>("cmdPrintBill"));
+    const QVariant lastName = field("SELECT lastname FROM customer WHERE id = ?", {m_customer});
+    QTest::keyClicks(QApplication::focusWidget(), "700000000028");
+    QCOMPARE(field("SELECT lastname FROM customer WHERE id = ?", {m_customer}), lastName);
 }
 
 void TicketEditingTest::keepsEverythingWhenFinalizingFails() {
