@@ -36,6 +36,8 @@ pg_test_start() {
         return 1
     }
     export QUILLBAY_TEST_PG="host=$PG_TEST_DIR port=$port user=postgres"
+    # How a test restarts the server, as a server restart at a shop would.
+    export QUILLBAY_TEST_PG_RESTART="${run[*]} $bin/pg_ctl -D $PG_TEST_DIR/data -w -m fast -l $PG_TEST_DIR/server.log restart"
     echo "PostgreSQL test server on port $port"
 }
 
