@@ -80,7 +80,8 @@ std::optional<QString> badArguments(const QCommandLineParser& parser,
 // reached now is reported at the clerk's first action, as always.
 bool bringUpToDate(data::Database& database, data::Messages& messages) {
     const data::DbError error = data::upgradeDatabase(database);
-    if (!error.failed() || error.kind == data::ErrorKind::NoConnection) {
+    if (!error.failed() || error.kind == data::ErrorKind::NoConnection ||
+        error.kind == data::ErrorKind::Busy) {
         return true;
     }
     if (error.kind == data::ErrorKind::NewerSchema) {
@@ -182,7 +183,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     data::Database database(settings, messages);
-    if (!bringUpToDate(database, messages)) {
+    // The embedded file was brought up to date as it was prepared.
+    if (settings.read().backend == data::Backend::Postgres && !bringUpToDate(database, messages)) {
         return 1;
     }
     sales::SalesWindow window(database, messages);

@@ -15,6 +15,9 @@ struct ConnectionSettings {
     int port = 5432;
     QString databaseName = QStringLiteral("Quillbay");
     QString login; // empty: the operating system's user name
+    // SQLite: how long an action waits for another writer to finish before it is told the
+    // database is busy.
+    int busyTimeoutMs = 3000;
     bool operator==(const ConnectionSettings&) const = default;
 };
 

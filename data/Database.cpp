@@ -32,6 +32,12 @@ QString sqliteUri(const QString& file) {
 // The schema names its SQLite checks "len_<table>_<column>" (text width) and
 // "num_<table>_<column>" (a number column given text).
 DbError classifySqliteCheck(const QString& text) {
+    if (text.contains(QStringLiteral("database is locked")) ||
+        text.contains(QStringLiteral("database is busy"))) {
+        return {ErrorKind::Busy,
+                QStringLiteral("The database is busy: another program or workstation is writing "
+                               "to it. Try again in a moment.")};
+    }
     static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (len|num)_"
                                                          "([A-Za-z]+)_([A-Za-z0-9]+)"));
     const auto match = check.match(text);
@@ -86,7 +92,8 @@ DbError Database::open(const ConnectionSettings& settings) {
     QSqlDatabase db = QSqlDatabase::addDatabase(
         sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_connectionName);
     if (sqlite) {
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(settings.busyTimeoutMs));
         db.setDatabaseName(sqliteUri(settings.file));
     } else {
         db.setConnectOptions(QStringLiteral("connect_timeout=5"));

@@ -23,6 +23,7 @@ enum class ErrorKind {
     NotANumber,   // a text where a money or number column wants a number
     NewerSchema,  // the database was made by a later version of the program
     NotAShop,     // the database is missing, or holds no shop (another program's tables)
+    Busy,         // another writer holds the embedded database; a later try may go through
     Other,
 };
 

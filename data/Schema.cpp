@@ -109,7 +109,7 @@ std::optional<int> storedSchemaVersion(Database& database) {
     RecordSet rows;
     const DbError error =
         database.run(QStringLiteral("SELECT max(version) FROM schema_version"), {}, &rows);
-    if (error.kind == ErrorKind::NoConnection) {
+    if (error.kind == ErrorKind::NoConnection || error.kind == ErrorKind::Busy) {
         return std::nullopt;
     }
     if (error.failed() || rows.eof() || rows.value(0).isNull()) {
@@ -202,6 +202,8 @@ DbError prepareSqliteFile(const QString& file, Messages& messages, FileUse use) 
     }
     ConnectionSettings settings;
     settings.file = file;
+    // At start a file another writer holds is reported at once, so the window still opens.
+    settings.busyTimeoutMs = 200;
     const FixedSettings source(settings);
     Database database(source, messages);
     if (use == FileUse::MustBeAShop && storedSchemaVersion(database).value_or(-1) == 0) {

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void initialisingTwiceChangesNothing();
     void addsTheSampleShopOnce();
     void upgradesAFirstVersionDatabaseKeepingItsRows();
+    void reportsABusyFileAtOnceAtStart();
     void refusesNotANumberInNumberColumns_data();
     void refusesNotANumberInNumberColumns();
     void refusesADatabaseOfALaterVersionAndWritesNothing();
@@ -328,6 +329,27 @@ void SchemaTest::refusesNotANumberInNumberColumns() {
     const QVariantList values = onTicket ? QVariantList{ticket, value} : QVariantList{value};
     QVERIFY(db().run(statement, values).failed());
     QCOMPARE(count(table), 0);
+}
+
+void SchemaTest::reportsABusyFileAtOnceAtStart() {
+    if (m_test->settings().value.backend != data::Backend::Sqlite) {
+        QSKIP("the embedded file only");
+    }
+    // Another program holds the file for writing, readers shut out.
+    QVERIFY(!db().run(QStringLiteral("BEGIN EXCLUSIVE")).failed());
+    QVERIFY(!db().run(QStringLiteral("INSERT INTO customer (lastname) VALUES ('x')")).failed());
+    data::ScriptedMessages messages;
+    data::ConnectionSettings other = m_test->settings().value;
+    other.busyTimeoutMs = 100;
+    const data::FixedSettings source(other);
+    data::Database second(source, messages);
+    const data::DbError error =
+        second.run(QStringLiteral("INSERT INTO customer (lastname) VALUES ('y')"));
+    QCOMPARE(error.kind, ErrorKind::Busy);
+    QVERIFY(error.description.startsWith(QStringLiteral("The database is busy")));
+    QCOMPARE(data::prepareSqliteFile(other.file, messages).kind, ErrorKind::Busy);
+    QVERIFY(!db().run(QStringLiteral("ROLLBACK")).failed());
+    QVERIFY(!data::prepareSqliteFile(other.file, messages).failed());
 }
 
 QTEST_GUILESS_MAIN(SchemaTest)
