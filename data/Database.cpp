@@ -18,11 +18,6 @@ QString nextConnectionName() {
     return QStringLiteral("quillbay-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-const QString& noConnectionText() {
-    static const QString text = QStringLiteral("No connection to the database.");
-    return text;
-}
-
 // A text that SQLite's URI form reads as this file; mode "rw" never creates a missing file.
 QString sqliteUri(const QString& file) {
     QString uri = QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded);
@@ -142,6 +137,14 @@ bool Database::checkConnection() {
 }
 
 void Database::report(const QString& routine, const DbError& error) {
+    // A database out of reach is said once, not again by each action that follows at once
+    // (a scan and the reload after it).
+    if (error.kind == ErrorKind::NoConnection) {
+        if (m_outageTold.isValid() && m_outageTold.elapsed() < outageQuietMs) {
+            return;
+        }
+        m_outageTold.start();
+    }
     m_messages.inform(routine + error.description);
 }
 
@@ -257,12 +260,14 @@ DbError Database::perform(const QString& statement, const QVariantList& values, 
 
 DbError Database::run(const QString& statement, const QVariantList& values, RecordSet* rows) {
     m_lastError = perform(statement, values, rows);
+    if (!m_lastError.failed()) {
+        m_outageTold.invalidate(); // reached again: the next outage is told at once
+    }
     return m_lastError;
 }
 
 bool Database::execute(const QString& statement, const QVariantList& values, RecordSet* rows) {
     if (!checkConnection()) {
-        report(QStringLiteral("Execute:"), {ErrorKind::NoConnection, noConnectionText()});
         return false;
     }
     if (run(statement, values, rows).failed()) {
@@ -274,7 +279,6 @@ bool Database::execute(const QString& statement, const QVariantList& values, Rec
 
 std::optional<qint64> Database::insert(const QString& statement, const QVariantList& values) {
     if (!checkConnection()) {
-        report(QStringLiteral("Execute:"), {ErrorKind::NoConnection, noConnectionText()});
         return std::nullopt;
     }
     RecordSet rows;
@@ -290,7 +294,6 @@ std::optional<qint64> Database::insert(const QString& statement, const QVariantL
 
 std::optional<RecordSet> Database::query(const QString& query, const QVariantList& values) {
     if (!checkConnection()) {
-        report(QStringLiteral("GetRS:"), {ErrorKind::NoConnection, noConnectionText()});
         return std::nullopt;
     }
     RecordSet rows;

@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "RecordSet.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QVariantList>
@@ -101,6 +102,8 @@ private:
     int m_transactions = 0;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
     DbError m_lastError;
+    static constexpr qint64 outageQuietMs = 3000;
+    QElapsedTimer m_outageTold;
 };
 
 } // namespace data

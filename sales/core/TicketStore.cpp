@@ -529,8 +529,7 @@ WriteOutcome TicketStore::writeToOpenTicket(qint64 ticketId, const QString& rout
         return WriteOutcome::TicketNotOpen;
     }
     if (!m_database.checkConnection()) {
-        m_messages.inform(routine + QStringLiteral("No connection to the database."));
-        return WriteOutcome::Failed;
+        return WriteOutcome::Failed; // the connection failure has been told
     }
     data::Database::Transaction transaction(m_database);
     DbError error = transaction.active() ? DbError() : m_database.lastError();

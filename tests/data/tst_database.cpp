@@ -141,17 +141,12 @@ void DatabaseTest::reportsConnectionFailureThenTheRoutineAndWritesNothing() {
     const data::ConnectionSettings good = m_test->settings().value;
     m_test->settings().value = unreachable(good);
 
+    // One failure, one message: the write and the reload right after it say it once.
     QVERIFY(!db().execute(QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"),
                           {QStringLiteral("Lost")}));
-    QCOMPARE(m_test->messages.shown.size(), 2);
-    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
-    QCOMPARE(m_test->messages.shown[1], QStringLiteral("Execute:No connection to the database."));
-
-    m_test->messages.shown.clear();
     QVERIFY(!db().query(QStringLiteral("SELECT * FROM customer")));
-    QCOMPARE(m_test->messages.shown.size(), 2);
+    QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
-    QCOMPARE(m_test->messages.shown[1], QStringLiteral("GetRS:No connection to the database."));
     QCOMPARE(db().run(QStringLiteral("SELECT 1")).kind, ErrorKind::NoConnection);
 
     m_test->settings().value = good;

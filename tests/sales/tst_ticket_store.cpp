@@ -35,6 +35,7 @@ private Q_SLOTS:
     void refusesEveryWriteToAClosedTicket();
     void finalizesOnceLoweringStockPerLine();
     void keepsAWriteOutOfATicketClosedMeanwhile();
+    void saysOnceThatTheDatabaseIsOutOfReach();
 
 private:
     QVariant field(const QString& query, const QVariantList& values = {});
@@ -433,6 +434,22 @@ void TicketStoreTest::keepsAWriteOutOfATicketClosedMeanwhile() {
     // the closed ticket gained no line.
     QVERIFY(outcome != WriteOutcome::Written);
     QCOMPARE(m_shop->count("salesitem"), 0);
+}
+
+void TicketStoreTest::saysOnceThatTheDatabaseIsOutOfReach() {
+    data::ConnectionSettings& where = m_test->settings().value;
+    if (where.backend == data::Backend::Postgres) {
+        where.serverName = "127.0.0.1";
+        where.port = 1;
+    } else {
+        where.file = "/nonexistent-folder/shop.db";
+    }
+    // A scan and the reload after it: one message, not one for each step.
+    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, "111"), WriteOutcome::Failed);
+    QVERIFY(!m_store->readTicket(m_ticket));
+    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::Failed);
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].startsWith("GetConnection:"));
 }
 
 QTEST_GUILESS_MAIN(TicketStoreTest)
