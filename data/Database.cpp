@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "ErrorLog.h"
+
 #include <QAtomicInt>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -57,6 +59,36 @@ DbError classifyPostgres(const QSqlError& error, const QString& text) {
     return {ErrorKind::Other, text};
 }
 
+// The server's first line without its "ERROR:" and code, as a clerk can read it.
+QString firstLine(QString text) {
+    static const QRegularExpression code(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)\\s*$"));
+    text = text.section(u'\n', 0, 0).trimmed();
+    if (text.startsWith(QStringLiteral("ERROR:"))) {
+        text = text.mid(6).trimmed();
+    }
+    return text.remove(code);
+}
+
+// What the clerk reads for a failure: one sentence in plain words.
+QString plainWords(const DbError& error) {
+    switch (error.kind) {
+    case ErrorKind::TooLong:
+        return QStringLiteral("A text is longer than its field holds.");
+    case ErrorKind::NotANumber:
+        return QStringLiteral("A value must be a number, like 1000.00.");
+    case ErrorKind::Busy:
+    case ErrorKind::None:
+    case ErrorKind::NewerSchema:
+    case ErrorKind::NotAShop:
+        return error.description;
+    case ErrorKind::NoConnection:
+    case ErrorKind::Other:
+        break;
+    }
+    const QString line = firstLine(error.description);
+    return line.isEmpty() ? QStringLiteral("The database refused the change.") : line;
+}
+
 } // namespace
 
 Database::Database(const SettingsSource& settings, Messages& messages)
@@ -105,7 +137,15 @@ DbError Database::open(const ConnectionSettings& settings) {
         }
         db = QSqlDatabase();
         close();
-        return {ErrorKind::NoConnection, text};
+        logFailure(QStringLiteral("connection failed"), text);
+        return {
+            ErrorKind::NoConnection,
+            sqlite
+                ? QStringLiteral("The shop's database file %1 cannot be opened.").arg(settings.file)
+                : QStringLiteral("The shop's database server cannot be reached. Check "
+                                 "that it is running and that this computer is on its "
+                                 "network."),
+            text};
     }
     m_open = true;
     m_openSettings = settings;
@@ -153,10 +193,11 @@ DbError Database::classify(const QSqlError& error) const {
     if (text.isEmpty()) {
         text = error.text().trimmed();
     }
-    if (m_openSettings.backend == Backend::Sqlite) {
-        return classifySqliteCheck(text);
-    }
-    return classifyPostgres(error, text);
+    DbError classified = m_openSettings.backend == Backend::Sqlite ? classifySqliteCheck(text)
+                                                                   : classifyPostgres(error, text);
+    classified.detail = error.nativeErrorCode() + u' ' + error.text();
+    classified.description = plainWords(classified);
+    return classified;
 }
 
 QSqlQuery* Database::prepared(const QString& statement, DbError& error) {
@@ -260,6 +301,11 @@ DbError Database::perform(const QString& statement, const QVariantList& values, 
 
 DbError Database::run(const QString& statement, const QVariantList& values, RecordSet* rows) {
     m_lastError = perform(statement, values, rows);
+    if (m_lastError.failed()) {
+        logFailure(QStringLiteral("statement failed"),
+                   statement.simplified() + QStringLiteral(" :: ") + m_lastError.detail +
+                       QStringLiteral(" :: ") + m_lastError.description);
+    }
     if (!m_lastError.failed()) {
         m_outageTold.invalidate(); // reached again: the next outage is told at once
     }

@@ -29,8 +29,15 @@ enum class ErrorKind {
 };
 
 struct DbError {
+    DbError() = default;
+    DbError(ErrorKind kind, QString description, QString detail = {})
+        : kind(kind)
+        , description(std::move(description))
+        , detail(std::move(detail)) {}
+
     ErrorKind kind = ErrorKind::None;
-    QString description;
+    QString description; // for the clerk, in plain words
+    QString detail;      // the database's own text, for the log
     bool failed() const { return kind != ErrorKind::None; }
 };
 

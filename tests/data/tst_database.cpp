@@ -1,8 +1,11 @@
 #include "data/Database.h"
+#include "data/ErrorLog.h"
 #include "data/Money.h"
 #include "data/NumberFormat.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -52,6 +55,7 @@ private Q_SLOTS:
     void handlesIdsBeyondSixteenBits();
     void reportsConnectionFailureThenTheRoutineAndWritesNothing();
     void reportsQueryFailures();
+    void tellsFailuresInPlainWordsAndLogsTheDetail();
     void refusesOverLongTextWithOneErrorKind();
     void refusesTextInMoneyColumns();
     void keepsMoneyExact();
@@ -153,6 +157,32 @@ void DatabaseTest::reportsConnectionFailureThenTheRoutineAndWritesNothing() {
     m_test->messages.shown.clear();
     QCOMPARE(count(db(), QStringLiteral("customer")), 0);
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void DatabaseTest::tellsFailuresInPlainWordsAndLogsTheDetail() {
+    QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(data::logFilePath());
+    const qint64 customer = addCustomer(db(), QStringLiteral("Pay"));
+    const qint64 ticket = *db().insert(
+        QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
+    QVERIFY(!db().execute(QStringLiteral("INSERT INTO payment (salesid, amount) VALUES (?, ?)"),
+                          {ticket, QStringLiteral("1,000.00")}));
+    QVERIFY(!db().execute(QStringLiteral("UPDATE nosuchtable SET x = ?"), {1}));
+    QCOMPARE(m_test->messages.shown.size(), 2);
+    QCOMPARE(m_test->messages.shown[0], QStringLiteral("Execute:A value must be a number, like "
+                                                       "1000.00."));
+    for (const QString& shown : m_test->messages.shown) {
+        QVERIFY2(!shown.contains(QStringLiteral("ERROR:")) && !shown.contains(u'\n') &&
+                     !shown.contains(QStringLiteral("qpsqlpstmt")) &&
+                     !shown.contains(QRegularExpression(QStringLiteral("\\([0-9A-Z]{5}\\)"))),
+                 qPrintable(shown));
+    }
+    QFile log(data::logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    QVERIFY(logged.contains(QStringLiteral("INSERT INTO payment")));
+    QVERIFY(logged.contains(QStringLiteral("nosuchtable")));
+    QCOMPARE(log.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
 void DatabaseTest::reportsQueryFailures() {
