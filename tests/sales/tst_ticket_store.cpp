@@ -219,28 +219,31 @@ void TicketStoreTest::keepsCellsInRange_data() {
     QTest::addColumn<int>("cell");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored"); // empty: refused, the line as it was
-    const int quantity = int(LineField::Quantity);
-    const int price = int(LineField::Price);
-    QTest::newRow("quantity of two billion") << quantity << "2000000000"
-                                             << "";
-    QTest::newRow("quantity beyond a shop's") << quantity << "100001"
-                                              << "";
-    QTest::newRow("largest quantity") << quantity << "-100000"
-                                      << "-100000";
-    QTest::newRow("leading number") << quantity << "12.50"
-                                    << "13";
-    QTest::newRow("words read as 0") << quantity << "abc"
-                                     << "0";
-    QTest::newRow("price 1e999") << price << "1e999"
-                                 << "";
-    QTest::newRow("price at the limit") << price << "10000000000"
-                                        << "";
-    QTest::newRow("price whose total fits") << price << "9000000000"
-                                            << "9000000000.00";
-    QTest::newRow("price whose taxed total does not") << price << "9999999999.99"
-                                                      << "";
-    QTest::newRow("price of words") << price << "NaN"
-                                    << "0.00";
+    // The same text gives the same stored value or the same refusal on both back ends.
+    const struct {
+        const char* typed;
+        const char* quantity;
+        const char* price;
+    } table[] = {{"", "0", "0.00"},
+                 {"abc", "0", "0.00"},
+                 {"NaN", "0", "0.00"},
+                 {"Infinity", "0", "0.00"},
+                 {"1e999", "", ""},
+                 {"0x10", "0", "0.00"},
+                 {"1,000.00", "1", "1.00"},
+                 {"-0", "0", "0.00"},
+                 {"9999999999.99", "", ""}, // the price's taxed total would leave the range
+                 {"10000000000", "", ""},
+                 {"2000000000", "", "2000000000.00"},
+                 {" 12.5 ", "13", "12.50"},
+                 {"100001", "", "100001.00"},
+                 {"-100000", "-100000", "-100000.00"},
+                 {"9000000000", "", "9000000000.00"}};
+    for (const auto& row : table) {
+        QTest::addRow("quantity '%s'", row.typed)
+            << int(LineField::Quantity) << row.typed << row.quantity;
+        QTest::addRow("price '%s'", row.typed) << int(LineField::Price) << row.typed << row.price;
+    }
 }
 
 void TicketStoreTest::keepsCellsInRange() {
