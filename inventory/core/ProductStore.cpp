@@ -16,7 +16,7 @@ namespace {
 
 enum class Kind { Text, Amount, Whole };
 
-struct FieldSpec {
+struct FieldRule {
     const char* column;
     const char* label;
     Kind kind;
@@ -24,8 +24,8 @@ struct FieldSpec {
     bool listed;
 };
 
-const FieldSpec& specOf(ProductField field) {
-    static const FieldSpec specs[] = {
+const FieldRule& ruleOf(ProductField field) {
+    static const FieldRule rules[] = {
         {"category", "category", Kind::Text, 50, false},
         {"modelnumber", "model number", Kind::Text, 50, true},
         {"barcode", "UPC", Kind::Text, 20, false},
@@ -37,7 +37,7 @@ const FieldSpec& specOf(ProductField field) {
         {"qoh", "quantity on hand", Kind::Whole, 0, true},
         {"description", "description", Kind::Text, 255, true},
     };
-    return specs[static_cast<int>(field)];
+    return rules[static_cast<int>(field)];
 }
 
 // The largest amount a server's money column holds, in cents, plus one.
@@ -55,11 +55,11 @@ QString amountText(const QVariant& stored) {
 } // namespace
 
 int maxLength(ProductField field) {
-    return specOf(field).maxLength;
+    return ruleOf(field).maxLength;
 }
 
 bool listedInStockList(ProductField field) {
-    return specOf(field).listed;
+    return ruleOf(field).listed;
 }
 
 ProductList::ProductList(data::RecordSet rows)
@@ -147,7 +147,7 @@ std::optional<QString> ProductStore::changeField(qint64 id, ProductField field,
         return std::nullopt;
     }
     const QString statement = QStringLiteral("UPDATE product SET %1 = ? WHERE id = ?")
-                                  .arg(QLatin1String(specOf(field).column));
+                                  .arg(QLatin1String(ruleOf(field).column));
     if (!m_database.execute(statement, {*value, id})) {
         return std::nullopt;
     }
@@ -155,22 +155,22 @@ std::optional<QString> ProductStore::changeField(qint64 id, ProductField field,
 }
 
 std::optional<QVariant> ProductStore::checkedValue(ProductField field, const QString& text) {
-    const FieldSpec& spec = specOf(field);
-    const QString label = QLatin1String(spec.label);
+    const FieldRule& rule = ruleOf(field);
+    const QString label = QLatin1String(rule.label);
     const auto refuse = [&](const QString& rule) {
         m_messages.inform(QStringLiteral("The %1 %2; it was not changed.").arg(label, rule));
         return std::nullopt;
     };
-    if (spec.kind == Kind::Text) {
-        if (text.size() > spec.maxLength) {
-            return refuse(QStringLiteral("can be at most %1 characters long").arg(spec.maxLength));
+    if (rule.kind == Kind::Text) {
+        if (text.size() > rule.maxLength) {
+            return refuse(QStringLiteral("can be at most %1 characters long").arg(rule.maxLength));
         }
         return QVariant(text);
     }
     if (text.isEmpty()) {
         return QVariant(); // no value
     }
-    if (spec.kind == Kind::Whole) {
+    if (rule.kind == Kind::Whole) {
         bool isNumber = false;
         const qint64 number = text.toLongLong(&isNumber);
         if (!isNumber || std::abs(number) > wholeLimit) {
