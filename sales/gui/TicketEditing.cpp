@@ -267,7 +267,7 @@ void TicketView::fillSearchGrid(controls::Grid* grid, int descriptionColumn,
 void TicketView::chooseLabor(int row, int column) {
     const QString priceColumn = m_laborLookup->grid()->columnKey(column);
     if (priceColumn != u"OURS" && priceColumn != u"COG") {
-        m_messages.inform(QStringLiteral("Select OURS or COG pricing box"));
+        m_messages.inform(QStringLiteral("Select") + QStringLiteral(" OURS or COG pricing box"));
         return;
     }
     const qint64 labour = m_laborLookup->grid()->cellItemData(row, 1);
