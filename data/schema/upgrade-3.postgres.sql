@@ -1,6 +1,9 @@
 -- Upgrade step 3: money and number columns refuse NaN and infinities, which a numeric column
 -- would otherwise take. Rows already stored are left as they are (NOT VALID).
 
+-- A first run finds no constraint to drop; that is no news worth a notice.
+SET LOCAL client_min_messages = warning;
+
 ALTER TABLE salesitem DROP CONSTRAINT IF EXISTS salesitem_price_number;
 
 ALTER TABLE salesitem ADD CONSTRAINT salesitem_price_number CHECK (price <> 'NaN') NOT VALID;
