@@ -48,6 +48,9 @@ Grid::Grid(QWidget* parent)
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab leave the grid for the next and previous control; the arrows move
+    // between cells.
+    setTabKeyNavigation(false);
     setSortingEnabled(false);
     setWordWrap(false);
     verticalHeader()->hide();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using controls::CellFlag;
 using controls::Grid;
@@ -54,6 +55,7 @@ class GridTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void letsTabLeaveTheGrid();
     void findsColumnsByKey();
     void keepsCellsAndTheirLook();
     void keepsRowsWhenTheCountGrows();
@@ -280,6 +282,29 @@ void GridTest::endsEditsFromTheEditor() {
     QCOMPARE(aboutToEnd.count(), 1);
     QCOMPARE(ended.count(), 2);
     QVERIFY(!f.grid.isEditing());
+}
+
+void GridTest::letsTabLeaveTheGrid() {
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* grid = new controls::Grid(&window);
+    auto* after = new QLineEdit(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(before);
+    layout->addWidget(grid);
+    layout->addWidget(after);
+    grid->addColumn("a", "A", Qt::AlignLeft, -1, 50);
+    grid->addColumn("b", "B", Qt::AlignLeft, -1, 50);
+    grid->setRowCount(2);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    grid->setFocus();
+    grid->setSelectedCell(2, 2); // the last cell
+    QTest::keyClick(grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
 }
 
 QTEST_MAIN(GridTest)
