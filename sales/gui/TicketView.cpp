@@ -371,6 +371,11 @@ void TicketView::showTotals() {
 
 void TicketView::showOpen(bool open) {
     setEnabled(open);
+    // Read-only too, so that no input path (assistive technology included) types into them.
+    for (QLineEdit* box : {m_year, m_make, m_model}) {
+        box->setReadOnly(!open);
+    }
+    m_note->setReadOnly(!open);
     controls::paintBackground(this, open ? openColour : closedColour);
 }
 

@@ -420,6 +420,14 @@ void TicketEditingTest::finalizesAndLowersStock() {
     QVERIFY(!m_window->ticketView()->isEnabled());
     QVERIFY(child<QPushButton>("cmdPrintBill")->isEnabled());
     QCOMPARE(grid("vbalGrid2")->cellText(1, 10), "");
+    for (const char* box : {"txtYear", "txtMake", "txtModel"}) {
+        QVERIFY2(child<QLineEdit>(box)->isReadOnly(), box);
+    }
+    QVERIFY(child<QPlainTextEdit>("txtNote")->isReadOnly());
+    // A value set on a closed ticket's box by any other means is refused by the ticket.
+    child<QLineEdit>("txtMake")->setText("Changed");
+    QVERIFY(field("SELECT make FROM sales WHERE id = ?", {m_ticket}).toString() != "Changed");
+    m_test->messages.shown.clear();
     // A scan typed next lands on the Print Ticket button, never in the customer's record.
     QCOMPARE(QApplication::focusWidget(), child<QPushButton>("cmdPrintBill"));
     const QVariant lastName = field("SELECT lastname FROM customer WHERE id = ?", {m_customer});
