@@ -365,6 +365,9 @@ void Grid::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex at = indexAt(event->position().toPoint());
     if (at.isValid()) {
         Q_EMIT dblClick(at.row() + 1, at.column() + 1);
+        if (m_editable) {
+            startEdit(0); // as F2 does
+        }
     }
 }
 

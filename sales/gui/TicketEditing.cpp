@@ -288,11 +288,12 @@ void TicketView::startCellEdit(controls::Grid* grid, const QStringList& editable
     }
     const QRect cell = grid->cellRect(row, column);
     const QVariant value = grid->cellValue(row, column);
-    QString text = value.isNull() ? QString() : value.toString();
-    if (key != 0) {
-        text.prepend(QChar(key));
-    }
+    // A typed key replaces the value, as in a spreadsheet; F2 or a double click edits it.
+    const QString text =
+        key != 0 ? QString(QChar(key)) : (value.isNull() ? QString() : value.toString());
     m_cellEditor->setText(text);
+    const bool rightAligned = (grid->cell(row, column).flags & CellFlag::AlignRight) != 0;
+    m_cellEditor->setAlignment(rightAligned ? Qt::AlignRight : Qt::AlignLeft);
     m_cellEditor->setCursorPosition(static_cast<int>(text.size()));
     m_cellEditor->setFont(grid->cellFont(row, column));
     const QPoint at = grid->viewport()->mapTo(this, cell.topLeft()) + QPoint(0, 1);

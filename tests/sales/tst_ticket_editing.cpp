@@ -28,7 +28,8 @@ private Q_SLOTS:
     void searchesEquipmentByDescription();
     void editsLinesInPlace_data();
     void editsLinesInPlace();
-    void putsATypedKeyInFrontOfTheValue();
+    void replacesTheValueWithATypedKey();
+    void editsOnADoubleClick();
     void refusesEditsOutsideTheEditableColumns();
     void addsInstallWorkAtTheChosenCharge();
     void takesPayments();
@@ -236,17 +237,33 @@ void TicketEditingTest::editsLinesInPlace() {
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
-void TicketEditingTest::putsATypedKeyInFrontOfTheValue() {
+void TicketEditingTest::replacesTheValueWithATypedKey() {
     const qint64 line = m_shop->equipment(m_ticket, "10", 1);
     m_window->loadTicket(m_ticket);
     controls::Grid* lines = grid("vbalGrid2");
     clickCell(lines, 1, 6);
     QTest::keyClick(lines, Qt::Key_5);
     auto* editor = child<QLineEdit>("TxtEdit");
-    QCOMPARE(editor->text(), "51");
+    QCOMPARE(editor->text(), "5");
+    QVERIFY(editor->alignment() & Qt::AlignRight);
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(field("SELECT quantity FROM salesitem WHERE id = ?", {line}).toInt(), 51);
-    QCOMPARE(lines->cellText(1, 8), "510.00");
+    QCOMPARE(field("SELECT quantity FROM salesitem WHERE id = ?", {line}).toInt(), 5);
+    QCOMPARE(lines->cellText(1, 8), "50.00");
+}
+
+void TicketEditingTest::editsOnADoubleClick() {
+    m_shop->equipment(m_ticket, "10", 1);
+    m_window->loadTicket(m_ticket);
+    controls::Grid* lines = grid("vbalGrid2");
+    doubleClickCell(lines, 1, 7);
+    auto* editor = child<QLineEdit>("TxtEdit");
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), "10.00");
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QVERIFY(!editor->isVisible());
+    doubleClickCell(lines, 1, 9); // the note is left-aligned
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->alignment() & Qt::AlignLeft);
 }
 
 void TicketEditingTest::refusesEditsOutsideTheEditableColumns() {
