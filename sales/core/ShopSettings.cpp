@@ -1,5 +1,7 @@
 #include "ShopSettings.h"
 
+#include "TicketTotals.h"
+
 #include <QRegularExpression>
 
 namespace sales {
@@ -65,6 +67,17 @@ ShopSettings ShopSettingsStore::read() {
         }
     }
     return settings;
+}
+
+int ShopSettingsStore::taxRate() {
+    data::RecordSet rows;
+    if (m_database
+            .run(QStringLiteral("SELECT value FROM shopsetting WHERE name = ?"), {taxKey}, &rows)
+            .failed() ||
+        rows.eof()) {
+        return defaultTaxRate;
+    }
+    return parseTaxRate(rows.value(0).toString()).value_or(defaultTaxRate);
 }
 
 bool ShopSettingsStore::save(const ShopSettings& settings) {

@@ -33,6 +33,8 @@ public:
     // The settings; a missing or unreadable one keeps its default. Quiet: a failure gives the
     // defaults.
     ShopSettings read();
+    // The tax rate alone, as every ticket reload needs it.
+    int taxRate();
     // Writes every setting in one transaction; false (and the clerk told) when refused.
     bool save(const ShopSettings& settings);
 

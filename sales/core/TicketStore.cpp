@@ -240,7 +240,7 @@ std::optional<Ticket> TicketStore::readTicket(qint64 ticketId) {
         header.note = data::storedText(rows->value(u"note"));
         header.customerId = rows->value(u"customerid").toLongLong();
     }
-    ticket.totals.taxRate = ShopSettingsStore(m_database, m_messages).read().taxRate;
+    ticket.totals.taxRate = ShopSettingsStore(m_database, m_messages).taxRate();
     if (!readLines(ticketId, ticket)) {
         return std::nullopt;
     }
