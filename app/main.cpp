@@ -191,6 +191,6 @@ int main(int argc, char** argv) {
     messages.setParent(&window);
     printing::TicketPrinter ticketPrinter(database, messages, &window);
     connectMenus(window, database, messages, ticketPrinter);
-    window.show();
+    window.showFitted();
     return QCoreApplication::exec();
 }

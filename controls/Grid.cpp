@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace controls {
@@ -76,9 +78,38 @@ int Grid::addColumn(const QString& key, const QString& header, Qt::Alignment hea
     m_model->addColumn(std::move(column));
     const int number = m_model->columnCount();
     m_settingWidth = true;
-    setColumnWidth(number - 1, width);
+    // A column is never narrower than its header: "Quantity" is not shown as "Quan...".
+    setColumnWidth(number - 1, std::max(width, horizontalHeader()->sectionSizeHint(number - 1)));
     m_settingWidth = false;
     return number;
+}
+
+void Grid::setStretchColumn(int column) {
+    horizontalHeader()->setSectionResizeMode(column - 1, QHeaderView::Stretch);
+}
+
+void Grid::fitColumn(int column) {
+    const int section = column - 1;
+    const int wanted =
+        std::max(sizeHintForColumn(section), horizontalHeader()->sectionSizeHint(section));
+    m_settingWidth = true;
+    setColumnWidth(section, wanted + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    m_settingWidth = false;
+}
+
+void Grid::setMinimumVisibleRows(int rows) {
+    m_minimumRows = rows;
+    updateGeometry();
+}
+
+QSize Grid::minimumSizeHint() const {
+    QSize hint = QTableView::minimumSizeHint();
+    if (m_minimumRows > 0) {
+        const int rows = m_minimumRows * verticalHeader()->defaultSectionSize();
+        const int bar = horizontalScrollBar()->sizeHint().height();
+        hint.setHeight(horizontalHeader()->sizeHint().height() + rows + bar + 2 * frameWidth());
+    }
+    return hint;
 }
 
 int Grid::columnCount() const {

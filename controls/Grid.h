@@ -62,6 +62,13 @@ public:
     void setColumnSortType(int column, SortType type);
     SortType columnSortType(int column) const;
     int columnWidth(int column) const;
+    // The column takes the width the others leave.
+    void setStretchColumn(int column);
+    // Widens or narrows the column to its widest cell or its header.
+    void fitColumn(int column);
+    // The grid asks its layout for room for the header and this many rows.
+    void setMinimumVisibleRows(int rows);
+    QSize minimumSizeHint() const override;
 
     void clear();
     int rowCount() const;
@@ -137,6 +144,7 @@ private:
     bool m_focusRect = true;
     bool m_editing = false;
     bool m_settingWidth = false;
+    int m_minimumRows = 0;
     int m_editRow = 0;
     int m_editColumn = 0;
 };

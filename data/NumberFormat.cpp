@@ -82,7 +82,7 @@ QString dateTimeText(const QVariant& value) {
     if (!stamp.isValid()) {
         return fieldText(value);
     }
-    return QLocale::system().toString(stamp, QLocale::ShortFormat);
+    return QLocale().toString(stamp, QLocale::ShortFormat);
 }
 
 QString fieldText(const QVariant& value) {

@@ -55,6 +55,7 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, data::Message
     m_client->setGeometry(twips(10), twips(10), twips(clientWidth), twips(clientHeight));
     m_find->setObjectName(QStringLiteral("FindCustomer1"));
     m_find->hide();
+    connect(m_find, &CustomerSearchPanel::cancelled, this, &CustomerRecordPanel::closeSearch);
     connect(m_find, &CustomerSearchPanel::selectCustomer, this,
             &CustomerRecordPanel::onSelectCustomer);
 
@@ -331,6 +332,10 @@ void CustomerRecordPanel::showRecord(const Customer& customer) {
     if (!customer.state.isNull()) {
         selectState(customer.state);
     }
+    // A text longer than its box shows its beginning, not its end.
+    for (QLineEdit* box : {m_firstName, m_lastName, m_address1, m_address2, m_city, m_email}) {
+        box->setCursorPosition(0);
+    }
 }
 
 void CustomerRecordPanel::showPhone(size_t group, const QString& stored) {
@@ -398,15 +403,39 @@ void CustomerRecordPanel::newCustomer() {
 
 void CustomerRecordPanel::lookup() {
     m_client->hide();
-    m_find->setGeometry(m_client->x() + twips(50), twips(50), m_client->width(),
-                        m_client->height());
     m_find->show();
+    placeSearchPanel();
     m_find->raise();
     m_find->listAllCustomers();
     m_buttonBar->hide();
     if (auto* box = m_find->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
         box->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// The search list takes the whole height the panel is given, however tall.
+void CustomerRecordPanel::placeSearchPanel() {
+    if (m_find->isHidden()) {
+        return;
+    }
+    m_find->setGeometry(m_client->x() + twips(50), twips(50), m_client->width(),
+                        std::max(height() - twips(50), m_client->height()));
+}
+
+void CustomerRecordPanel::closeSearch() {
+    m_find->hide();
+    m_client->show();
+    m_buttonBar->show();
+    if (m_client->isEnabled()) {
+        m_firstName->setFocus(Qt::OtherFocusReason);
+    } else if (auto* lookup = m_buttonBar->findChild<QPushButton*>(QStringLiteral("cmdLookup"))) {
+        lookup->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CustomerRecordPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeSearchPanel();
 }
 
 void CustomerRecordPanel::onSelectCustomer(qint64 id) {

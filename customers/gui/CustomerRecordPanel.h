@@ -42,8 +42,11 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeSearchPanel();
+    void closeSearch();
     void buildFields();
     void buildPhones();
     void placePhoneBoxes();

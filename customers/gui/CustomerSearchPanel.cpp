@@ -227,6 +227,10 @@ bool CustomerSearchPanel::eventFilter(QObject* watched, QEvent* event) {
     }
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (key == Qt::Key_Escape) {
+        Q_EMIT cancelled();
+        return true;
+    }
     if (watched == m_grid && enter && m_grid->selectedRow() > 0) {
         chooseRow(m_grid->selectedRow(), std::max(m_grid->selectedColumn(), 1));
         return true;

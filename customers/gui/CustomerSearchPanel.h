@@ -37,6 +37,8 @@ public:
 
 Q_SIGNALS:
     void selectCustomer(qint64 customerId);
+    // Esc: the clerk leaves the search without choosing.
+    void cancelled();
     void selectionChange(int row, int column, qint64 customerId);
     void dblClick(int row, int column);
     void mouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y,

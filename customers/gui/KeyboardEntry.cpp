@@ -45,14 +45,17 @@ void KeyboardEntry::moveTo(QLineEdit* box, bool selectAll) {
     }
 }
 
-void KeyboardEntry::phoneKeyReleased(size_t group, size_t index, int key) {
+void KeyboardEntry::phoneKeyReleased(size_t group, size_t index, const QKeyEvent& key) {
     QLineEdit* box = m_phones[group][index];
     QLineEdit* next = nextPhoneBox(group, index);
-    if (movesOn(key)) {
+    if (movesOn(key.key())) {
         moveTo(next, true);
+        return;
     }
-    // Checked again whatever the key: a box that is full always hands the focus on.
-    if (box->text().size() == box->maxLength()) {
+    // A digit that fills the box hands the focus on. Tab, Shift+Tab, the arrows and
+    // Backspace do not, so a full box can be reached and corrected from the keyboard.
+    const bool typed = !key.text().isEmpty() && key.text().front().isPrint();
+    if (typed && box->hasFocus() && box->text().size() == box->maxLength()) {
         moveTo(next, true);
     }
 }
@@ -85,7 +88,7 @@ bool KeyboardEntry::eventFilter(QObject* watched, QEvent* event) {
     for (size_t group = 0; group < m_phones.size(); ++group) {
         for (size_t index = 0; index < 3; ++index) {
             if (watched == m_phones[group][index]) {
-                phoneKeyReleased(group, index, key);
+                phoneKeyReleased(group, index, *keyEvent);
                 return false;
             }
         }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <array>
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace customers {
@@ -24,7 +25,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void phoneKeyReleased(size_t group, size_t index, int key);
+    void phoneKeyReleased(size_t group, size_t index, const QKeyEvent& key);
     void moveTo(QLineEdit* box, bool selectAll);
     QLineEdit* nextPhoneBox(size_t group, size_t index) const;
 

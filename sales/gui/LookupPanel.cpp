@@ -67,9 +67,8 @@ LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* pare
     hide();
 }
 
-void LookupPanel::open(const QRect& twipsArea) {
-    setGeometry(twips(twipsArea.x()), twips(twipsArea.y()), twips(twipsArea.width()),
-                twips(twipsArea.height()));
+void LookupPanel::open(const QRect& area) {
+    setGeometry(area);
     show();
     raise();
     m_search->setFocus(Qt::OtherFocusReason);

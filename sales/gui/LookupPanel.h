@@ -32,7 +32,7 @@ public:
     controls::Grid* grid() const { return m_grid; }
     QLineEdit* searchBox() const { return m_search; }
     // Shows the panel over the given area (twips) with the focus in the search box.
-    void open(const QRect& twipsArea);
+    void open(const QRect& area);
     // Hides the panel and empties its grid; the search text stays for next time.
     void close();
 

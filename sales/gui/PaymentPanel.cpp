@@ -3,6 +3,7 @@
 #include "controls/Twips.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,33 +27,41 @@ PaymentPanel::PaymentPanel(QWidget* parent)
 
     auto* typeCaption = new QLabel(QStringLiteral("Pay Type: "), this);
     typeCaption->setFont(bold);
-    typeCaption->setGeometry(twips(200), twips(240), twips(1300), twips(360));
     typeCaption->setBuddy(m_payType);
     m_payType->setObjectName(QStringLiteral("cmdPaytype"));
     m_payType->addItems({QStringLiteral("Cash"), QStringLiteral("Visa"),
                          QStringLiteral("Mastercard"), QStringLiteral("Discover"),
                          QStringLiteral("American Express"), QStringLiteral("Coupon")});
     m_payType->setCurrentIndex(0);
-    m_payType->setGeometry(twips(1500), twips(200), twips(3000), twips(420));
+    m_payType->setMinimumWidth(twips(3000));
 
     auto* amountCaption = new QLabel(QStringLiteral("Amount:"), this);
     amountCaption->setFont(bold);
-    amountCaption->setGeometry(twips(200), twips(800), twips(1300), twips(360));
     amountCaption->setBuddy(m_amount);
     m_amount->setObjectName(QStringLiteral("txtAmount"));
     m_amount->setText(QStringLiteral("00.00"));
     m_amount->setAlignment(Qt::AlignRight);
-    m_amount->setGeometry(twips(1500), twips(760), twips(1800), twips(420));
+    m_amount->setMinimumWidth(twips(1800));
     m_amount->installEventFilter(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdPaymentOK"));
-    ok->setGeometry(twips(1500), twips(1350), twips(1300), twips(450));
+    ok->setMinimumWidth(twips(1300));
     connect(ok, &QPushButton::clicked, this, &PaymentPanel::accepted);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdPaymentCancel"));
-    cancel->setGeometry(twips(3000), twips(1350), twips(1300), twips(450));
+    cancel->setMinimumWidth(twips(1300));
     connect(cancel, &QPushButton::clicked, this, &PaymentPanel::cancelled);
+
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(twips(200), twips(200), twips(200), twips(200));
+    layout->addWidget(typeCaption, 0, 0);
+    layout->addWidget(m_payType, 0, 1, 1, 2);
+    layout->addWidget(amountCaption, 1, 0);
+    layout->addWidget(m_amount, 1, 1, 1, 2, Qt::AlignLeft);
+    layout->addWidget(ok, 2, 1);
+    layout->addWidget(cancel, 2, 2);
+    layout->setColumnStretch(3, 1);
     hide();
 }
 
@@ -69,7 +78,7 @@ void PaymentPanel::setAmountText(const QString& text) {
 }
 
 void PaymentPanel::open(const QRect& area) {
-    setGeometry(area);
+    setGeometry(QRect(area.topLeft(), sizeHint().expandedTo(area.size())));
     show();
     raise();
     m_amount->setFocus(Qt::OtherFocusReason);

@@ -9,11 +9,14 @@
 #include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -97,7 +100,6 @@ void SalesWindow::buildCustomerPane() {
 
 void SalesWindow::buildTicketList() {
     controls::paintBackground(m_listArea, QColor(255, 224, 192));
-    m_listArea->installEventFilter(this);
     m_listCaption = new QLabel(
         QStringLiteral("Sales Tickets  : ( double click below to select or create new )"),
         m_listArea);
@@ -131,6 +133,7 @@ void SalesWindow::buildTicketList() {
                              Qt::AlignLeft, -1, column.width);
     }
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
+    layOutTicketList();
     controls::attachRemoveCell(
         *m_tickets, m_messages,
         {7,
@@ -144,9 +147,13 @@ void SalesWindow::buildTicketList() {
 void SalesWindow::buildTicketPane() {
     m_ticketPane->installEventFilter(this);
     m_ticket->installEventFilter(this);
+    m_ticket->printButtonPlace()->installEventFilter(this);
+    m_ticket->setHeaderIndent(twips(480));
     m_ticket->hide();
-    connect(m_ticket, &TicketView::ticketLoaded, this,
-            [this](qint64 id) { m_print->setVisible(id != 0); });
+    connect(m_ticket, &TicketView::ticketLoaded, this, [this](qint64 id) {
+        m_print->setVisible(id != 0);
+        layOutTicketPane();
+    });
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
         listTickets(m_currentCustomerId);
         loadTicket(id);
@@ -182,8 +189,8 @@ void SalesWindow::buildTicketPane() {
     m_print = new QPushButton(QStringLiteral("Print Ticket"), m_ticketPane);
     m_print->setObjectName(QStringLiteral("cmdPrintBill"));
     m_print->setFont(m_ticket->finalizeButton()->font());
-    m_print->resize(m_ticket->finalizeButton()->size());
     m_print->hide();
+    setTabOrder(m_ticket->finalizeButton(), m_print);
     connect(m_print, &QPushButton::clicked, this,
             [this] { Q_EMIT printRequested(currentSalesId()); });
 }
@@ -225,6 +232,10 @@ void SalesWindow::listTickets(qint64 customerId) {
             }
         }
         m_tickets->setRedraw(true);
+        // Numbers, dates and vehicles are shown whole, however long.
+        for (int column = 1; column <= 6; ++column) {
+            m_tickets->fitColumn(column);
+        }
     }
     loadTicket(0);
 }
@@ -287,31 +298,28 @@ void SalesWindow::layOutCustomerPane() {
 }
 
 void SalesWindow::layOutTicketList() {
-    m_listCaption->adjustSize();
-    m_listCaption->move(twips(60), twips(90));
-    m_autoHide->adjustSize();
-    m_newTicket->adjustSize();
-    const int buttonsLeft = m_listCaption->x() + m_listCaption->width() + twips(300);
-    m_newTicket->move(buttonsLeft, twips(30));
-    m_autoHide->move(m_newTicket->x() + m_newTicket->width() + twips(200),
-                     m_newTicket->y() + (m_newTicket->height() - m_autoHide->height()) / 2);
-    const int top = m_newTicket->y() + m_newTicket->height() + twips(60);
-    int width = m_tickets->width();
-    if (m_listArea->width() > twips(50)) {
-        width = m_listArea->width() - twips(50);
-    }
-    m_tickets->setGeometry(twips(10), top, width, std::max(m_listArea->height() - top, 0));
+    // The caption wraps on a narrow screen rather than push the buttons out of sight.
+    m_listCaption->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(twips(200));
+    top->addWidget(m_listCaption, 1);
+    top->addWidget(m_newTicket);
+    top->addWidget(m_autoHide);
+    auto* layout = new QVBoxLayout(m_listArea);
+    layout->setContentsMargins(twips(60), twips(30), twips(50), 0);
+    layout->setSpacing(twips(60));
+    layout->addLayout(top);
+    layout->addWidget(m_tickets, 1);
 }
 
 void SalesWindow::layOutTicketPane() {
-    const int scrollWidth = m_scroll->sizeHint().width();
+    const int needed = m_ticket->minimumSizeHint().height();
+    const bool overflow = needed > m_ticketPane->height();
+    const int scrollWidth = overflow ? m_scroll->sizeHint().width() : 0;
     const int panelWidth = std::max(m_ticketPane->width() - scrollWidth, 0);
-    m_ticket->setGeometry(0, m_ticket->y(), panelWidth, twips(TicketView::designHeight));
-    int scrollHeight = m_scroll->height();
-    if (m_ticketPane->height() > twips(250)) {
-        scrollHeight = m_ticketPane->height() - twips(250);
-    }
-    m_scroll->setGeometry(panelWidth, 0, scrollWidth, scrollHeight);
+    m_ticket->setGeometry(0, m_ticket->y(), panelWidth, std::max(needed, m_ticketPane->height()));
+    m_ticket->layout()->activate(); // places the panel's controls even while it is hidden
+    m_scroll->setGeometry(panelWidth, 0, m_scroll->sizeHint().width(), m_ticketPane->height());
     m_up->raise();
     m_down->raise();
     applyScrollRule();
@@ -319,35 +327,43 @@ void SalesWindow::layOutTicketPane() {
 
 void SalesWindow::applyScrollRule() {
     const ScrollPlacement placement = scrollPlacement(
-        TicketView::designHeight, toTwips(m_ticketPane->height()), m_scroll->value());
-    m_scroll->setVisible(placement.barVisible);
+        toTwips(m_ticket->height()), toTwips(m_ticketPane->height()), m_scroll->value());
+    m_scroll->setVisible(placement.barVisible && currentSalesId() != 0);
     m_ticket->move(m_ticket->x(), twips(placement.panelTop));
-    layOutTicketPanel();
+    placePrintButton();
 }
 
-void SalesWindow::layOutTicketPanel() {
-    const QPushButton* finalize = m_ticket->finalizeButton();
-    m_print->move(m_ticket->x() + finalize->x(),
-                  finalize->y() + finalize->height() + twips(100) + m_ticket->y());
+void SalesWindow::placePrintButton() {
+    const QWidget* place = m_ticket->printButtonPlace();
+    m_print->setGeometry(place->geometry().translated(m_ticket->pos()));
     m_print->raise();
-    for (controls::Grid* grid : {m_ticket->equipmentGrid(), m_ticket->installGrid()}) {
-        if (2 * grid->x() < m_ticket->width()) {
-            grid->resize(m_ticket->width() - 2 * grid->x(), grid->height());
-        }
+}
+
+void SalesWindow::showFitted() {
+    const QRect available = screen()->availableGeometry();
+    if (width() > available.width() || height() > available.height()) {
+        setGeometry(available); // where no window manager maximises it
+        showMaximized();
+        return;
     }
+    show();
 }
 
 bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == m_customerPane) {
             layOutCustomerPane();
-        } else if (watched == m_listArea) {
-            layOutTicketList();
         } else if (watched == m_ticketPane) {
             layOutTicketPane();
-        } else if (watched == m_ticket) {
-            layOutTicketPanel();
         }
+    }
+    // The panel asks for more room when its contents grow (a longer ticket number, say).
+    if (event->type() == QEvent::LayoutRequest && watched == m_ticket) {
+        layOutTicketPane();
+    }
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        watched == m_ticket->printButtonPlace()) {
+        placePrintButton();
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -47,6 +47,8 @@ public:
     qint64 currentSalesId() const;
     TicketView* ticketView() const { return m_ticket; }
     customers::CustomerRecordPanel* customerInfo() const { return m_customer; }
+    // Shows the window at its own size, or maximised on a screen too small for it.
+    void showFitted();
 
 Q_SIGNALS:
     void inventoryRequested();
@@ -70,7 +72,7 @@ private:
     void layOutTicketList();
     void layOutTicketPane();
     void applyScrollRule();
-    void layOutTicketPanel();
+    void placePrintButton();
 
     TicketStore m_store;
     data::Messages& m_messages;

@@ -37,14 +37,33 @@ controls::RemoveCellRule lineRule(int column, int describingColumn, const char* 
             std::move(remove), QString::fromLatin1(label)};
 }
 
+QRect twipsRect(int left, int top, int width, int height) {
+    return {twips(left), twips(top), twips(width), twips(height)};
+}
+
 } // namespace
+
+QRect TicketView::overlayArea(const QRect& wanted) const {
+    QRect visible = visibleRegion().boundingRect();
+    if (visible.isEmpty()) {
+        visible = rect();
+    }
+    // Moved up and left where it would run out of sight, then cut to what is in sight.
+    QRect area = wanted;
+    area.moveRight(std::min(area.right(), visible.right()));
+    area.moveBottom(std::min(area.bottom(), visible.bottom()));
+    area.moveLeft(std::max(area.left(), visible.left()));
+    area.moveTop(std::max(area.top(), visible.top()));
+    return area.intersected(visible);
+}
 
 void TicketView::buildEditing() {
     buildLookups();
     m_paymentPanel = new PaymentPanel(this);
     connect(m_paymentButton, &QPushButton::clicked, this, [this] {
         const QRect grid = m_payments->geometry();
-        m_paymentPanel->open(grid.translated(twips(100), twips(100)));
+        m_paymentPanel->open(overlayArea(
+            QRect(grid.topLeft() + QPoint(twips(100), twips(100)), m_paymentPanel->sizeHint())));
     });
     connect(m_paymentPanel, &PaymentPanel::accepted, this, &TicketView::takePayment);
     connect(m_paymentPanel, &PaymentPanel::cancelled, this, [this] {
@@ -92,9 +111,8 @@ void TicketView::buildLookups() {
         products->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
                             Qt::AlignLeft, -1, column.width);
     }
-    connect(m_equipmentButton, &QPushButton::clicked, this, [this] {
-        m_productLookup->open({740, 1500, 12370, 7755});
-    });
+    connect(m_equipmentButton, &QPushButton::clicked, this,
+            [this] { m_productLookup->open(overlayArea(twipsRect(740, 1500, 12370, 7755))); });
     connect(m_productLookup, &LookupPanel::searchRequested, this, &TicketView::searchProducts);
     connect(m_productLookup, &LookupPanel::chosen, this,
             [this](int row, int) { chooseProduct(row); });
@@ -112,9 +130,8 @@ void TicketView::buildLookups() {
                       300);
     labour->addColumn(QStringLiteral("OURS"), QStringLiteral("OURS"), Qt::AlignLeft, -1, 100);
     labour->addColumn(QStringLiteral("COG"), QStringLiteral("COG"), Qt::AlignLeft, -1, 100);
-    connect(m_installButton, &QPushButton::clicked, this, [this] {
-        m_laborLookup->open({750, 3360, 12000, 4250});
-    });
+    connect(m_installButton, &QPushButton::clicked, this,
+            [this] { m_laborLookup->open(overlayArea(twipsRect(750, 3360, 12000, 4250))); });
     connect(m_laborLookup, &LookupPanel::searchRequested, this, &TicketView::searchInstallWork);
     connect(m_laborLookup, &LookupPanel::chosen, this, &TicketView::chooseLabor);
 }

@@ -8,7 +8,9 @@
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,18 +31,33 @@ const QString moneyPattern = QStringLiteral("00.00");
 const QColor openColour(192, 192, 192);
 const QColor closedColour(64, 64, 64);
 const QColor removeRed(255, 0, 0);
-const QString vehicleCaption =
-    QStringLiteral("Year:                Make:                             Model: ");
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(twips(left), twips(top), twips(width), twips(height));
-}
+constexpr int spacing = 6;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QString::fromLatin1(name));
     made->setFont(controls::boldFont(9.75));
+    made->setMinimumWidth(twips(1500));
     return made;
+}
+
+QLabel* captionLabel(QWidget* parent, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(controls::boldFont(9.75));
+    return label;
+}
+
+// A button at the left of a row, with what follows it.
+QHBoxLayout* buttonRow(QPushButton* first, QWidget* beside = nullptr) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2 * spacing);
+    row->addWidget(first);
+    if (beside) {
+        row->addWidget(beside);
+    }
+    row->addStretch(1);
+    return row;
 }
 
 struct ColumnSpec {
@@ -104,28 +121,25 @@ TicketView::TicketView(data::Database& database, data::Messages& messages, QWidg
     setObjectName(QStringLiteral("picSales"));
     setAccessibleName(QStringLiteral("Ticket"));
     controls::paintBackground(this, openColour);
-    resize(twips(designWidth), twips(designHeight));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(2 * spacing, spacing, 2 * spacing, spacing);
+    m_layout->setSpacing(spacing);
     buildHeader();
     buildGrids();
     buildTotals();
     buildFooter();
     buildEditing();
+    keepTotalsReadable();
 }
 
 void TicketView::buildHeader() {
-    m_ticketInfo = new QLabel(QStringLiteral("Ticket No:                Sales Date: "), this);
+    m_ticketInfo = captionLabel(this, QStringLiteral("Ticket No:                Sales Date: "));
     m_ticketInfo->setObjectName(QStringLiteral("lblTicketInfo"));
-    m_ticketInfo->setFont(controls::boldFont(9.75));
-    place(m_ticketInfo, 800, 150, 5900, 330);
+    m_ticketInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* caption = new QLabel(vehicleCaption, this);
-    caption->setFont(controls::boldFont(9.75));
-    place(caption, 6800, 30, 5000, 300);
-    const QFontMetrics metrics(caption->font());
-    const auto under = [&](const QString& word) {
-        return twips(6800) +
-               metrics.horizontalAdvance(vehicleCaption.left(vehicleCaption.indexOf(word)));
-    };
+    auto* vehicle = new QGridLayout;
+    vehicle->setHorizontalSpacing(spacing);
+    vehicle->setVerticalSpacing(0);
     const struct {
         const char* name;
         const char* word;
@@ -136,51 +150,69 @@ void TicketView::buildHeader() {
                  {"txtModel", "Model", 30, 1750}};
     std::array<QLineEdit*, 3> made{};
     for (size_t i = 0; i < 3; ++i) {
+        const QString word = QString::fromLatin1(boxes[i].word);
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(boxes[i].name));
-        box->setAccessibleName(QString::fromLatin1(boxes[i].word));
+        box->setAccessibleName(word);
         box->setMaxLength(boxes[i].maxLength);
-        box->setGeometry(under(QString::fromLatin1(boxes[i].word)), twips(330),
-                         twips(boxes[i].width), twips(330));
+        box->setMinimumWidth(twips(boxes[i].width));
+        auto* caption = captionLabel(this, word + u':');
+        caption->setBuddy(box);
+        vehicle->addWidget(caption, 0, static_cast<int>(i));
+        vehicle->addWidget(box, 1, static_cast<int>(i));
+        vehicle->setColumnStretch(static_cast<int>(i), boxes[i].width);
         made[i] = box;
     }
     m_year = made[0];
     m_make = made[1];
     m_model = made[2];
 
-    auto* statusCaption = new QLabel(QStringLiteral("Status:"), this);
-    statusCaption->setFont(controls::boldFont(9.75));
-    place(statusCaption, 12100, 150, 700, 330);
-    m_status = new QLabel(QStringLiteral(" "), this);
+    auto* statusCaption = captionLabel(this, QStringLiteral("Status:"));
+    m_status = captionLabel(this, QStringLiteral(" "));
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_status->setFrameShape(QFrame::Panel);
     m_status->setFrameShadow(QFrame::Sunken);
-    m_status->setFont(controls::boldFont(9.75));
     m_status->setAlignment(Qt::AlignCenter);
-    place(m_status, 12800, 120, 1600, 390);
+    m_status->setMinimumWidth(twips(1600));
+    m_status->setMinimumHeight(twips(390));
+    statusCaption->setBuddy(m_status);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(2 * spacing);
+    m_headerIndent = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    header->addSpacerItem(m_headerIndent);
+    header->addWidget(m_ticketInfo, 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    header->addLayout(vehicle, 4);
+    header->addSpacing(2 * spacing);
+    header->addWidget(statusCaption, 0, Qt::AlignVCenter);
+    header->addWidget(m_status, 0, Qt::AlignVCenter);
+    m_layout->addLayout(header);
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    place(rule, 100, 730, designWidth - 200, 30);
+    m_layout->addWidget(rule);
 }
 
 void TicketView::buildGrids() {
     m_equipmentButton = button(this, "cmdLookupProduct", QStringLiteral("Equipment..."));
-    place(m_equipmentButton, 100, 840, 1500, 420);
     m_upcStrip = new QWidget(this);
     m_upcStrip->setObjectName(QStringLiteral("picUPC"));
     controls::paintBackground(m_upcStrip, QColor(255, 255, 192));
-    place(m_upcStrip, 1700, 810, 5400, 480);
-    auto* scanCaption = new QLabel(QStringLiteral("UPC SCAN:"), m_upcStrip);
-    scanCaption->setFont(controls::boldFont(9.75));
-    place(scanCaption, 90, 75, 1300, 330);
+    auto* scanCaption = captionLabel(m_upcStrip, QStringLiteral("UPC SCAN:"));
     m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
     m_scan->setObjectName(QStringLiteral("Text1"));
     m_scan->setAccessibleName(QStringLiteral("UPC scan"));
     m_scan->setFrame(false);
     m_scan->setFont(controls::boldFont(12));
-    place(m_scan, 1400, 45, 3900, 390);
+    m_scan->setMinimumWidth(twips(3900));
+    scanCaption->setBuddy(m_scan);
+    auto* strip = new QHBoxLayout(m_upcStrip);
+    strip->setContentsMargins(spacing, spacing / 2, spacing, spacing / 2);
+    strip->addWidget(scanCaption);
+    strip->addWidget(m_scan, 1);
+    m_layout->addLayout(buttonRow(m_equipmentButton, m_upcStrip));
 
     m_equipment = lineGrid(this, "vbalGrid2", QStringLiteral("Equipment lines"), 30);
     addColumns(m_equipment, {{"no", "No.", 30},
@@ -192,29 +224,33 @@ void TicketView::buildGrids() {
                              {"price", "Price", 50},
                              {"extprice", "Ext. Price", 70},
                              {"note", "Note", 150},
-                             {"action", "Remove", 100}});
-    place(m_equipment, 100, 1380, designWidth - 200, 2900);
+                             {"action", "Remove", 70}});
+    m_equipment->setStretchColumn(5);
+    m_equipment->setMinimumVisibleRows(3);
+    m_layout->addWidget(m_equipment, 4);
 
     m_installButton = button(this, "cmdLookupLabor", QStringLiteral("Install..."));
-    place(m_installButton, 100, 4380, 1500, 420);
+    m_layout->addLayout(buttonRow(m_installButton));
     m_install = lineGrid(this, "vbalGrid3", QStringLiteral("Install lines"), 20);
     addColumns(m_install, {{"no", "No.", 30},
                            {"Description", "Description", 200},
                            {"quantity", "Quantity", 60},
                            {"charge", "Charge", 50},
                            {"extcharge", "Ext. Charge", 70},
-                           {"note", "Note", 480},
-                           {"action", "Remove", 100}});
-    place(m_install, 100, 4900, designWidth - 200, 1900);
+                           {"note", "Note", 300},
+                           {"action", "Remove", 70}});
+    m_install->setStretchColumn(6);
+    m_install->setMinimumVisibleRows(3);
+    m_layout->addWidget(m_install, 1);
 
     m_paymentButton = button(this, "cmdPayment", QStringLiteral("Payment..."));
-    place(m_paymentButton, 100, 6900, 1500, 420);
     m_payments = lineGrid(this, "vbalPayment", QStringLiteral("Payments"), 20);
     addColumns(m_payments, {{"no", "No.", 30},
                             {"Description", "Description", 300},
                             {"Amount", "Amount", 100},
-                            {"action", "Remove", 100}});
-    place(m_payments, 100, 7420, 8300, 1700);
+                            {"action", "Remove", 70}});
+    m_payments->setStretchColumn(2);
+    m_payments->setMinimumVisibleRows(3);
 }
 
 void TicketView::buildTotals() {
@@ -227,40 +263,70 @@ void TicketView::buildTotals() {
                   {"txtTotal", "Total"},
                   {"txtPayment", "Payment/Credit"},
                   {"txtBalance", "Balance"}};
-    int top = 7420;
+    m_totalsLayout = new QGridLayout;
+    m_totalsLayout->setVerticalSpacing(spacing / 2);
+    int row = 0;
     for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
         if (i == 3 || i == 5) {
             auto* rule = new QFrame(this);
             rule->setFrameShape(QFrame::HLine);
-            place(rule, 10800, top, 3600, 60);
-            top += 90;
+            m_totalsLayout->addWidget(rule, row++, 1);
         }
         auto* box = new QLineEdit(formatNumber(Money(), moneyPattern), this);
         box->setObjectName(QString::fromLatin1(totals[i].name));
+        box->setAccessibleName(QString::fromLatin1(totals[i].caption));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFont(controls::boldFont(9.75));
-        place(box, 12300, top, 2100, 330);
-        auto* caption = new QLabel(QString::fromLatin1(totals[i].caption), this);
-        caption->setFont(controls::boldFont(9.75));
+        box->setMinimumWidth(twips(2100));
+        auto* caption = captionLabel(this, QString::fromLatin1(totals[i].caption));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(box);
-        place(caption, 9900, top, 2300, 330);
+        m_totalsLayout->addWidget(caption, row, 0);
+        m_totalsLayout->addWidget(box, row++, 1);
         m_totalBoxes[i] = box;
-        top += 360;
     }
 }
 
 void TicketView::buildFooter() {
-    auto* noteCaption = new QLabel(QStringLiteral("Note:"), this);
-    noteCaption->setFont(controls::boldFont(9.75));
-    place(noteCaption, 100, 9180, 1000, 300);
+    auto* noteCaption = captionLabel(this, QStringLiteral("Note:"));
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("txtNote"));
     m_note->setAccessibleName(QStringLiteral("Note"));
-    place(m_note, 100, 9480, 8300, 1200);
+    m_note->setTabChangesFocus(true);
+    m_note->setMinimumHeight(3 * m_note->fontMetrics().lineSpacing() + 2 * spacing);
+    noteCaption->setBuddy(m_note);
+    noteCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_finalize = button(this, "cmdCloseTicket", QStringLiteral("Finalize Ticket"));
-    place(m_finalize, 12300, 9900, 2100, 480);
+    m_finalize->setMinimumSize(twips(2100), twips(480));
+    m_printPlace = new QWidget(this);
+    m_printPlace->setObjectName(QStringLiteral("printPlace"));
+    m_printPlace->setFocusPolicy(Qt::NoFocus);
+    m_printPlace->setFixedSize(m_finalize->minimumSize());
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(buttonRow(m_paymentButton));
+    left->addWidget(m_payments, 1);
+    left->addWidget(noteCaption);
+    left->addWidget(m_note);
+    auto* right = new QVBoxLayout;
+    right->addLayout(m_totalsLayout);
+    right->addStretch(1);
+    right->addWidget(m_finalize, 0, Qt::AlignRight);
+    right->addWidget(m_printPlace, 0, Qt::AlignRight);
+    auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(4 * spacing);
+    bottom->addLayout(left, 3);
+    bottom->addLayout(right, 1);
+    // Down the left column, then the totals and "Finalize Ticket" on the right.
+    setTabOrder(m_payments, m_note);
+    setTabOrder(m_note, m_totalBoxes[0]);
+    m_layout->addLayout(bottom, 1);
+}
+
+void TicketView::setHeaderIndent(int pixels) {
+    m_headerIndent->changeSize(pixels, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    m_layout->invalidate();
 }
 
 // Refills a grid with one row per item, with redraw off while it fills.
@@ -308,9 +374,11 @@ void TicketView::showHeader(const TicketHeader& header) {
         m_ticketInfo->setText(QStringLiteral("Ticket No:                Sales Date: "));
         m_status->setText(QStringLiteral(" "));
     }
-    m_year->setText(boxText(header.year));
-    m_make->setText(boxText(header.make));
-    m_model->setText(boxText(header.model));
+    for (auto [box, text] : {std::pair{m_year, header.year}, std::pair{m_make, header.make},
+                             std::pair{m_model, header.model}}) {
+        box->setText(boxText(text));
+        box->setCursorPosition(0); // a long text shows its beginning
+    }
     m_note->setPlainText(boxText(header.note));
 }
 
@@ -377,6 +445,20 @@ void TicketView::showOpen(bool open) {
     }
     m_note->setReadOnly(!open);
     controls::paintBackground(this, open ? openColour : closedColour);
+}
+
+void TicketView::keepTotalsReadable() {
+    // A closed ticket's panel is disabled; its captions and totals keep a strong contrast
+    // against the dark background rather than the faint grey of disabled controls.
+    QPalette captions = palette();
+    captions.setColor(QPalette::Disabled, QPalette::WindowText, QColor(240, 240, 240));
+    setPalette(captions);
+    for (QLineEdit* box : m_totalBoxes) {
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+        colours.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        box->setPalette(colours);
+    }
 }
 
 } // namespace sales

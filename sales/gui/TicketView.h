@@ -5,10 +5,13 @@
 #include <QWidget>
 #include <array>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace controls {
 class Grid;
@@ -27,9 +30,6 @@ class TicketView final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int designWidth = 14655; // twips
-    static constexpr int designHeight = 10800;
-
     TicketView(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
 
     // Shows the ticket, or blanks and hides the panel for id 0.
@@ -38,6 +38,11 @@ public:
     bool isLoading() const { return m_loading; }
     const TicketTotals& totals() const { return m_totals; }
     QPushButton* finalizeButton() const { return m_finalize; }
+    // The room kept below "Finalize Ticket" for the window's "Print Ticket" button, which
+    // stays usable while a closed ticket's panel is disabled.
+    QWidget* printButtonPlace() const { return m_printPlace; }
+    // Room at the start of the header row for controls the window lays over the panel.
+    void setHeaderIndent(int pixels);
     controls::Grid* equipmentGrid() const { return m_equipment; }
     controls::Grid* installGrid() const { return m_install; }
     controls::Grid* paymentGrid() const { return m_payments; }
@@ -58,6 +63,7 @@ protected:
 
 private:
     void buildEditing();
+    QRect overlayArea(const QRect& wanted) const;
     void buildLookups();
     void connectLineGrids();
     void connectWrites();
@@ -83,6 +89,7 @@ private:
     void showPayments(const QList<Payment>& payments, bool open);
     void showTotals();
     void showOpen(bool open);
+    void keepTotalsReadable();
     template <typename Item, typename Fields>
     void fillSearchGrid(controls::Grid* grid, int descriptionColumn, const QList<Item>& found,
                         Fields fields);
@@ -95,6 +102,10 @@ private:
     bool m_loading = false;
     TicketTotals m_totals;
 
+    QVBoxLayout* m_layout = nullptr;
+    QGridLayout* m_totalsLayout = nullptr;
+    QWidget* m_printPlace = nullptr;
+    QSpacerItem* m_headerIndent = nullptr;
     QLabel* m_ticketInfo = nullptr;
     QLineEdit* m_year = nullptr;
     QLineEdit* m_make = nullptr;

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void findsACustomerThroughLookup();
     void walksThroughNameAndPhoneBoxesByKeyboard();
     void movesOnWithEnterAndIgnoresEscape();
+    void letsFullPhoneBoxesBeReachedAndCorrected();
 
 private:
     qint64 addCustomer(const QString& sql, const QVariantList& values = {});
@@ -200,6 +201,7 @@ void CustomerInfoTest::savesWhenFieldsAreLeft() {
     QVERIFY(child<QLabel>("Label7")->text().startsWith("Customer data updated "));
 
     box("txtLastName")->setFocus(Qt::MouseFocusReason);
+    box("txtLastName")->end(false); // clicked after the text
     QTest::keyClicks(box("txtLastName"), "ds");
     box("txtFirstName")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(stored(id, "lastname").toString(), "Leeds"); // the panel showed "Lee"
@@ -306,6 +308,34 @@ void CustomerInfoTest::movesOnWithEnterAndIgnoresEscape() {
     QTest::keyClick(phone(0, 1), Qt::Key_Escape);
     QCOMPARE(QApplication::focusWidget(), phone(0, 1));
     QVERIFY(m_window->isVisible());
+}
+
+// A key as a keyboard sends it: pressed where the focus is, released where the focus went.
+void strike(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyPress(QApplication::focusWidget(), key, modifiers);
+    QTest::keyRelease(QApplication::focusWidget(), key, modifiers);
+}
+
+void CustomerInfoTest::letsFullPhoneBoxesBeReachedAndCorrected() {
+    const qint64 id =
+        addCustomer("INSERT INTO customer (lastname, phone1) VALUES ('Full', '5125550142')");
+    m_panel->setCustomerId(id);
+    phone(0, 2)->setFocus(Qt::TabFocusReason);
+    strike(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), phone(0, 1)); // stays in the full box it reached
+    strike(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), phone(0, 0));
+    strike(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), phone(0, 1));
+    strike(Qt::Key_End);
+    strike(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget(), phone(0, 1));
+    strike(Qt::Key_Backspace); // "555" less its middle digit
+    QCOMPARE(QApplication::focusWidget(), phone(0, 1));
+    typeAlong("7");
+    QCOMPARE(phone(0, 1)->text(), "575");
+    QCOMPARE(QApplication::focusWidget(), phone(0, 2)); // full again: on to the next box
+    QCOMPARE(stored(id, "phone1").toString(), "5125750142");
 }
 
 QTEST_MAIN(CustomerInfoTest)

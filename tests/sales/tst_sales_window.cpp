@@ -289,8 +289,7 @@ void SalesWindowTest::scrollsTheTicketPanel() {
     QFETCH(int, value);
     QFETCH(bool, barVisible);
     QFETCH(double, panelTop);
-    const auto placement =
-        sales::scrollPlacement(sales::TicketView::designHeight, paneHeight, value);
+    const auto placement = sales::scrollPlacement(10800.0, paneHeight, value);
     QCOMPARE(placement.barVisible, barVisible);
     QCOMPARE(placement.panelTop, panelTop);
 }
@@ -298,17 +297,21 @@ void SalesWindowTest::scrollsTheTicketPanel() {
 void SalesWindowTest::scrollsInTheWindow() {
     auto* bar = m_window->findChild<QScrollBar*>("VScroll1");
     QWidget* pane = m_window->findChild<QWidget*>("picTicket");
-    m_window->resize(1200, 700);
-    QVERIFY(pane->height() < controls::twips(sales::TicketView::designHeight));
+    const qint64 customer = m_shop->customer("Scroll");
+    m_shop->ticket(customer);
+    showCustomer(customer);
+    doubleClickTicket(1);
+    m_window->resize(1200, 600);
+    const int needed = m_window->ticketView()->minimumSizeHint().height();
+    QVERIFY(pane->height() < needed);
     QVERIFY(bar->isVisible());
     bar->setValue(10);
-    const auto expected = sales::scrollPlacement(sales::TicketView::designHeight,
-                                                 controls::toTwips(pane->height()), 10);
+    const auto expected =
+        sales::scrollPlacement(controls::toTwips(needed), controls::toTwips(pane->height()), 10);
     QCOMPARE(m_window->ticketView()->y(), controls::twips(expected.panelTop));
     auto* print = m_window->findChild<QPushButton*>("cmdPrintBill");
     auto* finalize = m_window->ticketView()->finalizeButton();
-    QCOMPARE(print->y(), m_window->ticketView()->y() + finalize->y() + finalize->height() +
-                             controls::twips(100));
+    QVERIFY(print->y() > m_window->ticketView()->y() + finalize->y() + finalize->height());
 
     m_window->resize(1200, 1400);
     QVERIFY(!bar->isVisible());
