@@ -1,5 +1,6 @@
 #include "Grid.h"
 
+#include "GridAccessible.h"
 #include "GridModel.h"
 
 #include <QHeaderView>
@@ -46,6 +47,7 @@ private:
 Grid::Grid(QWidget* parent)
     : QTableView(parent)
     , m_model(new GridModel(this)) {
+    GridAccessible::install();
     setModel(m_model);
     setItemDelegate(new GridDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -95,6 +97,14 @@ void Grid::fitColumn(int column) {
     m_settingWidth = true;
     setColumnWidth(section, wanted + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
     m_settingWidth = false;
+}
+
+void Grid::setColumnAction(int column, const QString& action) {
+    m_columnActions.insert(column, action);
+}
+
+QString Grid::columnAction(int column) const {
+    return m_columnActions.value(column);
 }
 
 void Grid::setMinimumVisibleRows(int rows) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QPointer>
 #include <QTableView>
@@ -68,6 +69,10 @@ public:
     void fitColumn(int column);
     // The grid asks its layout for room for the header and this many rows.
     void setMinimumVisibleRows(int rows);
+    // Cells of the column whose text is the action's name offer that action to assistive
+    // technology; doing it selects the cell and emits cellAction().
+    void setColumnAction(int column, const QString& action);
+    QString columnAction(int column) const;
     QSize minimumSizeHint() const override;
 
     void clear();
@@ -124,6 +129,7 @@ Q_SIGNALS:
     void requestEdit(int row, int column, int key, bool* cancel);
     void editAboutToEnd(int row, int column);
     void editEnded();
+    void cellAction(int row, int column, const QString& action);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -145,6 +151,7 @@ private:
     bool m_editing = false;
     bool m_settingWidth = false;
     int m_minimumRows = 0;
+    QHash<int, QString> m_columnActions;
     int m_editRow = 0;
     int m_editColumn = 0;
 };

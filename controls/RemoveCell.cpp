@@ -67,6 +67,13 @@ void removeSelectedRow(Grid& grid, data::Messages& messages, const RemoveCellRul
 
 void attachRemoveCell(Grid& grid, data::Messages& messages, RemoveCellRule rule) {
     grid.installEventFilter(new RemoveKey(grid, messages, rule));
+    grid.setColumnAction(rule.removeColumn, QStringLiteral("Remove"));
+    QObject::connect(&grid, &Grid::cellAction, &grid,
+                     [&grid, &messages, rule](int, int column, const QString& action) {
+                         if (column == rule.removeColumn && action == u"Remove") {
+                             removeSelectedRow(grid, messages, rule);
+                         }
+                     });
     QObject::connect(&grid, &Grid::mouseUp, &grid,
                      [&grid, &messages, rule = std::move(rule)](
                          Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {

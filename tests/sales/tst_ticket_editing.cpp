@@ -6,6 +6,7 @@
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void refusesAPaymentThatIsNotANumber();
     void removesLinesAndPayments();
     void removesWithTheDeleteKey();
+    void offersRemoveToAssistiveTechnology();
     void finalizesAndLowersStock();
     void keepsEverythingWhenFinalizingFails();
     void writesTheVehicleAndNoteAsTyped();
@@ -400,6 +402,35 @@ void TicketEditingTest::removesWithTheDeleteKey() {
     QCOMPARE(m_shop->count("payment"), 0);
     QCOMPARE(m_test->messages.asked, (QStringList{"Remove   1) KD-1?", "Remove   1) KD-1?",
                                                   "Remove   1=> Visa of 25.00?"}));
+}
+
+void TicketEditingTest::offersRemoveToAssistiveTechnology() {
+    m_shop->install(m_ticket, "40", 1);
+    m_window->loadTicket(m_ticket);
+    m_test->messages.yesNoAnswers = {true};
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid("vbalGrid3"));
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->rowCount(), 1);
+    QAccessibleTableCellInterface* header =
+        table->tableInterface()->cellAt(0, 6)->tableCellInterface();
+    QCOMPARE(header->columnHeaderCells().value(0)->text(QAccessible::Name), "Remove");
+    QAccessibleInterface* note = table->tableInterface()->cellAt(0, 0);
+    QCOMPARE(note->text(QAccessible::Name), "1");
+    QVERIFY(note->actionInterface()->actionNames().isEmpty());
+    QAccessibleInterface* remove = table->tableInterface()->cellAt(0, 6);
+    QCOMPARE(remove->text(QAccessible::Name), "Remove");
+    QCOMPARE(remove->actionInterface()->actionNames(), QStringList{"Remove"});
+    remove->actionInterface()->doAction("Remove");
+    QTRY_COMPARE(m_shop->count("saleslabor"), 0);
+    QCOMPARE(m_test->messages.asked.size(), 1);
+    QVERIFY(m_test->messages.asked.first().startsWith("Remove   1"));
+
+    // A closed ticket's rows have no "Remove" cell, so nothing to offer.
+    m_shop->install(m_ticket, "40", 1);
+    m_test->database().execute("UPDATE sales SET status = 'Close'", {});
+    m_window->loadTicket(m_ticket);
+    table = QAccessible::queryAccessibleInterface(grid("vbalGrid3"));
+    QVERIFY(table->tableInterface()->cellAt(0, 6)->actionInterface()->actionNames().isEmpty());
 }
 
 void TicketEditingTest::finalizesAndLowersStock() {
