@@ -1,6 +1,6 @@
 #include "BoxMessages.h"
 #include "ConsoleMessages.h"
-#include "InvoiceCommand.h"
+#include "PdfCommands.h"
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -64,11 +64,14 @@ int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
 // A command line the program cannot follow: a stray argument, or an empty database file name.
 // Gives what is wrong, or nothing.
 std::optional<QString> badArguments(const QCommandLineParser& parser,
-                                    const QCommandLineOption& databaseFile) {
-    if (!parser.positionalArguments().isEmpty()) {
+                                    const QCommandLineOption& databaseFile,
+                                    const QCommandLineOption& dayReport) {
+    // The day report's last day follows its first: --day-report FROM [TO].
+    const qsizetype allowed = parser.isSet(dayReport) ? 1 : 0;
+    if (parser.positionalArguments().size() > allowed) {
         return QStringLiteral("Unexpected argument \"%1\". A database file is given with "
                               "--database FILE; see --help.")
-            .arg(parser.positionalArguments().first());
+            .arg(parser.positionalArguments().constLast());
     }
     if (parser.isSet(databaseFile) && parser.value(databaseFile).trimmed().isEmpty()) {
         return QStringLiteral("--database needs the name of a database file.");
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         // A document composed without a window needs no screen.
-        if (wants(argc, argv, "--print-invoice") &&
+        if ((wants(argc, argv, "--print-invoice") || wants(argc, argv, "--day-report")) &&
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             qputenv("QT_QPA_PLATFORM", "offscreen");
         }
@@ -149,13 +152,19 @@ int main(int argc, char** argv) {
         QStringLiteral("print-invoice"),
         QStringLiteral("Write the invoice of ticket N as a PDF file (with --pdf) and quit."),
         QStringLiteral("N"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
-                                 QStringLiteral("With --print-invoice: the PDF file to write."),
-                                 QStringLiteral("FILE"));
-    parser.addOptions({databaseFile, initDb, sampleData, printInvoice, pdf});
+    const QCommandLineOption dayReport(
+        QStringLiteral("day-report"),
+        QStringLiteral("Write the day report of FROM, or of FROM to TO (yyyy-MM-dd, the last "
+                       "day after FROM), as a PDF file (with --pdf) and quit."),
+        QStringLiteral("FROM"));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("With --print-invoice or --day-report: the PDF file to write."),
+        QStringLiteral("FILE"));
+    parser.addOptions({databaseFile, initDb, sampleData, printInvoice, dayReport, pdf});
     parser.process(*application);
 
-    if (const auto wrong = badArguments(parser, databaseFile)) {
+    if (const auto wrong = badArguments(parser, databaseFile, dayReport)) {
         app::ConsoleMessages().inform(*wrong);
         return 1;
     }
@@ -163,12 +172,17 @@ int main(int argc, char** argv) {
     if (parser.isSet(initDb)) {
         return initialiseDatabase(settings, parser.isSet(sampleData));
     }
-    if (parser.isSet(printInvoice)) {
+    if (parser.isSet(printInvoice) || parser.isSet(dayReport)) {
         app::ConsoleMessages console;
         if (parser.isSet(databaseFile) &&
             !prepareEmbeddedFile(settings.read(), console, data::FileUse::MustBeAShop,
                                  QStringLiteral("GetConnection:"), true)) {
             return 1;
+        }
+        if (parser.isSet(dayReport)) {
+            return app::printDayReportToPdf(settings, parser.value(dayReport),
+                                            parser.positionalArguments().value(0),
+                                            parser.value(pdf));
         }
         return app::printInvoiceToPdf(settings, parser.value(printInvoice), parser.value(pdf));
     }

@@ -482,8 +482,11 @@ WriteOutcome TicketStore::setNote(qint64 ticketId, const QString& text) {
 
 WriteOutcome TicketStore::finalizeTicket(qint64 ticketId) {
     return writeToOpenTicket(ticketId, QStringLiteral("CloseTicket:"), [&] {
+        const QString now =
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         DbError error = m_database.run(
-            QStringLiteral("UPDATE sales SET status = 'Close' WHERE id = ?"), {ticketId});
+            QStringLiteral("UPDATE sales SET status = 'Close', closedat = ? WHERE id = ?"),
+            {now, ticketId});
         // One unit of stock for each equipment line, one statement per part number.
         RecordSet parts;
         if (!error.failed()) {

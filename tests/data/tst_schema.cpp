@@ -68,7 +68,24 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QVERIFY(!db().run(QStringLiteral("DROP TABLE shopsetting")).failed());
+    QStringList undo = {"DROP TABLE shopsetting", "DROP INDEX sales_saledate",
+                        "DROP INDEX sales_closedat"};
+    if (db().backend() == data::Backend::Sqlite) {
+        undo << "DROP TRIGGER salesitem_words_insert"
+             << "DROP TRIGGER salesitem_words_delete"
+             << "DROP TRIGGER salesitem_words_update"
+             << "DROP TABLE salesitem_words"
+             << "DROP INDEX salesitem_partnumber_nocase"
+             << "DROP INDEX salesitem_modelnumber_nocase";
+    } else {
+        undo << "DROP INDEX salesitem_words"
+             << "DROP INDEX salesitem_partnumber_lower"
+             << "DROP INDEX salesitem_modelnumber_lower";
+    }
+    undo << "ALTER TABLE sales DROP COLUMN closedat";
+    for (const QString& statement : undo) {
+        QVERIFY2(!db().run(statement).failed(), qPrintable(statement));
+    }
     QVERIFY(!db().run(QStringLiteral("UPDATE schema_version SET version = 1")).failed());
 }
 

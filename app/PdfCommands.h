@@ -9,4 +9,9 @@ namespace app {
 int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticketText,
                       const QString& file);
 
+// `--day-report FROM [TO] --pdf FILE`: the same for the day report of the dates (yyyy-MM-dd),
+// both included; one day when TO is left out.
+int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
+                        const QString& toText, const QString& file);
+
 } // namespace app

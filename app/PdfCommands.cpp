@@ -1,0 +1,152 @@
+#include "PdfCommands.h"
+
+#include "ConsoleMessages.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "printing/DayReportPrint.h"
+#include "printing/Invoice.h"
+#include "printing/PrintDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <functional>
+
+namespace app {
+
+namespace {
+
+using Compose = std::function<void(printing::PrintDocument&)>;
+
+// Composes the document into the file; false when the printer engine could not write it.
+bool composeInto(const QString& file, const QString& docName, const Compose& compose,
+                 data::Messages& messages) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setDocName(docName);
+    printing::PrintDocument document(printer, messages);
+    document.setSendToPrinter(true);
+    document.startDoc();
+    compose(document);
+    return document.endDoc(0);
+}
+
+// The folder the PDF goes into, when it is there to write in.
+bool checkTarget(const QString& file, ConsoleMessages& console) {
+    if (file.trimmed().isEmpty()) {
+        console.inform(QStringLiteral("Name the PDF file to write with --pdf FILE."));
+        return false;
+    }
+    const QDir folder = QFileInfo(file).absoluteDir();
+    if (!folder.exists()) {
+        console.inform(QStringLiteral("The folder %1 does not exist.").arg(folder.path()));
+        return false;
+    }
+    return true;
+}
+
+// Written beside the target under another name, then renamed: never half a file.
+int writePdf(const QString& file, const QString& docName, const Compose& compose,
+             ConsoleMessages& console) {
+    const QDir folder = QFileInfo(file).absoluteDir();
+    QTemporaryFile partial(folder.filePath(QStringLiteral(".quillbay-XXXXXX.pdf")));
+    if (!partial.open()) {
+        console.inform(
+            QStringLiteral("Cannot write in %1: %2").arg(folder.path(), partial.errorString()));
+        return 1;
+    }
+    partial.close();
+    if (!composeInto(partial.fileName(), docName, compose, console)) {
+        console.inform(QStringLiteral("The %1 could not be written to %2.").arg(docName, file));
+        return 1;
+    }
+    QFile::remove(file);
+    if (!QFile::rename(partial.fileName(), file)) {
+        console.inform(QStringLiteral("The %1 could not be saved as %2.").arg(docName, file));
+        return 1;
+    }
+    partial.setAutoRemove(false);
+    return 0;
+}
+
+// False (and told) when the database is newer than this program.
+bool upToDate(data::Database& database, ConsoleMessages& console) {
+    if (const data::DbError error = data::upgradeDatabase(database);
+        error.kind == data::ErrorKind::NewerSchema) {
+        console.inform(error.description);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QDate> dateArgument(const QString& text, ConsoleMessages& console) {
+    const QDate date = QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (!date.isValid()) {
+        console.inform(
+            QStringLiteral("\"%1\" is not a date; write it as year-month-day, like 2026-06-01.")
+                .arg(text));
+        return std::nullopt;
+    }
+    return date;
+}
+
+} // namespace
+
+int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticketText,
+                      const QString& file) {
+    ConsoleMessages console;
+    bool isNumber = false;
+    const qint64 ticketId = ticketText.toLongLong(&isNumber);
+    if (!isNumber || ticketId <= 0) {
+        console.inform(QStringLiteral("The ticket number must be a whole number above 0, not "
+                                      "\"%1\".")
+                           .arg(ticketText));
+        return 1;
+    }
+    if (!checkTarget(file, console)) {
+        return 1;
+    }
+    data::Database database(settings, console);
+    if (!upToDate(database, console)) {
+        return 1;
+    }
+    const auto invoice = printing::readInvoice(database, console, ticketId);
+    if (!invoice) {
+        console.inform(QStringLiteral("There is no ticket %1.").arg(ticketId));
+        return 1;
+    }
+    return writePdf(
+        file, QStringLiteral("Invoice %1").arg(ticketId),
+        [&](printing::PrintDocument& document) { printing::composeInvoice(document, *invoice); },
+        console);
+}
+
+int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
+                        const QString& toText, const QString& file) {
+    ConsoleMessages console;
+    const auto from = dateArgument(fromText, console);
+    const auto to = toText.isEmpty() ? from : dateArgument(toText, console);
+    if (!from || !to || !checkTarget(file, console)) {
+        return 1;
+    }
+    data::Database database(settings, console);
+    if (!upToDate(database, console)) {
+        return 1;
+    }
+    const auto report = sales::readDayReport(database, console, *from, *to);
+    if (!report) {
+        return 1;
+    }
+    const sales::ShopSettings shop = sales::ShopSettingsStore(database, console).read();
+    const QDateTime now = QDateTime::currentDateTime();
+    return writePdf(
+        file, QStringLiteral("Day report"),
+        [&](printing::PrintDocument& document) {
+            printing::composeDayReport(document, *report, shop, now);
+        },
+        console);
+}
+
+} // namespace app

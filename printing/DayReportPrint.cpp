@@ -1,0 +1,178 @@
+#include "DayReportPrint.h"
+
+#include "PrintDocument.h"
+#include "data/NumberFormat.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace printing {
+
+using data::formatNumber;
+using data::Money;
+
+namespace {
+
+constexpr qint64 barBlue = 32 + 96 * 256 + 160 * 65536;
+constexpr qint64 frameGrey = 220 + 220 * 256 + 220 * 65536;
+constexpr double left = 1.0;
+constexpr double amountRight = 1.5; // from the right edge
+
+QString money(Money amount) {
+    return formatNumber(amount, u"0.00");
+}
+
+QString dateText(const QDate& date) {
+    return QLocale().toString(date, QStringLiteral("d MMM yyyy"));
+}
+
+class ReportComposer final {
+public:
+    ReportComposer(PrintDocument& document, const sales::DayReport& report)
+        : m_doc(document)
+        , m_report(report) {}
+
+    void heading(const sales::ShopSettings& shop, const QDateTime& printedAt);
+    void figures();
+    void paymentsByKind();
+    void chart();
+
+private:
+    void line(const QString& caption, const QString& value, bool strong = false);
+    void section(const QString& caption);
+    void newPageWhenFull(double room);
+
+    PrintDocument& m_doc;
+    const sales::DayReport& m_report;
+};
+
+void ReportComposer::heading(const sales::ShopSettings& shop, const QDateTime& printedAt) {
+    m_doc.setFontName(QStringLiteral("Century Gothic"));
+    m_doc.setFontSize(14);
+    m_doc.setFontBold(true);
+    m_doc.setCurrentY(0.5);
+    m_doc.printCentred(dayReportTitle(m_report));
+    m_doc.setFontName(QStringLiteral("Arial"));
+    m_doc.setFontSize(10);
+    m_doc.setFontBold(false);
+    m_doc.printCentred(data::trimSpaces(shop.name));
+    m_doc.printCentred(QStringLiteral("Printed ") +
+                       QLocale().toString(printedAt, QLocale::ShortFormat));
+    m_doc.printText();
+}
+
+void ReportComposer::line(const QString& caption, const QString& value, bool strong) {
+    newPageWhenFull(0);
+    m_doc.setFontBold(strong);
+    m_doc.printText(caption, left, true);
+    m_doc.printRightTab(value, amountRight);
+    m_doc.setFontBold(false);
+}
+
+void ReportComposer::section(const QString& caption) {
+    newPageWhenFull(m_doc.textHeight() * 2);
+    m_doc.halfSpace();
+    const double top = m_doc.currentY();
+    m_doc.drawBox(left - 0.05, top - 0.03, m_doc.paperWidth() - left - amountRight + 0.1, 0.25, -1,
+                  frameGrey, 1);
+    m_doc.setCurrentY(top);
+    m_doc.setFontBold(true);
+    m_doc.printText(caption, left);
+    m_doc.setFontBold(false);
+    m_doc.halfSpace();
+}
+
+void ReportComposer::newPageWhenFull(double room) {
+    if (m_doc.atEndOfPage(room)) {
+        m_doc.newPage();
+        m_doc.setCurrentY(0.5);
+    }
+}
+
+void ReportComposer::figures() {
+    const sales::DayReport& report = m_report;
+    section(QStringLiteral("Finalized tickets"));
+    line(QStringLiteral("Tickets finalized"), QString::number(report.finalized));
+    line(QStringLiteral("Parts"), money(report.parts));
+    line(QStringLiteral("Labor"), money(report.labour));
+    line(QStringLiteral("Tax (%1%)").arg(sales::taxRateText(report.taxRate)), money(report.tax));
+    line(QStringLiteral("Total"), money(report.total), true);
+    line(QStringLiteral("Payments"), money(report.payments));
+    line(QStringLiteral("Balance still owed"), money(report.balance), true);
+    section(QStringLiteral("Tickets still open"));
+    line(QStringLiteral("Open tickets"), QString::number(report.stillOpen));
+    line(QStringLiteral("Their total"), money(report.stillOpenTotal));
+}
+
+void ReportComposer::paymentsByKind() {
+    section(QStringLiteral("Payments by kind"));
+    if (m_report.paymentsByKind.isEmpty()) {
+        line(QStringLiteral("No payments"), money(Money()));
+    }
+    for (const auto& [kind, amount] : m_report.paymentsByKind) {
+        line(kind.isEmpty() ? QStringLiteral("(no description)") : kind, money(amount));
+    }
+}
+
+void ReportComposer::chart() {
+    const QList<sales::Takings>& bars = m_report.takings;
+    if (bars.isEmpty()) {
+        return;
+    }
+    constexpr double chartHeight = 2.5;
+    newPageWhenFull(chartHeight + 1.0);
+    section(QStringLiteral("Takings per ") +
+            (bars.first().start.daysTo(bars.last().start) == bars.size() - 1
+                 ? QStringLiteral("day")
+                 : QStringLiteral("month")));
+    Money highest;
+    for (const sales::Takings& bar : bars) {
+        highest = std::max(highest, bar.total);
+    }
+    const double top = m_doc.currentY() + m_doc.textHeight();
+    const double width = m_doc.paperWidth() - left - amountRight;
+    const double slot = width / static_cast<double>(bars.size());
+    const double base = top + chartHeight;
+    m_doc.setFontSize(8);
+    m_doc.setCurrentY(top - m_doc.textHeight());
+    m_doc.printText(money(highest), left);
+    // Labels under the bars, as many as fit side by side.
+    const double labelWidth = m_doc.textWidth(QStringLiteral("30 Sep")) * 1.2;
+    const qsizetype every = std::max<qsizetype>(1, static_cast<qsizetype>(labelWidth / slot) + 1);
+    for (qsizetype i = 0; i < bars.size(); ++i) {
+        const double x = left + slot * static_cast<double>(i);
+        if (highest.cents() > 0 && bars[i].total.cents() > 0) {
+            const double height = chartHeight * static_cast<double>(bars[i].total.cents()) /
+                                  static_cast<double>(highest.cents());
+            m_doc.drawBox(x + slot * 0.15, base - height, slot * 0.7, height, barBlue, barBlue, 0);
+        }
+        if (i % every == 0) {
+            m_doc.setCurrentY(base + 0.05);
+            m_doc.printText(bars[i].label, x);
+        }
+    }
+    m_doc.drawRule(left, m_doc.paperWidth() - amountRight, 1, false);
+    m_doc.setFontSize(10);
+    m_doc.setCurrentY(base + 0.05 + 2 * m_doc.textHeight());
+}
+
+} // namespace
+
+QString dayReportTitle(const sales::DayReport& report) {
+    if (report.from == report.to) {
+        return QStringLiteral("Day Report ") + dateText(report.from);
+    }
+    return QStringLiteral("Day Report ") + dateText(report.from) + QStringLiteral(" to ") +
+           dateText(report.to);
+}
+
+void composeDayReport(PrintDocument& document, const sales::DayReport& report,
+                      const sales::ShopSettings& shop, const QDateTime& printedAt) {
+    ReportComposer composer(document, report);
+    composer.heading(shop, printedAt);
+    composer.figures();
+    composer.paymentsByKind();
+    composer.chart();
+}
+
+} // namespace printing

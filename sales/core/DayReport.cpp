@@ -1,0 +1,159 @@
+#include "DayReport.h"
+
+#include "ShopSettings.h"
+#include "TicketSums.h"
+#include "data/NumberFormat.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace sales {
+
+using data::DbError;
+using data::Money;
+using data::RecordSet;
+
+namespace {
+
+const QString stampFormat = QStringLiteral("yyyy-MM-dd 00:00:00");
+constexpr int longestDailyChart = 62;
+
+const QString finalizedIn =
+    QStringLiteral("upper(trim(s.status)) = 'CLOSE' AND coalesce(s.closedat, s.saledate) >= ? "
+                   "AND coalesce(s.closedat, s.saledate) < ?");
+const QString openedIn =
+    QStringLiteral("upper(trim(s.status)) = 'OPEN' AND s.saledate >= ? AND s.saledate < ?");
+
+QDate dayOf(const QVariant& stamp) {
+    if (stamp.typeId() == QMetaType::QDateTime) {
+        return stamp.toDateTime().date();
+    }
+    return QDate::fromString(data::trimSpaces(stamp.toString()).left(10), Qt::ISODate);
+}
+
+QList<Takings> emptyChart(const QDate& from, const QDate& to) {
+    QList<Takings> bars;
+    const bool daily = from.daysTo(to) < longestDailyChart;
+    QDate start = daily ? from : QDate(from.year(), from.month(), 1);
+    while (start <= to) {
+        const QString label = daily ? QLocale().toString(start, QStringLiteral("d MMM"))
+                                    : QLocale().toString(start, QStringLiteral("MMM yyyy"));
+        bars.append({start, label, Money()});
+        start = daily ? start.addDays(1) : start.addMonths(1);
+    }
+    return bars;
+}
+
+void addToChart(QList<Takings>& bars, const QDate& day, Money total) {
+    for (auto bar = bars.rbegin(); bar != bars.rend(); ++bar) {
+        if (bar->start <= day) {
+            bar->total += total;
+            return;
+        }
+    }
+}
+
+class ReportReader final {
+public:
+    ReportReader(data::Database& database, const QDate& from, const QDate& to)
+        : m_database(database)
+        , m_range{from.startOfDay().toString(stampFormat),
+                  to.addDays(1).startOfDay().toString(stampFormat)} {
+        m_report.from = from;
+        m_report.to = to;
+    }
+
+    DbError read(int taxRate);
+    DayReport& report() { return m_report; }
+
+private:
+    DbError readFinalized(int taxRate);
+    DbError readStillOpen(int taxRate);
+
+    data::Database& m_database;
+    QVariantList m_range;
+    DayReport m_report;
+};
+
+DbError ReportReader::read(int taxRate) {
+    m_report.taxRate = taxRate;
+    if (m_report.from < m_report.to) {
+        m_report.takings = emptyChart(m_report.from, m_report.to);
+    }
+    if (DbError error = readFinalized(taxRate); error.failed()) {
+        return error;
+    }
+    return readStillOpen(taxRate);
+}
+
+DbError ReportReader::readFinalized(int taxRate) {
+    RecordSet tickets;
+    if (DbError error = m_database.run(
+            QStringLiteral("SELECT s.id, coalesce(s.closedat, s.saledate) FROM sales s WHERE ") +
+                finalizedIn,
+            m_range, &tickets);
+        error.failed()) {
+        return error;
+    }
+    DbError error;
+    const auto sums = readTicketSums(m_database, finalizedIn, m_range, taxRate, &error);
+    if (!sums) {
+        return error;
+    }
+    for (; !tickets.eof(); tickets.moveNext()) {
+        TicketTotals totals = sums->totals.value(tickets.value(0).toLongLong());
+        totals.taxRate = taxRate;
+        ++m_report.finalized;
+        m_report.parts += totals.subTotal();
+        m_report.labour += totals.labour;
+        m_report.tax += totals.tax();
+        m_report.total += totals.total();
+        m_report.payments += totals.payments;
+        m_report.balance += totals.balance();
+        addToChart(m_report.takings, dayOf(tickets.value(1)), totals.total());
+    }
+    for (auto kind = sums->paymentsByKind.cbegin(); kind != sums->paymentsByKind.cend(); ++kind) {
+        m_report.paymentsByKind.append({kind.key(), kind.value()});
+    }
+    return {};
+}
+
+DbError ReportReader::readStillOpen(int taxRate) {
+    RecordSet tickets;
+    if (DbError error = m_database.run(QStringLiteral("SELECT s.id FROM sales s WHERE ") + openedIn,
+                                       m_range, &tickets);
+        error.failed()) {
+        return error;
+    }
+    DbError error;
+    const auto sums = readTicketSums(m_database, openedIn, m_range, taxRate, &error);
+    if (!sums) {
+        return error;
+    }
+    for (; !tickets.eof(); tickets.moveNext()) {
+        TicketTotals totals = sums->totals.value(tickets.value(0).toLongLong());
+        totals.taxRate = taxRate;
+        ++m_report.stillOpen;
+        m_report.stillOpenTotal += totals.total();
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<DayReport> readDayReport(data::Database& database, data::Messages& messages,
+                                       const QDate& from, const QDate& to) {
+    if (!from.isValid() || !to.isValid() || to < from) {
+        messages.inform(QStringLiteral("The report needs a first day on or before its last day."));
+        return std::nullopt;
+    }
+    ReportReader reader(database, from, to);
+    if (const DbError error = reader.read(ShopSettingsStore(database, messages).taxRate());
+        error.failed()) {
+        messages.inform(QStringLiteral("The day report could not be read: ") + error.description);
+        return std::nullopt;
+    }
+    return reader.report();
+}
+
+} // namespace sales

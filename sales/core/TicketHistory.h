@@ -1,0 +1,63 @@
+#pragma once
+
+#include "TicketTotals.h"
+#include "data/Database.h"
+#include "data/Messages.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariant>
+
+namespace sales {
+
+// What the clerk looks for: every box left empty matches everything. Names, make, model, part
+// and model numbers match from their start and ignore letter case; the year matches whole;
+// words match the start of words of an equipment line's description; dates include both ends.
+struct HistoryFilter {
+    enum class Status { Any, Open, Closed };
+
+    QString customer; // last or first name
+    QString year;
+    QString make;
+    QString model;
+    QString item; // a part or model number, or words of a line's description
+    QDate from;
+    QDate to;
+    Status status = Status::Any;
+};
+
+struct HistoryRow {
+    qint64 id = 0;
+    qint64 customerId = 0;
+    QVariant saleDate;
+    QString lastName;
+    QString firstName;
+    QString year;
+    QString make;
+    QString model;
+    QString status;
+    TicketTotals totals;
+};
+
+// Finds tickets for the vehicle history, newest first, a page at a time: the next page starts
+// after the last row of the one before (by sale date and number), so a page costs the same
+// wherever it is in the list. Failures are told through the messages.
+class TicketHistory final {
+public:
+    TicketHistory(data::Database& database, data::Messages& messages);
+
+    // Up to `limit` tickets after `after` (from the newest when none).
+    std::optional<QList<HistoryRow>> search(const HistoryFilter& filter,
+                                            const HistoryRow* after = nullptr, int limit = 100);
+
+private:
+    bool addTotals(QList<HistoryRow>& rows);
+
+    data::Database& m_database;
+    data::Messages& m_messages;
+};
+
+// The words of a search text: runs of letters and digits, in order.
+QStringList searchWords(const QString& text);
+
+} // namespace sales
