@@ -19,6 +19,9 @@ private Q_SLOTS:
     void writesAnInvoiceAsAPdfWithoutAWindow();
     void refusesAnUnknownTicketOrFolderAndWritesNothing_data();
     void refusesAnUnknownTicketOrFolderAndWritesNothing();
+    void writesTheDayReportAsAPdf();
+    void refusesBadReportDates_data();
+    void refusesBadReportDates();
 
 private:
     struct Run {
@@ -207,6 +210,84 @@ void CommandLineTest::refusesAnUnknownTicketOrFolderAndWritesNothing() {
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("shop.db")});
+}
+
+namespace {
+
+QString pdfText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+} // namespace
+
+void CommandLineTest::writesTheDayReportAsAPdf() {
+    QTemporaryDir folder;
+    const QString file = shopWithATicket(folder);
+    {
+        ShopFile shop(file);
+        shop.database.execute(QStringLiteral(
+            "UPDATE sales SET status = 'Close', saledate = '2026-05-30 09:00:00', closedat = "
+            "'2026-06-01 10:00:00' WHERE id = 1"));
+        shop.database.execute(QStringLiteral(
+            "INSERT INTO payment (salesid, description, amount) VALUES (1, 'Visa', 100.00)"));
+    }
+    const QString pdf = folder.filePath(QStringLiteral("day.pdf"));
+    const Run day = runProgram({QStringLiteral("--database"), file, QStringLiteral("--day-report"),
+                                QStringLiteral("2026-06-01"), QStringLiteral("--pdf"), pdf});
+    QCOMPARE(day.exitCode, 0);
+    const QString printed = pdfText(pdf);
+    QVERIFY2(printed.contains(QStringLiteral("Day Report 1 Jun 2026")), qPrintable(printed));
+    const QStringList lines = printed.split(u'\n');
+    const auto figure = [&](const QString& caption) {
+        for (const QString& line : lines) {
+            if (line.trimmed().startsWith(caption)) {
+                return line.split(u' ', Qt::SkipEmptyParts).constLast();
+            }
+        }
+        return QString();
+    };
+    QCOMPARE(figure(QStringLiteral("Tickets finalized")), QStringLiteral("1"));
+    QCOMPARE(figure(QStringLiteral("Parts")), QStringLiteral("99.95"));
+    QCOMPARE(figure(QStringLiteral("Tax (8.25%)")), QStringLiteral("8.25"));
+    QCOMPARE(figure(QStringLiteral("Total")), QStringLiteral("108.20")); // as its invoice
+    QCOMPARE(figure(QStringLiteral("Visa")), QStringLiteral("100.00"));
+    QCOMPARE(figure(QStringLiteral("Balance still owed")), QStringLiteral("8.20"));
+    QVERIFY(!printed.contains(QStringLiteral("Takings per")));
+
+    const Run range = runProgram({QStringLiteral("--database"), file,
+                                  QStringLiteral("--day-report"), QStringLiteral("2026-05-30"),
+                                  QStringLiteral("2026-06-02"), QStringLiteral("--pdf"), pdf});
+    QCOMPARE(range.exitCode, 0);
+    const QString chart = pdfText(pdf);
+    QVERIFY(chart.contains(QStringLiteral("Day Report 30 May 2026 to 2 Jun 2026")));
+    QVERIFY(chart.contains(QStringLiteral("Takings per day")));
+}
+
+void CommandLineTest::refusesBadReportDates_data() {
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a date") << QStringList{"June"} << "is not a date";
+    QTest::newRow("no such day") << QStringList{"2026-02-30"} << "is not a date";
+    QTest::newRow("reversed") << QStringList{"2026-06-02", "2026-06-01"}
+                              << "first day on or before";
+    QTest::newRow("a third date") << QStringList{"2026-06-01", "2026-06-02", "2026-06-03"}
+                                  << "Unexpected argument \"2026-06-03\"";
+}
+
+void CommandLineTest::refusesBadReportDates() {
+    QFETCH(QStringList, dates);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    const QString shop = shopWithATicket(folder);
+    const Run run =
+        runProgram(QStringList{QStringLiteral("--database"), shop, QStringLiteral("--day-report")} +
+                   dates + QStringList{QStringLiteral("--pdf"), folder.filePath("x.pdf")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
+    QVERIFY(!QFile::exists(folder.filePath("x.pdf")));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
