@@ -6,6 +6,8 @@
 #include "data/Schema.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/TicketPrinter.h"
+#include "sales/gui/DayReportDialog.h"
+#include "sales/gui/HistoryWindow.h"
 #include "sales/gui/SalesWindow.h"
 #include "sales/gui/ShopSettingsWindow.h"
 
@@ -95,6 +97,33 @@ bool bringUpToDate(data::Database& database, data::Messages& messages) {
                         error.description);
     }
     return false;
+}
+
+// The history window, made when first asked for and brought forward (and searched again) after
+// that, and the day report.
+void connectReports(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
+                    printing::TicketPrinter& ticketPrinter) {
+    QObject::connect(&window, &sales::SalesWindow::dayReportRequested, &window, [&] {
+        sales::DayReportDialog dates(&window);
+        if (dates.exec() == QDialog::Accepted) {
+            ticketPrinter.printDayReport(dates.from(), dates.to());
+        }
+    });
+    QObject::connect(&window, &sales::SalesWindow::historyRequested, &window, [&] {
+        auto* history = window.findChild<sales::HistoryWindow*>();
+        if (!history) {
+            history = new sales::HistoryWindow(database, messages, &window);
+            QObject::connect(history, &sales::HistoryWindow::ticketChosen, &window,
+                             [&window](qint64 ticketId, qint64 customerId) {
+                                 window.showTicket(customerId, ticketId);
+                             });
+        } else {
+            history->refresh(); // tickets may have changed meanwhile
+        }
+        history->show();
+        history->raise();
+        history->activateWindow();
+    });
 }
 
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
@@ -205,6 +234,7 @@ int main(int argc, char** argv) {
     messages.setParent(&window);
     printing::TicketPrinter ticketPrinter(database, messages, &window);
     connectMenus(window, database, messages, ticketPrinter);
+    connectReports(window, database, messages, ticketPrinter);
     window.showFitted();
     return QCoreApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "TicketPrinter.h"
 
+#include "DayReportPrint.h"
 #include "Invoice.h"
 #include "PrintSession.h"
 #include "PrinterSetupDialog.h"
@@ -22,7 +23,32 @@ bool TicketPrinter::printTicket(qint64 ticketId) {
     if (!invoice) {
         return false;
     }
-    m_printer->setDocName(QStringLiteral("Invoice %1").arg(ticketId));
+    return print(
+        QStringLiteral("Invoice %1").arg(ticketId),
+        [&](PrintDocument& document) { composeInvoice(document, *invoice); },
+        QStringLiteral("Printbill: the printer did not take the invoice. Check that the printer "
+                       "is on and set up."));
+}
+
+bool TicketPrinter::printDayReport(const QDate& from, const QDate& to) {
+    const auto report = sales::readDayReport(m_database, m_messages, from, to);
+    if (!report) {
+        return false;
+    }
+    const sales::ShopSettings shop = sales::ShopSettingsStore(m_database, m_messages).read();
+    const QDateTime now = QDateTime::currentDateTime();
+    return print(
+        dayReportTitle(*report),
+        [&](PrintDocument& document) { composeDayReport(document, *report, shop, now); },
+        QStringLiteral("The printer did not take the day report. Check that the printer is on "
+                       "and set up."));
+}
+
+// Shows the set-up, then composes for the preview or the printer.
+bool TicketPrinter::print(const QString& docName,
+                          const std::function<void(PrintDocument&)>& compose,
+                          const QString& failure) {
+    m_printer->setDocName(docName);
     PrintSession session;
     session.document = std::make_unique<PrintDocument>(*m_printer, m_messages);
     if (!m_setup) {
@@ -38,12 +64,11 @@ bool TicketPrinter::printTicket(qint64 ticketId) {
     const bool printed = composeDocument(*session.document, [&](PrintDocument& document) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QCoreApplication::processEvents();
-        composeInvoice(document, *invoice);
+        compose(document);
         QApplication::restoreOverrideCursor();
     });
     if (!printed) {
-        m_messages.inform(QStringLiteral("Printbill: the printer did not take the invoice. "
-                                         "Check that the printer is on and set up."));
+        m_messages.inform(failure);
     }
     return printed;
 }

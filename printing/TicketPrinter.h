@@ -2,7 +2,9 @@
 
 #include "data/Database.h"
 
+#include <QDate>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -10,6 +12,7 @@ class QWidget;
 
 namespace printing {
 
+class PrintDocument;
 class PrinterSetupDialog;
 
 // "Print Ticket": reads the ticket, shows the printer set-up, and composes the invoice for the
@@ -24,9 +27,14 @@ public:
     // Nothing happens for ticket 0 or a ticket that is not there. False when the clerk
     // cancelled, or the printer did not take the invoice (the clerk is told).
     bool printTicket(qint64 ticketId);
+    // The day report of the dates, both included, through the same set-up and preview.
+    bool printDayReport(const QDate& from, const QDate& to);
     QPrinter& printer() { return *m_printer; }
 
 private:
+    bool print(const QString& docName, const std::function<void(PrintDocument&)>& compose,
+               const QString& failure);
+
     data::Database& m_database;
     data::Messages& m_messages;
     QPointer<QWidget> m_owner;

@@ -68,6 +68,12 @@ SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWi
     auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
     inventory->setObjectName(QStringLiteral("mnuInventory"));
     connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
+    auto* history = menuBar()->addAction(QStringLiteral("History"));
+    history->setObjectName(QStringLiteral("mnuHistory"));
+    connect(history, &QAction::triggered, this, &SalesWindow::historyRequested);
+    auto* dayReport = menuBar()->addAction(QStringLiteral("Day Report"));
+    dayReport->setObjectName(QStringLiteral("mnuDayReport"));
+    connect(dayReport, &QAction::triggered, this, &SalesWindow::dayReportRequested);
     auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
     shopSettings->setObjectName(QStringLiteral("mnuShopSettings"));
     connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
@@ -242,6 +248,19 @@ void SalesWindow::listTickets(qint64 customerId) {
 
 void SalesWindow::loadTicket(qint64 ticketId) {
     m_ticket->loadTicket(ticketId);
+}
+
+void SalesWindow::showTicket(qint64 customerId, qint64 ticketId) {
+    m_customer->setCustomerId(customerId);
+    for (int row = 1; row <= m_tickets->rowCount(); ++row) {
+        if (m_tickets->cellItemData(row, 1) == ticketId) {
+            m_tickets->setSelectedCell(row, 1);
+        }
+    }
+    loadTicket(ticketId);
+    applyAutoHide();
+    raise();
+    activateWindow();
 }
 
 void SalesWindow::newTicket() {

@@ -47,11 +47,15 @@ public:
     qint64 currentSalesId() const;
     TicketView* ticketView() const { return m_ticket; }
     customers::CustomerRecordPanel* customerInfo() const { return m_customer; }
+    // Shows the customer with the ticket chosen in the history.
+    void showTicket(qint64 customerId, qint64 ticketId);
     // Shows the window at its own size, or maximised on a screen too small for it.
     void showFitted();
 
 Q_SIGNALS:
     void inventoryRequested();
+    void historyRequested();
+    void dayReportRequested();
     void shopSettingsRequested();
     void printRequested(qint64 ticketId);
 

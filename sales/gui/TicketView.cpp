@@ -135,7 +135,6 @@ TicketView::TicketView(data::Database& database, data::Messages& messages, QWidg
 void TicketView::buildHeader() {
     m_ticketInfo = captionLabel(this, QStringLiteral("Ticket No:                Sales Date: "));
     m_ticketInfo->setObjectName(QStringLiteral("lblTicketInfo"));
-    m_ticketInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* vehicle = new QGridLayout;
     vehicle->setHorizontalSpacing(spacing);
@@ -452,7 +451,13 @@ void TicketView::keepTotalsReadable() {
     // against the dark background rather than the faint grey of disabled controls.
     QPalette captions = palette();
     captions.setColor(QPalette::Disabled, QPalette::WindowText, QColor(240, 240, 240));
+    // Lines, payments and the vehicle stay readable too: dark text on a light ground.
+    captions.setColor(QPalette::Disabled, QPalette::Text, QColor(40, 40, 40));
+    captions.setColor(QPalette::Disabled, QPalette::Base, QColor(250, 250, 250));
     setPalette(captions);
+    QPalette strip = m_upcStrip->palette();
+    strip.setColor(QPalette::Disabled, QPalette::WindowText, QColor(40, 40, 40));
+    m_upcStrip->setPalette(strip);
     for (QLineEdit* box : m_totalBoxes) {
         QPalette colours = box->palette();
         colours.setColor(QPalette::Disabled, QPalette::Text, Qt::black);

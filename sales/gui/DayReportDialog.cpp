@@ -1,0 +1,66 @@
+#include "DayReportDialog.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace sales {
+
+namespace {
+
+QDateEdit* dateBox(const char* name, const QString& spoken, QWidget* parent) {
+    auto* box = new QDateEdit(QDate::currentDate(), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(spoken);
+    box->setCalendarPopup(true);
+    box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    return box;
+}
+
+} // namespace
+
+DayReportDialog::DayReportDialog(QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("frmDayReport"));
+    setWindowTitle(QStringLiteral("Day Report"));
+    m_from = dateBox("dtReportFrom", QStringLiteral("First day"), this);
+    m_to = dateBox("dtReportTo", QStringLiteral("Last day"), this);
+    auto* form = new QFormLayout(this);
+    form->addRow(QStringLiteral("First day:"), m_from);
+    form->addRow(QStringLiteral("Last day:"), m_to);
+    for (QDateEdit* box : {m_from, m_to}) {
+        qobject_cast<QLabel*>(form->labelForField(box))->setBuddy(box);
+        connect(box, &QDateEdit::dateChanged, this, [this, box] { keepInOrder(box); });
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Report..."));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdReport"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QDate DayReportDialog::from() const {
+    return m_from->date();
+}
+
+QDate DayReportDialog::to() const {
+    return m_to->date();
+}
+
+// The first day never comes after the last: moving one past the other moves both.
+void DayReportDialog::keepInOrder(QDateEdit* changed) {
+    if (m_from->date() <= m_to->date()) {
+        return;
+    }
+    if (changed == m_from) {
+        m_to->setDate(m_from->date());
+    } else {
+        m_from->setDate(m_to->date());
+    }
+}
+
+} // namespace sales

@@ -1,0 +1,266 @@
+#include "HistoryWindow.h"
+
+#include "controls/Grid.h"
+#include "data/NumberFormat.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollBar>
+
+namespace sales {
+
+namespace {
+
+constexpr int pageSize = 100;
+
+QString vehicleText(const HistoryRow& row) {
+    QStringList parts;
+    for (const QString& part : {row.year, row.make, row.model}) {
+        if (!data::trimSpaces(part).isEmpty()) {
+            parts.append(data::trimSpaces(part));
+        }
+    }
+    return parts.join(u' ');
+}
+
+QString customerText(const HistoryRow& row) {
+    const QString last = data::trimSpaces(row.lastName);
+    const QString first = data::trimSpaces(row.firstName);
+    return first.isEmpty() ? last : last + QStringLiteral(", ") + first;
+}
+
+} // namespace
+
+QDate typedDate(const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) {
+        return {};
+    }
+    const QDate iso = QDate::fromString(typed, Qt::ISODate);
+    if (iso.isValid()) {
+        return iso;
+    }
+    QDate local = QLocale().toDate(typed, QLocale::ShortFormat);
+    if (local.isValid() && local.year() < 100) {
+        local = local.addYears(2000); // a two-digit year is this century's
+    }
+    return local;
+}
+
+HistoryWindow::HistoryWindow(data::Database& database, data::Messages& messages, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_history(database, messages) {
+    setObjectName(QStringLiteral("frmHistory"));
+    setWindowTitle(QStringLiteral("History"));
+    auto* filters = new QFormLayout;
+    auto* left = new QFormLayout;
+    m_customer = addBox("txtHistoryCustomer", QStringLiteral("Customer"), 50);
+    m_year = addBox("txtHistoryYear", QStringLiteral("Year"), 4);
+    m_make = addBox("txtHistoryMake", QStringLiteral("Make"), 20);
+    m_model = addBox("txtHistoryModel", QStringLiteral("Model"), 30);
+    m_item = addBox("txtHistoryItem", QStringLiteral("Part, model number or words"), 100);
+    m_from = addBox("txtHistoryFrom", QStringLiteral("From date"), 20);
+    m_to = addBox("txtHistoryTo", QStringLiteral("To date"), 20);
+    const QString example = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    m_from->setPlaceholderText(example);
+    m_to->setPlaceholderText(example);
+    m_status = new QComboBox(this);
+    m_status->setObjectName(QStringLiteral("cboHistoryStatus"));
+    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_status->addItems({QStringLiteral("Any"), QStringLiteral("Open"), QStringLiteral("Closed")});
+    connect(m_status, &QComboBox::currentIndexChanged, this, &HistoryWindow::refresh);
+    for (QLineEdit* box : {m_customer, m_year, m_make, m_model}) {
+        left->addRow(box->accessibleName() + u':', box);
+    }
+    for (QLineEdit* box : {m_item, m_from, m_to}) {
+        filters->addRow(box->accessibleName() + u':', box);
+    }
+    filters->addRow(QStringLiteral("Status:"), m_status);
+    for (QFormLayout* form : {left, filters}) {
+        for (int row = 0; row < form->rowCount(); ++row) {
+            QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
+            if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field))) {
+                caption->setBuddy(field);
+            }
+        }
+    }
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addLayout(filters, 1);
+    buildList();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_count);
+    resize(900, 600);
+    refresh();
+}
+
+QLineEdit* HistoryWindow::addBox(const char* name, const QString& caption, int maxLength) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(caption);
+    box->setMaxLength(maxLength);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::textChanged, this, &HistoryWindow::refresh);
+    m_boxes.append(box);
+    return box;
+}
+
+void HistoryWindow::buildList() {
+    m_list = new controls::Grid(this);
+    m_list->setObjectName(QStringLiteral("vbalHistory"));
+    m_list->setAccessibleName(QStringLiteral("Tickets found"));
+    m_list->setWholeRowSelect(true);
+    m_list->setFocusRectVisible(false);
+    m_list->setRowHeight(20);
+    m_list->setHighlightColor(QColor(210, 210, 180));
+    const struct {
+        const char* key;
+        const char* header;
+        int width;
+    } columns[] = {
+        {"id", "No.", 60},           {"Date", "Date", 140},    {"Customer", "Customer", 180},
+        {"Vehicle", "Vehicle", 220}, {"Status", "Status", 60}, {"Total", "Total", 90}};
+    for (const auto& column : columns) {
+        m_list->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
+                          Qt::AlignLeft, -1, column.width);
+    }
+    m_list->setStretchColumn(4);
+    m_list->installEventFilter(this);
+    connect(m_list, &controls::Grid::dblClick, this, [this](int row, int) { chooseRow(row); });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value >=
+            m_list->verticalScrollBar()->maximum() - m_list->verticalScrollBar()->pageStep()) {
+            readMore();
+        }
+    });
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("lblHistoryCount"));
+}
+
+HistoryFilter HistoryWindow::filter() const {
+    HistoryFilter filter;
+    filter.customer = m_customer->text();
+    filter.year = m_year->text();
+    filter.make = m_make->text();
+    filter.model = m_model->text();
+    filter.item = m_item->text();
+    filter.from = typedDate(m_from->text());
+    filter.to = typedDate(m_to->text());
+    filter.status = static_cast<HistoryFilter::Status>(m_status->currentIndex());
+    return filter;
+}
+
+void HistoryWindow::refresh() {
+    // A date still being typed is not a filter yet; the box says so by its colour.
+    for (QLineEdit* box : {m_from, m_to}) {
+        const bool unreadable =
+            !box->text().trimmed().isEmpty() && !typedDate(box->text()).isValid();
+        box->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
+    }
+    // The list stays as it was when the search fails; the failure has been shown.
+    if (const auto rows = m_history.search(filter(), nullptr, pageSize)) {
+        showRows(*rows, false);
+    }
+}
+
+void HistoryWindow::readMore() {
+    if (m_complete || m_rows.isEmpty()) {
+        return;
+    }
+    const HistoryRow last = m_rows.constLast();
+    if (const auto rows = m_history.search(filter(), &last, pageSize)) {
+        showRows(*rows, true);
+    }
+}
+
+void HistoryWindow::showRows(const QList<HistoryRow>& rows, bool append) {
+    if (!append) {
+        m_rows.clear();
+    }
+    const int first = static_cast<int>(m_rows.size());
+    m_rows.append(rows);
+    m_complete = rows.size() < pageSize;
+    m_list->setRedraw(false);
+    if (!append) {
+        m_list->clear();
+    }
+    m_list->setRowCount(static_cast<int>(m_rows.size()));
+    for (int i = first; i < m_rows.size(); ++i) {
+        const HistoryRow& found = m_rows[i];
+        const int row = i + 1;
+        controls::CellData number;
+        number.text = data::formatNumber(found.id, u"0000");
+        number.itemData = found.id;
+        m_list->setCell(row, 1, number);
+        m_list->setCellText(row, 2, data::dateTimeText(found.saleDate));
+        m_list->setCellText(row, 3, customerText(found));
+        m_list->setCellText(row, 4, vehicleText(found));
+        m_list->setCellText(row, 5, data::trimSpaces(found.status));
+        m_list->setCellText(row, 6, data::formatNumber(found.totals.total(), u"0.00"),
+                            controls::CellFlag::AlignRight);
+    }
+    m_list->setRedraw(true);
+    for (const int column : {1, 2, 5, 6}) {
+        m_list->fitColumn(column);
+    }
+    showCount();
+}
+
+void HistoryWindow::showCount() {
+    if (m_rows.isEmpty()) {
+        m_count->setText(QStringLiteral("No tickets match."));
+    } else if (m_complete) {
+        m_count->setText(m_rows.size() == 1
+                             ? QStringLiteral("1 ticket found.")
+                             : QStringLiteral("%1 tickets found.").arg(m_rows.size()));
+    } else {
+        m_count->setText(QStringLiteral("The newest %1 tickets shown; scroll down for more.")
+                             .arg(m_rows.size()));
+    }
+}
+
+void HistoryWindow::chooseRow(int row) {
+    if (row < 1 || row > m_rows.size()) {
+        return;
+    }
+    const HistoryRow& chosen = m_rows[row - 1];
+    Q_EMIT ticketChosen(chosen.id, chosen.customerId);
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool HistoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == m_list && enter && m_list->selectedRow() > 0) {
+        chooseRow(m_list->selectedRow());
+        return true;
+    }
+    // From a filter box the down arrow goes into the list, on its first row.
+    if (watched != m_list && key == Qt::Key_Down && m_list->rowCount() > 0) {
+        m_list->setFocus(Qt::OtherFocusReason);
+        if (m_list->selectedRow() == 0) {
+            m_list->setSelectedCell(1, 1);
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace sales

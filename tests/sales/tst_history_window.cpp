@@ -1,0 +1,179 @@
+#include "controls/Grid.h"
+#include "customers/gui/CustomerRecordPanel.h"
+#include "sales/gui/DayReportDialog.h"
+#include "sales/gui/HistoryWindow.h"
+#include "sales/gui/SalesWindow.h"
+#include "sales/gui/TicketView.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace testsupport;
+
+// The history window as the clerk uses it: typing narrows the list, scrolling reads on,
+// Enter opens the ticket in the sales window.
+class HistoryWindowTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void narrowsTheListAsTheClerkTypes();
+    void readsTheNextPageWhenScrolledToTheEnd();
+    void opensTheChosenTicketReadOnlyWhenClosed();
+    void tellsAFailedSearchAndStaysUsable();
+    void readsDatesAsTyped_data();
+    void readsDatesAsTyped();
+    void keepsTheReportDaysInOrder();
+
+private:
+    template <typename T> T* child(const char* name) {
+        return m_window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QStringList shownNumbers();
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<ShopFixture> m_shop;
+    std::unique_ptr<sales::HistoryWindow> m_window;
+};
+
+void HistoryWindowTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_shop = std::make_unique<ShopFixture>(m_test->database());
+}
+
+void HistoryWindowTest::cleanup() {
+    m_window.reset();
+    m_shop.reset();
+    m_test.reset();
+}
+
+QStringList HistoryWindowTest::shownNumbers() {
+    QStringList numbers;
+    for (int row = 1; row <= m_window->list()->rowCount(); ++row) {
+        numbers.append(m_window->list()->cellText(row, 1));
+    }
+    return numbers;
+}
+
+void HistoryWindowTest::narrowsTheListAsTheClerkTypes() {
+    const qint64 garcia = m_shop->customer(QStringLiteral("Garcia"));
+    const qint64 miller = m_shop->customer(QStringLiteral("Miller"));
+    m_shop->ticket(garcia, QStringLiteral("Open"), QStringLiteral("2026-03-01 10:00:00"));
+    m_shop->ticket(miller, QStringLiteral("Close"), QStringLiteral("2026-04-01 10:00:00"));
+    m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
+    m_window->show();
+    QCOMPARE(shownNumbers(), (QStringList{"0002", "0001"}));
+    QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "2 tickets found.");
+
+    QTest::keyClicks(child<QLineEdit>("txtHistoryCustomer"), "mil");
+    QCOMPARE(shownNumbers(), QStringList{"0002"});
+    QCOMPARE(m_window->list()->cellText(1, 3), "Miller, Maria");
+    child<QLineEdit>("txtHistoryCustomer")->clear();
+    child<QComboBox>("cboHistoryStatus")->setCurrentIndex(1); // open
+    QCOMPARE(shownNumbers(), QStringList{"0001"});
+    QTest::keyClicks(child<QLineEdit>("txtHistoryFrom"), "2026-03-02");
+    QCOMPARE(shownNumbers(), QStringList{});
+    QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "No tickets match.");
+}
+
+void HistoryWindowTest::readsTheNextPageWhenScrolledToTheEnd() {
+    const qint64 customer = m_shop->customer();
+    for (int day = 0; day < 230; ++day) {
+        m_shop->ticket(customer, QStringLiteral("Open"),
+                       QDateTime(QDate(2025, 1, 1).addDays(day), QTime(10, 0))
+                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    }
+    m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QCOMPARE(m_window->list()->rowCount(), 100);
+    QVERIFY(child<QLabel>("lblHistoryCount")->text().contains("scroll down for more"));
+    QScrollBar* bar = m_window->list()->verticalScrollBar();
+    for (int page = 0; page < 3; ++page) {
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(m_window->list()->rowCount(), 230);
+    QCOMPARE(m_window->list()->cellText(230, 1), "0001"); // the oldest, once, at the end
+    QCOMPARE(shownNumbers().removeDuplicates(), 0);
+    QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "230 tickets found.");
+}
+
+void HistoryWindowTest::opensTheChosenTicketReadOnlyWhenClosed() {
+    const qint64 customer = m_shop->customer(QStringLiteral("Miller"));
+    m_shop->ticket(customer, QStringLiteral("Open"));
+    const qint64 closed = m_shop->ticket(customer, QStringLiteral("Close"));
+    sales::SalesWindow sales(m_test->database(), m_test->messages);
+    sales.show();
+    m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
+    connect(m_window.get(), &sales::HistoryWindow::ticketChosen, &sales,
+            [&sales](qint64 ticket, qint64 owner) { sales.showTicket(owner, ticket); });
+    m_window->show();
+    QTest::keyClicks(child<QLineEdit>("txtHistoryCustomer"), "MILL");
+    QTest::keyClick(child<QLineEdit>("txtHistoryCustomer"), Qt::Key_Down);
+    QCOMPARE(m_window->list()->selectedRow(), 1);
+    QTest::keyClick(m_window->list(), Qt::Key_Return);
+    QCOMPARE(sales.currentCustomerId(), customer);
+    QCOMPARE(sales.currentSalesId(), closed);
+    QVERIFY(!sales.ticketView()->isEnabled());
+    QCOMPARE(sales.customerInfo()->findChild<QLineEdit*>("txtLastName")->text(), "Miller");
+}
+
+void HistoryWindowTest::tellsAFailedSearchAndStaysUsable() {
+    m_shop->ticket(m_shop->customer());
+    m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
+    m_window->show();
+    QCOMPARE(m_window->list()->rowCount(), 1);
+    QVERIFY(m_test->database().execute("ALTER TABLE sales RENAME TO sales_away"));
+    QTest::keyClicks(child<QLineEdit>("txtHistoryMake"), "F");
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown.first().startsWith("The tickets could not be searched"));
+    QCOMPARE(m_window->list()->rowCount(), 1); // as it was
+    QVERIFY(m_test->database().execute("ALTER TABLE sales_away RENAME TO sales"));
+    child<QLineEdit>("txtHistoryMake")->clear();
+    QCOMPARE(m_window->list()->rowCount(), 1);
+    QVERIFY(m_window->isEnabled());
+}
+
+void HistoryWindowTest::readsDatesAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("year first") << "2026-06-01" << QDate(2026, 6, 1);
+    QTest::newRow("spaces") << " 2026-06-01 " << QDate(2026, 6, 1);
+    QTest::newRow("no such day") << "2026-02-30" << QDate();
+    QTest::newRow("half typed") << "2026-0" << QDate();
+    QTest::newRow("empty") << "" << QDate();
+}
+
+void HistoryWindowTest::readsDatesAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QCOMPARE(sales::typedDate(typed), date);
+}
+
+void HistoryWindowTest::keepsTheReportDaysInOrder() {
+    sales::DayReportDialog dialog;
+    auto* from = dialog.findChild<QDateEdit*>("dtReportFrom");
+    auto* to = dialog.findChild<QDateEdit*>("dtReportTo");
+    QCOMPARE(dialog.from(), QDate::currentDate());
+    to->setDate(QDate(2026, 6, 10));
+    from->setDate(QDate(2026, 6, 12));
+    QCOMPARE(dialog.to(), QDate(2026, 6, 12));
+    to->setDate(QDate(2026, 6, 1));
+    QCOMPARE(dialog.from(), QDate(2026, 6, 1));
+}
+
+QTEST_MAIN(HistoryWindowTest)
+#include "tst_history_window.moc"
