@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "ErrorLog.h"
+#include "SqliteFunctions.h"
 
 #include <QAtomicInt>
 #include <QRegularExpression>
@@ -152,6 +153,16 @@ DbError Database::open(const ConnectionSettings& settings) {
     if (sqlite) {
         QSqlQuery pragma(db);
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A big shop's lists and searches read from memory rather than through the file:
+        // a page cache of 32 MB, and the file mapped.
+        pragma.exec(QStringLiteral("PRAGMA cache_size = -32768"));
+        pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+        addSearchFunctions(db);
+    } else {
+        // Statements are planned for the values they are run with: a search "begins with"
+        // uses its index only when the planner sees the text.
+        QSqlQuery setting(db);
+        setting.exec(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "ShopData.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -32,6 +33,22 @@ const QStringList firstNames = {"James",   "Mary",  "Robert", "Patricia",  "John
 const QStringList areaCodes = {"512", "214", "713", "210", "817", "915", "254", "361"};
 const QStringList cities = {"Austin", "Dallas", "Houston", "San Antonio", "Fort Worth", "El Paso"};
 
+const QStringList makes = {"Ford",   "Chevrolet", "Toyota",     "Honda",   "Nissan",
+                           "Dodge",  "Jeep",      "GMC",        "Hyundai", "Kia",
+                           "Subaru", "Ram",       "Volkswagen", "Mazda"};
+const QStringList models = {"F-150",    "Silverado", "Camry",   "Civic",  "Altima",  "Charger",
+                            "Wrangler", "Sierra",    "Elantra", "Soul",   "Outback", "1500",
+                            "Jetta",    "CX-5",      "Tacoma",  "Accord", "Rogue",   "Explorer"};
+const QStringList kinds = {"radio",          "receiver",
+                           "speakers",       "amplifier",
+                           "subwoofer",      "remote start",
+                           "alarm",          "dash kit",
+                           "wiring harness", "backup camera",
+                           "tweeters",       "antenna adapter",
+                           "sound deadener", "line output converter"};
+const QStringList brands = {"Kenwood",   "Pioneer", "Alpine", "JBL",  "Kicker", "Rockford",
+                            "Compustar", "Viper",   "Metra",  "Sony", "Focal",  "Audison"};
+
 } // namespace
 
 const QString& pick(QRandomGenerator& random, const QStringList& list) {
@@ -62,6 +79,77 @@ bool addCustomers(data::Database& database, int count) {
                          markers.join(QStringLiteral(", ")),
                      values)
                 .failed()) {
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+namespace {
+
+// Runs one multi-row insert of the rows' values.
+bool insertRows(data::Database& database, const QString& head, const QString& marker,
+                const QVariantList& values, int rows) {
+    return !database.run(head + QStringList(rows, marker).join(QStringLiteral(", ")), values)
+                .failed();
+}
+
+} // namespace
+
+bool addTickets(data::Database& database, int count, int lines) {
+    QRandomGenerator random(20261216);
+    const auto customers = database.query(QStringLiteral("SELECT min(id), max(id) FROM customer"));
+    if (!customers || customers->value(0).isNull()) {
+        return false;
+    }
+    const qint64 firstCustomer = customers->value(0).toLongLong();
+    const qint64 customerCount = customers->value(1).toLongLong() - firstCustomer + 1;
+    const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
+    constexpr int batch = 500;
+    data::Database::Transaction transaction(database);
+    for (int done = 0; done < count; done += batch) {
+        const int rows = std::min(batch, count - done);
+        QVariantList values;
+        for (int i = 0; i < rows; ++i) {
+            const QDateTime sold =
+                start.addSecs(static_cast<qint64>(done + i) * (3 * 365 * 86400LL) / count);
+            const bool open = random.bounded(20) == 0;
+            values << firstCustomer + static_cast<qint64>(random.bounded(customerCount))
+                   << sold.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                   << (open ? QStringLiteral("Open") : QStringLiteral("Close"))
+                   << QString::number(random.bounded(1998, 2027)) << pick(random, makes)
+                   << pick(random, models)
+                   << (open ? QVariant(QMetaType::fromType<QString>())
+                            : sold.addSecs(3 * 3600).toString(
+                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+        if (!insertRows(
+                database,
+                QStringLiteral("INSERT INTO sales (customerid, saledate, status, year, make, "
+                               "model, closedat) VALUES "),
+                QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"), values, rows)) {
+            return false;
+        }
+    }
+    const auto tickets = database.query(QStringLiteral("SELECT min(id), max(id) FROM sales"));
+    const qint64 firstTicket = tickets->value(0).toLongLong();
+    const qint64 ticketCount = tickets->value(1).toLongLong() - firstTicket + 1;
+    for (int done = 0; done < lines; done += batch) {
+        const int rows = std::min(batch, lines - done);
+        QVariantList values;
+        for (int i = 0; i < rows; ++i) {
+            const int part = random.bounded(1, 50000);
+            values
+                << firstTicket + static_cast<qint64>(random.bounded(ticketCount))
+                << QStringLiteral("P-%1").arg(part) << QStringLiteral("M-%1").arg(part)
+                << pick(random, brands) + u' ' + pick(random, kinds)
+                << QStringLiteral("%1.%2").arg(random.bounded(5, 900)).arg(random.bounded(10, 99))
+                << random.bounded(1, 4);
+        }
+        if (!insertRows(database,
+                        QStringLiteral("INSERT INTO salesitem (salesid, partnumber, modelnumber, "
+                                       "description, price, quantity) VALUES "),
+                        QStringLiteral("(?, ?, ?, ?, ?, ?)"), values, rows)) {
             return false;
         }
     }

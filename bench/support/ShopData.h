@@ -15,4 +15,9 @@ bool addCustomers(data::Database& database, int count);
 // `openLines` equipment lines of them, so the stock list has units to take off.
 bool addProducts(data::Database& database, int count, int openLines);
 
+// Adds `count` tickets of the customers there are, sold over three years with their vehicles,
+// most finalized, with `lines` equipment lines among them in all (part numbers "P-n",
+// descriptions from a car-audio vocabulary).
+bool addTickets(data::Database& database, int count, int lines);
+
 } // namespace bench

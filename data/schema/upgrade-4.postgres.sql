@@ -8,3 +8,5 @@ CREATE INDEX sales_closedat ON sales (closedat);
 CREATE INDEX salesitem_partnumber_lower ON salesitem (lower(partnumber) text_pattern_ops);
 CREATE INDEX salesitem_modelnumber_lower ON salesitem (lower(modelnumber) text_pattern_ops);
 CREATE INDEX salesitem_words ON salesitem USING gin (to_tsvector('simple', coalesce(description, '')));
+
+CREATE INDEX sales_year ON sales (year);

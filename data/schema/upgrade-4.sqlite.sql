@@ -8,7 +8,7 @@ CREATE INDEX sales_closedat ON sales (closedat);
 CREATE INDEX salesitem_partnumber_nocase ON salesitem (partnumber COLLATE NOCASE);
 CREATE INDEX salesitem_modelnumber_nocase ON salesitem (modelnumber COLLATE NOCASE);
 
-CREATE VIRTUAL TABLE salesitem_words USING fts5 (description, content = 'salesitem', content_rowid = 'id');
+CREATE VIRTUAL TABLE salesitem_words USING fts5 (description, content = 'salesitem', content_rowid = 'id', prefix = '1 2 3 4');
 
 CREATE TRIGGER salesitem_words_insert AFTER INSERT ON salesitem BEGIN INSERT INTO salesitem_words (rowid, description) VALUES (new.id, new.description); END;
 
@@ -17,3 +17,5 @@ CREATE TRIGGER salesitem_words_delete AFTER DELETE ON salesitem BEGIN INSERT INT
 CREATE TRIGGER salesitem_words_update AFTER UPDATE OF description ON salesitem BEGIN INSERT INTO salesitem_words (salesitem_words, rowid, description) VALUES ('delete', old.id, old.description); INSERT INTO salesitem_words (rowid, description) VALUES (new.id, new.description); END;
 
 INSERT INTO salesitem_words (salesitem_words) VALUES ('rebuild');
+
+CREATE INDEX sales_year ON sales (year);

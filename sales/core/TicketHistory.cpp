@@ -4,6 +4,7 @@
 #include "TicketSums.h"
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
+#include "data/SqliteFunctions.h"
 
 namespace sales {
 
@@ -14,13 +15,23 @@ using data::RecordSet;
 namespace {
 
 const QString dateFormat = QStringLiteral("yyyy-MM-dd 00:00:00");
+// Up to this many matching rows, a filter counts as narrow.
+constexpr int probeCap = 1000;
+
+// A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
+// descriptions and costs the most to look up: words are looked for from two characters on.
+QStringList withoutLoneLetters(QStringList words) {
+    words.removeIf([](const QString& w) { return w.size() < 2; });
+    return words;
+}
 
 // The conditions of a filter, with their values in order.
 class Conditions final {
 public:
-    explicit Conditions(Backend backend)
-        : m_backend(backend)
-        , m_dialect(backend) {}
+    explicit Conditions(data::Database& database)
+        : m_database(database)
+        , m_backend(database.backend())
+        , m_dialect(m_backend) {}
 
     void add(const QString& condition, const QVariantList& values) {
         m_conditions.append(condition);
@@ -42,16 +53,82 @@ public:
                                       : m_conditions.join(QStringLiteral(" AND "));
     }
     const QVariantList& values() const { return m_values; }
+    // Newest first. Tickets picked through an index are few and sorted as they are; otherwise the
+    // tickets are read in the order of the sale-date index until a page is full.
+    QString order() const {
+        const bool sortPicked = m_fromIds && m_backend == Backend::Sqlite;
+        return sortPicked ? QStringLiteral("+s.saledate DESC, +s.id DESC")
+                          : QStringLiteral("s.saledate DESC, s.id DESC");
+    }
 
 private:
+    std::optional<QVariantList> fewMatches(const QString& matches,
+                                           const QVariantList& values) const;
+    void oneOf(const QString& column, const QVariantList& ids);
+    QString checked(const QString& column) const;
+    QString linesBeginningWith(const QString& column) const;
     QString wordsMatch() const;
-    QString wordsValue(const QStringList& words) const;
+    std::pair<QString, QVariantList> lineWordsMatch(const QString& typed) const;
+    QString wordsValue(const QString& typed) const;
 
+    data::Database& m_database;
     Backend m_backend;
     data::SqlDialect m_dialect;
     QStringList m_conditions;
     QVariantList m_values;
+    bool m_fromIds = false;
 };
+
+// A filter that matches few rows is best served from its own index: the ids it finds, whose
+// tickets are then sorted. One that matches many is best checked ticket by ticket from the
+// newest, where the first page is found long before the end. At most `cap` matches are read
+// to tell which; nothing comes back when there are more (or the reading failed).
+std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
+                                                   const QVariantList& values) const {
+    constexpr int cap = probeCap;
+    RecordSet rows;
+    const DbError error = m_database.run(
+        QStringLiteral("SELECT * FROM (%1 LIMIT %2) probe").arg(matches).arg(cap + 1), values,
+        &rows);
+    if (error.failed() || rows.count() > cap) {
+        return std::nullopt;
+    }
+    QVariantList ids;
+    for (; !rows.eof(); rows.moveNext()) {
+        if (!ids.contains(rows.value(0))) {
+            ids.append(rows.value(0));
+        }
+    }
+    return ids;
+}
+
+// The condition that a column is one of the ids.
+void Conditions::oneOf(const QString& column, const QVariantList& ids) {
+    m_fromIds = true;
+    if (ids.isEmpty()) {
+        add(QStringLiteral("1 = 0"), {});
+        return;
+    }
+    add(QStringLiteral("%1 IN (%2)")
+            .arg(column, QStringList(ids.size(), QStringLiteral("?")).join(u',')),
+        ids);
+}
+
+// The lines whose column begins with a text, read in the order of the column's index so that
+// no more are read than the probe asks for.
+QString Conditions::linesBeginningWith(const QString& column) const {
+    const QString order = m_backend == Backend::Postgres
+                              ? QStringLiteral("lower(%1) USING ~<~").arg(column)
+                              : QStringLiteral("%1 COLLATE NOCASE").arg(column);
+    return QStringLiteral("SELECT salesid FROM salesitem WHERE %1 ORDER BY %2 LIMIT %3")
+        .arg(m_dialect.beginsWithIgnoringCase(column), order)
+        .arg(probeCap + 1);
+}
+
+// The column of a row checked one by one: on SQLite, not through its index.
+QString Conditions::checked(const QString& column) const {
+    return m_backend == Backend::Postgres ? column : u'+' + column;
+}
 
 void Conditions::customer(const QString& text) {
     const QString name = text.trimmed();
@@ -59,10 +136,19 @@ void Conditions::customer(const QString& text) {
         return;
     }
     const QString value = m_dialect.beginsWithValue(name);
-    add(QStringLiteral("s.customerid IN (SELECT id FROM customer WHERE %1 UNION SELECT id FROM "
-                       "customer WHERE %2)")
+    const QString names =
+        QStringLiteral(
+            "SELECT id FROM customer WHERE %1 UNION ALL SELECT id FROM customer WHERE %2")
             .arg(m_dialect.beginsWithIgnoringCase(QStringLiteral("lastname")),
-                 m_dialect.beginsWithIgnoringCase(QStringLiteral("firstname"))),
+                 m_dialect.beginsWithIgnoringCase(QStringLiteral("firstname")));
+    if (fewMatches(names, {value, value})) {
+        m_fromIds = true;
+        add(QStringLiteral("s.customerid IN (%1)").arg(names), {value, value});
+        return;
+    }
+    add(QStringLiteral("(%1 OR %2)")
+            .arg(m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("c.lastname"))),
+                 m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("c.firstname")))),
         {value, value});
 }
 
@@ -75,15 +161,36 @@ QString Conditions::wordsMatch() const {
                           "salesitem_words WHERE salesitem_words MATCH ?)");
 }
 
-// Each word a prefix that must be found; the words hold letters and digits only, so nothing
-// typed is read as search syntax.
-QString Conditions::wordsValue(const QStringList& words) const {
-    QStringList terms;
-    for (const QString& word : words) {
-        terms.append(m_backend == Backend::Postgres ? word.toLower() + QStringLiteral(":*")
-                                                    : u'"' + word + QStringLiteral("\"*"));
+// The same for one line `i` at a time, with its values: on the server each word must begin a
+// word of the description (the words hold letters and digits only).
+std::pair<QString, QVariantList> Conditions::lineWordsMatch(const QString& typed) const {
+    if (m_backend == Backend::Postgres) {
+        QStringList each;
+        QVariantList values;
+        for (const QString& word : withoutLoneLetters(searchWords(typed))) {
+            each.append(QStringLiteral("i.description ~* ?"));
+            values.append(QStringLiteral("\\m") + word);
+        }
+        return {u'(' + each.join(QStringLiteral(" AND ")) + u')', values};
     }
-    return terms.join(m_backend == Backend::Postgres ? QStringLiteral(" & ") : QStringLiteral(" "));
+    return {QStringLiteral("words_match(i.description, ?)"),
+            {withoutLoneLetters(data::searchTokens(typed)).join(u' ')}};
+}
+
+// The words for the index: each a prefix that must be found. They hold letters and digits
+// only, so nothing typed is read as search syntax.
+QString Conditions::wordsValue(const QString& typed) const {
+    QStringList terms;
+    if (m_backend == Backend::Postgres) {
+        for (const QString& word : withoutLoneLetters(searchWords(typed))) {
+            terms.append(word.toLower() + QStringLiteral(":*"));
+        }
+        return terms.join(QStringLiteral(" & "));
+    }
+    for (const QString& word : withoutLoneLetters(data::searchTokens(typed))) {
+        terms.append(u'"' + word + QStringLiteral("\"*"));
+    }
+    return terms.join(u' ');
 }
 
 void Conditions::item(const QString& text) {
@@ -92,16 +199,33 @@ void Conditions::item(const QString& text) {
         return;
     }
     const QString value = m_dialect.beginsWithValue(typed);
-    QString lines = QStringLiteral("SELECT salesid FROM salesitem WHERE %1 UNION SELECT salesid "
-                                   "FROM salesitem WHERE %2")
-                        .arg(m_dialect.beginsWithIgnoringCase(QStringLiteral("partnumber")),
-                             m_dialect.beginsWithIgnoringCase(QStringLiteral("modelnumber")));
-    QVariantList values{value, value};
-    if (const QStringList words = searchWords(typed); !words.isEmpty()) {
-        lines += QStringLiteral(" UNION ") + wordsMatch();
-        values.append(wordsValue(words));
+    QString lines = QStringLiteral("SELECT salesid FROM (%1) parts UNION ALL SELECT salesid FROM "
+                                   "(%2) models")
+                        .arg(linesBeginningWith(QStringLiteral("partnumber")),
+                             linesBeginningWith(QStringLiteral("modelnumber")));
+    QString line =
+        QStringLiteral("%1 OR %2")
+            .arg(m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("i.partnumber"))),
+                 m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("i.modelnumber"))));
+    QVariantList listValues{value, value};
+    QVariantList lineValues{value, value};
+    const QStringList words = withoutLoneLetters(searchWords(typed));
+    if (!words.isEmpty()) {
+        lines += QStringLiteral(" UNION ALL ") + wordsMatch();
+        const auto [match, values] = lineWordsMatch(typed);
+        line += QStringLiteral(" OR ") + match;
+        listValues.append(wordsValue(typed));
+        lineValues.append(values);
     }
-    add(QStringLiteral("s.id IN (%1)").arg(lines), values);
+    if (const auto ids = fewMatches(lines, listValues)) {
+        oneOf(QStringLiteral("s.id"), *ids);
+        return;
+    }
+    // "LIMIT 1" keeps the check with each ticket, newest first, rather than joined with
+    // every line of the shop.
+    add(QStringLiteral("EXISTS (SELECT 1 FROM salesitem i WHERE i.salesid = s.id AND (%1) LIMIT 1)")
+            .arg(line),
+        lineValues);
 }
 
 void Conditions::dates(const QDate& from, const QDate& to) {
@@ -159,7 +283,7 @@ TicketHistory::TicketHistory(data::Database& database, data::Messages& messages)
 
 std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
                                                        const HistoryRow* after, int limit) {
-    Conditions where(m_database.backend());
+    Conditions where(m_database);
     where.customer(filter.customer);
     if (!filter.year.trimmed().isEmpty()) {
         where.add(QStringLiteral("s.year = ?"), {filter.year.trimmed()});
@@ -176,8 +300,8 @@ std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filt
     const DbError error = m_database.run(
         QStringLiteral("SELECT s.id, s.customerid, s.saledate, s.year, s.make, s.model, s.status, "
                        "c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = "
-                       "s.customerid WHERE %1 ORDER BY s.saledate DESC, s.id DESC LIMIT %2")
-            .arg(where.sql())
+                       "s.customerid WHERE %1 ORDER BY %2 LIMIT %3")
+            .arg(where.sql(), where.order())
             .arg(limit),
         where.values(), &rows);
     if (error.failed()) {

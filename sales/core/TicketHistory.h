@@ -12,7 +12,8 @@ namespace sales {
 
 // What the clerk looks for: every box left empty matches everything. Names, make, model, part
 // and model numbers match from their start and ignore letter case; the year matches whole;
-// words match the start of words of an equipment line's description; dates include both ends.
+// words of two characters or more match the start of words of an equipment line's description;
+// dates include both ends.
 struct HistoryFilter {
     enum class Status { Any, Open, Closed };
 

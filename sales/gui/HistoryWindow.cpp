@@ -5,12 +5,15 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFormLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace sales {
 
@@ -132,6 +135,21 @@ void HistoryWindow::buildList() {
                           Qt::AlignLeft, -1, column.width);
     }
     m_list->setStretchColumn(4);
+    // Wide enough for long numbers, dates in the clerk's own format and large totals.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    const int margin = 4 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const QString samples[] = {
+        QStringLiteral("00000000"),
+        QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
+        {},
+        {},
+        QStringLiteral("Closed"),
+        QStringLiteral("000000000.00")};
+    for (const int column : {1, 2, 5, 6}) {
+        const int wanted = metrics.horizontalAdvance(samples[column - 1]) + margin;
+        m_list->horizontalHeader()->resizeSection(column - 1,
+                                                  std::max(wanted, m_list->columnWidth(column)));
+    }
     m_list->installEventFilter(this);
     connect(m_list, &controls::Grid::dblClick, this, [this](int row, int) { chooseRow(row); });
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -207,9 +225,6 @@ void HistoryWindow::showRows(const QList<HistoryRow>& rows, bool append) {
                             controls::CellFlag::AlignRight);
     }
     m_list->setRedraw(true);
-    for (const int column : {1, 2, 5, 6}) {
-        m_list->fitColumn(column);
-    }
     showCount();
 }
 

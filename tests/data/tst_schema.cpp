@@ -69,7 +69,7 @@ int SchemaTest::storedVersion() {
 
 void SchemaTest::makeFirstVersion() {
     QStringList undo = {"DROP TABLE shopsetting", "DROP INDEX sales_saledate",
-                        "DROP INDEX sales_closedat"};
+                        "DROP INDEX sales_year", "DROP INDEX sales_closedat"};
     if (db().backend() == data::Backend::Sqlite) {
         undo << "DROP TRIGGER salesitem_words_insert"
              << "DROP TRIGGER salesitem_words_delete"

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void findsTicketsByEveryFilter_data();
     void findsTicketsByEveryFilter();
     void pagesAfterTheLastRowShown();
+    void findsTheSameWhenManyLinesMatch();
     void showsEachTicketsInvoiceTotal();
     void sumsTheDayAsTheInvoicesDo();
     void chartsARangeByDay();
@@ -184,6 +185,35 @@ void HistoryReportTest::pagesAfterTheLastRowShown() {
     }
     QCOMPARE(seen,
              (QList<qint64>{m_tickets[4], m_tickets[3], m_tickets[2], m_tickets[1], m_tickets[0]}));
+}
+
+// Past a thousand matching lines the tickets are checked one by one from the newest instead of
+// read through the index; the answer is the same.
+void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
+    const qint64 who = customer("Ruiz", "Ana");
+    const qint64 old = ticket(who, "2019 Ford F-150", "Close", "2025-01-01 10:00:00");
+    const qint64 other = ticket(who, "2019 Ford F-150", "Close", "2025-06-01 10:00:00");
+    const qint64 recent = ticket(who, "2019 Ford F-150", "Open", "2026-01-01 10:00:00");
+    QVERIFY(m_test->database().execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+        "INSERT INTO salesitem (salesid, partnumber, modelnumber, description, price, quantity) "
+        "SELECT ?, 'KW-' || i, 'KDC-' || i, 'Kenwood CD radio', 10, 1 FROM n",
+        {old}));
+    line(other, "SUB-1", "TS-W1", "Subwoofer box", "50.00");
+    line(recent, "AMP-1", "R-4", "Two-way radio amplifier, café edition", "99.00");
+    const auto search = [&](const QString& item) {
+        HistoryFilter filter;
+        filter.item = item;
+        return found(filter);
+    };
+    QCOMPARE(search("radio"), (QList<qint64>{recent, old}));
+    QCOMPARE(search("RAD ken"), QList<qint64>{old});
+    QCOMPARE(search("kw-"), QList<qint64>{old});
+    QCOMPARE(search("kdc-10"), QList<qint64>{old});
+    QCOMPARE(search("two-way ra"), QList<qint64>{recent});
+    QCOMPARE(search("sub"), QList<qint64>{other});
+    QCOMPARE(search("xyz"), QList<qint64>{});
+    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void HistoryReportTest::showsEachTicketsInvoiceTotal() {
