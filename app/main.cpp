@@ -1,6 +1,8 @@
+#include "BackupCommands.h"
 #include "BoxMessages.h"
 #include "ConsoleMessages.h"
 #include "PdfCommands.h"
+#include "data/Backup.h"
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -13,6 +15,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <cstring>
 #include <memory>
@@ -126,6 +132,40 @@ void connectReports(sales::SalesWindow& window, data::Database& database, data::
     });
 }
 
+// The embedded database's copy of the day, made at the first start of each day in the
+// "backups" folder beside it; the last seven days are kept.
+void keepDailyCopy(const data::ConnectionSettings& where, data::Messages& messages) {
+    const QString folder = QFileInfo(where.file).dir().filePath(QStringLiteral("backups"));
+    const data::BackupOutcome made = data::keepDailyCopy(where, folder, QDate::currentDate());
+    if (!made.done) {
+        messages.inform(QStringLiteral("Today's copy of the shop's data could not be made: ") +
+                        made.message);
+    }
+}
+
+// "Back Up Now...": a copy of the shop's data into a file the owner chooses.
+void connectBackup(sales::SalesWindow& window, const data::SettingsSource& settings,
+                   data::Messages& messages) {
+    QObject::connect(&window, &sales::SalesWindow::backupRequested, &window, [&] {
+        const data::ConnectionSettings where = settings.read();
+        const bool server = where.backend == data::Backend::Postgres;
+        const QString suggested =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("quillbay-backup-%1.%2")
+                              .arg(QDate::currentDate().toString(Qt::ISODate),
+                                   server ? QStringLiteral("dump") : QStringLiteral("db")));
+        const QString file =
+            QFileDialog::getSaveFileName(&window, QStringLiteral("Back Up Now"), suggested);
+        if (file.isEmpty()) {
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const data::BackupOutcome outcome = data::backUp(where, file);
+        QApplication::restoreOverrideCursor();
+        messages.inform(outcome.message);
+    });
+}
+
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
 // one inventory window, made when first asked for and brought forward after that.
 void connectMenus(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
@@ -154,7 +194,8 @@ void connectMenus(sales::SalesWindow& window, data::Database& database, data::Me
 
 int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> application;
-    if (wants(argc, argv, "--init-db")) {
+    if (wants(argc, argv, "--init-db") || wants(argc, argv, "--backup") ||
+        wants(argc, argv, "--restore")) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         // A document composed without a window needs no screen.
@@ -190,7 +231,17 @@ int main(int argc, char** argv) {
         QStringLiteral("pdf"),
         QStringLiteral("With --print-invoice or --day-report: the PDF file to write."),
         QStringLiteral("FILE"));
-    parser.addOptions({databaseFile, initDb, sampleData, printInvoice, dayReport, pdf});
+    const QCommandLineOption backup(
+        QStringLiteral("backup"),
+        QStringLiteral("Copy the shop database into FILE while it stays in use, and quit."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption restoreFrom(
+        QStringLiteral("restore"),
+        QStringLiteral("Replace the shop database with the backup FILE (every workstation must "
+                       "have closed it), keeping the replaced one beside it, and quit."),
+        QStringLiteral("FILE"));
+    parser.addOptions(
+        {databaseFile, initDb, sampleData, printInvoice, dayReport, pdf, backup, restoreFrom});
     parser.process(*application);
 
     if (const auto wrong = badArguments(parser, databaseFile, dayReport)) {
@@ -200,6 +251,12 @@ int main(int argc, char** argv) {
     const data::StoredSettings settings(parser.value(databaseFile));
     if (parser.isSet(initDb)) {
         return initialiseDatabase(settings, parser.isSet(sampleData));
+    }
+    if (parser.isSet(backup)) {
+        return app::backUpCommand(settings, parser.value(backup));
+    }
+    if (parser.isSet(restoreFrom)) {
+        return app::restoreCommand(settings, parser.value(restoreFrom));
     }
     if (parser.isSet(printInvoice) || parser.isSet(dayReport)) {
         app::ConsoleMessages console;
@@ -225,6 +282,10 @@ int main(int argc, char** argv) {
                              false)) {
         return 1;
     }
+    const data::InUseMark inUse(settings.read());
+    if (!parser.isSet(databaseFile)) {
+        keepDailyCopy(settings.read(), messages);
+    }
     data::Database database(settings, messages);
     // The embedded file was brought up to date as it was prepared.
     if (settings.read().backend == data::Backend::Postgres && !bringUpToDate(database, messages)) {
@@ -235,6 +296,7 @@ int main(int argc, char** argv) {
     printing::TicketPrinter ticketPrinter(database, messages, &window);
     connectMenus(window, database, messages, ticketPrinter);
     connectReports(window, database, messages, ticketPrinter);
+    connectBackup(window, settings, messages);
     window.showFitted();
     return QCoreApplication::exec();
 }

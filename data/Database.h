@@ -88,11 +88,14 @@ public:
         bool m_active = false;
     };
 
+    // Closes the connection (a restore needs the database to itself); the next action opens
+    // it again.
+    void close();
+
 private:
     DbError ensureOpen();
     bool beginTransaction();
     DbError open(const ConnectionSettings& settings);
-    void close();
     DbError perform(const QString& statement, const QVariantList& values, RecordSet* rows);
     DbError performOnce(const QString& statement, const QVariantList& values, RecordSet* rows);
     QSqlQuery* prepared(const QString& statement, DbError& error);

@@ -74,6 +74,9 @@ SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWi
     auto* dayReport = menuBar()->addAction(QStringLiteral("Day Report"));
     dayReport->setObjectName(QStringLiteral("mnuDayReport"));
     connect(dayReport, &QAction::triggered, this, &SalesWindow::dayReportRequested);
+    auto* backup = menuBar()->addAction(QStringLiteral("Back Up Now..."));
+    backup->setObjectName(QStringLiteral("mnuBackup"));
+    connect(backup, &QAction::triggered, this, &SalesWindow::backupRequested);
     auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
     shopSettings->setObjectName(QStringLiteral("mnuShopSettings"));
     connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);

@@ -56,6 +56,7 @@ Q_SIGNALS:
     void inventoryRequested();
     void historyRequested();
     void dayReportRequested();
+    void backupRequested();
     void shopSettingsRequested();
     void printRequested(qint64 ticketId);
 

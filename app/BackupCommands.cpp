@@ -1,0 +1,36 @@
+#include "BackupCommands.h"
+
+#include "ConsoleMessages.h"
+#include "data/Backup.h"
+#include "data/Database.h"
+
+namespace app {
+
+namespace {
+
+int report(const data::BackupOutcome& outcome) {
+    QTextStream(outcome.done ? stdout : stderr) << outcome.message << '\n';
+    return outcome.done ? 0 : 1;
+}
+
+} // namespace
+
+int otherServerSessions(const data::SettingsSource& settings, data::Messages& messages) {
+    data::Database database(settings, messages);
+    const auto rows =
+        database.query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
+                                      "current_database() AND pid <> pg_backend_pid()"));
+    return rows && !rows->eof() ? rows->value(0).toInt() : -1;
+}
+
+int backUpCommand(const data::SettingsSource& settings, const QString& file) {
+    return report(data::backUp(settings.read(), file));
+}
+
+int restoreCommand(const data::SettingsSource& settings, const QString& file) {
+    ConsoleMessages console;
+    return report(data::restore(settings.read(), file,
+                                [&] { return otherServerSessions(settings, console); }));
+}
+
+} // namespace app

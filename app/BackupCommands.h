@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/ConnectionSettings.h"
+#include "data/Messages.h"
+
+namespace app {
+
+// `--backup FILE` and `--restore FILE`: say what came of it on the terminal and give the exit
+// code (0 when done).
+int backUpCommand(const data::SettingsSource& settings, const QString& file);
+int restoreCommand(const data::SettingsSource& settings, const QString& file);
+
+// How many other sessions the server has on the shop database; -1 when it cannot be asked.
+int otherServerSessions(const data::SettingsSource& settings, data::Messages& messages);
+
+} // namespace app

@@ -1,0 +1,212 @@
+#include "data/Backup.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+// Backups and restores of the shop database, on the back end under test.
+class BackupTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void copiesWhatIsCommittedWhileAWriterWorks();
+    void refusesWhatItCannotWriteAndLeavesNothing();
+    void restoresAndKeepsTheReplacedDatabase();
+    void refusesABackupItCannotTrust_data();
+    void refusesABackupItCannotTrust();
+    void refusesWhileTheDatabaseIsOpen();
+    void keepsSevenDailyCopies();
+
+private:
+    qint64 customers();
+    bool sqlite() const { return m_test->settings().value.backend == data::Backend::Sqlite; }
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+namespace {
+
+const auto nobodyElse = [] {
+    return 0;
+};
+
+QString path(const QTemporaryDir& folder, const char* name) {
+    return folder.filePath(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void BackupTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    QVERIFY(m_test->database().execute("INSERT INTO customer (lastname) VALUES ('Kept')"));
+    m_folder = std::make_unique<QTemporaryDir>();
+}
+
+void BackupTest::cleanup() {
+    m_test.reset();
+}
+
+qint64 BackupTest::customers() {
+    const auto rows = m_test->database().query("SELECT count(*) FROM customer");
+    return rows ? rows->value(0).toLongLong() : -1;
+}
+
+void BackupTest::copiesWhatIsCommittedWhileAWriterWorks() {
+    data::Database writer(m_test->settings(), m_test->messages);
+    data::Database::Transaction working(writer);
+    QVERIFY(writer.execute("INSERT INTO customer (lastname) VALUES ('Uncommitted')"));
+    const QString copy = path(*m_folder, "copy.backup");
+    const data::BackupOutcome made = data::backUp(m_test->settings().value, copy);
+    QVERIFY2(made.done, qPrintable(made.message));
+    QVERIFY(made.message.contains(copy));
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(!QFile::exists(copy + ".partial"));
+    QCOMPARE(QFile::permissions(copy) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+             QFileDevice::Permissions());
+    QVERIFY(working.commit()); // the writer was never held up
+
+    // Restored, the copy holds the committed customer and not the one being written.
+    QVERIFY(m_test->database().execute("DELETE FROM customer"));
+    m_test->database().close();
+    writer.close();
+    const data::BackupOutcome back = data::restore(m_test->settings().value, copy, nobodyElse);
+    QVERIFY2(back.done, qPrintable(back.message));
+    const auto names = m_test->database().query("SELECT lastname FROM customer");
+    QCOMPARE(names->count(), 1);
+    QCOMPARE(names->value(0).toString(), "Kept");
+}
+
+void BackupTest::refusesWhatItCannotWriteAndLeavesNothing() {
+    const data::ConnectionSettings where = m_test->settings().value;
+    const data::BackupOutcome noFolder = data::backUp(where, path(*m_folder, "missing/copy.db"));
+    QVERIFY(!noFolder.done);
+    QVERIFY(noFolder.message.contains("does not exist"));
+    QVERIFY(!data::backUp(where, QString()).done);
+    if (sqlite()) {
+        const data::BackupOutcome itself = data::backUp(where, where.file);
+        QVERIFY(!itself.done);
+        QCOMPARE(customers(), 1);
+    }
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void BackupTest::restoresAndKeepsTheReplacedDatabase() {
+    const QString copy = path(*m_folder, "copy.backup");
+    QVERIFY(data::backUp(m_test->settings().value, copy).done);
+    QVERIFY(m_test->database().execute("UPDATE customer SET lastname = 'Changed'"));
+    m_test->database().close();
+    const data::BackupOutcome back = data::restore(m_test->settings().value, copy, nobodyElse);
+    QVERIFY2(back.done, qPrintable(back.message));
+    QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
+             "Kept");
+    // The replaced database is kept: as a file beside the database, or dumped beside the backup.
+    const QString folder =
+        sqlite() ? QFileInfo(m_test->settings().value.file).absolutePath() : m_folder->path();
+    const QStringList kept = QDir(folder).entryList({"*.before-restore-*"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY(back.message.contains(kept.first()));
+    m_test->database().close();
+    QVERIFY(data::restore(m_test->settings().value, QDir(folder).filePath(kept.first()), nobodyElse)
+                .done);
+    QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
+             "Changed");
+}
+
+void BackupTest::refusesABackupItCannotTrust_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "missing"
+                             << "There is no file";
+    QTest::newRow("text") << "text"
+                          << "not a";
+    QTest::newRow("another program's database") << "foreign"
+                                                << "not a";
+    QTest::newRow("a newer shop") << "newer"
+                                  << "newer version";
+}
+
+void BackupTest::refusesABackupItCannotTrust() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QString file = path(*m_folder, "given.backup");
+    if (kind == "text") {
+        QFile text(file);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Name,Price\nRadio,99.95\n");
+    } else if (kind == "foreign" || kind == "newer") {
+        // Another program's database, or a shop from a later version.
+        TestDatabase scratch;
+        data::FixedSettings copySettings(scratch.settings().value);
+        data::Database copy(copySettings, m_test->messages);
+        QVERIFY(copy.execute(kind == "foreign" ? "DROP TABLE payment"
+                                               : "UPDATE schema_version SET version = 99"));
+        if (sqlite()) {
+            copy.close();
+            QVERIFY(QFile::copy(copySettings.value.file, file));
+        } else {
+            QVERIFY(data::backUp(copySettings.value, file).done);
+        }
+    }
+    const data::BackupOutcome refused = data::restore(m_test->settings().value, file, nobodyElse);
+    QVERIFY(!refused.done);
+    QVERIFY2(refused.message.contains(message), qPrintable(refused.message));
+    QVERIFY(refused.message.contains("Nothing was changed"));
+    QCOMPARE(customers(), 1);
+}
+
+void BackupTest::refusesWhileTheDatabaseIsOpen() {
+    const QString copy = path(*m_folder, "copy.backup");
+    QVERIFY(data::backUp(m_test->settings().value, copy).done);
+    QVERIFY(m_test->database().execute("UPDATE customer SET lastname = 'Changed'"));
+    data::BackupOutcome refused;
+    if (sqlite()) {
+        const data::InUseMark openHere(m_test->settings().value);
+        refused = data::restore(m_test->settings().value, copy, nobodyElse);
+    } else {
+        refused = data::restore(m_test->settings().value, copy, [] { return 2; });
+    }
+    QVERIFY(!refused.done);
+    QVERIFY2(refused.message.contains("open in Quillbay"), qPrintable(refused.message));
+    QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
+             "Changed");
+}
+
+void BackupTest::keepsSevenDailyCopies() {
+    if (!sqlite()) {
+        QSKIP("The daily copies are the embedded database's.");
+    }
+    const QString folder = path(*m_folder, "backups");
+    QVERIFY(QDir().mkpath(folder));
+    for (int day = 1; day <= 8; ++day) {
+        QFile old(QDir(folder).filePath(
+            QStringLiteral("quillbay-2026-06-%1.db").arg(day, 2, 10, QChar('0'))));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+    }
+    const data::ConnectionSettings where = m_test->settings().value;
+    QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).done);
+    const QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(kept.size(), 7);
+    QCOMPARE(kept.first(), "quillbay-2026-06-03.db");
+    QCOMPARE(kept.last(), "quillbay-2026-06-10.db");
+    QVERIFY(QFileInfo(QDir(folder).filePath(kept.last())).size() > 0);
+    // The first start of the day makes it; later starts leave it.
+    const QDateTime made = QFileInfo(QDir(folder).filePath(kept.last())).lastModified();
+    QVERIFY(m_test->database().execute("INSERT INTO customer (lastname) VALUES ('Later')"));
+    QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).done);
+    QCOMPARE(QFileInfo(QDir(folder).filePath(kept.last())).lastModified(), made);
+}
+
+QTEST_GUILESS_MAIN(BackupTest)
+#include "tst_backup.moc"
