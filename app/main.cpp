@@ -207,6 +207,7 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Quillbay"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillbay"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillbay.Quillbay"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Sales tickets for the counter."));

@@ -4,7 +4,8 @@
 packages_build="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
     libqt6sql6-sqlite libqt6sql6-psql libcups2-dev libsqlite3-dev"
 packages_run="fonts-liberation2 fonts-urw-base35"
-packages_test="postgresql xauth poppler-utils zbar-tools cups printer-driver-cups-pdf"
+packages_test="postgresql xauth poppler-utils zbar-tools cups printer-driver-cups-pdf
+    dpkg-dev desktop-file-utils appstream"
 
 missing_packages() {
     local package

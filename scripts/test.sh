@@ -6,6 +6,7 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 source scripts/pg-test-server.sh
 source scripts/cups-test-server.sh
+source scripts/package-check.sh
 install_missing build run test
 
 build_testing
@@ -14,3 +15,4 @@ trap 'pg_test_stop; cups_test_stop' EXIT
 pg_test_start
 cups_test_start
 QT_QPA_PLATFORM=offscreen ctest --preset testing -j "$(nproc)"
+package_check
