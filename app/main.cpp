@@ -1,6 +1,7 @@
 #include "BackupCommands.h"
 #include "BoxMessages.h"
 #include "ConsoleMessages.h"
+#include "ExchangeCommands.h"
 #include "PdfCommands.h"
 #include "data/Backup.h"
 #include "data/ConnectionSettings.h"
@@ -24,6 +25,20 @@
 #include <memory>
 
 namespace {
+
+bool wants(int argc, char** argv, const char* option);
+
+// The steps that run without any window.
+bool wantsNoWindow(int argc, char** argv) {
+    for (const char* option :
+         {"--init-db", "--backup", "--restore", "--import-products", "--import-customers",
+          "--export-products", "--export-customers", "--export-tickets"}) {
+        if (wants(argc, argv, option)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 bool wants(int argc, char** argv, const char* option) {
     for (int i = 1; i < argc; ++i) {
@@ -73,9 +88,11 @@ int initialiseDatabase(const data::StoredSettings& settings, bool sampleData) {
 // Gives what is wrong, or nothing.
 std::optional<QString> badArguments(const QCommandLineParser& parser,
                                     const QCommandLineOption& databaseFile,
-                                    const QCommandLineOption& dayReport) {
-    // The day report's last day follows its first: --day-report FROM [TO].
-    const qsizetype allowed = parser.isSet(dayReport) ? 1 : 0;
+                                    const QCommandLineOption& dayReport,
+                                    const QCommandLineOption& exportTickets) {
+    // The day report's last day follows its first (--day-report FROM [TO]); the ticket
+    // export's last day and file follow its first (--export-tickets FROM TO FILE).
+    const qsizetype allowed = parser.isSet(exportTickets) ? 2 : parser.isSet(dayReport) ? 1 : 0;
     if (parser.positionalArguments().size() > allowed) {
         return QStringLiteral("Unexpected argument \"%1\". A database file is given with "
                               "--database FILE; see --help.")
@@ -130,6 +147,55 @@ void connectReports(sales::SalesWindow& window, data::Database& database, data::
         history->raise();
         history->activateWindow();
     });
+}
+
+// The CSV imports and exports of the command line.
+struct ExchangeOptions {
+    QCommandLineOption importProducts{
+        QStringLiteral("import-products"),
+        QStringLiteral("Import the products of a CSV price list FILE (all rows or none)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption importCustomers{QStringLiteral("import-customers"),
+                                       QStringLiteral("Import the customers of a CSV FILE."),
+                                       QStringLiteral("FILE")};
+    QCommandLineOption dryRun{QStringLiteral("dry-run"),
+                              QStringLiteral("With an import: check every row, write nothing.")};
+    QCommandLineOption exportProducts{QStringLiteral("export-products"),
+                                      QStringLiteral("Write the stock list to a CSV FILE."),
+                                      QStringLiteral("FILE")};
+    QCommandLineOption exportCustomers{QStringLiteral("export-customers"),
+                                       QStringLiteral("Write the customers to a CSV FILE."),
+                                       QStringLiteral("FILE")};
+    QCommandLineOption exportTickets{
+        QStringLiteral("export-tickets"),
+        QStringLiteral("Write the tickets sold from FROM to TO (yyyy-MM-dd) to a CSV file: "
+                       "--export-tickets FROM TO FILE."),
+        QStringLiteral("FROM")};
+};
+
+std::optional<int> runExchange(const QCommandLineParser& parser, const ExchangeOptions& options,
+                               const data::SettingsSource& settings) {
+    if (parser.isSet(options.importProducts) || parser.isSet(options.importCustomers)) {
+        const bool products = parser.isSet(options.importProducts);
+        return app::importCommand(
+            settings, products ? QStringLiteral("products") : QStringLiteral("customers"),
+            parser.value(products ? options.importProducts : options.importCustomers),
+            parser.isSet(options.dryRun));
+    }
+    if (parser.isSet(options.exportProducts)) {
+        return app::exportCommand(settings, QStringLiteral("products"),
+                                  {parser.value(options.exportProducts)});
+    }
+    if (parser.isSet(options.exportCustomers)) {
+        return app::exportCommand(settings, QStringLiteral("customers"),
+                                  {parser.value(options.exportCustomers)});
+    }
+    if (parser.isSet(options.exportTickets)) {
+        return app::exportCommand(settings, QStringLiteral("tickets"),
+                                  QStringList{parser.value(options.exportTickets)} +
+                                      parser.positionalArguments());
+    }
+    return std::nullopt;
 }
 
 // The embedded database's copy of the day, made at the first start of each day in the
@@ -194,8 +260,7 @@ void connectMenus(sales::SalesWindow& window, data::Database& database, data::Me
 
 int main(int argc, char** argv) {
     std::unique_ptr<QCoreApplication> application;
-    if (wants(argc, argv, "--init-db") || wants(argc, argv, "--backup") ||
-        wants(argc, argv, "--restore")) {
+    if (wantsNoWindow(argc, argv)) {
         application = std::make_unique<QCoreApplication>(argc, argv);
     } else {
         // A document composed without a window needs no screen.
@@ -243,15 +308,21 @@ int main(int argc, char** argv) {
         QStringLiteral("FILE"));
     parser.addOptions(
         {databaseFile, initDb, sampleData, printInvoice, dayReport, pdf, backup, restoreFrom});
+    const ExchangeOptions exchange;
+    parser.addOptions({exchange.importProducts, exchange.importCustomers, exchange.dryRun,
+                       exchange.exportProducts, exchange.exportCustomers, exchange.exportTickets});
     parser.process(*application);
 
-    if (const auto wrong = badArguments(parser, databaseFile, dayReport)) {
+    if (const auto wrong = badArguments(parser, databaseFile, dayReport, exchange.exportTickets)) {
         app::ConsoleMessages().inform(*wrong);
         return 1;
     }
     const data::StoredSettings settings(parser.value(databaseFile));
     if (parser.isSet(initDb)) {
         return initialiseDatabase(settings, parser.isSet(sampleData));
+    }
+    if (const auto done = runExchange(parser, exchange, settings)) {
+        return *done;
     }
     if (parser.isSet(backup)) {
         return app::backUpCommand(settings, parser.value(backup));

@@ -2,6 +2,7 @@
 
 #include "BarcodeLabel.h"
 #include "BarcodeView.h"
+#include "controls/CsvExchange.h"
 #include "controls/Grid.h"
 #include "controls/Icons.h"
 #include "controls/Look.h"
@@ -9,7 +10,9 @@
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
+#include "inventory/core/ProductExchange.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -58,6 +61,7 @@ InventoryWindow::InventoryWindow(data::Database& database, data::Messages& messa
                                  QWidget* parent)
     : QWidget(parent, Qt::Window)
     , m_store(database, messages)
+    , m_database(database)
     , m_messages(messages)
     , m_ownPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
     , m_printer(m_ownPrinter.get()) {
@@ -89,6 +93,23 @@ InventoryWindow::InventoryWindow(data::Database& database, data::Messages& messa
 
 InventoryWindow::~InventoryWindow() = default;
 
+void InventoryWindow::importProducts() {
+    const bool written = controls::importFromCsv(
+        this, m_messages, QStringLiteral("products"),
+        [this](const QString& file, bool dryRun, const auto& progress) {
+            return inventory::importProducts(m_database, file, dryRun, progress);
+        });
+    if (written) {
+        loadProductList();
+    }
+}
+
+void InventoryWindow::exportProducts() {
+    controls::exportToCsv(
+        this, m_messages, QStringLiteral("products.csv"),
+        [this](const QString& file) { return inventory::exportProducts(m_database, file); });
+}
+
 void InventoryWindow::buildListPane() {
     m_listPane = pane("picList", QColor(255, 192, 128));
     auto* layout = new QGridLayout(m_listPane);
@@ -96,7 +117,21 @@ void InventoryWindow::buildListPane() {
     m_newItem = new QPushButton(QStringLiteral("New Item"));
     m_newItem->setObjectName(QStringLiteral("cmdNew"));
     m_newItem->setFont(controls::boldFont());
-    layout->addWidget(m_newItem, 0, 1, Qt::AlignRight);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_newItem);
+    for (const auto& [name, text, spoken] :
+         {std::tuple{"cmdImport", "Import...", "Import products from a CSV file"},
+          std::tuple{"cmdExport", "Export...", "Export the stock list to a CSV file"}}) {
+        auto* button = new QPushButton(QString::fromLatin1(text));
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAccessibleName(QString::fromLatin1(spoken));
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                QLatin1String(name) == QLatin1String("cmdImport")
+                    ? &InventoryWindow::importProducts
+                    : &InventoryWindow::exportProducts);
+    }
+    layout->addLayout(buttons, 0, 1, Qt::AlignRight);
     connect(m_newItem, &QPushButton::clicked, this, &InventoryWindow::newItem);
 
     m_grid = new controls::Grid;

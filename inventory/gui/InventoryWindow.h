@@ -55,8 +55,11 @@ private:
     void chooseSelectedRow();
     void printLabel();
     void drawBarcode();
+    void importProducts();
+    void exportProducts();
 
     ProductStore m_store;
+    data::Database& m_database;
     data::Messages& m_messages;
     std::unique_ptr<QPrinter> m_ownPrinter;
     QPrinter* m_printer = nullptr;

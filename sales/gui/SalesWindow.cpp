@@ -1,11 +1,13 @@
 #include "SalesWindow.h"
 
 #include "TicketView.h"
+#include "controls/CsvExchange.h"
 #include "controls/Grid.h"
 #include "controls/Look.h"
 #include "controls/RemoveCell.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
+#include "customers/core/CustomerExchange.h"
 #include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
 
@@ -53,6 +55,7 @@ ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value
 SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent)
     : QMainWindow(parent)
     , m_store(database, messages)
+    , m_database(database)
     , m_messages(messages)
     , m_body(new QWidget(this))
     , m_splitter(new controls::Splitter(m_body))
@@ -68,6 +71,14 @@ SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWi
     auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
     inventory->setObjectName(QStringLiteral("mnuInventory"));
     connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
+    auto* customerFiles = menuBar()->addMenu(QStringLiteral("Customers"));
+    customerFiles->setObjectName(QStringLiteral("mnuCustomers"));
+    auto* importCustomers = customerFiles->addAction(QStringLiteral("Import Customers..."));
+    importCustomers->setObjectName(QStringLiteral("mnuImportCustomers"));
+    connect(importCustomers, &QAction::triggered, this, &SalesWindow::importCustomers);
+    auto* exportCustomers = customerFiles->addAction(QStringLiteral("Export Customers..."));
+    exportCustomers->setObjectName(QStringLiteral("mnuExportCustomers"));
+    connect(exportCustomers, &QAction::triggered, this, &SalesWindow::exportCustomers);
     auto* history = menuBar()->addAction(QStringLiteral("History"));
     history->setObjectName(QStringLiteral("mnuHistory"));
     connect(history, &QAction::triggered, this, &SalesWindow::historyRequested);
@@ -264,6 +275,20 @@ void SalesWindow::showTicket(qint64 customerId, qint64 ticketId) {
     applyAutoHide();
     raise();
     activateWindow();
+}
+
+void SalesWindow::importCustomers() {
+    controls::importFromCsv(this, m_messages, QStringLiteral("customers"),
+                            [this](const QString& file, bool dryRun, const auto& progress) {
+                                return customers::importCustomers(m_database, file, dryRun,
+                                                                  progress);
+                            });
+}
+
+void SalesWindow::exportCustomers() {
+    controls::exportToCsv(
+        this, m_messages, QStringLiteral("customers.csv"),
+        [this](const QString& file) { return customers::exportCustomers(m_database, file); });
 }
 
 void SalesWindow::newTicket() {

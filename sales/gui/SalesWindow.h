@@ -66,6 +66,8 @@ protected:
 
 private:
     void buildCustomerPane();
+    void importCustomers();
+    void exportCustomers();
     void buildTicketList();
     void buildTicketPane();
     void onCustomerLoad(qint64 customerId);
@@ -80,6 +82,7 @@ private:
     void placePrintButton();
 
     TicketStore m_store;
+    data::Database& m_database;
     data::Messages& m_messages;
     qint64 m_currentCustomerId = 0;
     QWidget* m_body;

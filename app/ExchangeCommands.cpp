@@ -1,0 +1,71 @@
+#include "ExchangeCommands.h"
+
+#include "ConsoleMessages.h"
+#include "customers/core/CustomerExchange.h"
+#include "data/Schema.h"
+#include "inventory/core/ProductExchange.h"
+#include "sales/core/TicketExport.h"
+
+namespace app {
+
+namespace {
+
+int report(const data::ExchangeOutcome& outcome) {
+    QTextStream(outcome.done ? stdout : stderr) << outcome.report << '\n';
+    return outcome.done ? 0 : 1;
+}
+
+// The database, brought up to date; nothing when it is newer than this program.
+std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
+                                         ConsoleMessages& console) {
+    auto database = std::make_unique<data::Database>(settings, console);
+    if (const data::DbError error = data::upgradeDatabase(*database);
+        error.kind == data::ErrorKind::NewerSchema) {
+        console.inform(error.description);
+        return nullptr;
+    }
+    return database;
+}
+
+} // namespace
+
+int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
+                  bool dryRun) {
+    ConsoleMessages console;
+    const auto database = openShop(settings, console);
+    if (!database) {
+        return 1;
+    }
+    return report(what == u"products" ? inventory::importProducts(*database, file, dryRun)
+                                      : customers::importCustomers(*database, file, dryRun));
+}
+
+int exportCommand(const data::SettingsSource& settings, const QString& what,
+                  const QStringList& arguments) {
+    ConsoleMessages console;
+    const QString file = arguments.value(arguments.size() - 1);
+    if (file.trimmed().isEmpty()) {
+        console.inform(QStringLiteral("Name the CSV file to write."));
+        return 1;
+    }
+    const auto database = openShop(settings, console);
+    if (!database) {
+        return 1;
+    }
+    if (what == u"products") {
+        return report(inventory::exportProducts(*database, file));
+    }
+    if (what == u"customers") {
+        return report(customers::exportCustomers(*database, file));
+    }
+    const QDate from = QDate::fromString(arguments.value(0).trimmed(), Qt::ISODate);
+    const QDate to = QDate::fromString(arguments.value(1).trimmed(), Qt::ISODate);
+    if (arguments.size() != 3 || !from.isValid() || !to.isValid()) {
+        console.inform(QStringLiteral("Give the first and last day as year-month-day, then the "
+                                      "file: --export-tickets 2026-06-01 2026-06-30 FILE."));
+        return 1;
+    }
+    return report(sales::exportTickets(*database, console, from, to, file));
+}
+
+} // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/ConnectionSettings.h"
+
+#include <QStringList>
+
+namespace app {
+
+// --import-products / --import-customers FILE [--dry-run], --export-products /
+// --export-customers FILE, --export-tickets FROM TO FILE: say what came of it and give the
+// exit code.
+int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
+                  bool dryRun);
+int exportCommand(const data::SettingsSource& settings, const QString& what,
+                  const QStringList& arguments);
+
+} // namespace app

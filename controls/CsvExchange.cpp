@@ -1,0 +1,66 @@
+#include "CsvExchange.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QStandardPaths>
+
+namespace controls {
+
+namespace {
+
+QString documents() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+const QString csvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+
+} // namespace
+
+bool importFromCsv(QWidget* parent, data::Messages& messages, const QString& what,
+                   const ImportRun& run) {
+    const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Import %1").arg(what),
+                                                      documents(), csvFilter);
+    if (file.isEmpty()) {
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const data::ExchangeOutcome checked = run(file, true, [](qsizetype, qsizetype) {});
+    QApplication::restoreOverrideCursor();
+    if (!checked.done) {
+        messages.inform(checked.report);
+        return false;
+    }
+    if (!messages.askYesNo(checked.report.section(u'\n', 0, -2) +
+                           QStringLiteral("\nImport them now?"))) {
+        return false;
+    }
+    QProgressDialog progress(QStringLiteral("Importing %1...").arg(what), QString(), 0, 100,
+                             parent);
+    progress.setObjectName(QStringLiteral("dlgImportProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const data::ExchangeOutcome written =
+        run(file, false, [&progress](qsizetype done, qsizetype all) {
+            progress.setValue(all > 0 ? static_cast<int>(done * 100 / all) : 100);
+        });
+    progress.setValue(100);
+    messages.inform(written.report);
+    return written.done;
+}
+
+void exportToCsv(QWidget* parent, data::Messages& messages, const QString& suggestedName,
+                 const std::function<data::ExchangeOutcome(const QString& file)>& run) {
+    const QString file = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Export"), QDir(documents()).filePath(suggestedName), csvFilter);
+    if (file.isEmpty()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const data::ExchangeOutcome outcome = run(file);
+    QApplication::restoreOverrideCursor();
+    messages.inform(outcome.report);
+}
+
+} // namespace controls

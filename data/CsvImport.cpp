@@ -1,0 +1,253 @@
+#include "CsvImport.h"
+
+#include "Money.h"
+
+namespace data {
+
+namespace {
+
+QString normalName(const QString& name) {
+    QString plain;
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber()) {
+            plain += c.toLower();
+        }
+    }
+    return plain;
+}
+
+// The value for the column from the field's text, or why it cannot be.
+std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QString& field) {
+    const QString text = field.trimmed();
+    if (text.isEmpty()) {
+        return QVariant(QMetaType::fromType<QString>());
+    }
+    if (column.kind == ImportColumn::Kind::Text) {
+        if (column.maxLength > 0 && text.size() > column.maxLength) {
+            return QStringLiteral("%1 is too long (at most %2 characters)")
+                .arg(column.names.first())
+                .arg(column.maxLength);
+        }
+        return QVariant(text);
+    }
+    if (column.kind == ImportColumn::Kind::Phone) {
+        QString digits;
+        for (const QChar c : text) {
+            if (c.isDigit()) {
+                digits += c;
+            }
+        }
+        if (digits.size() > column.maxLength) {
+            return QStringLiteral("%1 has more than %2 digits (\"%3\")")
+                .arg(column.names.first())
+                .arg(column.maxLength)
+                .arg(text);
+        }
+        return QVariant(digits);
+    }
+    if (column.kind == ImportColumn::Kind::Whole) {
+        bool whole = false;
+        const qint64 number = text.toLongLong(&whole);
+        if (!whole || number < -100000 || number > 100000) {
+            return QStringLiteral("%1 is not a whole number from -100000 to 100000 (\"%2\")")
+                .arg(column.names.first(), text);
+        }
+        return QVariant(number);
+    }
+    const auto amount = Money::fromText(text);
+    if (!amount || amount->cents() <= -1'000'000'000'000 || amount->cents() >= 1'000'000'000'000) {
+        return QStringLiteral("%1 is not an amount like 19.99 (\"%2\")")
+            .arg(column.names.first(), text);
+    }
+    return QVariant(amount->toText());
+}
+
+QList<int> matchHeader(const CsvTable& table, const QList<ImportColumn>& columns,
+                       QStringList& unknown) {
+    QList<int> fields(columns.size(), -1);
+    for (qsizetype f = 0; f < table.header.size(); ++f) {
+        const QString name = normalName(table.header[f]);
+        bool known = false;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            for (const QString& alias : columns[c].names) {
+                if (normalName(alias) == name && fields[c] < 0) {
+                    fields[c] = static_cast<int>(f);
+                    known = true;
+                }
+            }
+        }
+        if (!known) {
+            unknown.append(table.header[f]);
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
+                      const std::function<QSet<QString>(const QString& column)>& stored) {
+    ImportPlan plan;
+    plan.fields = matchHeader(table, columns, plan.unknown);
+    QList<QSet<QString>> seen(columns.size());
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        if (columns[c].unique && plan.fields[c] >= 0) {
+            seen[c] = stored(columns[c].column);
+        }
+    }
+    for (qsizetype r = 0; r < table.rows.size(); ++r) {
+        const QStringList& row = table.rows[r];
+        QVariantList values;
+        QStringList reasons;
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            const int f = plan.fields[c];
+            const auto value = valueFor(columns[c], f >= 0 ? row.value(f) : QString());
+            if (const auto* reason = std::get_if<QString>(&value)) {
+                reasons.append(*reason);
+                values.append(QVariant());
+                continue;
+            }
+            const QVariant& taken = std::get<QVariant>(value);
+            if (columns[c].unique && !taken.isNull()) {
+                const QString key = taken.toString();
+                if (seen[c].contains(key)) {
+                    reasons.append(
+                        QStringLiteral("duplicate %1 %2").arg(columns[c].names.first(), key));
+                }
+                seen[c].insert(key);
+            }
+            values.append(taken);
+        }
+        if (reasons.isEmpty()) {
+            plan.rows.append(values);
+        } else {
+            plan.problems.append({table.lines.value(r), reasons.join(QStringLiteral("; "))});
+        }
+    }
+    return plan;
+}
+
+DbError writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
+                    const ImportPlan& plan, const std::function<void(qsizetype)>& progress) {
+    QStringList names;
+    for (const ImportColumn& column : columns) {
+        names.append(column.column);
+    }
+    const QString marker =
+        u'(' + QStringList(columns.size(), QStringLiteral("?")).join(u',') + u')';
+    constexpr qsizetype batch = 200;
+    Database::Transaction transaction(database);
+    if (!transaction.active()) {
+        return database.lastError();
+    }
+    for (qsizetype done = 0; done < plan.rows.size(); done += batch) {
+        const qsizetype count = std::min(batch, plan.rows.size() - done);
+        QVariantList values;
+        for (qsizetype i = done; i < done + count; ++i) {
+            values.append(plan.rows[i]);
+        }
+        if (DbError error = database.run(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                                             .arg(table, names.join(QStringLiteral(", ")),
+                                                  QStringList(count, marker).join(u',')),
+                                         values);
+            error.failed()) {
+            return error;
+        }
+        progress(done + count);
+    }
+    if (!transaction.commit()) {
+        return database.lastError();
+    }
+    return {};
+}
+
+QString describePlan(const ImportPlan& plan, qsizetype rows) {
+    QStringList lines;
+    if (!plan.unknown.isEmpty()) {
+        lines.append(QStringLiteral("Columns not known, left out: ") +
+                     plan.unknown.join(QStringLiteral(", ")));
+    }
+    for (const ImportProblem& problem : plan.problems) {
+        lines.append(QStringLiteral("Line %1: %2").arg(problem.line).arg(problem.reason));
+    }
+    lines.append(QStringLiteral("%1 of %2 rows are good.").arg(plan.rows.size()).arg(rows));
+    return lines.join(u'\n');
+}
+
+ExchangeOutcome importCsv(Database& database, const QString& file, const QString& table,
+                          const QList<ImportColumn>& columns, bool dryRun,
+                          const std::function<void(qsizetype done, qsizetype all)>& progress) {
+    QString problem;
+    const auto csv = readCsv(file, &problem);
+    if (!csv) {
+        return {false, problem + QStringLiteral(" Nothing was imported.")};
+    }
+    const ImportPlan plan = planImport(*csv, columns, [&](const QString& column) {
+        QSet<QString> values;
+        const auto rows = database.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %1 IS NOT NULL").arg(column, table));
+        for (auto row = rows.value_or(RecordSet()); !row.eof(); row.moveNext()) {
+            values.insert(row.value(0).toString().trimmed());
+        }
+        return values;
+    });
+    QString report = describePlan(plan, csv->rows.size());
+    if (!plan.problems.isEmpty()) {
+        return {false, report + QStringLiteral("\nNothing was imported: mend the lines above.")};
+    }
+    if (dryRun) {
+        return {true, report + QStringLiteral("\nDry run: nothing was written.")};
+    }
+    const qsizetype all = plan.rows.size();
+    const DbError error =
+        writeImport(database, table, columns, plan, [&](qsizetype done) { progress(done, all); });
+    if (error.failed()) {
+        return {false,
+                QStringLiteral("The import failed and nothing was written: ") + error.description};
+    }
+    return {true, report + QStringLiteral("\n%1 rows imported.").arg(all)};
+}
+
+namespace {
+
+QString fieldText(const QVariant& value, bool money) {
+    if (value.isNull()) {
+        return {};
+    }
+    if (money) {
+        return Money::fromVariant(value).value_or(Money()).toText();
+    }
+    return value.toString().trimmed();
+}
+
+} // namespace
+
+ExchangeOutcome exportCsv(Database& database, const QString& file, const QStringList& header,
+                          const QString& query, const QSet<int>& moneyColumns) {
+    RecordSet rows;
+    if (const DbError error = database.run(query, {}, &rows); error.failed()) {
+        return {false, QStringLiteral("The export failed: ") + error.description};
+    }
+    QString problem;
+    const qsizetype count = rows.count();
+    const bool written = writeCsv(
+        file, header,
+        [&]() -> std::optional<QStringList> {
+            if (rows.eof()) {
+                return std::nullopt;
+            }
+            QStringList fields;
+            for (qsizetype c = 0; c < header.size(); ++c) {
+                fields.append(fieldText(rows.value(c), moneyColumns.contains(static_cast<int>(c))));
+            }
+            rows.moveNext();
+            return fields;
+        },
+        &problem);
+    if (!written) {
+        return {false, problem};
+    }
+    return {true, QStringLiteral("%1 rows written to %2.").arg(count).arg(file)};
+}
+
+} // namespace data

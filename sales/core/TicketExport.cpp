@@ -1,0 +1,81 @@
+#include "TicketExport.h"
+
+#include "ShopSettings.h"
+#include "TicketSums.h"
+#include "data/NumberFormat.h"
+
+namespace sales {
+
+namespace {
+
+const QString soldIn = QStringLiteral("s.saledate >= ? AND s.saledate < ?");
+
+QString stampText(const QVariant& stamp) {
+    if (stamp.isNull()) {
+        return {};
+    }
+    if (stamp.typeId() == QMetaType::QDateTime) {
+        return stamp.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    return data::trimSpaces(stamp.toString());
+}
+
+} // namespace
+
+data::ExchangeOutcome exportTickets(data::Database& database, data::Messages& messages,
+                                    const QDate& from, const QDate& to, const QString& file) {
+    if (!from.isValid() || !to.isValid() || to < from) {
+        return {false, QStringLiteral("The export needs a first day on or before its last day.")};
+    }
+    const QString format = QStringLiteral("yyyy-MM-dd 00:00:00");
+    const QVariantList range{from.startOfDay().toString(format),
+                             to.addDays(1).startOfDay().toString(format)};
+    data::RecordSet tickets;
+    data::DbError error = database.run(
+        QStringLiteral("SELECT s.id, s.saledate, s.closedat, s.status, c.lastname, c.firstname, "
+                       "s.year, s.make, s.model FROM sales s JOIN customer c ON c.id = "
+                       "s.customerid WHERE ") +
+            soldIn + QStringLiteral(" ORDER BY s.saledate, s.id"),
+        range, &tickets);
+    const int taxRate = ShopSettingsStore(database, messages).taxRate();
+    const auto sums =
+        error.failed() ? std::nullopt : readTicketSums(database, soldIn, range, taxRate, &error);
+    if (!sums) {
+        return {false, QStringLiteral("The export failed: ") + error.description};
+    }
+    const QStringList header = {
+        QStringLiteral("Ticket"), QStringLiteral("Sale Date"), QStringLiteral("Finalized"),
+        QStringLiteral("Status"), QStringLiteral("Last Name"), QStringLiteral("First Name"),
+        QStringLiteral("Year"),   QStringLiteral("Make"),      QStringLiteral("Model"),
+        QStringLiteral("Parts"),  QStringLiteral("Labor"),     QStringLiteral("Tax"),
+        QStringLiteral("Total"),  QStringLiteral("Payments"),  QStringLiteral("Balance")};
+    QString problem;
+    const qsizetype count = tickets.count();
+    const bool written = data::writeCsv(
+        file, header,
+        [&]() -> std::optional<QStringList> {
+            if (tickets.eof()) {
+                return std::nullopt;
+            }
+            TicketTotals totals = sums->totals.value(tickets.value(0).toLongLong());
+            totals.taxRate = taxRate;
+            QStringList row{tickets.value(0).toString(), stampText(tickets.value(1)),
+                            stampText(tickets.value(2))};
+            for (int column = 3; column <= 8; ++column) {
+                row.append(data::trimSpaces(data::storedText(tickets.value(column))));
+            }
+            for (const data::Money amount : {totals.subTotal(), totals.labour, totals.tax(),
+                                             totals.total(), totals.payments, totals.balance()}) {
+                row.append(amount.toText());
+            }
+            tickets.moveNext();
+            return row;
+        },
+        &problem);
+    if (!written) {
+        return {false, problem};
+    }
+    return {true, QStringLiteral("%1 tickets written to %2.").arg(count).arg(file)};
+}
+
+} // namespace sales

@@ -1,0 +1,215 @@
+#include "customers/core/CustomerExchange.h"
+#include "data/Csv.h"
+#include "inventory/core/ProductExchange.h"
+#include "sales/core/TicketExport.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace testsupport;
+
+// Supplier price lists and customer lists in, the shop's lists out, as CSV.
+class CsvExchangeTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void readsWhatSpreadsheetsWrite();
+    void refusesWhatIsNotCsv_data();
+    void refusesWhatIsNotCsv();
+    void listsEveryBadRowAndWritesNothing();
+    void importsAllRowsInOneGo();
+    void keepsTheDryRunDry();
+    void exportsWhatItImports();
+    void exportsTicketsWithTheirTotals();
+
+private:
+    QString write(const char* name, const QByteArray& text);
+    qint64 count(const char* table);
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void CsvExchangeTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_folder = std::make_unique<QTemporaryDir>();
+}
+
+void CsvExchangeTest::cleanup() {
+    m_test.reset();
+}
+
+QString CsvExchangeTest::write(const char* name, const QByteArray& text) {
+    const QString file = m_folder->filePath(QString::fromLatin1(name));
+    QFile out(file);
+    out.open(QIODevice::WriteOnly);
+    out.write(text);
+    return file;
+}
+
+qint64 CsvExchangeTest::count(const char* table) {
+    return m_test->database()
+        .query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+        ->value(0)
+        .toLongLong();
+}
+
+void CsvExchangeTest::readsWhatSpreadsheetsWrite() {
+    QString problem;
+    const auto table = data::readCsv(
+        write("sheet.csv", "\xEF\xBB\xBFName,Note\r\n\"Radio, 2 DIN\",\"says \"\"hi\"\"\"\r\n"
+                           "Caf\xC3\xA9,\"two\r\nlines\"\r\n\r\nLast,\r\n"),
+        &problem);
+    QVERIFY2(table, qPrintable(problem));
+    QCOMPARE(table->header, (QStringList{"Name", "Note"}));
+    QCOMPARE(table->rows.size(), 3);
+    QCOMPARE(table->rows[0], (QStringList{"Radio, 2 DIN", "says \"hi\""}));
+    QCOMPARE(table->rows[1], (QStringList{"Café", "two\r\nlines"}));
+    QCOMPARE(table->rows[2], (QStringList{"Last", ""}));
+    QCOMPARE(table->lines.value(0), 2);
+    QCOMPARE(table->lines.value(1), 3);
+}
+
+void CsvExchangeTest::refusesWhatIsNotCsv_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << "There is no file";
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\0\0",
+                                          8)
+                            << "not a CSV text file";
+    QTest::newRow("quote left open")
+        << QByteArray("Part Number,Price\nA-1,\"19.99\n") << "does not close";
+    QTest::newRow("not UTF-8") << QByteArray("Description\nCaf\xE9\n") << "UTF-8";
+    QTest::newRow("empty") << QByteArray("\n\n") << "is empty";
+}
+
+void CsvExchangeTest::refusesWhatIsNotCsv() {
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    const QString file = text.isNull() ? m_folder->filePath("none.csv") : write("given.csv", text);
+    const data::ExchangeOutcome outcome =
+        inventory::importProducts(m_test->database(), file, false);
+    QVERIFY(!outcome.done);
+    QVERIFY2(outcome.report.contains(message), qPrintable(outcome.report));
+    QCOMPARE(count("product"), 0);
+}
+
+void CsvExchangeTest::listsEveryBadRowAndWritesNothing() {
+    QVERIFY(m_test->database().execute("INSERT INTO product (partnumber, barcode) VALUES "
+                                       "('OLD', '0009')"));
+    const QString file = write("list.csv", "part_number, UPC ,price,Qty On Hand,Colour\n"
+                                           "A-1,0001,19.99,2,red\n"
+                                           "A-2,0002,abc,1,blue\n"
+                                           "A-3,0001,5,1,\n"
+                                           "A-4,0009,5,1,\n"
+                                           "A-5,0005,5,2.5,\n"
+                                           "A-6,012345678901234567890,5,1,\n"
+                                           "A-7,0007,1e3,1,\n");
+    const data::ExchangeOutcome outcome =
+        inventory::importProducts(m_test->database(), file, false);
+    QVERIFY(!outcome.done);
+    const QString& report = outcome.report;
+    QVERIFY2(report.contains("Columns not known, left out: Qty On Hand, Colour"),
+             qPrintable(report));
+    QVERIFY(report.contains("Line 3: Price is not an amount"));
+    QVERIFY(report.contains("Line 4: duplicate UPC 0001"));
+    QVERIFY(report.contains("Line 5: duplicate UPC 0009")); // already in the stock list
+    QVERIFY(report.contains("Line 7: UPC is too long"));
+    QVERIFY(report.contains("Line 8: Price is not an amount"));
+    QVERIFY(!report.contains("Line 2:"));
+    QVERIFY(report.contains("2 of 7 rows are good"));
+    QCOMPARE(count("product"), 1);
+}
+
+void CsvExchangeTest::importsAllRowsInOneGo() {
+    const QString file =
+        write("customers.csv", "Last Name,First Name,Phone,Cell Phone,State,Zip,E-Mail\n"
+                               "O'Neill,James,(512) 555-0142,,TX,78701,j@example.com\n"
+                               "García,María,214.555.0178,7135550000,TX,,\n");
+    qsizetype reported = 0;
+    const data::ExchangeOutcome outcome = customers::importCustomers(
+        m_test->database(), file, false, [&](qsizetype done, qsizetype) { reported = done; });
+    QVERIFY2(outcome.done, qPrintable(outcome.report));
+    QCOMPARE(reported, 2);
+    const auto rows = m_test->database().query(
+        "SELECT lastname, firstname, phone1, phone3, email FROM customer ORDER BY id");
+    QCOMPARE(rows->value(0).toString(), "O'Neill");
+    QCOMPARE(rows->value(2).toString(), "5125550142");
+    QCOMPARE(rows->value(4).toString(), "j@example.com");
+    QCOMPARE(rows->valueAt(1, 0).toString(), "García");
+    QCOMPARE(rows->valueAt(1, 3).toString(), "7135550000");
+
+    // A row the database refuses (a state longer than its column) rolls every row back.
+    const QString refused = write("refused.csv", "Last Name,State\nA,TX\nB,TEXAS\n");
+    QVERIFY(!customers::importCustomers(m_test->database(), refused, false).done);
+    QCOMPARE(count("customer"), 2);
+}
+
+void CsvExchangeTest::keepsTheDryRunDry() {
+    const QString file = write("list.csv", "Part Number,Price\nA-1,19.99\nA-2,5\n");
+    const data::ExchangeOutcome outcome = inventory::importProducts(m_test->database(), file, true);
+    QVERIFY(outcome.done);
+    QVERIFY(outcome.report.contains("2 of 2 rows are good"));
+    QVERIFY(outcome.report.contains("nothing was written"));
+    QCOMPARE(count("product"), 0);
+}
+
+void CsvExchangeTest::exportsWhatItImports() {
+    const QByteArray list = "Part Number,UPC,Description,Price,QOH\n"
+                            "A-1,0001,\"Radio, \"\"2 DIN\"\"\",19.9,3\n"
+                            "A-2,0002,\"Two\nlines, café\",5,\n";
+    QVERIFY(inventory::importProducts(m_test->database(), write("in.csv", list), false).done);
+    const QString out = m_folder->filePath("out.csv");
+    const data::ExchangeOutcome exported = inventory::exportProducts(m_test->database(), out);
+    QVERIFY2(exported.done, qPrintable(exported.report));
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF\"Part Number\",\"UPC\""));
+    QVERIFY(bytes.contains("\"Radio, \"\"2 DIN\"\"\""));
+    QVERIFY(bytes.contains("\"19.90\""));
+    QVERIFY(bytes.contains("\r\n"));
+    // Read back, the export is the list it came from.
+    QString problem;
+    const auto table = data::readCsv(out, &problem);
+    QCOMPARE(table->rows.size(), 2);
+    QCOMPARE(table->rows[1][3], "Two\nlines, café");
+    QVERIFY(!inventory::importProducts(m_test->database(), out, true).done); // UPCs are taken
+}
+
+void CsvExchangeTest::exportsTicketsWithTheirTotals() {
+    const qint64 customer = *m_test->database().insert(
+        "INSERT INTO customer (lastname, firstname) VALUES ('Ruiz', 'Ana') RETURNING id");
+    const qint64 ticket = *m_test->database().insert(
+        "INSERT INTO sales (customerid, saledate, status, make) VALUES (?, "
+        "'2026-06-01 10:00:00', 'Close', 'Ford') RETURNING id",
+        {customer});
+    QVERIFY(m_test->database().execute(
+        "INSERT INTO salesitem (salesid, price, quantity) VALUES (?, 99.95, 2)", {ticket}));
+    QVERIFY(m_test->database().execute(
+        "INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', 200)", {ticket}));
+    const QString out = m_folder->filePath("tickets.csv");
+    QVERIFY(sales::exportTickets(m_test->database(), m_test->messages, QDate(2026, 6, 1),
+                                 QDate(2026, 6, 1), out)
+                .done);
+    QString problem;
+    const auto table = data::readCsv(out, &problem);
+    QCOMPARE(table->rows.size(), 1);
+    const QStringList row = table->rows.first();
+    QCOMPARE(row[4], "Ruiz");
+    QCOMPARE(row.mid(9), (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39"}));
+    QVERIFY(!sales::exportTickets(m_test->database(), m_test->messages, QDate(2026, 6, 2),
+                                  QDate(2026, 6, 1), out)
+                 .done);
+}
+
+QTEST_GUILESS_MAIN(CsvExchangeTest)
+#include "tst_csv_exchange.moc"
