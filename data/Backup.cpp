@@ -117,6 +117,16 @@ bool replaceFile(const QString& from, const QString& to) {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
+// The whole copy, readable by its owner only, takes the backup's name.
+BackupOutcome finishBackup(const QString& partial, const QString& target) {
+    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!replaceFile(partial, target)) {
+        QFile::remove(partial);
+        return failed(QStringLiteral("The backup could not be saved as %1.").arg(target));
+    }
+    return {true, QStringLiteral("The shop's data was backed up to %1.").arg(target)};
+}
+
 BackupOutcome backUpFile(const QString& source, const QString& target) {
     Connection database = openFile(source, SQLITE_OPEN_READONLY);
     if (!database || !firstValue(database.get(), "SELECT 1")) {
@@ -129,12 +139,7 @@ BackupOutcome backUpFile(const QString& source, const QString& target) {
         QFile::remove(partial);
         return failed(QStringLiteral("The backup was not made: ") + problem);
     }
-    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!replaceFile(partial, target)) {
-        QFile::remove(partial);
-        return failed(QStringLiteral("The backup could not be saved as %1.").arg(target));
-    }
-    return {true, QStringLiteral("The shop's data was backed up to %1.").arg(target)};
+    return finishBackup(partial, target);
 }
 
 // The arguments that name the server database for pg_dump and pg_restore.
@@ -185,12 +190,7 @@ BackupOutcome backUpServer(const ConnectionSettings& where, const QString& targe
         QFile::remove(partial);
         return failed(QStringLiteral("The backup was not made: ") + *problem);
     }
-    QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!replaceFile(partial, target)) {
-        QFile::remove(partial);
-        return failed(QStringLiteral("The backup could not be saved as %1.").arg(target));
-    }
-    return {true, QStringLiteral("The shop's data was backed up to %1.").arg(target)};
+    return finishBackup(partial, target);
 }
 
 QString inUseFile(const QString& database) {
