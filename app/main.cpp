@@ -40,9 +40,12 @@ bool wantsNoWindow(int argc, char** argv) {
     return false;
 }
 
+// Whether the command line gives the option, alone or as "--option=value".
 bool wants(int argc, char** argv, const char* option) {
+    const size_t length = std::strlen(option);
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], option) == 0) {
+        if (std::strncmp(argv[i], option, length) == 0 &&
+            (argv[i][length] == '\0' || argv[i][length] == '=')) {
             return true;
         }
     }

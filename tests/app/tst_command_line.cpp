@@ -22,6 +22,7 @@ private Q_SLOTS:
     void writesTheDayReportAsAPdf();
     void refusesBadReportDates_data();
     void refusesBadReportDates();
+    void backsUpImportsAndExportsWithoutAWindow();
 
 private:
     struct Run {
@@ -288,6 +289,39 @@ void CommandLineTest::refusesBadReportDates() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QVERIFY(!QFile::exists(folder.filePath("x.pdf")));
+}
+
+void CommandLineTest::backsUpImportsAndExportsWithoutAWindow() {
+    QTemporaryDir folder;
+    const QString shop = shopWithATicket(folder);
+    const QString copy = folder.filePath(QStringLiteral("copy.db"));
+    const Run backup =
+        runProgram({QStringLiteral("--database"), shop, QStringLiteral("--backup=") + copy});
+    QCOMPARE(backup.exitCode, 0);
+    QVERIFY(QFile::exists(copy));
+
+    QFile list(folder.filePath(QStringLiteral("list.csv")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Part Number,UPC,Price\nX-1,9990001,5.00\nX-2,9990001,6.00\n");
+    list.close();
+    const Run refused = runProgram(
+        {QStringLiteral("--database"), shop, QStringLiteral("--import-products"), list.fileName()});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.errors.contains(QStringLiteral("Line 3: duplicate UPC 9990001")),
+             qPrintable(refused.errors));
+
+    const QString tickets = folder.filePath(QStringLiteral("tickets.csv"));
+    const Run exported =
+        runProgram({QStringLiteral("--database"), shop, QStringLiteral("--export-tickets"),
+                    QStringLiteral("2000-01-01"), QStringLiteral("2099-12-31"), tickets});
+    QCOMPARE(exported.exitCode, 0);
+    QVERIFY(QFile::exists(tickets));
+
+    const Run restored = runProgram(
+        {QStringLiteral("--database"), shop, QStringLiteral("--restore"), list.fileName()});
+    QCOMPARE(restored.exitCode, 1);
+    QVERIFY2(restored.errors.contains(QStringLiteral("Nothing was changed")),
+             qPrintable(restored.errors));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
