@@ -111,7 +111,6 @@ QLineEdit* HistoryWindow::addBox(const char* name, const QString& caption, int m
     box->setMaxLength(maxLength);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, &HistoryWindow::refresh);
-    m_boxes.append(box);
     return box;
 }
 

@@ -46,7 +46,6 @@ private:
     void showCount();
 
     TicketHistory m_history;
-    QList<QLineEdit*> m_boxes;
     QLineEdit* m_customer = nullptr;
     QLineEdit* m_year = nullptr;
     QLineEdit* m_make = nullptr;
