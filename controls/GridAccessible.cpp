@@ -219,6 +219,11 @@ void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+    // Screen readers find a column's header through the cell of the first row; a grid without
+    // rows answers with the header itself, so that it can be found by its headers too.
+    if (row == 0 && grid()->rowCount() == 0) {
+        return cell(0, column + 1);
+    }
     return cell(row + 1, column + 1);
 }
 

@@ -408,6 +408,16 @@ void TicketEditingTest::offersRemoveToAssistiveTechnology() {
     m_shop->install(m_ticket, "40", 1);
     m_window->loadTicket(m_ticket);
     m_test->messages.yesNoAnswers = {true};
+    // An empty grid is still found by its headers.
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(grid("vbalPayment"));
+    QCOMPARE(empty->tableInterface()->rowCount(), 0);
+    QCOMPARE(empty->tableInterface()
+                 ->cellAt(0, 1)
+                 ->tableCellInterface()
+                 ->columnHeaderCells()
+                 .value(0)
+                 ->text(QAccessible::Name),
+             "Description");
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid("vbalGrid3"));
     QVERIFY(table && table->tableInterface());
     QCOMPARE(table->tableInterface()->rowCount(), 1);
