@@ -487,20 +487,14 @@ WriteOutcome TicketStore::finalizeTicket(qint64 ticketId) {
         DbError error = m_database.run(
             QStringLiteral("UPDATE sales SET status = 'Close', closedat = ? WHERE id = ?"),
             {now, ticketId});
-        // One unit of stock for each equipment line, one statement per part number.
-        RecordSet parts;
+        // One unit of stock for each equipment line, every part number in one statement.
         if (!error.failed()) {
             error = m_database.run(
-                QStringLiteral("SELECT trim(partnumber) AS part, count(*) AS units FROM salesitem "
-                               "WHERE salesid = ? AND partnumber IS NOT NULL "
-                               "GROUP BY trim(partnumber)"),
-                {ticketId}, &parts);
-        }
-        for (; !error.failed() && !parts.eof(); parts.moveNext()) {
-            error = m_database.run(
-                QStringLiteral(
-                    "UPDATE product SET qoh = COALESCE(qoh, 0) - ? WHERE partnumber = ?"),
-                {parts.value(u"units").toLongLong(), parts.value(u"part").toString()});
+                QStringLiteral("UPDATE product SET qoh = COALESCE(qoh, 0) - lines.units FROM "
+                               "(SELECT trim(partnumber) AS part, count(*) AS units FROM "
+                               "salesitem WHERE salesid = ? AND partnumber IS NOT NULL GROUP BY "
+                               "trim(partnumber)) AS lines WHERE product.partnumber = lines.part"),
+                {ticketId});
         }
         return error;
     });
