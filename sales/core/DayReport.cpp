@@ -15,7 +15,6 @@ using data::RecordSet;
 
 namespace {
 
-const QString stampFormat = QStringLiteral("yyyy-MM-dd 00:00:00");
 constexpr int longestDailyChart = 62;
 
 const QString finalizedIn =
@@ -57,8 +56,7 @@ class ReportReader final {
 public:
     ReportReader(data::Database& database, const QDate& from, const QDate& to)
         : m_database(database)
-        , m_range{from.startOfDay().toString(stampFormat),
-                  to.addDays(1).startOfDay().toString(stampFormat)} {
+        , m_range{dayStart(from), dayStart(to.addDays(1))} {
         m_report.from = from;
         m_report.to = to;
     }

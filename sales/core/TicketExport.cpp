@@ -27,9 +27,7 @@ data::ExchangeOutcome exportTickets(data::Database& database, data::Messages& me
     if (!from.isValid() || !to.isValid() || to < from) {
         return {false, QStringLiteral("The export needs a first day on or before its last day.")};
     }
-    const QString format = QStringLiteral("yyyy-MM-dd 00:00:00");
-    const QVariantList range{from.startOfDay().toString(format),
-                             to.addDays(1).startOfDay().toString(format)};
+    const QVariantList range{dayStart(from), dayStart(to.addDays(1))};
     data::RecordSet tickets;
     data::DbError error = database.run(
         QStringLiteral("SELECT s.id, s.saledate, s.closedat, s.status, c.lastname, c.firstname, "

@@ -14,7 +14,6 @@ using data::RecordSet;
 
 namespace {
 
-const QString dateFormat = QStringLiteral("yyyy-MM-dd 00:00:00");
 // Up to this many matching rows, a filter counts as narrow.
 constexpr int probeCap = 1000;
 
@@ -230,10 +229,10 @@ void Conditions::item(const QString& text) {
 
 void Conditions::dates(const QDate& from, const QDate& to) {
     if (from.isValid()) {
-        add(QStringLiteral("s.saledate >= ?"), {from.startOfDay().toString(dateFormat)});
+        add(QStringLiteral("s.saledate >= ?"), {dayStart(from)});
     }
     if (to.isValid()) {
-        add(QStringLiteral("s.saledate < ?"), {to.addDays(1).startOfDay().toString(dateFormat)});
+        add(QStringLiteral("s.saledate < ?"), {dayStart(to.addDays(1))});
     }
 }
 

@@ -20,6 +20,10 @@ qint64 quantityOf(const QVariant& value) {
 
 } // namespace
 
+QString dayStart(const QDate& day) {
+    return day.startOfDay().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+}
+
 std::optional<TicketSums> readTicketSums(data::Database& database, const QString& condition,
                                          const QVariantList& values, int taxRate, DbError* error) {
     TicketSums sums;

@@ -3,6 +3,7 @@
 #include "TicketTotals.h"
 #include "data/Database.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 
@@ -15,6 +16,9 @@ struct TicketSums {
     // Every payment of the tickets, summed by its description as typed (trimmed).
     QMap<QString, data::Money> paymentsByKind;
 };
+
+// The start of a day as sale and finalize dates are compared with: "2026-06-01 00:00:00".
+QString dayStart(const QDate& day);
 
 // The sums of the tickets a condition on the sales row `s` picks (its values bound in order).
 // A ticket without lines or payments has no entry: its totals are all 0.00.
