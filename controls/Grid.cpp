@@ -66,6 +66,7 @@ Grid::Grid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { Q_EMIT columnClick(section + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onSectionResized);
+    connect(m_model, &GridModel::rowsShifted, this, &Grid::followShiftedRows);
 }
 
 Grid::~Grid() = default;
@@ -180,6 +181,39 @@ int Grid::rowCount() const {
 
 void Grid::setRowCount(int rows) {
     m_model->setRowCount(rows);
+}
+
+void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize) {
+    if (m_editing) {
+        endEdit(false);
+    }
+    m_model->setRowSource(std::move(source), pageSize);
+}
+
+void Grid::refreshRows() {
+    m_model->refreshRows();
+}
+
+bool Grid::paged() const {
+    return m_model->paged();
+}
+
+// Rows found to belong elsewhere move, and the view and the selection move with them, so the
+// clerk keeps seeing the rows that were in sight.
+void Grid::followShiftedRows(int by) {
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(bar->value() + by * (verticalScrollMode() == ScrollPerItem
+                                           ? 1
+                                           : verticalHeader()->defaultSectionSize()));
+    const QModelIndex current = currentIndex();
+    if (current.isValid()) {
+        const int row = std::clamp(current.row() + by, 0, std::max(m_model->rowCount() - 1, 0));
+        selectionModel()->setCurrentIndex(m_model->index(row, current.column()),
+                                          QItemSelectionModel::ClearAndSelect |
+                                              (selectionBehavior() == SelectRows
+                                                   ? QItemSelectionModel::Rows
+                                                   : QItemSelectionModel::NoUpdate));
+    }
 }
 
 void Grid::setRedraw(bool on) {

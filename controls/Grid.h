@@ -6,11 +6,13 @@
 #include <QIcon>
 #include <QPointer>
 #include <QTableView>
+#include <memory>
 #include <vector>
 
 namespace controls {
 
 class GridModel;
+class RowSource;
 
 // Text-drawing flags of a cell.
 enum class CellFlag : quint8 {
@@ -78,6 +80,13 @@ public:
     void clear();
     int rowCount() const;
     void setRowCount(int rows);
+    // The rows are read from the source a page at a time as they come into sight, so a list of
+    // any length costs the same to show; clear(), setRowCount() or cell writes end it. Cells
+    // read this way are read-only, and sort() leaves their order to the source.
+    void setRowSource(std::unique_ptr<RowSource> source, int pageSize = 100);
+    bool paged() const;
+    // The rows in sight are read again from the source, and its row count asked again.
+    void refreshRows();
     // While redraw is off, rows and cells change without any painting or view updates.
     void setRedraw(bool on);
     bool redraw() const;
@@ -143,6 +152,7 @@ protected:
 private:
     void startEdit(int key);
     void onSectionResized(int section, int oldWidth, int newWidth);
+    void followShiftedRows(int by);
 
     GridModel* m_model;
     QPointer<QWidget> m_editor;

@@ -44,7 +44,10 @@ int compareCells(const QString& left, const QString& right, SortType type) {
 } // namespace
 
 int GridModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    if (parent.isValid()) {
+        return 0;
+    }
+    return m_window ? m_shownRows : m_rows;
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
@@ -52,14 +55,29 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool GridModel::contains(int row, int column) const {
-    return row >= 0 && row < m_rows && column >= 0 && column < static_cast<int>(m_columns.size());
+    return row >= 0 && row < rowCount() && column >= 0 &&
+           column < static_cast<int>(m_columns.size());
 }
 
 const CellData& GridModel::cell(int row, int column) const {
-    return contains(row, column) ? m_cells[offset(row, column)] : emptyCell();
+    if (!contains(row, column)) {
+        return emptyCell();
+    }
+    if (!m_window) {
+        return m_cells[offset(row, column)];
+    }
+    const PagedRow* read = m_window->row(row);
+    if (read == nullptr || static_cast<size_t>(column) >= read->cells.size()) {
+        return emptyCell();
+    }
+    scheduleReadAhead(row);
+    return read->cells[static_cast<size_t>(column)];
 }
 
 bool GridModel::written(int row, int column) const {
+    if (m_window) {
+        return contains(row, column);
+    }
     return contains(row, column) && m_written[offset(row, column)];
 }
 
@@ -67,7 +85,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!contains(index.row(), index.column())) {
         return {};
     }
-    const CellData& cell = m_cells[offset(index.row(), index.column())];
+    const CellData& cell = this->cell(index.row(), index.column());
     switch (role) {
     case Qt::DisplayRole:
         return cell.text;
@@ -81,7 +99,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return cell.fore.isValid() ? QVariant(cell.fore) : QVariant();
     case Qt::FontRole: {
-        if (m_fontOfCell.empty()) {
+        if (m_fontOfCell.empty() || m_window) {
             return {};
         }
         const int font = m_fontOfCell[offset(index.row(), index.column())];
@@ -160,6 +178,7 @@ void GridModel::addColumn(GridColumn column) {
 }
 
 void GridModel::setRowCount(int rows) {
+    dropRowSource();
     rows = std::max(rows, 0);
     if (rows == m_rows) {
         return;
@@ -192,7 +211,7 @@ void GridModel::setDeferred(bool deferred) {
 }
 
 void GridModel::setCellFont(int row, int column, const QFont& font) {
-    if (!contains(row, column)) {
+    if (!contains(row, column) || m_window) {
         return;
     }
     if (m_fontOfCell.empty()) {
@@ -225,6 +244,9 @@ void GridModel::setImages(const QList<QIcon>& images) {
 }
 
 void GridModel::sortRows(const QList<SortKey>& keys) {
+    if (m_window) {
+        return; // a paged list comes in its source's order
+    }
     std::vector<int> order(static_cast<size_t>(m_rows));
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -263,6 +285,99 @@ void GridModel::sortRows(const QList<SortKey>& keys) {
     if (!m_deferred) {
         Q_EMIT layoutChanged();
     }
+}
+
+void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize) {
+    if (!m_deferred) {
+        beginResetModel();
+    }
+    m_cells.clear();
+    m_written.clear();
+    m_fontOfCell.clear();
+    m_fonts.clear();
+    m_rows = 0;
+    m_window = std::make_unique<RowWindow>(std::move(source), pageSize);
+    m_window->setListener([this] { scheduleSync(); });
+    m_shownRows = m_window->count();
+    m_window->changes();
+    if (!m_deferred) {
+        endResetModel();
+    }
+}
+
+void GridModel::dropRowSource() {
+    if (!m_window) {
+        return;
+    }
+    if (!m_deferred) {
+        beginResetModel();
+    }
+    m_window.reset();
+    m_shownRows = 0;
+    if (!m_deferred) {
+        endResetModel();
+    }
+}
+
+void GridModel::refreshRows() {
+    if (!m_window) {
+        return;
+    }
+    m_window->refresh();
+    syncWithWindow();
+}
+
+// The view is told of changes of the count or of positions after it has finished painting,
+// never from inside a call that reads rows for it.
+void GridModel::scheduleSync() const {
+    if (m_syncScheduled) {
+        return;
+    }
+    m_syncScheduled = true;
+    auto* self = const_cast<GridModel*>(this);
+    QMetaObject::invokeMethod(self, [self] { self->syncWithWindow(); }, Qt::QueuedConnection);
+}
+
+void GridModel::syncWithWindow() {
+    m_syncScheduled = false;
+    if (!m_window) {
+        return;
+    }
+    const RowWindow::Changes changes = m_window->changes();
+    const int target = m_window->count();
+    if (target > m_shownRows) {
+        beginInsertRows({}, m_shownRows, target - 1);
+        m_shownRows = target;
+        endInsertRows();
+    } else if (target < m_shownRows) {
+        beginRemoveRows({}, target, m_shownRows - 1);
+        m_shownRows = target;
+        endRemoveRows();
+    }
+    if (changes.shift != 0) {
+        Q_EMIT rowsShifted(changes.shift);
+    }
+    if (m_shownRows > 0 && !m_columns.empty()) {
+        Q_EMIT dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
+    }
+}
+
+void GridModel::scheduleReadAhead(int row) const {
+    const bool scheduled = m_readAheadRow >= 0;
+    m_readAheadRow = std::max(m_readAheadRow, row);
+    if (scheduled) {
+        return;
+    }
+    auto* self = const_cast<GridModel*>(this);
+    QMetaObject::invokeMethod(
+        self,
+        [self] {
+            const int furthest = std::exchange(self->m_readAheadRow, -1);
+            if (self->m_window) {
+                self->m_window->readAhead(furthest);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace controls

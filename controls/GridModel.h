@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Grid.h"
+#include "PagedRows.h"
 
 #include <QAbstractTableModel>
+#include <memory>
 
 namespace controls {
 
@@ -42,7 +44,7 @@ public:
     const CellData& cell(int row, int column) const;
     // Changes one cell (0-based) and tells the view unless deferred.
     template <typename Change> void change(int row, int column, Change&& apply) {
-        if (!contains(row, column)) {
+        if (!contains(row, column) || m_window) {
             return;
         }
         apply(m_cells[offset(row, column)]);
@@ -59,11 +61,27 @@ public:
     void setImages(const QList<QIcon>& images);
     void sortRows(const QList<SortKey>& keys);
 
+    // The rows are read from the source a page at a time as they are shown, in place of the
+    // rows written cell by cell; a row count or writes of cells go back to written rows.
+    void setRowSource(std::unique_ptr<RowSource> source, int pageSize);
+    bool paged() const { return m_window != nullptr; }
+    // The rows shown are read again from the source.
+    void refreshRows();
+
+Q_SIGNALS:
+    // Read rows turned out to belong this many positions further on (negative: nearer the
+    // start) than where they were shown.
+    void rowsShifted(int by);
+
 private:
     size_t offset(int row, int column) const {
         return static_cast<size_t>(row) * m_columns.size() + static_cast<size_t>(column);
     }
     void resize(int rows, size_t columns);
+    void dropRowSource();
+    void scheduleSync() const;
+    void syncWithWindow();
+    void scheduleReadAhead(int row) const;
 
     std::vector<GridColumn> m_columns;
     std::vector<CellData> m_cells;
@@ -73,6 +91,10 @@ private:
     QList<QIcon> m_images;
     int m_rows = 0;
     bool m_deferred = false;
+    std::unique_ptr<RowWindow> m_window;
+    int m_shownRows = 0; // paged: the row count the view has been told
+    mutable bool m_syncScheduled = false;
+    mutable int m_readAheadRow = -1; // the furthest row shown since the last read ahead
 };
 
 } // namespace controls

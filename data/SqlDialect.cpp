@@ -35,6 +35,13 @@ QString SqlDialect::containsIgnoringCase(const QString& column) const {
     return QStringLiteral("%1 LIKE ?").arg(column);
 }
 
+QString SqlDialect::unindexed(const QString& column) const {
+    if (m_backend == Backend::Postgres) {
+        return QStringLiteral("(%1 || '')").arg(column);
+    }
+    return QStringLiteral("+%1").arg(column);
+}
+
 QString SqlDialect::beginsWith(const QString& column) const {
     return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
 }

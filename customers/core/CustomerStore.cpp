@@ -56,43 +56,102 @@ CustomerStore::CustomerStore(data::Database& database, data::Messages& messages)
     : m_database(database)
     , m_messages(messages) {}
 
-std::optional<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
-    const data::SqlDialect dialect(m_database.backend());
-    const struct {
-        const QString& text;
-        const char* column;
-        bool ignoreCase;
-    } fields[] = {{filter.lastName, "lastname", true},
-                  {filter.firstName, "firstname", true},
-                  {filter.phone, "phone1", false}};
-    QStringList conditions;
+namespace {
+
+struct FilterField {
+    const QString& text;
+    const char* column;
+    bool ignoreCase;
+};
+
+// The filter's conditions, as indexes serve them or as tests of rows met in another order.
+struct FilterConditions {
+    QStringList find;
+    QStringList test;
     QVariantList values;
+};
+
+FilterConditions conditionsOf(const CustomerFilter& filter, const data::SqlDialect& dialect) {
+    const FilterField fields[] = {{filter.lastName, "lastname", true},
+                                  {filter.firstName, "firstname", true},
+                                  {filter.phone, "phone1", false}};
+    FilterConditions conditions;
     for (const auto& field : fields) {
         const QString text = field.text.trimmed();
         if (text.isEmpty()) {
             continue;
         }
         const QString column = QLatin1String(field.column);
-        conditions.append(field.ignoreCase ? dialect.beginsWithIgnoringCase(column)
-                                           : dialect.beginsWith(column));
-        values.append(field.ignoreCase ? dialect.beginsWithValue(text)
-                                       : data::SqlDialect::beginsWithExactValue(text));
+        const auto condition = [&](const QString& form) {
+            return field.ignoreCase ? dialect.beginsWithIgnoringCase(form)
+                                    : dialect.beginsWith(form);
+        };
+        conditions.find.append(condition(column));
+        conditions.test.append(condition(dialect.unindexed(column)));
+        conditions.values.append(field.ignoreCase ? dialect.beginsWithValue(text)
+                                                  : data::SqlDialect::beginsWithExactValue(text));
     }
+    return conditions;
+}
+
+QString orderColumn(CustomerOrder order) {
+    switch (order) {
+    case CustomerOrder::LastName:
+        return QStringLiteral("lastname");
+    case CustomerOrder::FirstName:
+        return QStringLiteral("firstname");
+    case CustomerOrder::Phone:
+        return QStringLiteral("phone1");
+    case CustomerOrder::Address:
+        return QStringLiteral("address1");
+    case CustomerOrder::Added:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
+    const FilterConditions conditions =
+        conditionsOf(filter, data::SqlDialect(m_database.backend()));
     if (!m_database.checkConnection()) {
         return std::nullopt; // the connection failure has been shown
     }
     QString query =
         QStringLiteral("SELECT id, lastname, firstname, phone1, address1, zipcode FROM customer");
-    if (!conditions.isEmpty()) {
-        query += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!conditions.find.isEmpty()) {
+        query += QStringLiteral(" WHERE ") + conditions.find.join(QStringLiteral(" AND "));
     }
     query += QStringLiteral(" ORDER BY id");
     RecordSet rows;
-    if (const DbError error = m_database.run(query, values, &rows); error.failed()) {
+    if (const DbError error = m_database.run(query, conditions.values, &rows); error.failed()) {
         m_messages.inform(error.description);
         return std::nullopt;
     }
     return CustomerList(std::move(rows));
+}
+
+std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilter& filter,
+                                                              CustomerOrder order,
+                                                              bool descending) {
+    FilterConditions conditions = conditionsOf(filter, data::SqlDialect(m_database.backend()));
+    if (!m_database.checkConnection()) {
+        return nullptr; // the connection failure has been shown
+    }
+    data::PagedQuery query;
+    query.columns = QStringLiteral("id, lastname, firstname, phone1, address1, zipcode");
+    query.from = QStringLiteral("customer");
+    query.findFilter = conditions.find.join(QStringLiteral(" AND "));
+    query.testFilter = conditions.test.join(QStringLiteral(" AND "));
+    query.values = std::move(conditions.values);
+    query.sortColumn = orderColumn(order);
+    query.descending = descending;
+    auto pages = std::make_unique<data::KeysetPages>(m_database, std::move(query));
+    if (pages->failed()) {
+        return nullptr;
+    }
+    return pages;
 }
 
 std::optional<Customer> CustomerStore::readCustomer(qint64 id) {

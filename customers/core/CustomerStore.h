@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/KeysetPages.h"
 
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace customers {
@@ -33,6 +35,10 @@ struct CustomerFilter {
     QString firstName;
     QString phone;
 };
+
+// The orders the customer list can be shown in: as added, or by one of its columns (letter
+// case ignored, then as added).
+enum class CustomerOrder { Added, LastName, FirstName, Phone, Address };
 
 struct StateCode {
     qint64 id = 0;
@@ -72,6 +78,10 @@ public:
     Q_DISABLE_COPY_MOVE(CustomerStore)
 
     std::optional<CustomerList> search(const CustomerFilter& filter);
+    // The same customers, read a page at a time in the order asked for; nothing when the
+    // search failed (and was reported).
+    std::unique_ptr<data::KeysetPages> searchPages(const CustomerFilter& filter,
+                                                   CustomerOrder order, bool descending);
     // Nothing when it could not be read; found = false for an unknown id.
     std::optional<Customer> readCustomer(qint64 id);
     // A new customer named "enter name", ready for the clerk to fill in.

@@ -2,6 +2,7 @@
 
 #include "controls/Grid.h"
 #include "controls/Look.h"
+#include "controls/PagedRows.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 
@@ -25,6 +26,67 @@ constexpr int boxHeight = 330;
 const QColor innerColour(255, 192, 128);
 const QColor shadowColour(64, 64, 64);
 const QColor bannerColour(255, 255, 128);
+
+// Rows read from the database in the list's order, as many as the grid shows and a page ahead.
+constexpr int pageRows = 100;
+
+std::vector<controls::CellData> cellsOf(const CustomerList& customers, qsizetype i) {
+    std::vector<controls::CellData> cells(4);
+    cells[0].text = data::fieldText(customers.lastName(i));
+    cells[0].flags = controls::CellFlag::SingleLineEllipsis;
+    cells[0].itemData = customers.id(i);
+    cells[1].text = data::fieldText(customers.firstName(i));
+    cells[2].text = data::fieldText(customers.phone(i));
+    cells[3].text = data::trimSpaces(data::fieldText(customers.address(i))) + u' ' +
+                    data::trimSpaces(data::fieldText(customers.zipCode(i)));
+    return cells;
+}
+
+// The customers of one search, as the grid asks for them.
+class CustomerRows final : public controls::RowSource {
+public:
+    explicit CustomerRows(std::unique_ptr<data::KeysetPages> pages)
+        : m_pages(std::move(pages)) {}
+
+    std::optional<std::vector<controls::PagedRow>> read(const QVariantList& key,
+                                                        Direction direction, int count,
+                                                        bool including) override {
+        auto rows = m_pages->read(key,
+                                  direction == Direction::Forward
+                                      ? data::KeysetPages::Direction::Forward
+                                      : data::KeysetPages::Direction::Backward,
+                                  count, including);
+        if (!rows) {
+            return std::nullopt;
+        }
+        std::vector<controls::PagedRow> paged(static_cast<size_t>(rows->count()));
+        const CustomerList customers(*rows);
+        for (qsizetype i = 0; i < rows->count(); ++i) {
+            paged[static_cast<size_t>(i)] = {m_pages->keyOf(*rows, i), cellsOf(customers, i)};
+        }
+        return paged;
+    }
+    int estimatedCount() override { return m_pages->count(); }
+    QVariantList keyNear(double fraction) override { return m_pages->keyNear(fraction); }
+
+private:
+    std::unique_ptr<data::KeysetPages> m_pages;
+};
+
+CustomerOrder orderOfColumn(int column) {
+    switch (column) {
+    case 1:
+        return CustomerOrder::LastName;
+    case 2:
+        return CustomerOrder::FirstName;
+    case 3:
+        return CustomerOrder::Phone;
+    case 4:
+        return CustomerOrder::Address;
+    default:
+        return CustomerOrder::Added;
+    }
+}
 
 } // namespace
 
@@ -159,9 +221,7 @@ void CustomerSearchPanel::showBanner(bool shown) {
 
 void CustomerSearchPanel::listAllCustomers() {
     showBanner(true);
-    if (const auto customers = m_store.search({})) {
-        fillGrid(*customers);
-    }
+    showCustomers({});
     showBanner(false);
 }
 
@@ -175,40 +235,27 @@ void CustomerSearchPanel::setFilter(const QString& lastName, const QString& firs
 }
 
 void CustomerSearchPanel::applyFilter() {
+    showCustomers({m_boxes[0]->text(), m_boxes[1]->text(), m_boxes[2]->text()});
+}
+
+// The grid reads the rows it shows, and no more, in the order the clerk chose last.
+void CustomerSearchPanel::showCustomers(const CustomerFilter& filter) {
+    m_shownFilter = filter;
     // The list stays as it was when the search fails; the failure has been shown.
-    if (const auto customers =
-            m_store.search({m_boxes[0]->text(), m_boxes[1]->text(), m_boxes[2]->text()})) {
-        fillGrid(*customers);
+    if (auto pages = m_store.searchPages(filter, m_order, m_descending)) {
+        m_grid->setRowSource(std::make_unique<CustomerRows>(std::move(pages)), pageRows);
     }
 }
 
-void CustomerSearchPanel::fillGrid(const CustomerList& customers) {
-    m_grid->setRedraw(false);
-    m_grid->clear();
-    m_grid->setRowCount(static_cast<int>(customers.size()));
-    for (qsizetype i = 0; i < customers.size(); ++i) {
-        const int row = static_cast<int>(i) + 1;
-        controls::CellData cell;
-        cell.text = data::fieldText(customers.lastName(i));
-        cell.flags = controls::CellFlag::SingleLineEllipsis;
-        cell.itemData = customers.id(i);
-        m_grid->setCell(row, 1, cell);
-        m_grid->setCellText(row, 2, data::fieldText(customers.firstName(i)));
-        m_grid->setCellText(row, 3, data::fieldText(customers.phone(i)));
-        m_grid->setCellText(row, 4,
-                            data::trimSpaces(data::fieldText(customers.address(i))) + u' ' +
-                                data::trimSpaces(data::fieldText(customers.zipCode(i))));
-    }
-    m_grid->setRedraw(true);
-}
-
+// A click on a column header orders the list by that column, ascending the first time and
+// descending the next; the database does the ordering, so it costs the same for any length.
 void CustomerSearchPanel::sortByColumn(int column) {
     const bool ascending = m_grid->columnTag(column).isEmpty();
     m_grid->setColumnTag(column, ascending ? QStringLiteral("DESC") : QString());
+    m_order = orderOfColumn(column);
+    m_descending = !ascending;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_grid->sort(
-        {{column, ascending ? controls::SortOrder::Ascending : controls::SortOrder::Descending,
-          m_grid->columnSortType(column)}});
+    showCustomers(m_shownFilter);
     QApplication::restoreOverrideCursor();
 }
 

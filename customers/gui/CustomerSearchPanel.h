@@ -55,7 +55,7 @@ private:
     void buildFilterBoxes();
     void layOutFilterBoxes(int labelGapTwips);
     void applyFilter();
-    void fillGrid(const CustomerList& customers);
+    void showCustomers(const CustomerFilter& filter);
     void sortByColumn(int column);
     void onColumnWidthChanging(int column, int width);
     void chooseRow(int row, int column);
@@ -70,6 +70,9 @@ private:
     controls::Grid* m_grid;
     QPushButton* m_banner;
     qint64 m_customerId = 0;
+    CustomerFilter m_shownFilter;
+    CustomerOrder m_order = CustomerOrder::Added;
+    bool m_descending = false;
 };
 
 } // namespace customers

@@ -68,8 +68,14 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo = {"DROP TABLE shopsetting", "DROP INDEX sales_saledate",
-                        "DROP INDEX sales_year", "DROP INDEX sales_closedat"};
+    QStringList undo = {"DROP TABLE shopsetting",
+                        "DROP INDEX sales_saledate",
+                        "DROP INDEX sales_year",
+                        "DROP INDEX sales_closedat",
+                        "DROP INDEX customer_lastname_order",
+                        "DROP INDEX customer_firstname_order",
+                        "DROP INDEX customer_phone1_order",
+                        "DROP INDEX customer_address1_order"};
     if (db().backend() == data::Backend::Sqlite) {
         undo << "DROP TRIGGER salesitem_words_insert"
              << "DROP TRIGGER salesitem_words_delete"

@@ -1,0 +1,224 @@
+#include "PagedRows.h"
+
+#include <algorithm>
+
+namespace controls {
+
+namespace {
+
+// Pages held at most, around the rows last asked for.
+constexpr int heldPages = 6;
+
+} // namespace
+
+RowWindow::RowWindow(std::unique_ptr<RowSource> source, int pageSize)
+    : m_source(std::move(source))
+    , m_pageSize(std::max(pageSize, 1))
+    , m_count(std::max(m_source->estimatedCount(), 0)) {}
+
+bool RowWindow::holds(int position) const {
+    return position >= m_first && position < end();
+}
+
+const PagedRow* RowWindow::row(int position) {
+    if (position < 0 || position >= m_count) {
+        return nullptr;
+    }
+    if (!holds(position) && !m_failed) {
+        const bool afterRun = !m_rows.empty() && position >= end() &&
+                              position < end() + m_pageSize && !m_atEnd;
+        const bool beforeRun = !m_rows.empty() && position < m_first &&
+                               position >= m_first - m_pageSize && !m_atStart;
+        if (afterRun) {
+            while (position >= end() && !m_atEnd && !m_failed) {
+                readAfter();
+            }
+        } else if (beforeRun) {
+            while (position < m_first && !m_atStart && !m_failed) {
+                readBefore();
+            }
+        } else {
+            startAt(position);
+        }
+        trim(position);
+        tell();
+    }
+    return holds(position) ? &m_rows[static_cast<size_t>(position - m_first)] : nullptr;
+}
+
+void RowWindow::readAhead(int position) {
+    if (m_rows.empty() || m_atEnd || m_failed || !holds(position) ||
+        end() - position > m_pageSize / 2) {
+        return;
+    }
+    readAfter();
+    trim(position);
+    tell();
+}
+
+void RowWindow::readAfter() {
+    auto rows = m_source->read(m_rows.back().key, RowSource::Direction::Forward, m_pageSize, false);
+    if (!rows) {
+        m_failed = true;
+        return;
+    }
+    const bool last = static_cast<int>(rows->size()) < m_pageSize;
+    std::move(rows->begin(), rows->end(), std::back_inserter(m_rows));
+    if (last) {
+        m_atEnd = true;
+        setCount(end());
+    } else if (end() >= m_count) {
+        // More rows than estimated: there is at least a page more to scroll to.
+        setCount(end() + m_pageSize);
+    }
+}
+
+void RowWindow::readBefore() {
+    auto rows =
+        m_source->read(m_rows.front().key, RowSource::Direction::Backward, m_pageSize, false);
+    if (!rows) {
+        m_failed = true;
+        return;
+    }
+    const int read = static_cast<int>(rows->size());
+    std::reverse(rows->begin(), rows->end());
+    m_rows.insert(m_rows.begin(), std::make_move_iterator(rows->begin()),
+                  std::make_move_iterator(rows->end()));
+    m_first -= read;
+    if (read < m_pageSize) {
+        m_atStart = true;
+        shift(-m_first);
+    } else if (m_first < 0) {
+        // More rows before the run than its position left room for.
+        shift(m_pageSize - m_first);
+    }
+}
+
+void RowWindow::startAt(int position) {
+    m_rows.clear();
+    m_atStart = false;
+    m_atEnd = false;
+    if (!m_refreshKey.isEmpty()) {
+        const QVariantList key = std::exchange(m_refreshKey, {});
+        if (auto rows = m_source->read(key, RowSource::Direction::Forward, m_pageSize, true)) {
+            m_rows = std::move(*rows);
+            if (heldRows() < m_pageSize) {
+                m_atEnd = true;
+                setCount(end());
+            }
+            if (holds(position)) {
+                return;
+            }
+        }
+        m_rows.clear();
+        m_atEnd = false;
+    }
+    if (position < m_pageSize) {
+        if (auto rows = m_source->read({}, RowSource::Direction::Forward, m_pageSize, false)) {
+            placeAtStart(std::move(*rows));
+            return;
+        }
+    } else if (position >= m_count - m_pageSize) {
+        if (auto rows = m_source->read({}, RowSource::Direction::Backward, m_pageSize, false)) {
+            placeAtEnd(std::move(*rows));
+            return;
+        }
+    } else {
+        const QVariantList key =
+            m_source->keyNear(static_cast<double>(position) / std::max(m_count - 1, 1));
+        auto rows = m_source->read(key, RowSource::Direction::Forward, m_pageSize, true);
+        if (rows && static_cast<int>(rows->size()) == m_pageSize) {
+            m_rows = std::move(*rows);
+            m_first = position;
+            return;
+        }
+        // The guess fell near or past the end: the last page is read instead.
+        if (rows) {
+            if (auto last = m_source->read({}, RowSource::Direction::Backward, m_pageSize, false)) {
+                placeAtEnd(std::move(*last));
+                return;
+            }
+        }
+    }
+    m_failed = true;
+}
+
+void RowWindow::placeAtStart(std::vector<PagedRow> rows) {
+    m_rows = std::move(rows);
+    m_first = 0;
+    m_atStart = true;
+    if (heldRows() < m_pageSize) {
+        m_atEnd = true;
+        setCount(heldRows());
+    } else if (end() > m_count) {
+        setCount(end() + m_pageSize);
+    }
+}
+
+void RowWindow::placeAtEnd(std::vector<PagedRow> rows) {
+    std::reverse(rows.begin(), rows.end());
+    m_rows = std::move(rows);
+    m_atEnd = true;
+    m_first = m_count - heldRows();
+    if (heldRows() < m_pageSize) {
+        m_atStart = true;
+        shift(-m_first);
+    } else if (m_first < 0) {
+        shift(m_pageSize - m_first);
+    }
+}
+
+void RowWindow::trim(int position) {
+    const int most = heldPages * m_pageSize;
+    const int extra = heldRows() - most;
+    if (extra <= 0) {
+        return;
+    }
+    if (position - m_first > end() - position) {
+        m_rows.erase(m_rows.begin(), m_rows.begin() + extra);
+        m_first += extra;
+        m_atStart = false;
+    } else {
+        m_rows.erase(m_rows.end() - extra, m_rows.end());
+        m_atEnd = false;
+    }
+}
+
+void RowWindow::refresh() {
+    if (!m_rows.empty()) {
+        m_refreshKey = m_rows.front().key;
+    }
+    m_rows.clear();
+    m_failed = false;
+    m_atStart = false;
+    m_atEnd = false;
+    setCount(std::max(m_source->estimatedCount(), 0));
+}
+
+void RowWindow::setCount(int count) {
+    if (count != m_count) {
+        m_count = count;
+        m_changes.countChanged = true;
+    }
+}
+
+void RowWindow::shift(int by) {
+    if (by == 0) {
+        return;
+    }
+    m_first += by;
+    m_changes.shift += by;
+    setCount(std::max(m_count + by, end()));
+}
+
+RowWindow::Changes RowWindow::changes() {
+    return std::exchange(m_changes, {});
+}
+
+void RowWindow::tell() {
+    if ((m_changes.shift != 0 || m_changes.countChanged) && m_listener) {
+        m_listener();
+    }
+}
+
+} // namespace controls

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Grid.h"
+
+#include <QVariantList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace controls {
+
+// One row of a list read a page at a time: its cells, and the key that places it in the list's
+// order (the ordered columns, then whatever makes the key unique).
+struct PagedRow {
+    QVariantList key;
+    std::vector<CellData> cells;
+};
+
+// Where a list too long to hold reads its rows: pages in the list's order, next to a row's key.
+class RowSource {
+public:
+    enum class Direction { Forward, Backward };
+    virtual ~RowSource() = default;
+    // At most `count` rows after `key` in the list's order (from the first row when the key is
+    // empty), or with Backward the rows before it, nearest first (from the last row when the
+    // key is empty). With `including`, the row of the key itself comes first when it is there.
+    // Nothing when the rows could not be read.
+    virtual std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
+                                                      int count, bool including) = 0;
+    // How many rows the list has, counted or estimated.
+    virtual int estimatedCount() = 0;
+    // A key about `fraction` of the way through the list (0 its first row, 1 its last), for a
+    // jump to the middle of it; empty when there is no guess.
+    virtual QVariantList keyNear(double fraction) = 0;
+};
+
+// The rows of a paged list that are held: one run of consecutive rows, read by key next to the
+// rows already held, and a fresh run for a jump elsewhere. At most a few pages are held, so
+// memory stays the same however far the list is scrolled. When a jump has placed rows by an
+// estimate, or the estimated count was off, the positions are put right when the list's real
+// start or end is reached; the listener hears of it and asks changes() what moved.
+class RowWindow final {
+public:
+    RowWindow(std::unique_ptr<RowSource> source, int pageSize);
+
+    int count() const { return m_count; }
+    // The row at the position (0-based), read when it is not held; null past the list's end or
+    // when it could not be read.
+    const PagedRow* row(int position);
+    // Reads the page after the held rows, when `position` is near their end.
+    void readAhead(int position);
+    // Forgets the held rows and the count, keeping the run's first key, so that the next rows
+    // shown are read again from there.
+    void refresh();
+
+    struct Changes {
+        int shift = 0; // rows the held rows moved by (negative: towards the start)
+        bool countChanged = false;
+    };
+    // What changed since the last call, and forgets it.
+    Changes changes();
+    void setListener(std::function<void()> listener) { m_listener = std::move(listener); }
+
+    int firstHeld() const { return m_first; }
+    int heldRows() const { return static_cast<int>(m_rows.size()); }
+
+private:
+    bool holds(int position) const;
+    int end() const { return m_first + heldRows(); }
+    void readAfter();
+    void readBefore();
+    void startAt(int position);
+    void placeAtStart(std::vector<PagedRow> rows);
+    void placeAtEnd(std::vector<PagedRow> rows);
+    void trim(int position);
+    void setCount(int count);
+    void shift(int by);
+    void tell();
+
+    std::unique_ptr<RowSource> m_source;
+    std::vector<PagedRow> m_rows;
+    std::function<void()> m_listener;
+    QVariantList m_refreshKey;
+    int m_pageSize;
+    int m_count = 0;
+    int m_first = 0;
+    bool m_atStart = false;
+    bool m_atEnd = false;
+    bool m_failed = false;
+    Changes m_changes;
+};
+
+} // namespace controls

@@ -1,0 +1,270 @@
+#include "KeysetPages.h"
+
+#include <cmath>
+#include <limits>
+
+namespace data {
+
+namespace {
+
+// Rows sampled to estimate how many rows of a long list pass its conditions.
+constexpr qint64 sampledIds = 10000;
+
+QString where(const QStringList& conditions) {
+    QStringList used;
+    for (const QString& condition : conditions) {
+        if (!condition.isEmpty()) {
+            used.append(QLatin1Char('(') + condition + QLatin1Char(')'));
+        }
+    }
+    return used.isEmpty() ? QString() : QStringLiteral(" WHERE ") + used.join(QStringLiteral(" AND "));
+}
+
+// The first letters after the common beginning of two texts as a number between 0 and 1, so
+// that a text part of the way between them can be made.
+double textValue(const QString& text, qsizetype from) {
+    double value = 0;
+    double scale = 1;
+    for (qsizetype i = from; i < from + 4; ++i) {
+        scale /= 128;
+        const int code = i < text.size() ? std::min<int>(text[i].unicode(), 127) : 0;
+        value += code * scale;
+    }
+    return value;
+}
+
+QString textBetween(QString first, QString last, double fraction) {
+    first = first.toLower();
+    last = last.toLower();
+    qsizetype common = 0;
+    while (common < first.size() && common < last.size() && first[common] == last[common]) {
+        ++common;
+    }
+    double value = textValue(first, common) +
+                   fraction * (textValue(last, common) - textValue(first, common));
+    QString text = first.left(common);
+    for (int i = 0; i < 4; ++i) {
+        value *= 128;
+        const int code = static_cast<int>(std::floor(value));
+        value -= code;
+        if (code < 32) {
+            break;
+        }
+        text.append(QChar(code));
+    }
+    return text;
+}
+
+} // namespace
+
+KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
+    : m_database(database)
+    , m_query(std::move(query))
+    , m_wholeList(wholeList) {
+    countRows();
+}
+
+QString KeysetPages::sortCollation() const {
+    return m_database.backend() == Backend::Postgres ? QStringLiteral(" COLLATE \"C\"")
+                                                     : QStringLiteral(" COLLATE NOCASE");
+}
+
+// The same expression as the indexes that keep the order: letter case ignored, a missing text
+// as an empty one.
+QString KeysetPages::sortExpression() const {
+    const QString text = QStringLiteral("coalesce(%1, '')").arg(m_query.sortColumn);
+    return m_database.backend() == Backend::Postgres
+               ? QStringLiteral("lower(%1)").arg(text) + sortCollation()
+               : text + sortCollation();
+}
+
+QString KeysetPages::idOrder(bool ascending) const {
+    return m_query.id + (ascending ? QString() : QStringLiteral(" DESC"));
+}
+
+void KeysetPages::countRows() {
+    const auto probe = m_database.query(
+        QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
+            .arg(m_query.from, where({m_query.findFilter}))
+            .arg(m_wholeList + 1),
+        m_query.values);
+    const auto ends = m_database.query(
+        QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_query.id, m_query.from));
+    if (!probe || !ends) {
+        m_failed = true;
+        return;
+    }
+    m_firstId = ends->value(0).toLongLong();
+    m_lastId = ends->value(1).toLongLong();
+    if (probe->value(0).toInt() <= m_wholeList) {
+        m_whole = readWhole();
+        m_failed = !m_whole;
+        return;
+    }
+    const qint64 span = m_lastId - m_firstId + 1;
+    if (m_query.testFilter.isEmpty()) {
+        m_count = static_cast<int>(std::min<qint64>(span, std::numeric_limits<int>::max()));
+        return;
+    }
+    // A long filtered list: the share of a run of ids in the middle that passes.
+    const qint64 from = m_firstId + std::max<qint64>(span / 2 - sampledIds / 2, 0);
+    QVariantList values = m_query.values;
+    values << from << from + sampledIds;
+    const auto sample = m_database.query(
+        QStringLiteral("SELECT count(*), sum(CASE WHEN %1 THEN 1 ELSE 0 END) FROM %2 "
+                       "WHERE %3 >= ? AND %3 < ?")
+            .arg(m_query.testFilter, m_query.from, m_query.id),
+        values);
+    if (!sample) {
+        m_failed = true;
+        return;
+    }
+    const double share = sample->value(1).toDouble() / std::max(sample->value(0).toDouble(), 1.0);
+    m_count = static_cast<int>(std::clamp<double>(share * static_cast<double>(span),
+                                                  m_wholeList + 1, span));
+}
+
+std::optional<RecordSet> KeysetPages::readWhole() {
+    const bool bySort = !m_query.sortColumn.isEmpty();
+    const QString query =
+        QStringLiteral("SELECT * FROM (SELECT %1%2 FROM %3%4 LIMIT %5) whole ORDER BY %6id")
+            .arg(m_query.columns,
+                 bySort ? QStringLiteral(", ") + sortExpression() + QStringLiteral(" AS sortkey")
+                        : QString(),
+                 m_query.from, where({m_query.findFilter}))
+            .arg(m_wholeList + 1)
+            .arg(bySort ? QStringLiteral("sortkey") + sortCollation() + QStringLiteral(", ")
+                        : QString());
+    auto rows = m_database.query(query, m_query.values);
+    if (!rows) {
+        return std::nullopt;
+    }
+    m_count = static_cast<int>(rows->count());
+    const qsizetype id = rows->columnIndex(u"id");
+    for (qsizetype row = 0; row < rows->count(); ++row) {
+        m_rowOfId.insert(rows->valueAt(row, id).toLongLong(), row);
+    }
+    return rows;
+}
+
+std::optional<RecordSet> KeysetPages::read(const QVariantList& key, Direction direction,
+                                           int count, bool including) {
+    if (m_failed || count <= 0) {
+        return std::nullopt;
+    }
+    const bool ascending = (direction == Direction::Forward) != m_query.descending;
+    return m_whole ? readFromHeld(key, ascending, count, including)
+                   : readFromList(key, ascending, count, including);
+}
+
+std::optional<RecordSet> KeysetPages::readFromHeld(const QVariantList& key, bool ascending,
+                                                   int count, bool including) {
+    const qsizetype size = m_whole->count();
+    const int step = ascending ? 1 : -1;
+    qsizetype at = ascending ? 0 : size - 1;
+    if (!key.isEmpty()) {
+        const auto found = m_rowOfId.constFind(key.last().toLongLong());
+        if (found == m_rowOfId.constEnd()) {
+            return RecordSet(m_whole->columns(), {});
+        }
+        at = *found + (including ? 0 : step);
+    }
+    const qsizetype width = m_whole->columns().size();
+    QList<QVariant> values;
+    int taken = 0;
+    for (; at >= 0 && at < size && taken < count; at += step, ++taken) {
+        for (qsizetype column = 0; column < width; ++column) {
+            values.append(m_whole->valueAt(at, column));
+        }
+    }
+    return RecordSet(m_whole->columns(), std::move(values));
+}
+
+QString KeysetPages::select(const QString& extra, bool ascending, int count,
+                            bool idOrderOnly) const {
+    const QString order = ascending ? QString() : QStringLiteral(" DESC");
+    const bool bySort = !m_query.sortColumn.isEmpty();
+    return QStringLiteral("SELECT %1%2 FROM %3%4 ORDER BY %5%6 LIMIT %7")
+        .arg(m_query.columns,
+             bySort ? QStringLiteral(", ") + sortExpression() + QStringLiteral(" AS sortkey")
+                    : QString(),
+             m_query.from, where({m_query.testFilter, extra}),
+             bySort && !idOrderOnly ? sortExpression() + order + QStringLiteral(", ") : QString(),
+             idOrder(ascending))
+        .arg(count);
+}
+
+std::optional<RecordSet> KeysetPages::readFromList(const QVariantList& key, bool ascending,
+                                                   int count, bool including) {
+    const QString beyond = ascending ? QStringLiteral(">") : QStringLiteral("<");
+    const QString idTest =
+        m_query.id + QLatin1Char(' ') + beyond + (including ? QStringLiteral("= ?") : QStringLiteral(" ?"));
+    QVariantList values = m_query.values;
+    if (key.isEmpty()) {
+        return m_database.query(select({}, ascending, count), values);
+    }
+    if (m_query.sortColumn.isEmpty()) {
+        values << key.last();
+        return m_database.query(select(idTest, ascending, count), values);
+    }
+    // The rest of the key's own text, then the texts beyond it: each part is one walk along
+    // the order's index from the key (within one text, the index runs in id order).
+    const QString sameText = sortExpression() + QStringLiteral(" = ? AND ") + idTest;
+    const QString laterText = sortExpression() + QLatin1Char(' ') + beyond + QStringLiteral(" ?");
+    values << key.first() << key.last() << m_query.values << key.first();
+    const QString order = ascending ? QString() : QStringLiteral(" DESC");
+    const QString query =
+        QStringLiteral("SELECT * FROM (SELECT * FROM (%1) same UNION ALL SELECT * FROM (%2) later) "
+                       "page ORDER BY sortkey%3%4, id%4 LIMIT %5")
+            .arg(select(sameText, ascending, count, true), select(laterText, ascending, count),
+                 sortCollation(), order)
+            .arg(count);
+    return m_database.query(query, values);
+}
+
+QVariantList KeysetPages::keyOf(const RecordSet& rows, qsizetype row) const {
+    const QVariant id = rows.valueAt(row, u"id");
+    if (m_query.sortColumn.isEmpty()) {
+        return {id};
+    }
+    return {rows.valueAt(row, u"sortkey"), id};
+}
+
+std::optional<QVariantList> KeysetPages::endKey(bool ascending) {
+    std::optional<QVariantList>& known = ascending ? m_firstKey : m_lastKey;
+    if (!known) {
+        const auto rows = m_database.query(select({}, ascending, 1), m_query.values);
+        if (!rows || rows->count() == 0) {
+            return std::nullopt;
+        }
+        known = keyOf(*rows, 0);
+    }
+    return known;
+}
+
+QVariantList KeysetPages::keyNear(double fraction) {
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    if (m_query.descending) {
+        fraction = 1 - fraction;
+    }
+    if (m_whole) {
+        if (m_whole->count() == 0) {
+            return {};
+        }
+        const auto row = static_cast<qsizetype>(
+            std::lround(fraction * static_cast<double>(m_whole->count() - 1)));
+        return keyOf(*m_whole, row);
+    }
+    if (m_query.sortColumn.isEmpty()) {
+        return {m_firstId + static_cast<qint64>(fraction * static_cast<double>(m_lastId - m_firstId))};
+    }
+    const auto first = endKey(true);
+    const auto last = endKey(false);
+    if (!first || !last) {
+        return {};
+    }
+    const qint64 id = m_query.descending ? std::numeric_limits<qint64>::max() : 0;
+    return {textBetween(first->first().toString(), last->first().toString(), fraction), id};
+}
+
+} // namespace data

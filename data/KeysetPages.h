@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Database.h"
+#include "RecordSet.h"
+
+#include <QHash>
+#include <optional>
+
+namespace data {
+
+// A list of rows read a page at a time in a fixed order: by a text (letter case ignored) and
+// then the id, or by the id alone. Every page is found through the key of a row next to it (the
+// text and id of its last or first row), never by counting rows from the start, so the page at
+// the end of a million rows costs what the first one does.
+struct PagedQuery {
+    QString columns; // the select list; the rows carry these columns and "sortkey"
+    QString from;    // the table, with its alias when the columns use one
+    QString id = QStringLiteral("id");
+    // The rows' conditions twice: as the database best finds few matching rows through their
+    // indexes, and as plain tests applied to rows met while walking the list's order. Both
+    // take the same values.
+    QString findFilter;
+    QString testFilter;
+    QVariantList values;
+    QString sortColumn; // a text column to order by first; empty: the id alone
+    bool descending = false;
+};
+
+class KeysetPages final {
+public:
+    // Lists of at most this many rows are read whole at once, through the indexes that find
+    // them fastest, and counted exactly.
+    static constexpr int wholeListRows = 5000;
+
+    // Counts the rows (or, for a long list, estimates them). Failures are reported through the
+    // database's messages; failed() tells.
+    KeysetPages(Database& database, PagedQuery query, int wholeList = wholeListRows);
+
+    bool failed() const { return m_failed; }
+    int count() const { return m_count; }
+    bool counted() const { return m_whole.has_value(); }
+
+    enum class Direction { Forward, Backward };
+    // At most `count` rows after the key in the list's order (from the first when the key is
+    // empty), or before it, nearest first (from the last when it is empty). With `including`,
+    // the key's own row comes first when it is still there.
+    std::optional<RecordSet> read(const QVariantList& key, Direction direction, int count,
+                                  bool including);
+    // The key of a row read.
+    QVariantList keyOf(const RecordSet& rows, qsizetype row) const;
+    // A key about `fraction` of the way through the list.
+    QVariantList keyNear(double fraction);
+
+private:
+    void countRows();
+    std::optional<RecordSet> readWhole();
+    std::optional<RecordSet> readFromList(const QVariantList& key, bool ascending, int count,
+                                          bool including);
+    std::optional<RecordSet> readFromHeld(const QVariantList& key, bool ascending, int count,
+                                          bool including);
+    QString select(const QString& extra, bool ascending, int count,
+                   bool idOrderOnly = false) const;
+    QString sortExpression() const;
+    QString sortCollation() const;
+    QString idOrder(bool ascending) const;
+    std::optional<QVariantList> endKey(bool ascending);
+
+    Database& m_database;
+    PagedQuery m_query;
+    int m_wholeList;
+    bool m_failed = false;
+    int m_count = 0;
+    std::optional<RecordSet> m_whole; // a short list, held whole
+    QHash<qint64, qsizetype> m_rowOfId;
+    std::optional<QVariantList> m_firstKey;
+    std::optional<QVariantList> m_lastKey;
+    qint64 m_firstId = 0;
+    qint64 m_lastId = 0;
+};
+
+} // namespace data

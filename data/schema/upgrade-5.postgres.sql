@@ -1,0 +1,7 @@
+-- Upgrade step 5: the customer list can be ordered by any of its columns without sorting the
+-- whole table: each order (letter case ignored, a missing text as an empty one, then the id)
+-- has its index, walked a page at a time.
+CREATE INDEX customer_lastname_order ON customer ((lower(coalesce(lastname, '')) COLLATE "C"), id);
+CREATE INDEX customer_firstname_order ON customer ((lower(coalesce(firstname, '')) COLLATE "C"), id);
+CREATE INDEX customer_phone1_order ON customer ((lower(coalesce(phone1, '')) COLLATE "C"), id);
+CREATE INDEX customer_address1_order ON customer ((lower(coalesce(address1, '')) COLLATE "C"), id);
