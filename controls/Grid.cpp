@@ -183,11 +183,11 @@ void Grid::setRowCount(int rows) {
     m_model->setRowCount(rows);
 }
 
-void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize) {
+void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int numberColumn) {
     if (m_editing) {
         endEdit(false);
     }
-    m_model->setRowSource(std::move(source), pageSize);
+    m_model->setRowSource(std::move(source), pageSize, numberColumn - 1);
 }
 
 void Grid::refreshRows() {

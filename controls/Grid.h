@@ -83,7 +83,9 @@ public:
     // The rows are read from the source a page at a time as they come into sight, so a list of
     // any length costs the same to show; clear(), setRowCount() or cell writes end it. Cells
     // read this way are read-only, and sort() leaves their order to the source.
-    void setRowSource(std::unique_ptr<RowSource> source, int pageSize = 100);
+    // The cells of numberColumn, when given, show each row's position in the list.
+    void setRowSource(std::unique_ptr<RowSource> source, int pageSize = 100,
+                      int numberColumn = 0);
     bool paged() const;
     // The rows in sight are read again from the source, and its row count asked again.
     void refreshRows();

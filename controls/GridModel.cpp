@@ -287,7 +287,8 @@ void GridModel::sortRows(const QList<SortKey>& keys) {
     }
 }
 
-void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize) {
+void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize,
+                             int numberColumn) {
     if (!m_deferred) {
         beginResetModel();
     }
@@ -298,6 +299,7 @@ void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize) {
     m_rows = 0;
     m_window = std::make_unique<RowWindow>(std::move(source), pageSize);
     m_window->setListener([this] { scheduleSync(); });
+    m_window->setNumberColumn(numberColumn);
     m_shownRows = m_window->count();
     m_window->changes();
     if (!m_deferred) {

@@ -63,7 +63,7 @@ public:
 
     // The rows are read from the source a page at a time as they are shown, in place of the
     // rows written cell by cell; a row count or writes of cells go back to written rows.
-    void setRowSource(std::unique_ptr<RowSource> source, int pageSize);
+    void setRowSource(std::unique_ptr<RowSource> source, int pageSize, int numberColumn = -1);
     bool paged() const { return m_window != nullptr; }
     // The rows shown are read again from the source.
     void refreshRows();

@@ -11,6 +11,40 @@ constexpr int heldPages = 6;
 
 } // namespace
 
+KeysetRows::KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells)
+    : m_pages(std::move(pages))
+    , m_cells(std::move(cells)) {}
+
+std::optional<std::vector<PagedRow>> KeysetRows::read(const QVariantList& key,
+                                                      Direction direction, int count,
+                                                      bool including) {
+    const auto rows = m_pages->read(key,
+                                    direction == Direction::Forward
+                                        ? data::KeysetPages::Direction::Forward
+                                        : data::KeysetPages::Direction::Backward,
+                                    count, including);
+    if (!rows) {
+        return std::nullopt;
+    }
+    std::vector<PagedRow> paged(static_cast<size_t>(rows->count()));
+    for (qsizetype row = 0; row < rows->count(); ++row) {
+        paged[static_cast<size_t>(row)] = {m_pages->keyOf(*rows, row), m_cells(*rows, row)};
+    }
+    return paged;
+}
+
+int KeysetRows::estimatedCount() {
+    return m_pages->count();
+}
+
+QVariantList KeysetRows::keyNear(double fraction) {
+    return m_pages->keyNear(fraction);
+}
+
+void KeysetRows::refresh() {
+    m_pages->recount();
+}
+
 RowWindow::RowWindow(std::unique_ptr<RowSource> source, int pageSize)
     : m_source(std::move(source))
     , m_pageSize(std::max(pageSize, 1))
@@ -43,7 +77,14 @@ const PagedRow* RowWindow::row(int position) {
         trim(position);
         tell();
     }
-    return holds(position) ? &m_rows[static_cast<size_t>(position - m_first)] : nullptr;
+    if (!holds(position)) {
+        return nullptr;
+    }
+    PagedRow& held = m_rows[static_cast<size_t>(position - m_first)];
+    if (m_numberColumn >= 0 && static_cast<size_t>(m_numberColumn) < held.cells.size()) {
+        held.cells[static_cast<size_t>(m_numberColumn)].text = QString::number(position + 1);
+    }
+    return &held;
 }
 
 void RowWindow::readAhead(int position) {
@@ -192,6 +233,7 @@ void RowWindow::refresh() {
     m_failed = false;
     m_atStart = false;
     m_atEnd = false;
+    m_source->refresh();
     setCount(std::max(m_source->estimatedCount(), 0));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Grid.h"
+#include "data/KeysetPages.h"
 
 #include <QVariantList>
 #include <functional>
@@ -32,6 +33,25 @@ public:
     // A key about `fraction` of the way through the list (0 its first row, 1 its last), for a
     // jump to the middle of it; empty when there is no guess.
     virtual QVariantList keyNear(double fraction) = 0;
+    // Forgets whatever it keeps of the rows, so that the next reads see them as they are now.
+    virtual void refresh() {}
+};
+
+// The rows of a query read by key, made into cells by the function given.
+class KeysetRows final : public RowSource {
+public:
+    using Cells = std::function<std::vector<CellData>(const data::RecordSet& rows, qsizetype row)>;
+    KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells);
+
+    std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
+                                              int count, bool including) override;
+    int estimatedCount() override;
+    QVariantList keyNear(double fraction) override;
+    void refresh() override;
+
+private:
+    std::unique_ptr<data::KeysetPages> m_pages;
+    Cells m_cells;
 };
 
 // The rows of a paged list that are held: one run of consecutive rows, read by key next to the
@@ -44,6 +64,8 @@ public:
     RowWindow(std::unique_ptr<RowSource> source, int pageSize);
 
     int count() const { return m_count; }
+    // The cells of this column (0-based) show the row's position, counted from 1.
+    void setNumberColumn(int column) { m_numberColumn = column; }
     // The row at the position (0-based), read when it is not held; null past the list's end or
     // when it could not be read.
     const PagedRow* row(int position);
@@ -82,6 +104,7 @@ private:
     std::function<void()> m_listener;
     QVariantList m_refreshKey;
     int m_pageSize;
+    int m_numberColumn = -1;
     int m_count = 0;
     int m_first = 0;
     bool m_atStart = false;

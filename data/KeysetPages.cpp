@@ -64,6 +64,16 @@ KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
     countRows();
 }
 
+void KeysetPages::recount() {
+    m_failed = false;
+    m_count = 0;
+    m_whole.reset();
+    m_rowOfId.clear();
+    m_firstKey.reset();
+    m_lastKey.reset();
+    countRows();
+}
+
 QString KeysetPages::sortCollation() const {
     return m_database.backend() == Backend::Postgres ? QStringLiteral(" COLLATE \"C\"")
                                                      : QStringLiteral(" COLLATE NOCASE");

@@ -36,6 +36,8 @@ public:
     // database's messages; failed() tells.
     KeysetPages(Database& database, PagedQuery query, int wholeList = wholeListRows);
 
+    // Counts again, and reads a short list again.
+    void recount();
     bool failed() const { return m_failed; }
     int count() const { return m_count; }
     bool counted() const { return m_whole.has_value(); }

@@ -1,6 +1,8 @@
 #include "ShopData.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -201,6 +203,161 @@ bool addProducts(data::Database& database, int count, int openLines) {
         }
     }
     return transaction.commit();
+}
+
+} // namespace bench
+
+namespace bench {
+
+namespace {
+
+// SQL pieces that differ between the back ends: numbers 1..n, a random whole number below n, a
+// random word of a list bound as a JSON array, and a time some seconds after a start.
+class Generator {
+public:
+    explicit Generator(data::Database& database)
+        : m_postgres(database.backend() == data::Backend::Postgres) {}
+
+    QString numbers(int count) const {
+        return m_postgres ? QStringLiteral("(SELECT i FROM generate_series(1, %1) AS g(i)) n")
+                                .arg(count)
+                          : QStringLiteral("(WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT "
+                                           "i + 1 FROM g WHERE i < %1) SELECT i FROM g) n")
+                                .arg(count);
+    }
+    QString below(qint64 n) const {
+        return m_postgres ? QStringLiteral("floor(random() * %1)::bigint").arg(n)
+                          : QStringLiteral("(abs(random()) % %1)").arg(n);
+    }
+    QString word(const QStringList& words, QVariantList& values) const {
+        values << QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(words)).toJson(QJsonDocument::Compact));
+        return m_postgres ? QStringLiteral("(?::jsonb ->> %1::int)").arg(below(words.size()))
+                          : QStringLiteral("json_extract(?, '$[' || %1 || ']')")
+                                .arg(below(words.size()));
+    }
+    QString text(const QString& number) const {
+        return m_postgres ? number + QStringLiteral("::text") : QStringLiteral("CAST(%1 AS TEXT)").arg(number);
+    }
+    QString secondsAfter(const QString& start, const QString& seconds) const {
+        return m_postgres ? QStringLiteral("timestamp '%1' + (%2) * interval '1 second'")
+                                .arg(start, seconds)
+                          : QStringLiteral("datetime('%1', '+' || (%2) || ' seconds')")
+                                .arg(start, seconds);
+    }
+
+private:
+    bool m_postgres;
+};
+
+std::pair<qint64, qint64> idRange(data::Database& database, const QString& table) {
+    const auto rows = database.query(QStringLiteral("SELECT min(id), max(id) FROM ") + table);
+    if (!rows || rows->value(0).isNull()) {
+        return {0, -1};
+    }
+    return {rows->value(0).toLongLong(), rows->value(1).toLongLong()};
+}
+
+bool growCustomers(data::Database& database, const Generator& make, int count) {
+    if (count <= 0) {
+        return true;
+    }
+    QVariantList values;
+    const QString first = make.word(firstNames, values);
+    const QString last = make.word(lastNames, values);
+    const QString area = make.word(areaCodes, values);
+    const QString street = make.word(lastNames, values);
+    const QString city = make.word(cities, values);
+    const QString statement =
+        QStringLiteral("INSERT INTO customer (firstname, lastname, phone1, address1, city, state, "
+                       "zipcode, PreferPhone) SELECT %1, %2, %3 || %4, %5 || ' ' || %6 || ' St', "
+                       "%7, 'TX', %8, 0 FROM %9")
+            .arg(first, last, area, make.text(QStringLiteral("2000000 + ") + make.below(7999999)),
+                 make.text(QStringLiteral("1 + ") + make.below(9998)), street, city,
+                 make.text(QStringLiteral("73301 + ") + make.below(6698)), make.numbers(count));
+    return !database.run(statement, values).failed();
+}
+
+bool growProducts(data::Database& database, const Generator& make, int count) {
+    if (count <= 0) {
+        return true;
+    }
+    QVariantList values;
+    const QString city = make.word(cities, values);
+    const auto [firstId, lastId] = idRange(database, QStringLiteral("product"));
+    const qint64 from = std::max<qint64>(lastId, 0);
+    const QString number = QStringLiteral("(n.i + %1)").arg(from);
+    const QString statement =
+        QStringLiteral("INSERT INTO product (partnumber, barcode, modelnumber, description, "
+                       "price, cost, qoh) SELECT 'P-' || %1, %2, 'M-' || %1, %3 || ' ' || %1 || "
+                       "' item', 5 + %4, 1 + %5, %6 FROM %7")
+            .arg(make.text(number), make.text(QStringLiteral("100000000000 + ") + number),
+                 city, make.below(895), make.below(399), make.below(40), make.numbers(count));
+    Q_UNUSED(firstId);
+    return !database.run(statement, values).failed();
+}
+
+bool growTickets(data::Database& database, const Generator& make, int count) {
+    if (count <= 0) {
+        return true;
+    }
+    const auto [firstCustomer, lastCustomer] = idRange(database, QStringLiteral("customer"));
+    if (lastCustomer < firstCustomer) {
+        return false;
+    }
+    QVariantList values;
+    const QString makeName = make.word(makes, values);
+    const QString model = make.word(models, values);
+    const QString seconds = QStringLiteral("n.i * %1 / %2").arg(3 * 365 * 86400LL).arg(count);
+    const QString sold = make.secondsAfter(QStringLiteral("2024-01-01 08:00:00"), seconds);
+    const QString closed = make.secondsAfter(QStringLiteral("2024-01-01 11:00:00"), seconds);
+    const QString statement =
+        QStringLiteral("INSERT INTO sales (customerid, saledate, status, year, make, model, "
+                       "closedat) SELECT %1 + %2, %3, CASE WHEN n.i % 20 = 0 THEN 'Open' ELSE "
+                       "'Close' END, %4, %5, %6, CASE WHEN n.i % 20 = 0 THEN NULL ELSE %7 END "
+                       "FROM %8")
+            .arg(firstCustomer)
+            .arg(make.below(lastCustomer - firstCustomer + 1), sold,
+                 make.text(QStringLiteral("1998 + ") + make.below(29)), makeName, model, closed,
+                 make.numbers(count));
+    return !database.run(statement, values).failed();
+}
+
+bool growLines(data::Database& database, const Generator& make, int count, int parts) {
+    if (count <= 0) {
+        return true;
+    }
+    const auto [firstTicket, lastTicket] = idRange(database, QStringLiteral("sales"));
+    if (lastTicket < firstTicket) {
+        return false;
+    }
+    QVariantList values;
+    const QString brand = make.word(brands, values);
+    const QString kind = make.word(kinds, values);
+    // Each line's part number is drawn once and written twice, as part and model number.
+    const QString statement =
+        QStringLiteral("INSERT INTO salesitem (salesid, partnumber, modelnumber, description, "
+                       "price, quantity) SELECT ticket, 'P-' || part, 'M-' || part, %1 || ' ' || "
+                       "%2, 5 + %3, 1 + %4 FROM (SELECT %5 + %6 AS ticket, %7 AS part FROM %8) "
+                       "drawn")
+            .arg(brand, kind, make.below(895), make.below(3))
+            .arg(firstTicket)
+            .arg(make.below(lastTicket - firstTicket + 1),
+                 make.text(QStringLiteral("1 + ") + make.below(std::max(parts, 1))),
+                 make.numbers(count));
+    return !database.run(statement, values).failed();
+}
+
+} // namespace
+
+bool growShop(data::Database& database, const ShopSize& size) {
+    const Generator make(database);
+    data::Database::Transaction transaction(database);
+    const bool grown = growCustomers(database, make, size.customers) &&
+                       growProducts(database, make, size.products) &&
+                       growTickets(database, make, size.tickets) &&
+                       growLines(database, make, size.lines, size.products);
+    return grown && transaction.commit();
 }
 
 } // namespace bench

@@ -20,4 +20,16 @@ bool addProducts(data::Database& database, int count, int openLines);
 // descriptions from a car-audio vocabulary).
 bool addTickets(data::Database& database, int count, int lines);
 
+// Grows the shop in the database itself, a statement per table, so that a chain's data (a
+// million customers) is made in seconds: customers with the same names, phones and addresses as
+// addCustomers(), products "P-n" as addProducts() (without open tickets), and tickets with their
+// equipment lines as addTickets().
+struct ShopSize {
+    int customers = 0;
+    int products = 0;
+    int tickets = 0;
+    int lines = 0;
+};
+bool growShop(data::Database& database, const ShopSize& size);
+
 } // namespace bench

@@ -30,7 +30,8 @@ const QColor bannerColour(255, 255, 128);
 // Rows read from the database in the list's order, as many as the grid shows and a page ahead.
 constexpr int pageRows = 100;
 
-std::vector<controls::CellData> cellsOf(const CustomerList& customers, qsizetype i) {
+std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype i) {
+    const CustomerList customers(rows);
     std::vector<controls::CellData> cells(4);
     cells[0].text = data::fieldText(customers.lastName(i));
     cells[0].flags = controls::CellFlag::SingleLineEllipsis;
@@ -41,37 +42,6 @@ std::vector<controls::CellData> cellsOf(const CustomerList& customers, qsizetype
                     data::trimSpaces(data::fieldText(customers.zipCode(i)));
     return cells;
 }
-
-// The customers of one search, as the grid asks for them.
-class CustomerRows final : public controls::RowSource {
-public:
-    explicit CustomerRows(std::unique_ptr<data::KeysetPages> pages)
-        : m_pages(std::move(pages)) {}
-
-    std::optional<std::vector<controls::PagedRow>> read(const QVariantList& key,
-                                                        Direction direction, int count,
-                                                        bool including) override {
-        auto rows = m_pages->read(key,
-                                  direction == Direction::Forward
-                                      ? data::KeysetPages::Direction::Forward
-                                      : data::KeysetPages::Direction::Backward,
-                                  count, including);
-        if (!rows) {
-            return std::nullopt;
-        }
-        std::vector<controls::PagedRow> paged(static_cast<size_t>(rows->count()));
-        const CustomerList customers(*rows);
-        for (qsizetype i = 0; i < rows->count(); ++i) {
-            paged[static_cast<size_t>(i)] = {m_pages->keyOf(*rows, i), cellsOf(customers, i)};
-        }
-        return paged;
-    }
-    int estimatedCount() override { return m_pages->count(); }
-    QVariantList keyNear(double fraction) override { return m_pages->keyNear(fraction); }
-
-private:
-    std::unique_ptr<data::KeysetPages> m_pages;
-};
 
 CustomerOrder orderOfColumn(int column) {
     switch (column) {
@@ -243,7 +213,8 @@ void CustomerSearchPanel::showCustomers(const CustomerFilter& filter) {
     m_shownFilter = filter;
     // The list stays as it was when the search fails; the failure has been shown.
     if (auto pages = m_store.searchPages(filter, m_order, m_descending)) {
-        m_grid->setRowSource(std::make_unique<CustomerRows>(std::move(pages)), pageRows);
+        m_grid->setRowSource(std::make_unique<controls::KeysetRows>(std::move(pages), cellsOf),
+                             pageRows);
     }
 }
 

@@ -90,6 +90,24 @@ std::optional<ProductList> ProductStore::listProducts() {
     return ProductList(std::move(*rows));
 }
 
+// The stock list's columns for a page of products: each product's units on open tickets are
+// looked up through the part-number index, so a page costs the same however long the list is.
+std::unique_ptr<data::KeysetPages> ProductStore::listPages() {
+    data::PagedQuery query;
+    query.columns = QStringLiteral(
+        "p.id AS id, p.modelnumber, p.description, p.qoh AS QOH, COALESCE(p.qoh, 0) - "
+        "COALESCE((SELECT SUM(COALESCE(si.quantity, 0)) FROM salesitem si JOIN sales s ON s.id = "
+        "si.salesid WHERE si.partnumber = p.partnumber AND upper(trim(s.status)) = 'OPEN'), 0) "
+        "AS Available, p.price AS Price");
+    query.from = QStringLiteral("product p");
+    query.id = QStringLiteral("p.id");
+    auto pages = std::make_unique<data::KeysetPages>(m_database, std::move(query));
+    if (pages->failed()) {
+        return nullptr;
+    }
+    return pages;
+}
+
 std::optional<ProductList> ProductStore::listProduct(qint64 id) {
     auto rows = m_database.query(
         QStringLiteral("SELECT id, modelnumber, description, QOH, Available, Price "

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "data/Database.h"
+#include "data/KeysetPages.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace inventory {
@@ -77,6 +79,8 @@ public:
 
     // The whole stock list, in the order the products were added.
     std::optional<ProductList> listProducts();
+    // The same list, read a page at a time; nothing when it could not be read (and was told).
+    std::unique_ptr<data::KeysetPages> listPages();
     // The stock-list row of one product (none when it is gone).
     std::optional<ProductList> listProduct(qint64 id);
     std::optional<Product> readProduct(qint64 id);

@@ -6,6 +6,7 @@
 #include "controls/Grid.h"
 #include "controls/Icons.h"
 #include "controls/Look.h"
+#include "controls/PagedRows.h"
 #include "controls/RemoveCell.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
@@ -32,6 +33,26 @@ using data::trimSpaces;
 namespace {
 
 constexpr int removeColumn = 7;
+constexpr int pageRows = 100;
+
+// A stock-list row; the first cell's text is the row's number, given by the grid.
+std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype at) {
+    const ProductList products(rows);
+    std::vector<controls::CellData> cells(removeColumn);
+    cells[0].flags = CellFlag::SingleLineEllipsis;
+    cells[0].itemData = products.id(at);
+    cells[1].text = fieldText(products.modelNumber(at));
+    cells[2].text = fieldText(products.description(at));
+    cells[2].flags = CellFlag::WordWrapEllipsis;
+    cells[3].text = fieldText(products.onHand(at));
+    cells[4].text = fieldText(products.available(at));
+    cells[5].text = fieldText(products.price(at));
+    controls::CellData& remove = cells[removeColumn - 1];
+    remove.text = QStringLiteral("Remove");
+    remove.flags = CellFlag::AlignCenter;
+    remove.fore = QColor(255, 0, 0);
+    return cells;
+}
 
 QWidget* pane(const char* name, const QColor& colour) {
     auto* made = new QWidget;
@@ -236,50 +257,17 @@ void InventoryWindow::buildDetailPane() {
 }
 
 void InventoryWindow::loadProductList() {
-    const auto products = m_store.listProducts();
-    m_grid->setRedraw(false);
-    m_grid->clear();
-    m_rowOfProduct.clear();
-    // A list that could not be read stays empty; the failure has been shown.
-    const qsizetype count = products ? products->size() : 0;
-    m_grid->setRowCount(static_cast<int>(count));
-    m_rowOfProduct.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const int row = static_cast<int>(i) + 1;
-        showListRow(row, *products, i);
-        m_rowOfProduct.insert(products->id(i), row);
+    // A list that could not be read stays as it was; the failure has been shown.
+    if (auto pages = m_store.listPages()) {
+        m_grid->setRowSource(std::make_unique<controls::KeysetRows>(std::move(pages), cellsOf),
+                             pageRows, 1);
     }
-    m_grid->setRedraw(true);
 }
 
-void InventoryWindow::showListRow(int row, const ProductList& products, qsizetype at) {
-    controls::CellData first;
-    first.text = QString::number(row);
-    first.flags = CellFlag::SingleLineEllipsis;
-    first.itemData = products.id(at);
-    m_grid->setCell(row, 1, first);
-    m_grid->setCellText(row, 2, fieldText(products.modelNumber(at)));
-    m_grid->setCellText(row, 3, fieldText(products.description(at)), CellFlag::WordWrapEllipsis);
-    m_grid->setCellText(row, 4, fieldText(products.onHand(at)));
-    m_grid->setCellText(row, 5, fieldText(products.available(at)));
-    m_grid->setCellText(row, 6, fieldText(products.price(at)));
-    controls::CellData remove;
-    remove.text = QStringLiteral("Remove");
-    remove.flags = CellFlag::AlignCenter;
-    remove.fore = QColor(255, 0, 0);
-    m_grid->setCell(row, removeColumn, remove);
-}
-
-// After a change of a listed field only the product's own row is read again: the list keeps
-// its order, so the rest of it is as it was.
-void InventoryWindow::refreshListRow(qint64 productId) {
-    const int row = m_rowOfProduct.value(productId);
-    if (row == 0) {
-        return;
-    }
-    if (const auto product = m_store.listProduct(productId); product && product->size() == 1) {
-        showListRow(row, *product, 0);
-    }
+// After a change of a listed field the rows in sight are read again: the list keeps its order,
+// so the rest of it is as it was.
+void InventoryWindow::refreshListRow(qint64) {
+    m_grid->refreshRows();
 }
 
 void InventoryWindow::loadProduct(qint64 productId) {
@@ -340,9 +328,8 @@ void InventoryWindow::newItem() {
     }
     loadProductList();
     loadProduct(*id);
-    if (const int row = m_rowOfProduct.value(*id); row > 0) {
-        m_grid->setSelectedCell(row, 1);
-    }
+    // The newest product is the last row.
+    m_grid->setSelectedCell(m_grid->rowCount(), 1);
     m_boxes[static_cast<size_t>(ProductField::Category)]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -48,7 +48,6 @@ private:
     QLineEdit* addField(ProductField field, const char* name, const QString& caption, int row,
                         int column);
     void fieldChanged(ProductField field, const QString& text);
-    void showListRow(int row, const ProductList& products, qsizetype at);
     void refreshListRow(qint64 productId);
     void newItem();
     void removeProduct(qint64 productId);
@@ -65,7 +64,6 @@ private:
     QPrinter* m_printer = nullptr;
     qint64 m_currentProductId = 0;
     bool m_loading = false;
-    QHash<qint64, int> m_rowOfProduct;
 
     controls::Splitter* m_splitter = nullptr;
     QWidget* m_listPane = nullptr;
