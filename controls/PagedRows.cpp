@@ -109,8 +109,17 @@ void RowWindow::readAfter() {
         m_atEnd = true;
         setCount(end());
     } else if (end() >= m_count) {
-        // More rows than estimated: there is at least a page more to scroll to.
-        setCount(end() + m_pageSize);
+        // The rows reach the count: the next page tells whether the list ends here.
+        auto more =
+            m_source->read(m_rows.back().key, RowSource::Direction::Forward, m_pageSize, false);
+        if (!more) {
+            m_failed = true;
+            return;
+        }
+        const bool ends = static_cast<int>(more->size()) < m_pageSize;
+        std::move(more->begin(), more->end(), std::back_inserter(m_rows));
+        m_atEnd = ends;
+        setCount(ends ? end() : end() + m_pageSize);
     }
 }
 

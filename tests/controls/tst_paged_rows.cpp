@@ -1,0 +1,161 @@
+#include "controls/Grid.h"
+#include "controls/PagedRows.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using controls::PagedRow;
+using controls::RowSource;
+using controls::RowWindow;
+
+namespace {
+
+// A list of the numbers 1..size (each row's key and text), whose count and jump keys may be
+// guessed wrong on purpose, and which counts the rows it was asked for.
+class NumberSource final : public RowSource {
+public:
+    NumberSource(int size, int guessedCount, double jumpError = 0)
+        : m_size(size)
+        , m_guessedCount(guessedCount)
+        , m_jumpError(jumpError) {}
+
+    std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
+                                              int count, bool including) override {
+        ++reads;
+        std::vector<PagedRow> rows;
+        const bool forward = direction == Direction::Forward;
+        int next = forward ? 1 : m_size;
+        if (!key.isEmpty()) {
+            next = key.first().toInt() + (including ? 0 : (forward ? 1 : -1));
+        }
+        for (; next >= 1 && next <= m_size && static_cast<int>(rows.size()) < count;
+             next += forward ? 1 : -1) {
+            controls::CellData cell;
+            cell.text = QString::number(next);
+            rows.push_back({{next}, {cell}});
+        }
+        return rows;
+    }
+    int estimatedCount() override { return m_guessedCount; }
+    QVariantList keyNear(double fraction) override {
+        return {std::clamp(1 + static_cast<int>((fraction + m_jumpError) * (m_size - 1)), 1,
+                           m_size)};
+    }
+
+    int reads = 0;
+
+private:
+    int m_size;
+    int m_guessedCount;
+    double m_jumpError;
+};
+
+int numberAt(RowWindow& window, int position) {
+    const PagedRow* row = window.row(position);
+    return row ? row->key.first().toInt() : 0;
+}
+
+} // namespace
+
+// The grid's paged rows: reading by key next to the rows held, bounded memory, and positions
+// put right where an estimate was wrong.
+class PagedRowsTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void walksEveryRowInOrderHoldingAFewPages_data();
+    void walksEveryRowInOrderHoldingAFewPages();
+    void readsTheEndFromTheEnd();
+    void putsAJumpRightWhenItReachesTheStart();
+    void gridShowsAPagedListAndFollowsItsCorrections();
+};
+
+void PagedRowsTest::walksEveryRowInOrderHoldingAFewPages_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("guessed");
+    QTest::newRow("counted") << 2500 << 2500;
+    QTest::newRow("estimated too many") << 2500 << 4000;
+    QTest::newRow("estimated too few") << 2500 << 900;
+    QTest::newRow("shorter than a page") << 7 << 7;
+    QTest::newRow("empty") << 0 << 0;
+}
+
+void PagedRowsTest::walksEveryRowInOrderHoldingAFewPages() {
+    QFETCH(int, size);
+    QFETCH(int, guessed);
+    auto source = std::make_unique<NumberSource>(size, guessed);
+    NumberSource& numbers = *source;
+    RowWindow window(std::move(source), 100);
+    int position = 0;
+    // A count guessed too high is found out when the rows run out.
+    for (; position < window.count() && numberAt(window, position) != 0; ++position) {
+        QCOMPARE(numberAt(window, position), position + 1);
+        QVERIFY(window.heldRows() <= 700);
+    }
+    QCOMPARE(window.count(), size);
+    QCOMPARE(position, size);
+    QVERIFY(numbers.reads <= size / 100 + 2);
+    // Back to the start, reading backwards from the rows held.
+    for (position = size - 1; position >= 0; --position) {
+        QCOMPARE(numberAt(window, position), position + 1);
+    }
+}
+
+void PagedRowsTest::readsTheEndFromTheEnd() {
+    auto source = std::make_unique<NumberSource>(1'000'000, 1'000'000);
+    NumberSource& numbers = *source;
+    RowWindow window(std::move(source), 100);
+    QCOMPARE(numberAt(window, 999'999), 1'000'000);
+    QCOMPARE(numberAt(window, 999'950), 999'951);
+    QCOMPARE(numbers.reads, 1);
+    QCOMPARE(numberAt(window, 0), 1);
+    QCOMPARE(numbers.reads, 2);
+}
+
+void PagedRowsTest::putsAJumpRightWhenItReachesTheStart() {
+    // The jump lands 2% of the list early: row 5,000 shows number 3,001.
+    RowWindow window(std::make_unique<NumberSource>(100'000, 100'000, -0.02), 100);
+    const int landed = numberAt(window, 5000);
+    QVERIFY(landed > 2900 && landed < 3100);
+    int position = 5000;
+    while (numberAt(window, position) != 1 && position > 0) {
+        --position;
+    }
+    // The row above the first is asked for, as a view scrolling up does.
+    numberAt(window, position - 1);
+    // Reaching the real start moved the rows so that number 1 is at the top.
+    const RowWindow::Changes changes = window.changes();
+    QVERIFY2(changes.shift < 0, qPrintable(QString::number(changes.shift)));
+    QCOMPARE(numberAt(window, 0), 1);
+    QCOMPARE(numberAt(window, 550), 551);
+    QCOMPARE(window.count(), 100'000 + changes.shift);
+}
+
+void PagedRowsTest::gridShowsAPagedListAndFollowsItsCorrections() {
+    controls::Grid grid;
+    grid.addColumn(QStringLiteral("n"), QStringLiteral("Number"), Qt::AlignLeft, -1, 100);
+    grid.setRowHeight(20);
+    grid.resize(200, 400);
+    grid.show();
+    grid.setRowSource(std::make_unique<NumberSource>(50'000, 60'000), 100);
+    QCOMPARE(grid.rowCount(), 60'000);
+    QCOMPARE(grid.cellText(1, 1), QStringLiteral("1"));
+    grid.scrollToBottom();
+    grid.repaint();
+    QCOMPARE(grid.cellText(60'000, 1), QStringLiteral("50000"));
+    // Scrolling up from the end reaches the start 10,000 rows early; the list then shrinks to
+    // its real length and the rows in sight stay in sight.
+    QScrollBar* bar = grid.verticalScrollBar();
+    while (bar->value() > 0) {
+        bar->setValue(bar->value() - 20);
+        grid.repaint();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(grid.rowCount(), 50'000);
+    QCOMPARE(grid.cellText(1, 1), QStringLiteral("1"));
+    QCOMPARE(grid.cellText(50'000, 1), QStringLiteral("50000"));
+}
+
+QTEST_MAIN(PagedRowsTest)
+#include "tst_paged_rows.moc"
