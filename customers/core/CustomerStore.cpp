@@ -134,7 +134,7 @@ std::optional<CustomerList> CustomerStore::search(const CustomerFilter& filter) 
 
 std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilter& filter,
                                                               CustomerOrder order,
-                                                              bool descending) {
+                                                              bool descending, int wholeList) {
     FilterConditions conditions = conditionsOf(filter, data::SqlDialect(m_database.backend()));
     if (!m_database.checkConnection()) {
         return nullptr; // the connection failure has been shown
@@ -147,7 +147,7 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
     query.values = std::move(conditions.values);
     query.sortColumn = orderColumn(order);
     query.descending = descending;
-    auto pages = std::make_unique<data::KeysetPages>(m_database, std::move(query));
+    auto pages = std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
     if (pages->failed()) {
         return nullptr;
     }

@@ -80,8 +80,9 @@ public:
     std::optional<CustomerList> search(const CustomerFilter& filter);
     // The same customers, read a page at a time in the order asked for; nothing when the
     // search failed (and was reported).
-    std::unique_ptr<data::KeysetPages> searchPages(const CustomerFilter& filter,
-                                                   CustomerOrder order, bool descending);
+    std::unique_ptr<data::KeysetPages>
+    searchPages(const CustomerFilter& filter, CustomerOrder order, bool descending,
+                int wholeList = data::KeysetPages::wholeListRows);
     // Nothing when it could not be read; found = false for an unknown id.
     std::optional<Customer> readCustomer(qint64 id);
     // A new customer named "enter name", ready for the clerk to fill in.

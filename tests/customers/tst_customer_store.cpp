@@ -19,6 +19,8 @@ private Q_SLOTS:
     void cleanup();
     void searchesByPrefixes_data();
     void searchesByPrefixes();
+    void pagesThroughEveryOrderByKey_data();
+    void pagesThroughEveryOrderByKey();
     void readsWhatWasSaved();
     void readsAnUnknownCustomerAsNotFound();
     void refusesOverLongValuesAndKeepsTheRow();
@@ -108,6 +110,81 @@ void CustomerStoreTest::searchesByPrefixes() {
         QVERIFY(found->id(row) > 0);
     }
     QCOMPARE(names, expected);
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+namespace {
+
+using Direction = data::KeysetPages::Direction;
+
+// The ids of a list read page by page, each page after (or before) the last row of the one
+// before; and whether a key read with `including` starts at its own row every time.
+QList<qint64> walk(data::KeysetPages& pages, Direction direction) {
+    QList<qint64> ids;
+    QVariantList key;
+    for (int page = 0; page < 100; ++page) {
+        const auto rows = pages.read(key, direction, 4, false);
+        if (!rows || rows->count() == 0) {
+            break;
+        }
+        for (qsizetype row = 0; row < rows->count(); ++row) {
+            ids.append(rows->valueAt(row, u"id").toLongLong());
+            const auto again = pages.read(pages.keyOf(*rows, row), direction, 1, true);
+            if (!again || again->valueAt(0, u"id") != rows->valueAt(row, u"id")) {
+                return {};
+            }
+        }
+        key = pages.keyOf(*rows, rows->count() - 1);
+    }
+    return ids;
+}
+
+} // namespace
+
+void CustomerStoreTest::pagesThroughEveryOrderByKey_data() {
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QString>("lastName");
+    using customers::CustomerOrder;
+    QTest::newRow("as added") << int(CustomerOrder::Added) << false << "";
+    QTest::newRow("last name") << int(CustomerOrder::LastName) << false << "";
+    QTest::newRow("last name, descending") << int(CustomerOrder::LastName) << true << "";
+    QTest::newRow("first name, filtered") << int(CustomerOrder::FirstName) << false << "g";
+    QTest::newRow("phone, descending") << int(CustomerOrder::Phone) << true << "";
+    QTest::newRow("address") << int(CustomerOrder::Address) << false << "";
+}
+
+// A long list walked by key gives the same rows as a short one sorted in one query, both ways,
+// with letter case ignored, repeated and missing texts, and ties kept in the order added.
+void CustomerStoreTest::pagesThroughEveryOrderByKey() {
+    QFETCH(int, order);
+    QFETCH(bool, descending);
+    QFETCH(QString, lastName);
+    testsupport::ShopFixture shop(db());
+    shop.searchCustomers();
+    for (const char* name : {"garcia", "GARCIA", "Garcia", "Zed", "", "Émile"}) {
+        shop.customer(QString::fromUtf8(name), QStringLiteral("Gil"), QStringLiteral("512"));
+    }
+    QVERIFY(!db().run("INSERT INTO customer (lastname) VALUES (NULL)").failed());
+    const CustomerFilter filter{lastName, {}, {}};
+    const auto chosen = static_cast<customers::CustomerOrder>(order);
+    auto whole = m_store->searchPages(filter, chosen, descending, 1000);
+    auto paged = m_store->searchPages(filter, chosen, descending, 3);
+    QVERIFY(whole && paged);
+    QVERIFY(whole->counted());
+    QVERIFY(!paged->counted());
+    const QList<qint64> expected = walk(*whole, Direction::Forward);
+    QCOMPARE(expected.size(), whole->count());
+    QVERIFY(expected.size() > 4);
+    QCOMPARE(walk(*paged, Direction::Forward), expected);
+    QList<qint64> backwards = walk(*paged, Direction::Backward);
+    std::reverse(backwards.begin(), backwards.end());
+    QCOMPARE(backwards, expected);
+    if (chosen == customers::CustomerOrder::LastName && !descending) {
+        const auto first = db().query("SELECT lastname FROM customer WHERE id = ?",
+                                      {expected.first()});
+        QVERIFY(first->value(0).toString().isEmpty()); // missing and empty names come first
+    }
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
