@@ -84,8 +84,7 @@ public:
     // any length costs the same to show; clear(), setRowCount() or cell writes end it. Cells
     // read this way are read-only, and sort() leaves their order to the source.
     // The cells of numberColumn, when given, show each row's position in the list.
-    void setRowSource(std::unique_ptr<RowSource> source, int pageSize = 100,
-                      int numberColumn = 0);
+    void setRowSource(std::unique_ptr<RowSource> source, int pageSize = 100, int numberColumn = 0);
     bool paged() const;
     // The rows in sight are read again from the source, and its row count asked again.
     void refreshRows();

@@ -287,8 +287,7 @@ void GridModel::sortRows(const QList<SortKey>& keys) {
     }
 }
 
-void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize,
-                             int numberColumn) {
+void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int numberColumn) {
     if (!m_deferred) {
         beginResetModel();
     }
@@ -337,7 +336,8 @@ void GridModel::scheduleSync() const {
     }
     m_syncScheduled = true;
     auto* self = const_cast<GridModel*>(this);
-    QMetaObject::invokeMethod(self, [self] { self->syncWithWindow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        self, [self] { self->syncWithWindow(); }, Qt::QueuedConnection);
 }
 
 void GridModel::syncWithWindow() {

@@ -15,14 +15,13 @@ KeysetRows::KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells)
     : m_pages(std::move(pages))
     , m_cells(std::move(cells)) {}
 
-std::optional<std::vector<PagedRow>> KeysetRows::read(const QVariantList& key,
-                                                      Direction direction, int count,
-                                                      bool including) {
-    const auto rows = m_pages->read(key,
-                                    direction == Direction::Forward
-                                        ? data::KeysetPages::Direction::Forward
-                                        : data::KeysetPages::Direction::Backward,
-                                    count, including);
+std::optional<std::vector<PagedRow>> KeysetRows::read(const QVariantList& key, Direction direction,
+                                                      int count, bool including) {
+    const auto rows =
+        m_pages->read(key,
+                      direction == Direction::Forward ? data::KeysetPages::Direction::Forward
+                                                      : data::KeysetPages::Direction::Backward,
+                      count, including);
     if (!rows) {
         return std::nullopt;
     }
@@ -59,10 +58,10 @@ const PagedRow* RowWindow::row(int position) {
         return nullptr;
     }
     if (!holds(position) && !m_failed) {
-        const bool afterRun = !m_rows.empty() && position >= end() &&
-                              position < end() + m_pageSize && !m_atEnd;
-        const bool beforeRun = !m_rows.empty() && position < m_first &&
-                               position >= m_first - m_pageSize && !m_atStart;
+        const bool afterRun =
+            !m_rows.empty() && position >= end() && position < end() + m_pageSize && !m_atEnd;
+        const bool beforeRun =
+            !m_rows.empty() && position < m_first && position >= m_first - m_pageSize && !m_atStart;
         if (afterRun) {
             while (position >= end() && !m_atEnd && !m_failed) {
                 readAfter();

@@ -17,7 +17,8 @@ QString where(const QStringList& conditions) {
             used.append(QLatin1Char('(') + condition + QLatin1Char(')'));
         }
     }
-    return used.isEmpty() ? QString() : QStringLiteral(" WHERE ") + used.join(QStringLiteral(" AND "));
+    return used.isEmpty() ? QString()
+                          : QStringLiteral(" WHERE ") + used.join(QStringLiteral(" AND "));
 }
 
 // The first letters after the common beginning of two texts as a number between 0 and 1, so
@@ -40,8 +41,8 @@ QString textBetween(QString first, QString last, double fraction) {
     while (common < first.size() && common < last.size() && first[common] == last[common]) {
         ++common;
     }
-    double value = textValue(first, common) +
-                   fraction * (textValue(last, common) - textValue(first, common));
+    double value =
+        textValue(first, common) + fraction * (textValue(last, common) - textValue(first, common));
     QString text = first.left(common);
     for (int i = 0; i < 4; ++i) {
         value *= 128;
@@ -98,8 +99,10 @@ void KeysetPages::countRows() {
             .arg(m_query.from, where({m_query.findFilter}))
             .arg(m_wholeList + 1),
         m_query.values);
-    const auto ends = m_database.query(
-        QStringLiteral("SELECT min(%1), max(%1) FROM %2").arg(m_query.id, m_query.from));
+    // Each end on its own, so that each is one step along the primary key.
+    const auto ends =
+        m_database.query(QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)")
+                             .arg(m_query.id, m_query.from));
     if (!probe || !ends) {
         m_failed = true;
         return;
@@ -130,8 +133,8 @@ void KeysetPages::countRows() {
         return;
     }
     const double share = sample->value(1).toDouble() / std::max(sample->value(0).toDouble(), 1.0);
-    m_count = static_cast<int>(std::clamp<double>(share * static_cast<double>(span),
-                                                  m_wholeList + 1, span));
+    m_count = static_cast<int>(
+        std::clamp<double>(share * static_cast<double>(span), m_wholeList + 1, span));
 }
 
 std::optional<RecordSet> KeysetPages::readWhole() {
@@ -157,8 +160,8 @@ std::optional<RecordSet> KeysetPages::readWhole() {
     return rows;
 }
 
-std::optional<RecordSet> KeysetPages::read(const QVariantList& key, Direction direction,
-                                           int count, bool including) {
+std::optional<RecordSet> KeysetPages::read(const QVariantList& key, Direction direction, int count,
+                                           bool including) {
     if (m_failed || count <= 0) {
         return std::nullopt;
     }
@@ -207,8 +210,8 @@ QString KeysetPages::select(const QString& extra, bool ascending, int count,
 std::optional<RecordSet> KeysetPages::readFromList(const QVariantList& key, bool ascending,
                                                    int count, bool including) {
     const QString beyond = ascending ? QStringLiteral(">") : QStringLiteral("<");
-    const QString idTest =
-        m_query.id + QLatin1Char(' ') + beyond + (including ? QStringLiteral("= ?") : QStringLiteral(" ?"));
+    const QString idTest = m_query.id + QLatin1Char(' ') + beyond +
+                           (including ? QStringLiteral("= ?") : QStringLiteral(" ?"));
     QVariantList values = m_query.values;
     if (key.isEmpty()) {
         return m_database.query(select({}, ascending, count), values);
@@ -266,7 +269,8 @@ QVariantList KeysetPages::keyNear(double fraction) {
         return keyOf(*m_whole, row);
     }
     if (m_query.sortColumn.isEmpty()) {
-        return {m_firstId + static_cast<qint64>(fraction * static_cast<double>(m_lastId - m_firstId))};
+        return {m_firstId +
+                static_cast<qint64>(fraction * static_cast<double>(m_lastId - m_firstId))};
     }
     const auto first = endKey(true);
     const auto last = endKey(false);

@@ -60,8 +60,7 @@ private:
                                           bool including);
     std::optional<RecordSet> readFromHeld(const QVariantList& key, bool ascending, int count,
                                           bool including);
-    QString select(const QString& extra, bool ascending, int count,
-                   bool idOrderOnly = false) const;
+    QString select(const QString& extra, bool ascending, int count, bool idOrderOnly = false) const;
     QString sortExpression() const;
     QString sortCollation() const;
     QString idOrder(bool ascending) const;

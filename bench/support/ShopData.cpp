@@ -219,11 +219,11 @@ public:
         : m_postgres(database.backend() == data::Backend::Postgres) {}
 
     QString numbers(int count) const {
-        return m_postgres ? QStringLiteral("(SELECT i FROM generate_series(1, %1) AS g(i)) n")
-                                .arg(count)
-                          : QStringLiteral("(WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT "
-                                           "i + 1 FROM g WHERE i < %1) SELECT i FROM g) n")
-                                .arg(count);
+        return m_postgres
+                   ? QStringLiteral("(SELECT i FROM generate_series(1, %1) AS g(i)) n").arg(count)
+                   : QStringLiteral("(WITH RECURSIVE g(i) AS (SELECT 1 UNION ALL SELECT "
+                                    "i + 1 FROM g WHERE i < %1) SELECT i FROM g) n")
+                         .arg(count);
     }
     QString below(qint64 n) const {
         return m_postgres ? QStringLiteral("floor(random() * %1)::bigint").arg(n)
@@ -232,12 +232,13 @@ public:
     QString word(const QStringList& words, QVariantList& values) const {
         values << QString::fromUtf8(
             QJsonDocument(QJsonArray::fromStringList(words)).toJson(QJsonDocument::Compact));
-        return m_postgres ? QStringLiteral("(?::jsonb ->> %1::int)").arg(below(words.size()))
-                          : QStringLiteral("json_extract(?, '$[' || %1 || ']')")
-                                .arg(below(words.size()));
+        return m_postgres
+                   ? QStringLiteral("(?::jsonb ->> %1::int)").arg(below(words.size()))
+                   : QStringLiteral("json_extract(?, '$[' || %1 || ']')").arg(below(words.size()));
     }
     QString text(const QString& number) const {
-        return m_postgres ? number + QStringLiteral("::text") : QStringLiteral("CAST(%1 AS TEXT)").arg(number);
+        return m_postgres ? QStringLiteral("(%1)::text").arg(number)
+                          : QStringLiteral("CAST(%1 AS TEXT)").arg(number);
     }
     QString secondsAfter(const QString& start, const QString& seconds) const {
         return m_postgres ? QStringLiteral("timestamp '%1' + (%2) * interval '1 second'")
@@ -291,8 +292,8 @@ bool growProducts(data::Database& database, const Generator& make, int count) {
         QStringLiteral("INSERT INTO product (partnumber, barcode, modelnumber, description, "
                        "price, cost, qoh) SELECT 'P-' || %1, %2, 'M-' || %1, %3 || ' ' || %1 || "
                        "' item', 5 + %4, 1 + %5, %6 FROM %7")
-            .arg(make.text(number), make.text(QStringLiteral("100000000000 + ") + number),
-                 city, make.below(895), make.below(399), make.below(40), make.numbers(count));
+            .arg(make.text(number), make.text(QStringLiteral("100000000000 + ") + number), city,
+                 make.below(895), make.below(399), make.below(40), make.numbers(count));
     Q_UNUSED(firstId);
     return !database.run(statement, values).failed();
 }

@@ -133,8 +133,8 @@ std::optional<CustomerList> CustomerStore::search(const CustomerFilter& filter) 
 }
 
 std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilter& filter,
-                                                              CustomerOrder order,
-                                                              bool descending, int wholeList) {
+                                                              CustomerOrder order, bool descending,
+                                                              int wholeList) {
     FilterConditions conditions = conditionsOf(filter, data::SqlDialect(m_database.backend()));
     if (!m_database.checkConnection()) {
         return nullptr; // the connection failure has been shown

@@ -39,8 +39,8 @@ public:
     }
     int estimatedCount() override { return m_guessedCount; }
     QVariantList keyNear(double fraction) override {
-        return {std::clamp(1 + static_cast<int>((fraction + m_jumpError) * (m_size - 1)), 1,
-                           m_size)};
+        return {
+            std::clamp(1 + static_cast<int>((fraction + m_jumpError) * (m_size - 1)), 1, m_size)};
     }
 
     int reads = 0;

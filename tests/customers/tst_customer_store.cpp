@@ -181,8 +181,8 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     std::reverse(backwards.begin(), backwards.end());
     QCOMPARE(backwards, expected);
     if (chosen == customers::CustomerOrder::LastName && !descending) {
-        const auto first = db().query("SELECT lastname FROM customer WHERE id = ?",
-                                      {expected.first()});
+        const auto first =
+            db().query("SELECT lastname FROM customer WHERE id = ?", {expected.first()});
         QVERIFY(first->value(0).toString().isEmpty()); // missing and empty names come first
     }
     QVERIFY(m_test->messages.shown.isEmpty());

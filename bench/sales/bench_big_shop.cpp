@@ -1,0 +1,191 @@
+// A chain's shop: 1,000,000 customers, 500,000 products, 300,000 tickets and 2,000,000 lines.
+// The first screen of the customer list after a keystroke, scrolling the lists to their ends,
+// the inventory and history windows, start-up, a ticket reload and a scan, and the memory the
+// program holds after browsing all three lists.
+
+#include "controls/Grid.h"
+#include "customers/gui/CustomerSearchPanel.h"
+#include "inventory/gui/InventoryWindow.h"
+#include "sales/gui/HistoryWindow.h"
+#include "sales/gui/SalesWindow.h"
+#include "sales/gui/TicketView.h"
+#include "support/Backends.h"
+#include "support/ShopData.h"
+#include "support/Timing.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+constexpr bench::ShopSize chain{1'000'000, 500'000, 300'000, 2'000'000};
+
+// The process's resident memory: all of it, and the part that is its own (not pages of the
+// database file mapped by SQLite, which the system can drop and read again).
+QString residentMemory() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QString text = QString::fromLatin1(status.readAll());
+    const auto megabytes = [&text](const char* field) {
+        const auto match =
+            QRegularExpression(QLatin1String(field) + QStringLiteral(":\\s+(\\d+)")).match(text);
+        return QString::number(match.captured(1).toDouble() / 1024, 'f', 1);
+    };
+    return megabytes("VmRSS") + QStringLiteral(" MB (own ") + megabytes("RssAnon") +
+           QStringLiteral(" MB)");
+}
+
+void paint(QWidget& widget) {
+    widget.repaint();
+    QCoreApplication::processEvents();
+}
+
+// Scrolls the grid a screen at a time from its top through `screens` screens (all of them when
+// 0), painting each; gives the steps' times.
+bench::Timing scrollThrough(controls::Grid& grid, int screens) {
+    QScrollBar* bar = grid.verticalScrollBar();
+    bar->setValue(0);
+    paint(grid);
+    int steps = 0;
+    return bench::measure(screens > 0 ? screens : 1 + bar->maximum() / bar->pageStep(), [&] {
+        bar->setValue(bar->value() + bar->pageStep());
+        paint(grid);
+        ++steps;
+    });
+}
+
+void customerSearch(data::Database& database, data::Messages& messages, const QString& name) {
+    customers::CustomerSearchPanel panel(database, messages);
+    panel.resize(900, 700);
+    panel.show();
+    auto* box = panel.findChild<QLineEdit*>("Text1");
+    auto* grid = panel.findChild<controls::Grid*>("vbalGrid1");
+    // Each keystroke: the box held all but its last letter (or "S" before the empty filter).
+    for (const QString typed : {"", "S", "Sm", "Smith", "Z"}) {
+        const auto keystroke = [&] {
+            box->blockSignals(true);
+            box->setText(typed.isEmpty() ? QStringLiteral("S") : typed.chopped(1));
+            box->blockSignals(false);
+            if (typed.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(box, typed.back().toLatin1());
+            }
+            paint(*grid);
+        };
+        bench::report(name + ": keystroke to first screen, \"" + typed + "\"",
+                      bench::measure(21, keystroke),
+                      QStringLiteral("%1 rows").arg(grid->rowCount()));
+    }
+    box->setText(QStringLiteral("Smith"));
+    bench::report(name + ": scroll every \"Smith\" a screen at a time", scrollThrough(*grid, 0),
+                  QStringLiteral("%1 rows").arg(grid->rowCount()));
+    box->setText(QStringLiteral("S"));
+    bench::report(name + ": scroll 500 screens of \"S\"", scrollThrough(*grid, 500));
+    box->clear();
+    bench::report(name + ": every customer, jump to the end", bench::measure(11, [&] {
+                      grid->scrollToTop();
+                      paint(*grid);
+                      grid->scrollToBottom();
+                      paint(*grid);
+                  }));
+    bench::report(name + ": every customer, drag to the middle", bench::measure(11, [&] {
+                      QScrollBar* bar = grid->verticalScrollBar();
+                      bar->setValue(bar->maximum() / 2 + bar->value() % 1000);
+                      paint(*grid);
+                  }));
+    grid->setSelectedCell(1, 1);
+    grid->horizontalHeader()->sectionClicked(0);
+    bench::report(name + ": ordered by last name, 500 screens", scrollThrough(*grid, 500));
+}
+
+void inventoryList(data::Database& database, data::Messages& messages, const QString& name) {
+    QElapsedTimer timer;
+    timer.start();
+    inventory::InventoryWindow window(database, messages);
+    window.show();
+    paint(window);
+    bench::report(name + ": inventory window opened and painted",
+                  {timer.nsecsElapsed() / 1e6, 0, 0});
+    auto* grid = window.findChild<controls::Grid*>("vbalGrid1");
+    bench::report(name + ": inventory, 500 screens", scrollThrough(*grid, 500));
+    bench::report(name + ": inventory, jump to the end", bench::measure(11, [&] {
+                      grid->scrollToTop();
+                      paint(*grid);
+                      grid->scrollToBottom();
+                      paint(*grid);
+                  }));
+}
+
+void historyList(data::Database& database, data::Messages& messages, const QString& name) {
+    QElapsedTimer timer;
+    timer.start();
+    sales::HistoryWindow window(database, messages);
+    window.show();
+    paint(window);
+    bench::report(name + ": history window opened and painted", {timer.nsecsElapsed() / 1e6, 0, 0});
+    bench::report(name + ": history, 200 screens", scrollThrough(*window.list(), 200));
+}
+
+void counter(data::Database& database, data::Messages& messages, const QString& name) {
+    bench::report(name + ": sales window built, shown and painted", bench::measure(5, [&] {
+                      sales::SalesWindow window(database, messages);
+                      window.show();
+                      paint(window);
+                  }));
+    const auto ticket = database.query("SELECT max(salesid) FROM salesitem");
+    const auto open = database.insert(
+        "INSERT INTO sales (customerid, status) SELECT min(id), 'Open' FROM customer RETURNING id");
+    QWidget host;
+    sales::TicketView view(database, messages, &host);
+    host.resize(1000, 800);
+    host.show();
+    view.loadTicket(ticket->value(0).toLongLong());
+    bench::report(name + ": ticket reload",
+                  bench::measure(21, [&] { view.loadTicket(ticket->value(0).toLongLong()); }));
+    view.loadTicket(*open);
+    auto* box = view.findChild<QLineEdit*>("Text1");
+    int next = 0;
+    bench::report(name + ": scan to reloaded view", bench::measure(21, [&] {
+                      box->setText(QStringLiteral("0%1").arg(100000000000 + 1 +
+                                                             (next++ * 7919) % chain.products));
+                      QTest::keyClick(box, Qt::Key_Return);
+                      host.repaint();
+                  }));
+}
+
+void run(testsupport::TestDatabase& test, const QString& name) {
+    QElapsedTimer timer;
+    timer.start();
+    if (!bench::growShop(test.database(), chain) || test.database().run("ANALYZE").failed()) {
+        QTextStream(stdout) << name << ": could not fill the database\n";
+        return;
+    }
+    if (test.database().backend() == data::Backend::Postgres) {
+        test.database().run("VACUUM ANALYZE");
+    }
+    QTextStream(stdout) << name << ": shop made in " << timer.elapsed() / 1000 << " s\n";
+    const QString before = residentMemory();
+    customerSearch(test.database(), test.messages, name);
+    inventoryList(test.database(), test.messages, name);
+    historyList(test.database(), test.messages, name);
+    QTextStream(stdout) << name << ": resident memory " << before << " before browsing, "
+                        << residentMemory() << " after the three lists\n";
+    counter(test.database(), test.messages, name);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    bench::forEachBackend(run);
+    return 0;
+}
