@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr bench::ShopSize chain{1'000'000, 500'000, 300'000, 2'000'000};
+const bench::ShopSize chain = qEnvironmentVariableIsSet("QB_SMALL")
+                                  ? bench::ShopSize{1000, 1000, 1000, 1000}
+                                  : bench::ShopSize{1'000'000, 500'000, 300'000, 2'000'000};
 
 // The process's resident memory: all of it, and the part that is its own (not pages of the
 // database file mapped by SQLite, which the system can drop and read again).
@@ -166,7 +168,8 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     QElapsedTimer timer;
     timer.start();
     if (!bench::growShop(test.database(), chain) || test.database().run("ANALYZE").failed()) {
-        QTextStream(stdout) << name << ": could not fill the database\n";
+        QTextStream(stdout) << name << ": could not fill the database: "
+                            << test.database().lastError().description << "\n";
         return;
     }
     if (test.database().backend() == data::Backend::Postgres) {
