@@ -24,6 +24,7 @@
 
 namespace {
 
+// QB_SMALL makes a small shop, to try the benchmark out quickly.
 const bench::ShopSize chain = qEnvironmentVariableIsSet("QB_SMALL")
                                   ? bench::ShopSize{1000, 1000, 1000, 1000}
                                   : bench::ShopSize{1'000'000, 500'000, 300'000, 2'000'000};

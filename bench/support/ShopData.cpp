@@ -226,19 +226,19 @@ public:
                          .arg(count);
     }
     QString below(qint64 n) const {
-        return m_postgres ? QStringLiteral("floor(random() * %1)::bigint").arg(n)
+        return m_postgres ? QStringLiteral("CAST(floor(random() * %1) AS bigint)").arg(n)
                           : QStringLiteral("(abs(random()) % %1)").arg(n);
     }
     QString word(const QStringList& words, QVariantList& values) const {
         values << QString::fromUtf8(
             QJsonDocument(QJsonArray::fromStringList(words)).toJson(QJsonDocument::Compact));
         return m_postgres
-                   ? QStringLiteral("(?::jsonb ->> %1::int)").arg(below(words.size()))
+                   ? QStringLiteral("(CAST(? AS jsonb) ->> CAST(%1 AS int))")
+                         .arg(below(words.size()))
                    : QStringLiteral("json_extract(?, '$[' || %1 || ']')").arg(below(words.size()));
     }
     QString text(const QString& number) const {
-        return m_postgres ? QStringLiteral("(%1)::text").arg(number)
-                          : QStringLiteral("CAST(%1 AS TEXT)").arg(number);
+        return QStringLiteral("CAST(%1 AS TEXT)").arg(number);
     }
     QString secondsAfter(const QString& start, const QString& seconds) const {
         return m_postgres ? QStringLiteral("timestamp '%1' + (%2) * interval '1 second'")
@@ -309,7 +309,8 @@ bool growTickets(data::Database& database, const Generator& make, int count) {
     QVariantList values;
     const QString makeName = make.word(makes, values);
     const QString model = make.word(models, values);
-    const QString seconds = QStringLiteral("n.i * %1 / %2").arg(3 * 365 * 86400LL).arg(count);
+    const QString seconds =
+        QStringLiteral("CAST(n.i AS bigint) * %1 / %2").arg(3 * 365 * 86400LL).arg(count);
     const QString sold = make.secondsAfter(QStringLiteral("2024-01-01 08:00:00"), seconds);
     const QString closed = make.secondsAfter(QStringLiteral("2024-01-01 11:00:00"), seconds);
     const QString statement =
