@@ -65,6 +65,16 @@ bench::Timing scrollThrough(controls::Grid& grid, int screens) {
     });
 }
 
+// From the top of the list to its last screen, painted each way.
+bench::Timing jumpToEnd(controls::Grid& grid) {
+    return bench::measure(11, [&] {
+        grid.scrollToTop();
+        paint(grid);
+        grid.scrollToBottom();
+        paint(grid);
+    });
+}
+
 void customerSearch(data::Database& database, data::Messages& messages, const QString& name) {
     customers::CustomerSearchPanel panel(database, messages);
     panel.resize(900, 700);
@@ -94,12 +104,7 @@ void customerSearch(data::Database& database, data::Messages& messages, const QS
     box->setText(QStringLiteral("S"));
     bench::report(name + ": scroll 500 screens of \"S\"", scrollThrough(*grid, 500));
     box->clear();
-    bench::report(name + ": every customer, jump to the end", bench::measure(11, [&] {
-                      grid->scrollToTop();
-                      paint(*grid);
-                      grid->scrollToBottom();
-                      paint(*grid);
-                  }));
+    bench::report(name + ": every customer, jump to the end", jumpToEnd(*grid));
     bench::report(name + ": every customer, drag to the middle", bench::measure(11, [&] {
                       QScrollBar* bar = grid->verticalScrollBar();
                       bar->setValue(bar->maximum() / 2 + bar->value() % 1000);
@@ -120,12 +125,7 @@ void inventoryList(data::Database& database, data::Messages& messages, const QSt
                   {timer.nsecsElapsed() / 1e6, 0, 0});
     auto* grid = window.findChild<controls::Grid*>("vbalGrid1");
     bench::report(name + ": inventory, 500 screens", scrollThrough(*grid, 500));
-    bench::report(name + ": inventory, jump to the end", bench::measure(11, [&] {
-                      grid->scrollToTop();
-                      paint(*grid);
-                      grid->scrollToBottom();
-                      paint(*grid);
-                  }));
+    bench::report(name + ": inventory, jump to the end", jumpToEnd(*grid));
 }
 
 void historyList(data::Database& database, data::Messages& messages, const QString& name) {
