@@ -198,6 +198,10 @@ bool Grid::paged() const {
     return m_model->paged();
 }
 
+bool Grid::rowCountIsExact() const {
+    return m_model->rowCountIsExact();
+}
+
 // Rows found to belong elsewhere move, and the view and the selection move with them, so the
 // clerk keeps seeing the rows that were in sight.
 void Grid::followShiftedRows(int by) {

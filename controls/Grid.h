@@ -86,6 +86,8 @@ public:
     // The cells of numberColumn, when given, show each row's position in the list.
     void setRowSource(std::unique_ptr<RowSource> source, int pageSize = 100, int numberColumn = 0);
     bool paged() const;
+    // False while a paged list's row count is an estimate.
+    bool rowCountIsExact() const;
     // The rows in sight are read again from the source, and its row count asked again.
     void refreshRows();
     // While redraw is off, rows and cells change without any painting or view updates.

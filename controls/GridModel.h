@@ -65,6 +65,8 @@ public:
     // rows written cell by cell; a row count or writes of cells go back to written rows.
     void setRowSource(std::unique_ptr<RowSource> source, int pageSize, int numberColumn = -1);
     bool paged() const { return m_window != nullptr; }
+    // Whether the row count is the list's real length rather than an estimate.
+    bool rowCountIsExact() const { return !m_window || m_window->countIsExact(); }
     // The rows shown are read again from the source.
     void refreshRows();
 

@@ -36,6 +36,10 @@ int KeysetRows::estimatedCount() {
     return m_pages->count();
 }
 
+bool KeysetRows::countIsExact() {
+    return m_pages->counted();
+}
+
 QVariantList KeysetRows::keyNear(double fraction) {
     return m_pages->keyNear(fraction);
 }
@@ -47,7 +51,8 @@ void KeysetRows::refresh() {
 RowWindow::RowWindow(std::unique_ptr<RowSource> source, int pageSize)
     : m_source(std::move(source))
     , m_pageSize(std::max(pageSize, 1))
-    , m_count(std::max(m_source->estimatedCount(), 0)) {}
+    , m_count(std::max(m_source->estimatedCount(), 0))
+    , m_countExact(m_source->countIsExact()) {}
 
 bool RowWindow::holds(int position) const {
     return position >= m_first && position < end();
@@ -58,8 +63,12 @@ const PagedRow* RowWindow::row(int position) {
         return nullptr;
     }
     if (!holds(position) && !m_failed) {
-        const bool afterRun =
-            !m_rows.empty() && position >= end() && position < end() + m_pageSize && !m_atEnd;
+        // A row of the last page of a guessed count, not next to the rows held, was jumped to:
+        // it is read from the list's real end.
+        const bool toEnd = !m_countExact && !m_rows.empty() && position > end() &&
+                           position >= m_count - m_pageSize;
+        const bool afterRun = !m_rows.empty() && position >= end() &&
+                              position < end() + m_pageSize && !m_atEnd && !toEnd;
         const bool beforeRun =
             !m_rows.empty() && position < m_first && position >= m_first - m_pageSize && !m_atStart;
         if (afterRun) {
@@ -105,8 +114,7 @@ void RowWindow::readAfter() {
     const bool last = static_cast<int>(rows->size()) < m_pageSize;
     std::move(rows->begin(), rows->end(), std::back_inserter(m_rows));
     if (last) {
-        m_atEnd = true;
-        setCount(end());
+        reachEnd();
     } else if (end() >= m_count) {
         // The rows reach the count: the next page tells whether the list ends here.
         auto more =
@@ -117,8 +125,12 @@ void RowWindow::readAfter() {
         }
         const bool ends = static_cast<int>(more->size()) < m_pageSize;
         std::move(more->begin(), more->end(), std::back_inserter(m_rows));
-        m_atEnd = ends;
-        setCount(ends ? end() : end() + m_pageSize);
+        if (ends) {
+            reachEnd();
+        } else {
+            m_countExact = false;
+            setCount(end() + m_pageSize);
+        }
     }
 }
 
@@ -135,8 +147,7 @@ void RowWindow::readBefore() {
                   std::make_move_iterator(rows->end()));
     m_first -= read;
     if (read < m_pageSize) {
-        m_atStart = true;
-        shift(-m_first);
+        reachStart();
     } else if (m_first < 0) {
         // More rows before the run than its position left room for.
         shift(m_pageSize - m_first);
@@ -147,13 +158,13 @@ void RowWindow::startAt(int position) {
     m_rows.clear();
     m_atStart = false;
     m_atEnd = false;
+    m_placed = false;
     if (!m_refreshKey.isEmpty()) {
         const QVariantList key = std::exchange(m_refreshKey, {});
         if (auto rows = m_source->read(key, RowSource::Direction::Forward, m_pageSize, true)) {
             m_rows = std::move(*rows);
             if (heldRows() < m_pageSize) {
-                m_atEnd = true;
-                setCount(end());
+                reachEnd();
             }
             if (holds(position)) {
                 return;
@@ -178,7 +189,7 @@ void RowWindow::startAt(int position) {
         auto rows = m_source->read(key, RowSource::Direction::Forward, m_pageSize, true);
         if (rows && static_cast<int>(rows->size()) == m_pageSize) {
             m_rows = std::move(*rows);
-            m_first = position;
+            m_first = position; // a guess, put right when an end is reached
             return;
         }
         // The guess fell near or past the end: the last page is read instead.
@@ -196,10 +207,11 @@ void RowWindow::placeAtStart(std::vector<PagedRow> rows) {
     m_rows = std::move(rows);
     m_first = 0;
     m_atStart = true;
+    m_placed = true;
     if (heldRows() < m_pageSize) {
-        m_atEnd = true;
-        setCount(heldRows());
+        reachEnd();
     } else if (end() > m_count) {
+        m_countExact = false;
         setCount(end() + m_pageSize);
     }
 }
@@ -209,12 +221,36 @@ void RowWindow::placeAtEnd(std::vector<PagedRow> rows) {
     m_rows = std::move(rows);
     m_atEnd = true;
     m_first = m_count - heldRows();
+    m_placed = m_countExact; // counted back from a known end
     if (heldRows() < m_pageSize) {
-        m_atStart = true;
-        shift(-m_first);
+        reachStart();
     } else if (m_first < 0) {
         shift(m_pageSize - m_first);
     }
+}
+
+// The first row is held: positions are counted from it from now on.
+void RowWindow::reachStart() {
+    m_atStart = true;
+    shift(-m_first);
+    m_placed = true;
+    if (m_atEnd) {
+        m_countExact = true;
+        setCount(end());
+    }
+}
+
+// The last row is held. With a counted length, rows placed by a guess are moved to end where
+// the list does; otherwise the length is where the rows end.
+void RowWindow::reachEnd() {
+    m_atEnd = true;
+    if (m_countExact && !m_placed) {
+        shift(m_count - end());
+        m_placed = true;
+        return;
+    }
+    setCount(end());
+    m_countExact = m_placed;
 }
 
 void RowWindow::trim(int position) {
@@ -241,8 +277,10 @@ void RowWindow::refresh() {
     m_failed = false;
     m_atStart = false;
     m_atEnd = false;
+    m_placed = false;
     m_source->refresh();
     setCount(std::max(m_source->estimatedCount(), 0));
+    m_countExact = m_source->countIsExact();
 }
 
 void RowWindow::setCount(int count) {
@@ -258,7 +296,12 @@ void RowWindow::shift(int by) {
     }
     m_first += by;
     m_changes.shift += by;
-    setCount(std::max(m_count + by, end()));
+    // A counted length stays; a guessed one keeps its rows after the held ones.
+    const int count = m_countExact ? m_count : m_count + by;
+    if (end() > count) {
+        m_countExact = false;
+    }
+    setCount(std::max(count, end()));
 }
 
 RowWindow::Changes RowWindow::changes() {

@@ -30,6 +30,8 @@ public:
                                                       int count, bool including) = 0;
     // How many rows the list has, counted or estimated.
     virtual int estimatedCount() = 0;
+    // Whether estimatedCount() was counted rather than estimated.
+    virtual bool countIsExact() { return false; }
     // A key about `fraction` of the way through the list (0 its first row, 1 its last), for a
     // jump to the middle of it; empty when there is no guess.
     virtual QVariantList keyNear(double fraction) = 0;
@@ -46,6 +48,7 @@ public:
     std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
                                               int count, bool including) override;
     int estimatedCount() override;
+    bool countIsExact() override;
     QVariantList keyNear(double fraction) override;
     void refresh() override;
 
@@ -64,6 +67,9 @@ public:
     RowWindow(std::unique_ptr<RowSource> source, int pageSize);
 
     int count() const { return m_count; }
+    // Whether count() is the list's real length: counted by the source, or found by reading
+    // from one end of the list to the other.
+    bool countIsExact() const { return m_countExact; }
     // The cells of this column (0-based) show the row's position, counted from 1.
     void setNumberColumn(int column) { m_numberColumn = column; }
     // The row at the position (0-based), read when it is not held; null past the list's end or
@@ -94,6 +100,8 @@ private:
     void startAt(int position);
     void placeAtStart(std::vector<PagedRow> rows);
     void placeAtEnd(std::vector<PagedRow> rows);
+    void reachStart();
+    void reachEnd();
     void trim(int position);
     void setCount(int count);
     void shift(int by);
@@ -110,6 +118,8 @@ private:
     bool m_atStart = false;
     bool m_atEnd = false;
     bool m_failed = false;
+    bool m_countExact = false;
+    bool m_placed = false; // the positions of the held rows are known, not guessed
     Changes m_changes;
 };
 

@@ -71,14 +71,19 @@ QString trimSpaces(QStringView text) {
     return text.sliced(begin, end - begin).toString();
 }
 
-QString dateTimeText(const QVariant& value) {
-    QDateTime stamp;
+QDateTime storedDateTime(const QVariant& value) {
     if (value.typeId() == QMetaType::QDateTime) {
-        stamp = value.toDateTime();
-    } else if (!value.isNull()) {
-        stamp = QDateTime::fromString(trimSpaces(value.toString()).left(19),
-                                      QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return value.toDateTime();
     }
+    if (value.isNull()) {
+        return {};
+    }
+    return QDateTime::fromString(trimSpaces(value.toString()).left(19),
+                                 QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+QString dateTimeText(const QVariant& value) {
+    const QDateTime stamp = storedDateTime(value);
     if (!stamp.isValid()) {
         return fieldText(value);
     }

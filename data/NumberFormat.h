@@ -2,6 +2,7 @@
 
 #include "Money.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -25,6 +26,8 @@ QString fieldText(const QString& text);
 // A stored date and time (a date-time value, or the text "yyyy-MM-dd HH:mm:ss" an embedded
 // database keeps) in the system's ordinary short form; other values as fieldText gives them.
 QString dateTimeText(const QVariant& value);
+// The same as a date and time; invalid when the value is none.
+QDateTime storedDateTime(const QVariant& value);
 
 // Trims space characters only; tabs and line breaks stay.
 QString trimSpaces(QStringView text);

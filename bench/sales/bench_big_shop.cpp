@@ -94,12 +94,13 @@ void customerSearch(data::Database& database, data::Messages& messages, const QS
             }
             paint(*grid);
         };
-        bench::report(name + ": keystroke to first screen, \"" + typed + "\"",
-                      bench::measure(21, keystroke),
+        const bench::Timing timing = bench::measure(21, keystroke);
+        bench::report(name + ": keystroke to first screen, \"" + typed + "\"", timing,
                       QStringLiteral("%1 rows").arg(grid->rowCount()));
     }
     box->setText(QStringLiteral("Smith"));
-    bench::report(name + ": scroll every \"Smith\" a screen at a time", scrollThrough(*grid, 0),
+    const bench::Timing smiths = scrollThrough(*grid, 0);
+    bench::report(name + ": scroll every \"Smith\" a screen at a time", smiths,
                   QStringLiteral("%1 rows").arg(grid->rowCount()));
     box->setText(QStringLiteral("S"));
     bench::report(name + ": scroll 500 screens of \"S\"", scrollThrough(*grid, 500));

@@ -9,7 +9,12 @@ void forEachBackend(
     const std::pair<data::Backend, QString> backends[] = {
         {data::Backend::Sqlite, QStringLiteral("SQLite")},
         {data::Backend::Postgres, QStringLiteral("PostgreSQL")}};
+    // QB_ONLY=SQLite or QB_ONLY=PostgreSQL runs one of them.
+    const QString only = qEnvironmentVariable("QB_ONLY");
     for (const auto& [backend, name] : backends) {
+        if (!only.isEmpty() && only.compare(name, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
         testsupport::TestDatabase test(backend);
         if (!test.ready()) {
             QTextStream(stdout) << name << ": skipped (" << test.problem() << ")\n";

@@ -52,12 +52,14 @@ public:
                                       : m_conditions.join(QStringLiteral(" AND "));
     }
     const QVariantList& values() const { return m_values; }
-    // Newest first. Tickets picked through an index are few and sorted as they are; otherwise the
-    // tickets are read in the order of the sale-date index until a page is full.
-    QString order() const {
+    // Newest first, or oldest first. Tickets picked through an index are few and sorted as they
+    // are; otherwise the tickets are read in the order of the sale-date index until a page is
+    // full.
+    QString order(bool newestFirst) const {
         const bool sortPicked = m_fromIds && m_backend == Backend::Sqlite;
-        return sortPicked ? QStringLiteral("+s.saledate DESC, +s.id DESC")
-                          : QStringLiteral("s.saledate DESC, s.id DESC");
+        return (sortPicked ? QStringLiteral("+s.saledate %1, +s.id %1")
+                           : QStringLiteral("s.saledate %1, s.id %1"))
+            .arg(newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC"));
     }
 
 private:
@@ -282,6 +284,16 @@ TicketHistory::TicketHistory(data::Database& database, data::Messages& messages)
 
 std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
                                                        const HistoryRow* after, int limit) {
+    HistoryPage page;
+    if (after) {
+        page.from = HistoryKey{after->saleDate, after->id};
+    }
+    page.limit = limit;
+    return search(filter, page);
+}
+
+std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
+                                                       const HistoryPage& page) {
     Conditions where(m_database);
     where.customer(filter.customer);
     if (!filter.year.trimmed().isEmpty()) {
@@ -292,16 +304,19 @@ std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filt
     where.item(filter.item);
     where.dates(filter.from, filter.to);
     where.status(filter.status);
-    if (after) {
-        where.add(QStringLiteral("(s.saledate, s.id) < (?, ?)"), {after->saleDate, after->id});
+    if (page.from) {
+        const QString comparison =
+            QString(page.newer ? u'>' : u'<') + (page.including ? QStringLiteral("=") : QString());
+        where.add(QStringLiteral("(s.saledate, s.id) %1 (?, ?)").arg(comparison),
+                  {page.from->saleDate, page.from->id});
     }
     RecordSet rows;
     const DbError error = m_database.run(
         QStringLiteral("SELECT s.id, s.customerid, s.saledate, s.year, s.make, s.model, s.status, "
                        "c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = "
                        "s.customerid WHERE %1 ORDER BY %2 LIMIT %3")
-            .arg(where.sql(), where.order())
-            .arg(limit),
+            .arg(where.sql(), where.order(!page.newer))
+            .arg(page.limit),
         where.values(), &rows);
     if (error.failed()) {
         m_messages.inform(QStringLiteral("The tickets could not be searched: ") +
@@ -316,6 +331,29 @@ std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filt
     if (!addTotals(found)) {
         return std::nullopt;
     }
+    return found;
+}
+
+std::optional<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
+    // Each end on its own, so that each is one step along its index.
+    RecordSet ends;
+    const DbError error = m_database.run(
+        QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
+                       "(SELECT max(id) FROM sales)"),
+        {}, &ends);
+    if (error.failed() || ends.eof()) {
+        m_messages.inform(QStringLiteral("The tickets could not be searched: ") +
+                          error.description);
+        return std::nullopt;
+    }
+    HistoryBounds found;
+    found.oldest = data::storedDateTime(ends.value(0));
+    if (filter.from.isValid() &&
+        (!found.oldest.isValid() || filter.from.startOfDay() > found.oldest)) {
+        found.oldest = filter.from.startOfDay();
+    }
+    const qint64 ids = ends.value(2).toLongLong() - ends.value(1).toLongLong() + 1;
+    found.most = static_cast<int>(std::clamp<qint64>(ids, 0, std::numeric_limits<int>::max()));
     return found;
 }
 

@@ -40,6 +40,31 @@ struct HistoryRow {
     TicketTotals totals;
 };
 
+// Where a page of the history starts: next to the ticket with this sale date and number.
+struct HistoryKey {
+    QVariant saleDate;
+    qint64 id = 0;
+};
+
+// A page of the history, newest first: up to `limit` tickets older than the key (from the
+// newest when there is none), or with `newer` the tickets newer than it, nearest first (from
+// the oldest when there is no key). With `including`, the key's own ticket comes first when
+// it is there.
+struct HistoryPage {
+    std::optional<HistoryKey> from;
+    bool newer = false;
+    bool including = false;
+    int limit = 100;
+};
+
+// What bounds the tickets a filter can find, for a guess at their number and place: the sale
+// date of the oldest (no earlier than the filter's first day) and how many tickets there are
+// at most.
+struct HistoryBounds {
+    QDateTime oldest;
+    int most = 0;
+};
+
 // Finds tickets for the vehicle history, newest first, a page at a time: the next page starts
 // after the last row of the one before (by sale date and number), so a page costs the same
 // wherever it is in the list. Failures are told through the messages.
@@ -50,6 +75,8 @@ public:
     // Up to `limit` tickets after `after` (from the newest when none).
     std::optional<QList<HistoryRow>> search(const HistoryFilter& filter,
                                             const HistoryRow* after = nullptr, int limit = 100);
+    std::optional<QList<HistoryRow>> search(const HistoryFilter& filter, const HistoryPage& page);
+    std::optional<HistoryBounds> bounds(const HistoryFilter& filter);
 
 private:
     bool addTotals(QList<HistoryRow>& rows);

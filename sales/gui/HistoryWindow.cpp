@@ -1,5 +1,6 @@
 #include "HistoryWindow.h"
 
+#include "HistoryRows.h"
 #include "controls/Grid.h"
 #include "data/NumberFormat.h"
 
@@ -20,22 +21,6 @@ namespace sales {
 namespace {
 
 constexpr int pageSize = 100;
-
-QString vehicleText(const HistoryRow& row) {
-    QStringList parts;
-    for (const QString& part : {row.year, row.make, row.model}) {
-        if (!data::trimSpaces(part).isEmpty()) {
-            parts.append(data::trimSpaces(part));
-        }
-    }
-    return parts.join(u' ');
-}
-
-QString customerText(const HistoryRow& row) {
-    const QString last = data::trimSpaces(row.lastName);
-    const QString first = data::trimSpaces(row.firstName);
-    return first.isEmpty() ? last : last + QStringLiteral(", ") + first;
-}
 
 } // namespace
 
@@ -151,12 +136,12 @@ void HistoryWindow::buildList() {
     }
     m_list->installEventFilter(this);
     connect(m_list, &controls::Grid::dblClick, this, [this](int row, int) { chooseRow(row); });
-    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-        if (value >=
-            m_list->verticalScrollBar()->maximum() - m_list->verticalScrollBar()->pageStep()) {
-            readMore();
-        }
-    });
+    // The count is told again whenever the list finds out more about its length.
+    for (const auto changed :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(m_list->model(), changed, this, &HistoryWindow::showCount);
+    }
+    connect(m_list->model(), &QAbstractItemModel::modelReset, this, &HistoryWindow::showCount);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("lblHistoryCount"));
 }
@@ -182,70 +167,30 @@ void HistoryWindow::refresh() {
         box->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
     }
     // The list stays as it was when the search fails; the failure has been shown.
-    if (const auto rows = m_history.search(filter(), nullptr, pageSize)) {
-        showRows(*rows, false);
+    if (auto rows = HistoryRows::open(m_history, filter(), pageSize)) {
+        m_list->setRowSource(std::move(rows), pageSize, -1);
+        showCount();
     }
-}
-
-void HistoryWindow::readMore() {
-    if (m_complete || m_rows.isEmpty()) {
-        return;
-    }
-    const HistoryRow last = m_rows.constLast();
-    if (const auto rows = m_history.search(filter(), &last, pageSize)) {
-        showRows(*rows, true);
-    }
-}
-
-void HistoryWindow::showRows(const QList<HistoryRow>& rows, bool append) {
-    if (!append) {
-        m_rows.clear();
-    }
-    const int first = static_cast<int>(m_rows.size());
-    m_rows.append(rows);
-    m_complete = rows.size() < pageSize;
-    m_list->setRedraw(false);
-    if (!append) {
-        m_list->clear();
-    }
-    m_list->setRowCount(static_cast<int>(m_rows.size()));
-    for (int i = first; i < m_rows.size(); ++i) {
-        const HistoryRow& found = m_rows[i];
-        const int row = i + 1;
-        controls::CellData number;
-        number.text = data::formatNumber(found.id, u"0000");
-        number.itemData = found.id;
-        m_list->setCell(row, 1, number);
-        m_list->setCellText(row, 2, data::dateTimeText(found.saleDate));
-        m_list->setCellText(row, 3, customerText(found));
-        m_list->setCellText(row, 4, vehicleText(found));
-        m_list->setCellText(row, 5, data::trimSpaces(found.status));
-        m_list->setCellText(row, 6, data::formatNumber(found.totals.total(), u"0.00"),
-                            controls::CellFlag::AlignRight);
-    }
-    m_list->setRedraw(true);
-    showCount();
 }
 
 void HistoryWindow::showCount() {
-    if (m_rows.isEmpty()) {
+    const int found = m_list->rowCount();
+    if (found == 0) {
         m_count->setText(QStringLiteral("No tickets match."));
-    } else if (m_complete) {
-        m_count->setText(m_rows.size() == 1
-                             ? QStringLiteral("1 ticket found.")
-                             : QStringLiteral("%1 tickets found.").arg(m_rows.size()));
+    } else if (!m_list->rowCountIsExact()) {
+        m_count->setText(QStringLiteral("About %1 tickets found.").arg(found));
     } else {
-        m_count->setText(QStringLiteral("The newest %1 tickets shown; scroll down for more.")
-                             .arg(m_rows.size()));
+        m_count->setText(found == 1 ? QStringLiteral("1 ticket found.")
+                                    : QStringLiteral("%1 tickets found.").arg(found));
     }
 }
 
 void HistoryWindow::chooseRow(int row) {
-    if (row < 1 || row > m_rows.size()) {
+    const qint64 ticket = m_list->cellItemData(row, 1);
+    if (row < 1 || row > m_list->rowCount() || ticket == 0) {
         return;
     }
-    const HistoryRow& chosen = m_rows[row - 1];
-    Q_EMIT ticketChosen(chosen.id, chosen.customerId);
+    Q_EMIT ticketChosen(ticket, m_list->cellItemData(row, 3));
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {

@@ -16,9 +16,9 @@ class Grid;
 namespace sales {
 
 // "History": finds tickets by customer, vehicle, part or model number or description words,
-// dates and status, refilled as the clerk types. The list shows a page of the newest tickets
-// and reads the next page as the clerk scrolls near its end. Enter or a double click on a row
-// asks for the ticket to be opened.
+// dates and status, refilled as the clerk types. The list reads the tickets it shows, newest
+// first, a page at a time, however many there are. Enter or a double click on a row asks for
+// the ticket to be opened.
 class HistoryWindow final : public QWidget {
     Q_OBJECT
 
@@ -40,8 +40,6 @@ protected:
 private:
     QLineEdit* addBox(const char* name, const QString& caption, int maxLength);
     void buildList();
-    void readMore();
-    void showRows(const QList<HistoryRow>& rows, bool append);
     void chooseRow(int row);
     void showCount();
 
@@ -56,8 +54,6 @@ private:
     QComboBox* m_status = nullptr;
     controls::Grid* m_list = nullptr;
     QLabel* m_count = nullptr;
-    QList<HistoryRow> m_rows;
-    bool m_complete = true;
 };
 
 // A date as typed in a filter box: year-month-day, or the short date of the clerk's locale.

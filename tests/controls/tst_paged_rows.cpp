@@ -19,6 +19,12 @@ public:
         : m_size(size)
         , m_guessedCount(guessedCount)
         , m_jumpError(jumpError) {}
+    // A count given as counted.
+    static std::unique_ptr<NumberSource> counted(int size, double jumpError = 0) {
+        auto source = std::make_unique<NumberSource>(size, size, jumpError);
+        source->m_counted = true;
+        return source;
+    }
 
     std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
                                               int count, bool including) override {
@@ -38,6 +44,7 @@ public:
         return rows;
     }
     int estimatedCount() override { return m_guessedCount; }
+    bool countIsExact() override { return m_counted; }
     QVariantList keyNear(double fraction) override {
         return {
             std::clamp(1 + static_cast<int>((fraction + m_jumpError) * (m_size - 1)), 1, m_size)};
@@ -49,6 +56,7 @@ private:
     int m_size;
     int m_guessedCount;
     double m_jumpError;
+    bool m_counted = false;
 };
 
 int numberAt(RowWindow& window, int position) {
@@ -67,6 +75,8 @@ private Q_SLOTS:
     void walksEveryRowInOrderHoldingAFewPages_data();
     void walksEveryRowInOrderHoldingAFewPages();
     void readsTheEndFromTheEnd();
+    void readsTheRealEndWhenTooFewWereGuessed();
+    void putsAJumpRightWhenItReachesTheStart_data();
     void putsAJumpRightWhenItReachesTheStart();
     void gridShowsAPagedListAndFollowsItsCorrections();
 };
@@ -94,6 +104,7 @@ void PagedRowsTest::walksEveryRowInOrderHoldingAFewPages() {
         QVERIFY(window.heldRows() <= 700);
     }
     QCOMPARE(window.count(), size);
+    QVERIFY(window.countIsExact() || size == 0); // read from its start to its end
     QCOMPARE(position, size);
     QVERIFY(numbers.reads <= size / 100 + 2);
     // Back to the start, reading backwards from the rows held.
@@ -113,9 +124,28 @@ void PagedRowsTest::readsTheEndFromTheEnd() {
     QCOMPARE(numbers.reads, 2);
 }
 
+// With too few rows guessed, rows asked for at the end of the list, away from the rows held,
+// are the list's real end (a jump there, as Ctrl+End makes), not the rows next to those held.
+void PagedRowsTest::readsTheRealEndWhenTooFewWereGuessed() {
+    RowWindow window(std::make_unique<NumberSource>(2500, 900), 100);
+    QCOMPARE(numberAt(window, 0), 1);
+    QCOMPARE(numberAt(window, 870), 2471);
+    QCOMPARE(numberAt(window, 899), 2500);
+    QVERIFY(!window.countIsExact());
+}
+
+void PagedRowsTest::putsAJumpRightWhenItReachesTheStart_data() {
+    QTest::addColumn<bool>("counted");
+    QTest::newRow("count guessed") << false;
+    QTest::newRow("count counted") << true;
+}
+
 void PagedRowsTest::putsAJumpRightWhenItReachesTheStart() {
+    QFETCH(bool, counted);
     // The jump lands 2% of the list early: row 5,000 shows number 3,001.
-    RowWindow window(std::make_unique<NumberSource>(100'000, 100'000, -0.02), 100);
+    RowWindow window(counted ? NumberSource::counted(100'000, -0.02)
+                             : std::make_unique<NumberSource>(100'000, 100'000, -0.02),
+                     100);
     const int landed = numberAt(window, 5000);
     QVERIFY(landed > 2900 && landed < 3100);
     int position = 5000;
@@ -129,7 +159,9 @@ void PagedRowsTest::putsAJumpRightWhenItReachesTheStart() {
     QVERIFY2(changes.shift < 0, qPrintable(QString::number(changes.shift)));
     QCOMPARE(numberAt(window, 0), 1);
     QCOMPARE(numberAt(window, 550), 551);
-    QCOMPARE(window.count(), 100'000 + changes.shift);
+    // A guessed count keeps the rows after the ones held; a counted one stays.
+    QCOMPARE(window.count(), counted ? 100'000 : 100'000 + changes.shift);
+    QCOMPARE(window.countIsExact(), counted);
 }
 
 void PagedRowsTest::gridShowsAPagedListAndFollowsItsCorrections() {

@@ -88,25 +88,39 @@ void HistoryWindowTest::narrowsTheListAsTheClerkTypes() {
     QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "No tickets match.");
 }
 
+// A long list is guessed from the pace of its first page, and counted once it has been
+// scrolled through; a jump to the end shows the oldest ticket last.
 void HistoryWindowTest::readsTheNextPageWhenScrolledToTheEnd() {
     const qint64 customer = m_shop->customer();
     for (int day = 0; day < 230; ++day) {
-        m_shop->ticket(customer, QStringLiteral("Open"),
-                       QDateTime(QDate(2025, 1, 1).addDays(day), QTime(10, 0))
-                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        // Quieter lately: the first page's pace makes too few of them.
+        const QDate date = QDate(2025, 1, 1).addDays(day < 130 ? day : 130 + (day - 130) * 3);
+        m_shop->ticket(
+            customer, QStringLiteral("Open"),
+            QDateTime(date, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    QCOMPARE(m_window->list()->rowCount(), 100);
-    QVERIFY(child<QLabel>("lblHistoryCount")->text().contains("scroll down for more"));
-    QScrollBar* bar = m_window->list()->verticalScrollBar();
-    for (int page = 0; page < 3; ++page) {
-        bar->setValue(bar->maximum());
+    controls::Grid* list = m_window->list();
+    QVERIFY(list->rowCount() < 230);
+    QVERIFY(child<QLabel>("lblHistoryCount")->text().startsWith("About "));
+
+    list->setSelectedCell(1, 1);
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(list->cellText(list->selectedRow(), 1), "0001");
+    QCOMPARE(list->selectedRow(), list->rowCount());
+
+    QTest::keyClick(list, Qt::Key_Home, Qt::ControlModifier);
+    QScrollBar* bar = list->verticalScrollBar();
+    while (bar->value() < bar->maximum()) {
+        bar->setValue(bar->value() + bar->pageStep());
         QCoreApplication::processEvents();
     }
-    QCOMPARE(m_window->list()->rowCount(), 230);
-    QCOMPARE(m_window->list()->cellText(230, 1), "0001"); // the oldest, once, at the end
+    QCOMPARE(list->rowCount(), 230);
+    QCOMPARE(list->cellText(1, 1), "0230");
+    QCOMPARE(list->cellText(230, 1), "0001"); // the oldest, once, at the end
     QCOMPARE(shownNumbers().removeDuplicates(), 0);
     QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "230 tickets found.");
 }
