@@ -2,9 +2,14 @@
 // The first screen of the customer list after a keystroke, scrolling the lists to their ends,
 // the inventory and history windows, start-up, a ticket reload and a scan, and the memory the
 // program holds after browsing all three lists.
+//
+// Start-up and memory are measured in a process of their own, started on the database made:
+// the benchmark runs itself with --browse, times it from its start to its painted sales
+// window, and reports what it says about its memory after it has browsed the three lists.
 
 #include "controls/Grid.h"
 #include "customers/gui/CustomerSearchPanel.h"
+#include "data/Schema.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "sales/gui/HistoryWindow.h"
 #include "sales/gui/SalesWindow.h"
@@ -18,6 +23,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
@@ -166,6 +172,93 @@ void counter(data::Database& database, data::Messages& messages, const QString& 
                   }));
 }
 
+// Browses a list as a clerk would: 500 screens down, then its end and its start.
+void browse(controls::Grid& grid) {
+    scrollThrough(grid, 500);
+    jumpToEnd(grid);
+}
+
+// The process started with --browse: opens the shop as the program does, paints the sales
+// window and says so at once, then, when asked with "lists", browses the three lists and tells
+// its memory.
+int browseOnItsOwn(const QStringList& arguments) {
+    const bool server = arguments.value(2) == u"postgres";
+    data::ConnectionSettings where;
+    if (server) {
+        where = testsupport::postgresSettings(arguments.value(3)).value_or(where);
+    } else {
+        where.file = arguments.value(3);
+    }
+    data::FixedSettings settings(where);
+    data::ScriptedMessages messages;
+    const data::DbError ready =
+        server ? data::DbError{}
+               : data::prepareSqliteFile(where.file, messages, data::FileUse::MustBeAShop);
+    data::Database database(settings, messages);
+    if (ready.failed() || (server && data::upgradeDatabase(database).failed())) {
+        QTextStream(stdout) << "failed\n";
+        return 1;
+    }
+    sales::SalesWindow window(database, messages);
+    window.showFitted();
+    paint(window);
+    QTextStream(stdout) << "painted" << Qt::endl;
+    if (arguments.value(4) != u"lists") {
+        return 0;
+    }
+    {
+        customers::CustomerSearchPanel panel(database, messages);
+        panel.resize(900, 700);
+        panel.show();
+        auto* box = panel.findChild<QLineEdit*>("Text1");
+        for (const char* typed : {"S", ""}) {
+            box->setText(QString::fromLatin1(typed));
+            browse(*panel.findChild<controls::Grid*>("vbalGrid1"));
+        }
+        inventory::InventoryWindow inventory(database, messages);
+        inventory.show();
+        browse(*inventory.findChild<controls::Grid*>("vbalGrid1"));
+        sales::HistoryWindow history(database, messages);
+        history.show();
+        browse(*history.list());
+        QTextStream(stdout) << residentMemory() << Qt::endl;
+    }
+    return 0;
+}
+
+// Starts the program's own process on the shop, reports from its start to its painted sales
+// window and its memory after browsing.
+void startOnItsOwn(testsupport::TestDatabase& test, const QString& name) {
+    const data::ConnectionSettings where = test.settings().value;
+    const bool server = where.backend == data::Backend::Postgres;
+    QString memory;
+    std::vector<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--browse"),
+                     server ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
+                     server ? where.databaseName : where.file,
+                     run == 4 ? QStringLiteral("lists") : QString()});
+        if (!child.waitForReadyRead(60'000) || !child.readLine().startsWith("painted")) {
+            QTextStream(stdout) << name << ": the program's own process did not start\n";
+            child.kill();
+            child.waitForFinished();
+            return;
+        }
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        child.waitForFinished(600'000);
+        memory = QString::fromLatin1(child.readAll()).trimmed();
+    }
+    bench::report(name + ": start-up to painted sales window, own process",
+                  bench::summarise(times));
+    QTextStream(stdout) << name << ": resident memory after browsing the three lists, own "
+                        << "process: " << memory << "\n";
+}
+
 void run(testsupport::TestDatabase& test, const QString& name) {
     QElapsedTimer timer;
     timer.start();
@@ -185,12 +278,16 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     QTextStream(stdout) << name << ": resident memory " << before << " before browsing, "
                         << residentMemory() << " after the three lists\n";
     counter(test.database(), test.messages, name);
+    startOnItsOwn(test, name);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    if (QCoreApplication::arguments().value(1) == u"--browse") {
+        return browseOnItsOwn(QCoreApplication::arguments());
+    }
     bench::forEachBackend(run);
     return 0;
 }

@@ -14,6 +14,12 @@ struct Timing {
     double maxMs = 0;
 };
 
+// The median, fastest and slowest of times in milliseconds (at least one).
+inline Timing summarise(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.front(), times.back()};
+}
+
 // Runs the body `runs` times and gives the median, fastest and slowest run in milliseconds.
 template <typename Body> Timing measure(int runs, Body&& body) {
     std::vector<double> times;
@@ -24,8 +30,7 @@ template <typename Body> Timing measure(int runs, Body&& body) {
         body();
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.front(), times.back()};
+    return summarise(std::move(times));
 }
 
 inline void report(const QString& name, const Timing& timing, const QString& unit = {}) {

@@ -1,0 +1,6 @@
+-- Upgrade step 6: the name indexes also hold the names themselves, so that counting the
+-- customers whose name begins with what was typed reads the index alone, not the table.
+DROP INDEX customer_lastname;
+CREATE INDEX customer_lastname ON customer (lower(lastname) text_pattern_ops) INCLUDE (lastname);
+DROP INDEX customer_firstname;
+CREATE INDEX customer_firstname ON customer (lower(firstname) text_pattern_ops) INCLUDE (firstname);

@@ -1,0 +1,2 @@
+-- Upgrade step 6: nothing changes in the embedded database, whose name indexes already hold
+-- the names themselves.
