@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 #include <cstring>
 #include <memory>
 
@@ -202,14 +203,24 @@ std::optional<int> runExchange(const QCommandLineParser& parser, const ExchangeO
 }
 
 // The embedded database's copy of the day, made at the first start of each day in the
-// "backups" folder beside it; the last seven days are kept.
-void keepDailyCopy(const data::ConnectionSettings& where, data::Messages& messages) {
+// "backups" folder beside it; the last seven days are kept. A big shop's copy takes a while, so
+// it is made beside the window while the clerk starts working; a failure is told once known.
+// The program waits for the copy before it ends.
+std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
+                                       data::Messages& messages, QObject* window) {
     const QString folder = QFileInfo(where.file).dir().filePath(QStringLiteral("backups"));
-    const data::BackupOutcome made = data::keepDailyCopy(where, folder, QDate::currentDate());
-    if (!made.done) {
-        messages.inform(QStringLiteral("Today's copy of the shop's data could not be made: ") +
-                        made.message);
-    }
+    auto made = std::make_shared<data::BackupOutcome>();
+    std::unique_ptr<QThread> copying(QThread::create([where, folder, made] {
+        *made = data::keepDailyCopy(where, folder, QDate::currentDate());
+    }));
+    QObject::connect(copying.get(), &QThread::finished, window, [made, &messages] {
+        if (!made->done) {
+            messages.inform(QStringLiteral("Today's copy of the shop's data could not be made: ") +
+                            made->message);
+        }
+    });
+    copying->start(QThread::LowPriority);
+    return copying;
 }
 
 // "Back Up Now...": a copy of the shop's data into a file the owner chooses.
@@ -358,9 +369,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     const data::InUseMark inUse(settings.read());
-    if (!parser.isSet(databaseFile)) {
-        keepDailyCopy(settings.read(), messages);
-    }
     data::Database database(settings, messages);
     // The embedded file was brought up to date as it was prepared.
     if (settings.read().backend == data::Backend::Postgres && !bringUpToDate(database, messages)) {
@@ -373,5 +381,13 @@ int main(int argc, char** argv) {
     connectReports(window, database, messages, ticketPrinter);
     connectBackup(window, settings, messages);
     window.showFitted();
-    return QCoreApplication::exec();
+    std::unique_ptr<QThread> copying;
+    if (!parser.isSet(databaseFile)) {
+        copying = keepDailyCopy(settings.read(), messages, &window);
+    }
+    const int code = QCoreApplication::exec();
+    if (copying) {
+        copying->wait();
+    }
+    return code;
 }
