@@ -153,10 +153,9 @@ DbError Database::open(const ConnectionSettings& settings) {
     if (sqlite) {
         QSqlQuery pragma(db);
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // A big shop's lists and searches read from memory rather than through the file:
-        // a page cache of 32 MB, and the file mapped.
+        // A big shop's lists and searches read from a page cache of 32 MB. The file is not
+        // mapped: its mapped pages would count as the program's memory, up to the whole file.
         pragma.exec(QStringLiteral("PRAGMA cache_size = -32768"));
-        pragma.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
         addSearchFunctions(db);
     } else {
         // Statements are planned for the values they are run with: a search "begins with"

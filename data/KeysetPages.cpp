@@ -9,6 +9,22 @@ namespace {
 
 // Rows sampled to estimate how many rows of a long list pass its conditions.
 constexpr qint64 sampledIds = 10000;
+// The rows of a long list in id order read with its count, which tell how often rows pass its
+// conditions and are kept for the list's first page.
+constexpr int firstPageRows = 100;
+
+// Up to `count` rows of `rows` from `at` on, one `step` (1 or -1) at a time.
+RecordSet takeRows(const RecordSet& rows, qsizetype at, int step, int count) {
+    const qsizetype size = rows.count();
+    const qsizetype width = rows.columns().size();
+    QList<QVariant> values;
+    for (int taken = 0; at >= 0 && at < size && taken < count; at += step, ++taken) {
+        for (qsizetype column = 0; column < width; ++column) {
+            values.append(rows.valueAt(at, column));
+        }
+    }
+    return RecordSet(rows.columns(), std::move(values));
+}
 
 QString where(const QStringList& conditions) {
     QStringList used;
@@ -69,6 +85,7 @@ void KeysetPages::recount() {
     m_failed = false;
     m_count = 0;
     m_whole.reset();
+    m_firstPage.reset();
     m_rowOfId.clear();
     m_firstKey.reset();
     m_lastKey.reset();
@@ -119,6 +136,10 @@ void KeysetPages::countRows() {
         m_count = static_cast<int>(std::min<qint64>(span, std::numeric_limits<int>::max()));
         return;
     }
+    if (m_query.sortColumn.isEmpty()) {
+        estimateFromFirstPage(span);
+        return;
+    }
     // A long filtered list: the share of a run of ids in the middle that passes.
     const qint64 from = m_firstId + std::max<qint64>(span / 2 - sampledIds / 2, 0);
     QVariantList values = m_query.values;
@@ -133,6 +154,25 @@ void KeysetPages::countRows() {
         return;
     }
     const double share = sample->value(1).toDouble() / std::max(sample->value(0).toDouble(), 1.0);
+    m_count = static_cast<int>(
+        std::clamp<double>(share * static_cast<double>(span), m_wholeList + 1, span));
+}
+
+// A long filtered list in id order: the share of the ids its first page went through that
+// passed.
+void KeysetPages::estimateFromFirstPage(qint64 span) {
+    const bool ascending = !m_query.descending;
+    m_firstPage = m_database.query(select({}, ascending, firstPageRows), m_query.values);
+    if (!m_firstPage) {
+        m_failed = true;
+        return;
+    }
+    const qsizetype rows = m_firstPage->count();
+    const qint64 last = rows > 0 ? m_firstPage->valueAt(rows - 1, m_query.id).toLongLong()
+                                 : (ascending ? m_lastId : m_firstId);
+    const qint64 walked = std::abs(last - (ascending ? m_firstId : m_lastId)) + 1;
+    const double share =
+        static_cast<double>(rows) / static_cast<double>(std::max<qint64>(walked, 1));
     m_count = static_cast<int>(
         std::clamp<double>(share * static_cast<double>(span), m_wholeList + 1, span));
 }
@@ -182,15 +222,7 @@ std::optional<RecordSet> KeysetPages::readFromHeld(const QVariantList& key, bool
         }
         at = *found + (including ? 0 : step);
     }
-    const qsizetype width = m_whole->columns().size();
-    QList<QVariant> values;
-    int taken = 0;
-    for (; at >= 0 && at < size && taken < count; at += step, ++taken) {
-        for (qsizetype column = 0; column < width; ++column) {
-            values.append(m_whole->valueAt(at, column));
-        }
-    }
-    return RecordSet(m_whole->columns(), std::move(values));
+    return takeRows(*m_whole, at, step, count);
 }
 
 QString KeysetPages::select(const QString& extra, bool ascending, int count,
@@ -213,6 +245,10 @@ std::optional<RecordSet> KeysetPages::readFromList(const QVariantList& key, bool
     const QString idTest = m_query.id + QLatin1Char(' ') + beyond +
                            (including ? QStringLiteral("= ?") : QStringLiteral(" ?"));
     QVariantList values = m_query.values;
+    if (key.isEmpty() && m_firstPage && ascending != m_query.descending &&
+        count <= m_firstPage->count()) {
+        return takeRows(*m_firstPage, 0, 1, count);
+    }
     if (key.isEmpty()) {
         return m_database.query(select({}, ascending, count), values);
     }

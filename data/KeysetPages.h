@@ -55,6 +55,7 @@ public:
 
 private:
     void countRows();
+    void estimateFromFirstPage(qint64 span);
     std::optional<RecordSet> readWhole();
     std::optional<RecordSet> readFromList(const QVariantList& key, bool ascending, int count,
                                           bool including);
@@ -71,7 +72,8 @@ private:
     int m_wholeList;
     bool m_failed = false;
     int m_count = 0;
-    std::optional<RecordSet> m_whole; // a short list, held whole
+    std::optional<RecordSet> m_whole;     // a short list, held whole
+    std::optional<RecordSet> m_firstPage; // a long list's first rows, read with its count
     QHash<qint64, qsizetype> m_rowOfId;
     std::optional<QVariantList> m_firstKey;
     std::optional<QVariantList> m_lastKey;

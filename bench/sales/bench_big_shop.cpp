@@ -3,9 +3,11 @@
 // the inventory and history windows, start-up, a ticket reload and a scan, and the memory the
 // program holds after browsing all three lists.
 //
-// Start-up and memory are measured in a process of their own, started on the database made:
-// the benchmark runs itself with --browse, times it from its start to its painted sales
-// window, and reports what it says about its memory after it has browsed the three lists.
+// The lists, start-up and memory are measured in a process of their own, started on the
+// database made, as the program is: the benchmark runs itself with --browse, times it from its
+// start to its painted sales window, and passes on what it measures of the lists. Run by hand,
+// "bench_big_shop --browse sqlite FILE lists" (or "postgres DATABASE") measures a shop made
+// before.
 
 #include "controls/Grid.h"
 #include "customers/gui/CustomerSearchPanel.h"
@@ -172,17 +174,12 @@ void counter(data::Database& database, data::Messages& messages, const QString& 
                   }));
 }
 
-// Browses a list as a clerk would: 500 screens down, then its end and its start.
-void browse(controls::Grid& grid) {
-    scrollThrough(grid, 500);
-    jumpToEnd(grid);
-}
-
 // The process started with --browse: opens the shop as the program does, paints the sales
-// window and says so at once, then, when asked with "lists", browses the three lists and tells
-// its memory.
+// window and says so at once; then, when asked with "lists", measures the three lists as a
+// clerk uses them and tells its memory after browsing them all.
 int browseOnItsOwn(const QStringList& arguments) {
     const bool server = arguments.value(2) == u"postgres";
+    const QString name = server ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
     data::ConnectionSettings where;
     if (server) {
         where = testsupport::postgresSettings(arguments.value(3)).value_or(where);
@@ -206,32 +203,21 @@ int browseOnItsOwn(const QStringList& arguments) {
     if (arguments.value(4) != u"lists") {
         return 0;
     }
-    {
-        customers::CustomerSearchPanel panel(database, messages);
-        panel.resize(900, 700);
-        panel.show();
-        auto* box = panel.findChild<QLineEdit*>("Text1");
-        for (const char* typed : {"S", ""}) {
-            box->setText(QString::fromLatin1(typed));
-            browse(*panel.findChild<controls::Grid*>("vbalGrid1"));
-        }
-        inventory::InventoryWindow inventory(database, messages);
-        inventory.show();
-        browse(*inventory.findChild<controls::Grid*>("vbalGrid1"));
-        sales::HistoryWindow history(database, messages);
-        history.show();
-        browse(*history.list());
-        QTextStream(stdout) << residentMemory() << Qt::endl;
-    }
+    customerSearch(database, messages, name);
+    inventoryList(database, messages, name);
+    historyList(database, messages, name);
+    QTextStream(stdout) << name
+                        << ": resident memory after browsing the three lists: " << residentMemory()
+                        << Qt::endl;
     return 0;
 }
 
-// Starts the program's own process on the shop, reports from its start to its painted sales
-// window and its memory after browsing.
+// Starts the program's own process on the shop: reports from its start to its painted sales
+// window, and passes on what it measures of the lists.
 void startOnItsOwn(testsupport::TestDatabase& test, const QString& name) {
     const data::ConnectionSettings where = test.settings().value;
     const bool server = where.backend == data::Backend::Postgres;
-    QString memory;
+    QString lists;
     std::vector<double> times;
     for (int run = 0; run < 5; ++run) {
         QProcess child;
@@ -250,13 +236,11 @@ void startOnItsOwn(testsupport::TestDatabase& test, const QString& name) {
             return;
         }
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-        child.waitForFinished(600'000);
-        memory = QString::fromLatin1(child.readAll()).trimmed();
+        child.waitForFinished(1'800'000);
+        lists = QString::fromLatin1(child.readAll());
     }
-    bench::report(name + ": start-up to painted sales window, own process",
-                  bench::summarise(times));
-    QTextStream(stdout) << name << ": resident memory after browsing the three lists, own "
-                        << "process: " << memory << "\n";
+    bench::report(name + ": start-up to the painted sales window", bench::summarise(times));
+    QTextStream(stdout) << lists;
 }
 
 void run(testsupport::TestDatabase& test, const QString& name) {
@@ -271,14 +255,8 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         test.database().run("VACUUM ANALYZE");
     }
     QTextStream(stdout) << name << ": shop made in " << timer.elapsed() / 1000 << " s\n";
-    const QString before = residentMemory();
-    customerSearch(test.database(), test.messages, name);
-    inventoryList(test.database(), test.messages, name);
-    historyList(test.database(), test.messages, name);
-    QTextStream(stdout) << name << ": resident memory " << before << " before browsing, "
-                        << residentMemory() << " after the three lists\n";
-    counter(test.database(), test.messages, name);
     startOnItsOwn(test, name);
+    counter(test.database(), test.messages, name);
 }
 
 } // namespace

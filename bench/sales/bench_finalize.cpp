@@ -1,5 +1,6 @@
-// Finalizing a ticket of 20,000 equipment lines, each of its own part number, with 20,000
-// products in stock: the ticket closed and every part's stock lowered, in one transaction.
+// Finalizing a ticket of 20,000 equipment lines with 20,000 products in stock: the ticket closed
+// and every part's stock lowered, in one transaction. Each line of its own part number (the
+// most rows to change), and the lines of 200 part numbers, 100 units each (a fleet's order).
 
 #include "sales/core/TicketStore.h"
 #include "support/Backends.h"
@@ -21,19 +22,31 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     const auto customer =
         database.insert("INSERT INTO customer (lastname) VALUES ('Fleet') RETURNING id");
     sales::TicketStore store(database, test.messages);
-    QList<qint64> tickets;
-    for (int run = 0; run < 5; ++run) {
-        const auto ticket = database.insert(
-            "INSERT INTO sales (customerid, status) VALUES (?, 'Open') RETURNING id", {*customer});
-        database.run("INSERT INTO salesitem (salesid, partnumber, price, quantity) SELECT ?, "
-                     "partnumber, price, 1 FROM product",
-                     {*ticket});
-        tickets.append(*ticket);
-    }
+    const auto ticketsOf = [&](const char* lines) {
+        QList<qint64> tickets;
+        for (int run = 0; run < 5; ++run) {
+            const auto ticket = database.insert(
+                "INSERT INTO sales (customerid, status) VALUES (?, 'Open') RETURNING id",
+                {*customer});
+            database.run(QStringLiteral("INSERT INTO salesitem (salesid, partnumber, price, "
+                                        "quantity) SELECT ?, partnumber, price, 1 FROM ") +
+                             QLatin1String(lines),
+                         {*ticket});
+            tickets.append(*ticket);
+        }
+        return tickets;
+    };
+    const QList<qint64> distinct = ticketsOf("product");
+    const QList<qint64> fleet =
+        ticketsOf("product p CROSS JOIN (SELECT id FROM product WHERE id <= 100) units "
+                  "WHERE p.id <= 200");
     database.run("ANALYZE");
     qsizetype next = 0;
-    bench::report(name + ": finalize a ticket of 20,000 lines",
-                  bench::measure(5, [&] { store.finalizeTicket(tickets[next++]); }));
+    bench::report(name + ": finalize 20,000 lines, each its own part",
+                  bench::measure(5, [&] { store.finalizeTicket(distinct[next++]); }));
+    next = 0;
+    bench::report(name + ": finalize 20,000 lines of 200 parts",
+                  bench::measure(5, [&] { store.finalizeTicket(fleet[next++]); }));
 }
 
 } // namespace

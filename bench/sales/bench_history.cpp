@@ -68,11 +68,16 @@ void run(testsupport::TestDatabase& test, const QString& name) {
                           bench::measure(5, [&] { history.search(filter); }));
         }
     }
-    QScrollBar* bar = window.list()->verticalScrollBar();
-    bench::report(name + ": next page on scrolling down",
-                  bench::measure(20, [&] { bar->setValue(bar->maximum()); }));
-    QTextStream(stdout) << name << ": rows read after scrolling " << window.list()->rowCount()
-                        << "\n";
+    controls::Grid& list = *window.list();
+    bench::report(name + ": to the oldest ticket and back, painted",
+                  bench::measure(20,
+                                 [&] {
+                                     list.scrollToBottom();
+                                     list.repaint();
+                                     list.scrollToTop();
+                                     list.repaint();
+                                 }),
+                  QStringLiteral("%1 rows").arg(list.rowCount()));
 }
 
 } // namespace

@@ -147,6 +147,8 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey_data() {
     QTest::addColumn<QString>("lastName");
     using customers::CustomerOrder;
     QTest::newRow("as added") << int(CustomerOrder::Added) << false << "";
+    QTest::newRow("as added, filtered") << int(CustomerOrder::Added) << false << "g";
+    QTest::newRow("as added, filtered, descending") << int(CustomerOrder::Added) << true << "g";
     QTest::newRow("last name") << int(CustomerOrder::LastName) << false << "";
     QTest::newRow("last name, descending") << int(CustomerOrder::LastName) << true << "";
     QTest::newRow("first name, filtered") << int(CustomerOrder::FirstName) << false << "g";
