@@ -188,6 +188,19 @@ void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int num
         endEdit(false);
     }
     m_model->setRowSource(std::move(source), pageSize, numberColumn - 1);
+    if (numberColumn >= 1 && numberColumn <= m_model->columnCount()) {
+        fitNumbers(numberColumn);
+    }
+}
+
+// The row numbers' column is made wide enough for the last row's number.
+void Grid::fitNumbers(int column) {
+    const QString widest(QString::number(std::max(m_model->rowCount(), 1)).size(), u'0');
+    const int wanted = fontMetrics().horizontalAdvance(widest) +
+                       4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    if (columnWidth(column) < wanted) {
+        horizontalHeader()->resizeSection(column - 1, wanted);
+    }
 }
 
 void Grid::refreshRows() {

@@ -156,6 +156,7 @@ private:
     void startEdit(int key);
     void onSectionResized(int section, int oldWidth, int newWidth);
     void followShiftedRows(int by);
+    void fitNumbers(int column);
 
     GridModel* m_model;
     QPointer<QWidget> m_editor;

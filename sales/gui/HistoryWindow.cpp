@@ -168,7 +168,7 @@ void HistoryWindow::refresh() {
     }
     // The list stays as it was when the search fails; the failure has been shown.
     if (auto rows = HistoryRows::open(m_history, filter(), pageSize)) {
-        m_list->setRowSource(std::move(rows), pageSize, -1);
+        m_list->setRowSource(std::move(rows), pageSize, 0);
         showCount();
     }
 }
@@ -178,10 +178,11 @@ void HistoryWindow::showCount() {
     if (found == 0) {
         m_count->setText(QStringLiteral("No tickets match."));
     } else if (!m_list->rowCountIsExact()) {
-        m_count->setText(QStringLiteral("About %1 tickets found.").arg(found));
+        m_count->setText(QStringLiteral("About %1 tickets found.").arg(QLocale().toString(found)));
     } else {
-        m_count->setText(found == 1 ? QStringLiteral("1 ticket found.")
-                                    : QStringLiteral("%1 tickets found.").arg(found));
+        m_count->setText(found == 1
+                             ? QStringLiteral("1 ticket found.")
+                             : QStringLiteral("%1 tickets found.").arg(QLocale().toString(found)));
     }
 }
 
