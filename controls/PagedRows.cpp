@@ -73,7 +73,7 @@ const PagedRow* RowWindow::row(int position) {
             !m_rows.empty() && position < m_first && position >= m_first - m_pageSize && !m_atStart;
         if (afterRun) {
             while (position >= end() && !m_atEnd && !m_failed) {
-                readAfter();
+                readAfter(m_pageSize);
             }
         } else if (beforeRun) {
             while (position < m_first && !m_atStart && !m_failed) {
@@ -100,30 +100,31 @@ void RowWindow::readAhead(int position) {
         end() - position > m_pageSize / 2) {
         return;
     }
-    readAfter();
+    // Half a page at a time: reading ahead happens between two screens, where a long pause
+    // would show.
+    readAfter(std::max(m_pageSize / 2, 1));
     trim(position);
     tell();
 }
 
-void RowWindow::readAfter() {
-    auto rows = m_source->read(m_rows.back().key, RowSource::Direction::Forward, m_pageSize, false);
+void RowWindow::readAfter(int count) {
+    auto rows = m_source->read(m_rows.back().key, RowSource::Direction::Forward, count, false);
     if (!rows) {
         m_failed = true;
         return;
     }
-    const bool last = static_cast<int>(rows->size()) < m_pageSize;
+    const bool last = static_cast<int>(rows->size()) < count;
     std::move(rows->begin(), rows->end(), std::back_inserter(m_rows));
     if (last) {
         reachEnd();
     } else if (end() >= m_count) {
         // The rows reach the count: the next page tells whether the list ends here.
-        auto more =
-            m_source->read(m_rows.back().key, RowSource::Direction::Forward, m_pageSize, false);
+        auto more = m_source->read(m_rows.back().key, RowSource::Direction::Forward, count, false);
         if (!more) {
             m_failed = true;
             return;
         }
-        const bool ends = static_cast<int>(more->size()) < m_pageSize;
+        const bool ends = static_cast<int>(more->size()) < count;
         std::move(more->begin(), more->end(), std::back_inserter(m_rows));
         if (ends) {
             reachEnd();

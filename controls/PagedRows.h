@@ -95,7 +95,7 @@ public:
 private:
     bool holds(int position) const;
     int end() const { return m_first + heldRows(); }
-    void readAfter();
+    void readAfter(int count);
     void readBefore();
     void startAt(int position);
     void placeAtStart(std::vector<PagedRow> rows);
