@@ -124,14 +124,18 @@ void customerSearch(data::Database& database, data::Messages& messages, const QS
     bench::report(name + ": ordered by last name, 500 screens", scrollThrough(*grid, 500));
 }
 
+// Shows a window made since the timer started, and reports the time to it painted.
+void reportOpened(QWidget& window, const QElapsedTimer& since, const QString& what) {
+    window.show();
+    paint(window);
+    bench::report(what, {static_cast<double>(since.nsecsElapsed()) / 1e6, 0, 0});
+}
+
 void inventoryList(data::Database& database, data::Messages& messages, const QString& name) {
     QElapsedTimer timer;
     timer.start();
     inventory::InventoryWindow window(database, messages);
-    window.show();
-    paint(window);
-    bench::report(name + ": inventory window opened and painted",
-                  {timer.nsecsElapsed() / 1e6, 0, 0});
+    reportOpened(window, timer, name + ": inventory window opened and painted");
     auto* grid = window.findChild<controls::Grid*>("vbalGrid1");
     bench::report(name + ": inventory, 500 screens", scrollThrough(*grid, 500));
     bench::report(name + ": inventory, jump to the end", jumpToEnd(*grid));
@@ -141,9 +145,7 @@ void historyList(data::Database& database, data::Messages& messages, const QStri
     QElapsedTimer timer;
     timer.start();
     sales::HistoryWindow window(database, messages);
-    window.show();
-    paint(window);
-    bench::report(name + ": history window opened and painted", {timer.nsecsElapsed() / 1e6, 0, 0});
+    reportOpened(window, timer, name + ": history window opened and painted");
     bench::report(name + ": history, 200 screens", scrollThrough(*window.list(), 200));
 }
 
