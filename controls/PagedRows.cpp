@@ -108,31 +108,34 @@ void RowWindow::readAhead(int position) {
 }
 
 void RowWindow::readAfter(int count) {
-    auto rows = m_source->read(m_rows.back().key, RowSource::Direction::Forward, count, false);
-    if (!rows) {
-        m_failed = true;
+    const auto ended = appendAfter(count);
+    if (!ended || *ended) {
         return;
     }
-    const bool last = static_cast<int>(rows->size()) < count;
-    std::move(rows->begin(), rows->end(), std::back_inserter(m_rows));
-    if (last) {
-        reachEnd();
-    } else if (end() >= m_count) {
-        // The rows reach the count: the next page tells whether the list ends here.
-        auto more = m_source->read(m_rows.back().key, RowSource::Direction::Forward, count, false);
-        if (!more) {
-            m_failed = true;
-            return;
-        }
-        const bool ends = static_cast<int>(more->size()) < count;
-        std::move(more->begin(), more->end(), std::back_inserter(m_rows));
-        if (ends) {
-            reachEnd();
-        } else {
+    if (end() >= m_count) {
+        // The rows reach the count: the next read tells whether the list ends here.
+        const auto endsHere = appendAfter(count);
+        if (endsHere && !*endsHere) {
             m_countExact = false;
             setCount(end() + m_pageSize);
         }
     }
+}
+
+// Appends up to `count` rows after the held ones; whether the list ended with them (its end
+// then taken in), nothing when they could not be read.
+std::optional<bool> RowWindow::appendAfter(int count) {
+    auto rows = m_source->read(m_rows.back().key, RowSource::Direction::Forward, count, false);
+    if (!rows) {
+        m_failed = true;
+        return std::nullopt;
+    }
+    const bool ended = static_cast<int>(rows->size()) < count;
+    std::move(rows->begin(), rows->end(), std::back_inserter(m_rows));
+    if (ended) {
+        reachEnd();
+    }
+    return ended;
 }
 
 void RowWindow::readBefore() {

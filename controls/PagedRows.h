@@ -96,6 +96,7 @@ private:
     bool holds(int position) const;
     int end() const { return m_first + heldRows(); }
     void readAfter(int count);
+    std::optional<bool> appendAfter(int count);
     void readBefore();
     void startAt(int position);
     void placeAtStart(std::vector<PagedRow> rows);
