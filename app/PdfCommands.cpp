@@ -3,34 +3,30 @@
 #include "ConsoleMessages.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "printing/DayReportPrint.h"
-#include "printing/Invoice.h"
-#include "printing/PrintDocument.h"
+#include "printing/engine/PrintDocument.h"
+#include "sales/documents/DayReportDocument.h"
+#include "sales/documents/Invoice.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryFile>
-#include <functional>
 
 namespace app {
 
 namespace {
 
-using Compose = std::function<void(printing::PrintDocument&)>;
-
 // Composes the document into the file; false when the printer engine could not write it.
-bool composeInto(const QString& file, const QString& docName, const Compose& compose,
-                 data::Messages& messages) {
+bool composeInto(const QString& file, const printing::PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    printer.setDocName(docName);
-    printing::PrintDocument document(printer, messages);
+    printer.setDocName(job.name);
+    printing::PrintDocument document(printer);
     document.setSendToPrinter(true);
     document.startDoc();
-    compose(document);
-    return document.endDoc(0);
+    job.compose(document);
+    return document.endDoc().printed;
 }
 
 // The folder the PDF goes into, when it is there to write in.
@@ -48,8 +44,8 @@ bool checkTarget(const QString& file, ConsoleMessages& console) {
 }
 
 // Written beside the target under another name, then renamed: never half a file.
-int writePdf(const QString& file, const QString& docName, const Compose& compose,
-             ConsoleMessages& console) {
+int writePdf(const QString& file, const printing::PrintJob& job, ConsoleMessages& console) {
+    const QString& docName = job.name;
     const QDir folder = QFileInfo(file).absoluteDir();
     QTemporaryFile partial(folder.filePath(QStringLiteral(".quillbay-XXXXXX.pdf")));
     if (!partial.open()) {
@@ -58,7 +54,7 @@ int writePdf(const QString& file, const QString& docName, const Compose& compose
         return 1;
     }
     partial.close();
-    if (!composeInto(partial.fileName(), docName, compose, console)) {
+    if (!composeInto(partial.fileName(), job)) {
         console.inform(QStringLiteral("The %1 could not be written to %2.").arg(docName, file));
         return 1;
     }
@@ -112,15 +108,12 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
     if (!upToDate(database, console)) {
         return 1;
     }
-    const auto invoice = printing::readInvoice(database, console, ticketId);
+    const auto invoice = sales::readInvoice(database, console, ticketId);
     if (!invoice) {
         console.inform(QStringLiteral("There is no ticket %1.").arg(ticketId));
         return 1;
     }
-    return writePdf(
-        file, QStringLiteral("Invoice %1").arg(ticketId),
-        [&](printing::PrintDocument& document) { printing::composeInvoice(document, *invoice); },
-        console);
+    return writePdf(file, sales::invoiceJob(*invoice), console);
 }
 
 int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
@@ -140,13 +133,8 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
         return 1;
     }
     const sales::ShopSettings shop = sales::ShopSettingsStore(database, console).read();
-    const QDateTime now = QDateTime::currentDateTime();
-    return writePdf(
-        file, QStringLiteral("Day report"),
-        [&](printing::PrintDocument& document) {
-            printing::composeDayReport(document, *report, shop, now);
-        },
-        console);
+    return writePdf(file, sales::dayReportJob(*report, shop, QDateTime::currentDateTime()),
+                    console);
 }
 
 } // namespace app

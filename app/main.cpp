@@ -8,11 +8,12 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "inventory/gui/InventoryWindow.h"
-#include "printing/TicketPrinter.h"
+#include "printing/gui/PrintRun.h"
 #include "sales/gui/DayReportDialog.h"
 #include "sales/gui/HistoryWindow.h"
 #include "sales/gui/SalesWindow.h"
 #include "sales/gui/ShopSettingsWindow.h"
+#include "sales/gui/TicketPrinting.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -129,11 +130,11 @@ bool bringUpToDate(data::Database& database, data::Messages& messages) {
 // The history window, made when first asked for and brought forward (and searched again) after
 // that, and the day report.
 void connectReports(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
-                    printing::TicketPrinter& ticketPrinter) {
+                    printing::PrintRun& printRun) {
     QObject::connect(&window, &sales::SalesWindow::dayReportRequested, &window, [&] {
         sales::DayReportDialog dates(&window);
         if (dates.exec() == QDialog::Accepted) {
-            ticketPrinter.printDayReport(dates.from(), dates.to());
+            sales::printDayReport(printRun, database, messages, dates.from(), dates.to());
         }
     });
     QObject::connect(&window, &sales::SalesWindow::historyRequested, &window, [&] {
@@ -249,9 +250,10 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
 // one inventory window, made when first asked for and brought forward after that.
 void connectMenus(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
-                  printing::TicketPrinter& ticketPrinter) {
-    QObject::connect(&window, &sales::SalesWindow::printRequested, &window,
-                     [&](qint64 ticketId) { ticketPrinter.printTicket(ticketId); });
+                  printing::PrintRun& printRun) {
+    QObject::connect(&window, &sales::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
+        sales::printTicket(printRun, database, messages, ticketId);
+    });
     QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, [&] {
         sales::ShopSettingsWindow settingsWindow(database, messages, &window);
         if (settingsWindow.exec() == QDialog::Accepted) {
@@ -262,7 +264,7 @@ void connectMenus(sales::SalesWindow& window, data::Database& database, data::Me
         auto* inventoryWindow = window.findChild<inventory::InventoryWindow*>();
         if (!inventoryWindow) {
             inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
-            inventoryWindow->setPrinter(&ticketPrinter.printer());
+            inventoryWindow->setPrintRun(&printRun);
         }
         inventoryWindow->show();
         inventoryWindow->raise();
@@ -376,9 +378,9 @@ int main(int argc, char** argv) {
     }
     sales::SalesWindow window(database, messages);
     messages.setParent(&window);
-    printing::TicketPrinter ticketPrinter(database, messages, &window);
-    connectMenus(window, database, messages, ticketPrinter);
-    connectReports(window, database, messages, ticketPrinter);
+    printing::PrintRun printRun(messages, &window);
+    connectMenus(window, database, messages, printRun);
+    connectReports(window, database, messages, printRun);
     connectBackup(window, settings, messages);
     window.showFitted();
     std::unique_ptr<QThread> copying;

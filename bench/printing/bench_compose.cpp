@@ -1,7 +1,6 @@
 // Composing a 50-page text document: to preview page files, and to a PDF printer.
 
-#include "printing/PageFolder.h"
-#include "printing/PrintDocument.h"
+#include "printing/engine/PrintDocument.h"
 #include "support/Timing.h"
 
 #include <QApplication>
@@ -18,7 +17,6 @@ const QString paragraph =
 // Fills pages with wrapped text, breaking pages as the text runs, to the end of the last page.
 void compose(printing::PrintDocument& document, int pages) {
     document.startDoc();
-    document.printHeader("Service Manual", QString("Fifty pages of text"));
     document.setFontName("Times New Roman");
     document.setFontSize(11);
     while (document.page() < pages) {
@@ -36,7 +34,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QTemporaryDir folder;
     qputenv("TEMP", folder.path().toLocal8Bit());
-    data::ScriptedMessages messages;
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -44,13 +41,13 @@ int main(int argc, char** argv) {
     printer.setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
 
     bench::report("Compose 50 pages to preview page files", bench::measure(3, [&] {
-                      printing::PrintDocument document(printer, messages);
+                      printing::PrintDocument document(printer);
                       document.setSendToPrinter(false);
                       compose(document, 50);
                       document.newPage(); // writes the last page file, as ending would
                   }));
     bench::report("Compose 50 pages to a PDF printer", bench::measure(3, [&] {
-                      printing::PrintDocument document(printer, messages);
+                      printing::PrintDocument document(printer);
                       compose(document, 50);
                       document.endDoc();
                   }));

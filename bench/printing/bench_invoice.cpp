@@ -1,8 +1,8 @@
 // Composing a customer invoice of 120 lines (three pages) into a PDF file, from the ticket read
 // out of the database to the finished file.
 
-#include "printing/Invoice.h"
-#include "printing/PrintDocument.h"
+#include "printing/engine/PrintDocument.h"
+#include "sales/documents/Invoice.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 #include "support/Timing.h"
@@ -22,16 +22,16 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     int pages = 0;
     const bench::Timing timing = bench::measure(20, [&] {
-        const auto invoice = printing::readInvoice(test.database(), test.messages, ticket);
+        const auto invoice = sales::readInvoice(test.database(), test.messages, ticket);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath("invoice.pdf"));
-        printing::PrintDocument document(printer, test.messages);
+        printing::PrintDocument document(printer);
         document.setSendToPrinter(true);
         document.startDoc();
-        printing::composeInvoice(document, *invoice);
+        sales::composeInvoice(document, *invoice);
         pages = document.page();
-        document.endDoc(0);
+        document.endDoc();
     });
     bench::report("Invoice of 120 lines read and composed to a PDF", timing,
                   QStringLiteral("%1 pages").arg(pages));

@@ -1,6 +1,5 @@
 #include "InventoryWindow.h"
 
-#include "BarcodeLabel.h"
 #include "BarcodeView.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
@@ -12,6 +11,7 @@
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 #include "inventory/core/ProductExchange.h"
+#include "inventory/documents/BarcodeLabel.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -84,8 +83,8 @@ InventoryWindow::InventoryWindow(data::Database& database, data::Messages& messa
     , m_store(database, messages)
     , m_database(database)
     , m_messages(messages)
-    , m_ownPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
-    , m_printer(m_ownPrinter.get()) {
+    , m_ownPrintRun(std::make_unique<printing::PrintRun>(messages, this))
+    , m_printRun(m_ownPrintRun.get()) {
     setObjectName(QStringLiteral("frmInventory"));
     setWindowTitle(QStringLiteral("Store Inventory"));
     controls::paintBackground(this, QColor(255, 224, 192));
@@ -350,10 +349,17 @@ void InventoryWindow::printLabel() {
     const auto box = [this](ProductField field) {
         return trimSpaces(m_boxes[static_cast<size_t>(field)]->text());
     };
-    printBarcodeLabel(
-        *m_printer, m_messages, m_boxes[static_cast<size_t>(ProductField::Barcode)]->text(),
-        QStringLiteral("[ ") + box(ProductField::ModelNumber) + QStringLiteral(" ]    ") +
-            trimSpaces(m_description->toPlainText()).left(30));
+    QString refused;
+    const auto job =
+        labelJob(m_boxes[static_cast<size_t>(ProductField::Barcode)]->text(),
+                 QStringLiteral("[ ") + box(ProductField::ModelNumber) + QStringLiteral(" ]    ") +
+                     trimSpaces(m_description->toPlainText()).left(30),
+                 refused);
+    if (!job) {
+        m_messages.inform(refused);
+        return;
+    }
+    m_printRun->preview(*job);
 }
 
 bool InventoryWindow::eventFilter(QObject* watched, QEvent* event) {

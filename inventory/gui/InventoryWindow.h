@@ -1,6 +1,7 @@
 #pragma once
 
 #include "inventory/core/ProductStore.h"
+#include "printing/gui/PrintRun.h"
 
 #include <QHash>
 #include <QWidget>
@@ -9,7 +10,6 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class QPrinter;
 class QPushButton;
 
 namespace controls {
@@ -36,8 +36,8 @@ public:
     void loadProductList();
     void loadProduct(qint64 productId);
     qint64 currentProductId() const { return m_currentProductId; }
-    // The printer labels go to (the system's default printer unless set).
-    void setPrinter(QPrinter* printer) { m_printer = printer; }
+    // The print run labels go through (the program's, or one of the window's own).
+    void setPrintRun(printing::PrintRun* printRun) { m_printRun = printRun; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,8 +60,8 @@ private:
     ProductStore m_store;
     data::Database& m_database;
     data::Messages& m_messages;
-    std::unique_ptr<QPrinter> m_ownPrinter;
-    QPrinter* m_printer = nullptr;
+    std::unique_ptr<printing::PrintRun> m_ownPrintRun;
+    printing::PrintRun* m_printRun = nullptr;
     qint64 m_currentProductId = 0;
     bool m_loading = false;
 

@@ -1,7 +1,7 @@
 #include "inventory/core/Code39.h"
-#include "inventory/gui/BarcodeLabel.h"
+#include "inventory/documents/BarcodeLabel.h"
 #include "inventory/gui/BarcodeView.h"
-#include "printing/PrintDocument.h"
+#include "printing/engine/PrintDocument.h"
 
 #include <QImage>
 #include <QPainter>
@@ -175,12 +175,11 @@ void Code39Test::printsLabelsAReaderReadsBack() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    data::ScriptedMessages messages;
-    printing::PrintDocument label(printer, messages);
+    printing::PrintDocument label(printer);
     label.setSendToPrinter(true);
     label.startDoc();
     inventory::composeLabel(label, code39::framed(code), "[ KD-1 ]    Car radio");
-    QVERIFY(label.endDoc(0));
+    QVERIFY(label.endDoc().printed);
     QProcess render;
     render.start("pdftoppm", {"-r", "300", "-gray", "-png", "-singlefile", pdf,
                               m_folder.filePath(QStringLiteral("label"))});
@@ -226,13 +225,12 @@ void Code39Test::showsWhyACodeCannotBeDrawn() {
 }
 
 void Code39Test::refusesToPrintALabelItCannotEncode() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_folder.filePath(QStringLiteral("refused.pdf")));
-    data::ScriptedMessages messages;
-    QVERIFY(!inventory::printBarcodeLabel(printer, messages, "12#4", "caption"));
-    QCOMPARE(messages.shown, QStringList{code39::unencodableMessage(u'#')});
-    QVERIFY(!QFile::exists(m_folder.filePath(QStringLiteral("refused.pdf"))));
+    QString refused;
+    QVERIFY(!inventory::labelJob("12#4", "caption", refused));
+    QCOMPARE(refused, code39::unencodableMessage(u'#'));
+    const auto job = inventory::labelJob("1234", "caption", refused);
+    QVERIFY(job);
+    QCOMPARE(job->name, "Label 1234");
 }
 
 QTEST_MAIN(Code39Test)

@@ -218,10 +218,10 @@ void InventoryWindowTest::refusesALabelItCannotEncode() {
 
 void InventoryWindowTest::previewsTheLabelAndPrintsItFromThere() {
     QTemporaryDir folder;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder.filePath("label.pdf"));
-    m_window->setPrinter(&printer);
+    printing::PrintRun printRun(m_test->messages, m_window.get());
+    printRun.printer().setOutputFormat(QPrinter::PdfFormat);
+    printRun.printer().setOutputFileName(folder.filePath("label.pdf"));
+    m_window->setPrintRun(&printRun);
     choose(1);
     // Once the preview is up (it is modal), "Print All" from its print options.
     QTimer waiter;

@@ -1,8 +1,9 @@
-#include "printing/PageFolder.h"
-#include "printing/PreviewWindow.h"
-#include "printing/PrintDocument.h"
-#include "printing/PrintSession.h"
+#include "printing/engine/PageFolder.h"
+#include "printing/engine/PrintDocument.h"
+#include "printing/gui/PreviewWindow.h"
+#include "printing/gui/PrintRun.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,9 @@ private Q_SLOTS:
 private:
     PreviewWindow* compose(int pages);
     void composePages(int pages);
+    // Runs the step on the preview once the print run shows it.
+    void whenPreviewShows(const std::function<void(PreviewWindow*)>& step);
+    void outputToPdf(QPrinter& printer);
     template <typename T> T* child(const char* name) {
         return m_window->findChild<T*>(QLatin1String(name));
     }
@@ -51,20 +55,29 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     data::ScriptedMessages m_messages;
     std::unique_ptr<PrintDocument> m_doc;
-    PreviewWindow* m_window = nullptr;
+    printing::ComposedPages m_pages;
+    QString m_title;
+    std::unique_ptr<PreviewWindow> m_window;
 };
 
 void PreviewWindowTest::init() {
     m_folder = std::make_unique<QTemporaryDir>();
     qputenv("TEMP", m_folder->path().toLocal8Bit());
     m_printer = std::make_unique<QPrinter>();
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_folder->filePath("out.pdf"));
-    m_printer->setPageSize(QPageSize(QPageSize::Letter));
-    m_doc = std::make_unique<PrintDocument>(*m_printer, m_messages);
+    outputToPdf(*m_printer);
+    m_doc = std::make_unique<PrintDocument>(*m_printer);
+    m_title.clear();
+}
+
+void PreviewWindowTest::outputToPdf(QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_folder->filePath("out.pdf"));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
 }
 
 void PreviewWindowTest::cleanup() {
+    m_window.reset();
+    m_pages = {};
     m_doc.reset();
     m_printer.reset();
     m_folder.reset();
@@ -84,12 +97,28 @@ void PreviewWindowTest::composePages(int pages) {
 PreviewWindow* PreviewWindowTest::compose(int pages) {
     m_doc->setSendToPrinter(false);
     composePages(pages);
-    m_doc->endDoc(0);
-    m_window = m_doc->previewWindow();
-    if (!QTest::qWaitForWindowExposed(m_window)) {
+    m_pages = m_doc->endDoc();
+    m_window = std::make_unique<PreviewWindow>(
+        printing::PreviewPages{*m_pages.folder, m_pages.pageCount, *m_printer, m_doc->orientation(),
+                               m_title},
+        m_messages);
+    m_window->open();
+    if (!QTest::qWaitForWindowExposed(m_window.get())) {
         qWarning("preview window not exposed");
     }
-    return m_window;
+    return m_window.get();
+}
+
+void PreviewWindowTest::whenPreviewShows(const std::function<void(PreviewWindow*)>& step) {
+    auto* waiter = new QTimer(this);
+    connect(waiter, &QTimer::timeout, this, [waiter, step] {
+        if (auto* preview = qobject_cast<PreviewWindow*>(QApplication::activeModalWidget())) {
+            waiter->deleteLater();
+            waiter->stop();
+            step(preview);
+        }
+    });
+    waiter->start(10);
 }
 
 void PreviewWindowTest::keyOnPage(Qt::Key key) {
@@ -183,7 +212,7 @@ void PreviewWindowTest::printsEachChosenPageAsAJob() {
     compose(5);
     keyOnPage(Qt::Key_PageDown);
     const QImage shown = child<QLabel>("Picture1")->pixmap().toImage();
-    QSignalSpy printed(m_window, &PreviewWindow::pagePrinted);
+    QSignalSpy printed(m_window.get(), &PreviewWindow::pagePrinted);
     child<QPushButton>("cmd_print")->click();
     QTest::mouseClick(child<QRadioButton>("optPrint_2"), Qt::LeftButton);
     typeInto("txtFrom", "2");
@@ -217,7 +246,7 @@ void PreviewWindowTest::copiesAllPagesToAFolder_data() {
 void PreviewWindowTest::copiesAllPagesToAFolder() {
     QFETCH(QString, title);
     QFETCH(QString, base);
-    m_doc->setReportTitle(title);
+    m_title = title;
     compose(3);
     QTemporaryDir target;
     child<QPushButton>("cmd_print")->click();
@@ -256,49 +285,49 @@ void PreviewWindowTest::fitsThePageToTheScreen() {
 
 void PreviewWindowTest::exitsWithoutPrinting() {
     compose(2);
-    const QString pages = m_doc->pageFolder()->path();
+    const QString pages = m_pages.folder->path();
     QTest::keyClick(child<QLabel>("Picture1"), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
-    QVERIFY(!m_doc->sendToPrinter());
     QVERIFY(QDir(pages).entryList({"PPview*.bmp"}, QDir::Files).isEmpty());
 }
 
 void PreviewWindowTest::exitEndsTheComposing() {
-    QTimer::singleShot(
-        0, this, [this] { m_doc->previewWindow()->findChild<QPushButton*>("cmd_quit")->click(); });
-    m_doc->setSendToPrinter(false);
+    whenPreviewShows(
+        [](PreviewWindow* window) { window->findChild<QPushButton*>("cmd_quit")->click(); });
+    printing::PrintRun run(m_messages, nullptr);
+    outputToPdf(run.printer());
     int runs = 0;
-    QVERIFY(printing::composeDocument(*m_doc, [&](PrintDocument& document) {
-        ++runs;
-        document.printText("Only a preview");
-    }));
+    QVERIFY(run.preview({"Only a preview",
+                         [&](PrintDocument& document) {
+                             ++runs;
+                             document.printText("Only a preview");
+                         },
+                         "not printed"}));
     QCOMPARE(runs, 1);
     QVERIFY(!QFile::exists(m_folder->filePath("out.pdf")));
 }
 
 void PreviewWindowTest::printsAllByComposingAgain() {
-    // The composing routine's loop: preview, and once more on the printer after "Print All".
-    QTimer::singleShot(0, this, [this] {
-        auto* window = m_doc->previewWindow();
-        QVERIFY(window);
+    // The print run: preview, and once more on the printer after "Print All".
+    whenPreviewShows([](PreviewWindow* window) {
         window->findChild<QPushButton*>("cmd_print")->click();
         window->findChild<QRadioButton*>("optPrint_3")->click();
         window->findChild<QPushButton*>("cmdPrint")->click();
     });
-    printing::PrintSession session;
-    session.document = std::make_unique<PrintDocument>(*m_printer, m_messages);
-    m_doc = std::move(session.document);
-    m_doc->setSendToPrinter(false);
+    printing::PrintRun run(m_messages, nullptr);
+    outputToPdf(run.printer());
     int runs = 0;
-    QVERIFY(printing::composeDocument(*m_doc, [&](PrintDocument& document) {
-        ++runs;
-        document.setFontSize(28);
-        document.printText("Page 1", 1);
-        document.newPage();
-        document.printText("Page 2", 1);
-    }));
+    QVERIFY(run.preview({"Two pages",
+                         [&](PrintDocument& document) {
+                             ++runs;
+                             document.setFontSize(28);
+                             document.printText("Page 1", 1);
+                             document.newPage();
+                             document.printText("Page 2", 1);
+                         },
+                         "not printed"}));
     QCOMPARE(runs, 2);
-    QVERIFY(!m_doc->sendToPrinter());
+    QVERIFY(m_messages.shown.isEmpty());
     QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
     if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
         QProcess extract;

@@ -1,7 +1,6 @@
-#include "printing/PageFolder.h"
-#include "printing/PreviewWindow.h"
-#include "printing/PrintDocument.h"
-#include "printing/TextFunctions.h"
+#include "printing/engine/PageFolder.h"
+#include "printing/engine/PageTarget.h"
+#include "printing/engine/PrintDocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using printing::ColorMode;
+using printing::Orientation;
 using printing::PrintDocument;
 
 namespace {
@@ -58,11 +59,9 @@ private Q_SLOTS:
     void centresTexts();
     void alignsToTheRight();
     void knowsWhenThePageIsFull();
-    void printsHeadersAndFooters();
-    void fillsWithBulletsDotsAndSpaces();
+    void printsFootersAndBreaksPagesWhileWrapping();
     void drawsRulesAndBoxesOnTheSurface();
     void scalesPicturesKeepingTheirShape();
-    void turnsText();
     void writesOnePageFilePerPage_data();
     void writesOnePageFilePerPage();
     void printsToAPdfPrinter();
@@ -73,8 +72,8 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QPrinter> m_printer;
-    data::ScriptedMessages m_messages;
     std::unique_ptr<PrintDocument> m_doc;
+    printing::ComposedPages m_pages;
     QList<Printed> m_printed;
 };
 
@@ -86,7 +85,7 @@ void PrintEngineTest::init() {
     m_printer->setOutputFileName(m_folder->filePath("out.pdf"));
     m_printer->setPageSize(QPageSize(QPageSize::Letter));
     m_printer->setPageMargins(QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch);
-    m_doc = std::make_unique<PrintDocument>(*m_printer, m_messages);
+    m_doc = std::make_unique<PrintDocument>(*m_printer);
     m_printed.clear();
     connect(m_doc.get(), &PrintDocument::textPrinted, this,
             [this](const QString& text, double x, double y) {
@@ -95,6 +94,7 @@ void PrintEngineTest::init() {
 }
 
 void PrintEngineTest::cleanup() {
+    m_pages = {};
     m_doc.reset();
     m_printer.reset();
     m_folder.reset();
@@ -105,31 +105,34 @@ void PrintEngineTest::startPreview() {
     m_doc->startDoc();
 }
 
+// Ends the document and reads its last page back; the next drawing starts a new preview.
 QImage PrintEngineTest::surfacePage() {
-    m_doc->newPage();
-    return QImage(m_doc->pageFolder()->pageFile(m_doc->pageIndex() - 1));
+    m_pages = m_doc->endDoc();
+    const QImage page(m_pages.folder->pageFile(m_pages.pageCount - 1));
+    m_doc->startDoc();
+    return page;
 }
 
 void PrintEngineTest::startsPortraitWithOneCopy() {
     m_printer->setPageOrientation(QPageLayout::Landscape);
     m_printer->setCopyCount(3);
-    PrintDocument fresh(*m_printer, m_messages);
+    PrintDocument fresh(*m_printer);
     QCOMPARE(m_printer->pageLayout().orientation(), QPageLayout::Portrait);
-    QCOMPARE(fresh.printCopies(), 1);
-    QCOMPARE(fresh.orientation(), 1);
+    QCOMPARE(m_printer->copyCount(), 1);
+    QCOMPARE(fresh.orientation(), Orientation::Portrait);
     QVERIFY(fresh.sendToPrinter());
-    fresh.setOrientation(2);
+    fresh.setOrientation(Orientation::Landscape);
     QCOMPARE(m_printer->pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 void PrintEngineTest::storesTheColourModeUntilThePrinterIsTheTarget() {
     m_printer->setColorMode(QPrinter::Color);
     m_doc->setSendToPrinter(false);
-    m_doc->setColorMode(1);
-    QCOMPARE(m_doc->colorMode(), 1);
+    m_doc->setColorMode(ColorMode::Greyscale);
+    QCOMPARE(m_doc->colorMode(), ColorMode::Greyscale);
     QCOMPARE(m_printer->colorMode(), QPrinter::Color);
     m_doc->setSendToPrinter(true);
-    m_doc->setColorMode(1);
+    m_doc->setColorMode(ColorMode::Greyscale);
     QCOMPARE(m_printer->colorMode(), QPrinter::GrayScale);
 }
 
@@ -142,34 +145,22 @@ void PrintEngineTest::knowsThePaperOnlyAfterTheStart() {
 }
 
 void PrintEngineTest::halvesLineWidthsOnTheSurface_data() {
-    QTest::addColumn<bool>("printer");
     QTest::addColumn<int>("written");
     QTest::addColumn<int>("device");
-    QTest::addColumn<int>("read");
-    QTest::newRow("surface 0") << false << 0 << 1 << 2;
-    QTest::newRow("surface 1") << false << 1 << 1 << 2;
-    QTest::newRow("surface 2") << false << 2 << 1 << 2;
-    QTest::newRow("surface 3") << false << 3 << 2 << 4;
-    QTest::newRow("surface 5") << false << 5 << 2 << 4;
-    QTest::newRow("surface 6") << false << 6 << 3 << 6;
-    QTest::newRow("surface 7") << false << 7 << 4 << 8;
-    QTest::newRow("printer 0") << true << 0 << 1 << 1;
-    QTest::newRow("printer 6") << true << 6 << 6 << 6;
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 1;
+    QTest::newRow("3") << 3 << 2;
+    QTest::newRow("5") << 5 << 2;
+    QTest::newRow("6") << 6 << 3;
+    QTest::newRow("7") << 7 << 4;
 }
 
 void PrintEngineTest::halvesLineWidthsOnTheSurface() {
-    QFETCH(bool, printer);
     QFETCH(int, written);
     QFETCH(int, device);
-    QFETCH(int, read);
-    m_doc->setSendToPrinter(printer);
-    m_doc->startDoc();
-    m_doc->setDrawWidth(written);
-    QCOMPARE(m_doc->deviceLineWidth(), device);
-    QCOMPARE(m_doc->drawWidth(), read);
-    if (printer) {
-        m_doc->endDoc();
-    }
+    const printing::SurfaceTarget surface(8, 10.5);
+    QCOMPARE(surface.lineWidthFor(written), device);
 }
 
 void PrintEngineTest::roundsFontSizesAndResolvesFontNames() {
@@ -216,10 +207,7 @@ void PrintEngineTest::movesThePenAsEachOperationSays() {
     QCOMPARE(pen(), QPointF(1, 2.12));
     at(1, 2);
     m_doc->drawBox();
-    m_doc->drawVerticalRule(3, 1);
     QCOMPARE(pen(), QPointF(1, 2));
-    m_doc->drawCircle(4, 5, 1);
-    QCOMPARE(pen(), QPointF(4, 5));
     at(2, 3);
     m_doc->printText(QString(), -1, true);
     QCOMPARE(pen(), QPointF(2, 3));
@@ -230,7 +218,7 @@ void PrintEngineTest::movesThePenAsEachOperationSays() {
     m_doc->setFontSize(5);
     QVERIFY(m_doc->currentY() > 2 && m_doc->currentY() < 2 + line);
     m_doc->setFontSize(1);
-    m_doc->oneAndHalfSpace();
+    m_doc->halfSpace();
     QCOMPARE(m_doc->fontSize(), 1);
 }
 
@@ -311,21 +299,14 @@ void PrintEngineTest::breaksLinesAtCarriageReturns() {
 void PrintEngineTest::centresTexts() {
     startPreview();
     const double page = m_doc->paperWidth();
-    m_doc->printCentredWrapped("one\rtwo");
-    QCOMPARE(m_printed.size(), 1);
-    QCOMPARE(m_printed[0].text, "one two");
+    m_doc->printCentred("one two");
     QCOMPARE(m_printed[0].x, (page - m_doc->textWidth("one two")) / 2);
-    m_printed.clear();
-    m_doc->printCentredWrapped("one\rtwo", 0, -1, false);
-    QCOMPARE(m_printed.size(), 2);
-    QCOMPARE(m_printed[1].text, "two");
 
     m_printed.clear();
     const QString wide = "A heading wider than its small column";
     const double width = m_doc->textWidth(wide);
-    QCOMPARE(m_doc->printCentred(wide, false, 1, 2), 1.0);
+    m_doc->printCentred(wide, false, 1, 2);
     QCOMPARE(m_printed[0].x, (1 - width) / 2 + 2);
-    QCOMPARE(m_doc->printCentred("x"), page);
 
     m_printed.clear();
     m_doc->setFontSize(40);
@@ -335,14 +316,11 @@ void PrintEngineTest::centresTexts() {
 
 void PrintEngineTest::alignsToTheRight() {
     startPreview();
-    m_doc->setCurrentX(2);
-    m_doc->printRightAligned(42.5, -1, true);
-    QCOMPARE(m_printed[0].text, "42.5");
-    QCOMPARE(m_printed[0].x, 2.0);
-    m_doc->printRightAligned("end", 5);
-    QCOMPARE(m_printed[1].x, 5 - m_doc->textWidth("end"));
     m_doc->printRightTab("189.42");
-    QCOMPARE(m_printed[2].x + m_doc->textWidth("189.42"), m_doc->paperWidth() - 0.1);
+    QCOMPARE(m_printed[0].x + m_doc->textWidth("189.42"), m_doc->paperWidth() - 0.1);
+    m_doc->printRightTab("Qty", 3.0, true);
+    QCOMPARE(m_printed[1].x + m_doc->textWidth("Qty"), m_doc->paperWidth() - 3.0);
+    QCOMPARE(m_doc->currentX(), m_doc->paperWidth() - 3.0);
 }
 
 void PrintEngineTest::knowsWhenThePageIsFull() {
@@ -363,93 +341,45 @@ void PrintEngineTest::knowsWhenThePageIsFull() {
     QVERIFY(!m_doc->atEndOfPage(0, false));
 }
 
-void PrintEngineTest::printsHeadersAndFooters() {
+void PrintEngineTest::printsFootersAndBreaksPagesWhileWrapping() {
     startPreview();
-    m_doc->setCurrentX(1);
-    m_doc->setCurrentY(1);
-    m_doc->printHeader();
-    QVERIFY(m_printed.isEmpty());
-    QCOMPARE(m_doc->currentY(), 1.0);
-
     m_doc->setFontName("Arial");
     m_doc->setFontSize(12);
-    m_doc->printHeader("Stock List", QString("December"));
-    QCOMPARE(m_printed.size(), 2);
-    QCOMPARE(m_printed[0].text, "Stock List");
-    QCOMPARE(m_printed[0].y, 0.0);
-    QCOMPARE(m_doc->reportTitle(), "Stock List");
-    QCOMPARE(m_doc->fontName(), "Arial");
-    QCOMPARE(m_doc->fontSize(), 12);
-
-    m_printed.clear();
     const QString footer = m_doc->printFooter();
     QVERIFY(footer.startsWith("Printed: "));
     QVERIFY(footer.contains(" @ "));
     QCOMPARE(m_printed.size(), 2);
     QCOMPARE(m_printed[0].x, 0.5);
     QCOMPARE(m_printed[1].text, "Pg. 1");
-    m_doc->useFont("Times New Roman");
+    QCOMPARE(m_doc->fontName(), "Arial");
+    QCOMPARE(m_doc->fontSize(), 12);
+    m_doc->setFontName("Times New Roman");
     m_doc->setFontSize(10);
     QCOMPARE(m_printed[1].x + m_doc->textWidth("Pg. 1"), m_doc->paperWidth() - 0.5);
     QCOMPARE(m_doc->printFooter("Given text"), "Given text");
 
-    // Wrapping onto a new page puts the footer below and the header on top of the next one.
+    // Wrapping past the foot puts the footer below and goes on at the top of the next page.
     m_printed.clear();
     m_doc->setCurrentY(m_doc->paperHeight() - 0.8);
     m_doc->printWrapped(QString(400, 'x').replace(QRegularExpression("(x{9})"), "\\1 "), 0, 7);
     QCOMPARE(m_doc->page(), 2);
     QVERIFY(std::any_of(m_printed.begin(), m_printed.end(),
-                        [](const Printed& p) { return p.text == "Stock List"; }));
-}
-
-void PrintEngineTest::fillsWithBulletsDotsAndSpaces() {
-    startPreview();
-    m_doc->setFontName("Times New Roman");
-    m_doc->setCurrentX(1);
-    m_doc->printBullet();
-    QCOMPARE(m_printed[0].text, QString(QChar(183)) + "  ");
-    QCOMPARE(m_doc->fontName(), "Times New Roman");
-    QVERIFY(m_doc->currentX() > 1);
-
-    m_printed.clear();
-    m_doc->setCurrentX(1);
-    m_doc->printDots(3);
-    QVERIFY(!m_printed.isEmpty());
-    QVERIFY(m_doc->currentX() >= 3);
-    QVERIFY(m_doc->currentX() < 3 + m_doc->textWidth(".") + 1e-9);
-    m_printed.clear();
-    m_doc->setCurrentX(4);
-    m_doc->printDots(3);
-    QVERIFY(m_printed.isEmpty());
-
-    m_doc->setCurrentX(1);
-    m_doc->printSpaces();
-    QVERIFY(m_doc->currentX() <= m_doc->paperWidth());
-    QVERIFY(m_doc->currentX() + m_doc->textWidth(" ") > m_doc->paperWidth());
-    m_printed.clear();
-    m_doc->setCurrentX(1);
-    m_doc->printSpaces(2, -1, true);
-    QVERIFY(m_printed[0].text.startsWith("\\"));
-    QCOMPARE(m_doc->foreColor(), 0);
-    m_doc->printCancelledNotice();
-    QCOMPARE(m_printed.last().text, "**** PRINTING CANCLED ****");
-    QCOMPARE(m_doc->foreColor(), 255);
+                        [](const Printed& p) { return p.text == "Pg. 1"; }));
+    QVERIFY(std::any_of(m_printed.begin(), m_printed.end(),
+                        [](const Printed& p) { return p.y == 0.0; }));
 }
 
 void PrintEngineTest::drawsRulesAndBoxesOnTheSurface() {
     startPreview();
-    m_doc->setForeColor(255); // red
     m_doc->setCurrentY(1);
     m_doc->drawRule(1, 3, 6, false);
-    m_doc->setForeColor(0xFF0000); // blue
-    m_doc->drawBox(4, 4, 2, 1, -1, 65280, 0);
-    m_doc->setForeColor(0);
-    m_doc->drawBox(1, 6, 2, 1, -1, 65280, 1);
+    m_doc->drawBox(4, 4, 2, 1, QColor(Qt::blue), QColor(Qt::green), PrintDocument::Fill::Solid);
+    m_doc->drawBox(1, 6, 2, 1);
     const QImage page = surfacePage();
     const double sx = page.width() / m_doc->paperWidth();
     const double sy = page.height() / m_doc->paperHeight();
 
-    const QRect rule = areaOf(page, Qt::red);
+    const QRect rule = areaOf(page.copy(0, 0, page.width(), qRound(2 * sy)), Qt::black);
     QCOMPARE(rule.height(), 3); // DrawWidth 6 is 3 pixels on the surface
     QVERIFY(qAbs(rule.left() - sx) <= 1);
     QVERIFY(qAbs(rule.right() - 3 * sx) <= 1);
@@ -459,7 +389,7 @@ void PrintEngineTest::drawsRulesAndBoxesOnTheSurface() {
     QVERIFY(qAbs(filled.left() - 4 * sx) <= 2);
     QVERIFY(qAbs(filled.width() - 2 * sx) <= 3);
     QCOMPARE(page.pixelColor(qRound(4 * sx), qRound(4.5 * sy)), QColor(0, 0, 255));
-    // Fill style 1 is an outline only, in the line colour.
+    // Without a fill a box is an outline only, in the text colour.
     QCOMPARE(page.pixelColor(qRound(2 * sx), qRound(6.5 * sy)), QColor(Qt::white));
     QCOMPARE(page.pixelColor(qRound(1 * sx), qRound(6.5 * sy)), QColor(Qt::black));
 }
@@ -489,28 +419,6 @@ void PrintEngineTest::scalesPicturesKeepingTheirShape() {
     QVERIFY(qAbs(fitted.width() - m_doc->paperWidth() * sx) <= 2);
 }
 
-void PrintEngineTest::turnsText() {
-    startPreview();
-    m_doc->setFontSize(20);
-    m_doc->setCurrentY(3);
-    m_doc->printRotated("Upward", 90, 2);
-    const QImage page = surfacePage();
-    const double sx = page.width() / m_doc->paperWidth();
-    const double sy = page.height() / m_doc->paperHeight();
-    QImage above = page.copy(QRect(qRound(2 * sx), 0, qRound(0.5 * sx), qRound(3 * sy)));
-    QVERIFY(!areaOf(above, Qt::black).isEmpty() || above.allGray());
-    int dark = 0;
-    for (int y = 0; y < above.height(); ++y) {
-        for (int x = 0; x < above.width(); ++x) {
-            dark += qGray(above.pixel(x, y)) < 128;
-        }
-    }
-    QVERIFY(dark > 20); // the text runs up from the pen
-    m_printed.clear();
-    m_doc->printRotated(QString());
-    QVERIFY(m_printed.isEmpty());
-}
-
 void PrintEngineTest::writesOnePageFilePerPage_data() {
     QTest::addColumn<int>("newPages");
     QTest::newRow("one page") << 0;
@@ -525,11 +433,13 @@ void PrintEngineTest::writesOnePageFilePerPage() {
         m_doc->newPage();
     }
     QCOMPARE(m_doc->page(), newPages + 1);
-    const QString folder = m_doc->pageFolder()->path();
+    const printing::ComposedPages composed = m_doc->endDoc();
+    QVERIFY(!composed.onPrinter);
+    QCOMPARE(composed.pageCount, newPages + 1);
+    const QString folder = composed.folder->path();
     QVERIFY(folder.startsWith(m_folder->path()));
     QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup),
              QFileDevice::Permissions());
-    QVERIFY(m_doc->endDoc(0));
     QStringList expected;
     for (int page = 0; page <= newPages; ++page) {
         expected.append(QStringLiteral("PPview%1.bmp").arg(page));
@@ -538,11 +448,10 @@ void PrintEngineTest::writesOnePageFilePerPage() {
     QStringList found = pages.entryList({"*.bmp"}, QDir::Files, QDir::Name);
     std::sort(expected.begin(), expected.end());
     QCOMPARE(found, expected);
-    QCOMPARE(m_doc->previewWindow()->pageNumber(), newPages);
     QFile keep(pages.filePath("notes.txt"));
     QVERIFY(keep.open(QIODevice::WriteOnly));
     keep.close();
-    m_doc->previewWindow()->close();
+    composed.folder->removePages();
     QVERIFY(pages.entryList({"*.bmp"}, QDir::Files).isEmpty());
     QVERIFY(keep.exists()); // only the page files go
 }
@@ -559,8 +468,8 @@ void PrintEngineTest::printsToAPdfPrinter() {
     m_doc->newPage();
     QCOMPARE(m_doc->page(), 2);
     m_doc->printRightTab("189.42");
-    QVERIFY(m_doc->endDoc());
-    QVERIFY(!m_doc->sendToPrinter());
+    const printing::ComposedPages composed = m_doc->endDoc();
+    QVERIFY(composed.onPrinter && composed.printed);
     QProcess extract;
     extract.start("pdftotext", {"-layout", m_folder->filePath("out.pdf"), "-"});
     QVERIFY(extract.waitForFinished());

@@ -1,6 +1,5 @@
-#include "printing/PrintDialogWrapper.h"
-#include "printing/PrintDocument.h"
-#include "printing/PrinterSetupDialog.h"
+#include "printing/gui/PrintDialogWrapper.h"
+#include "printing/gui/PrinterSetupDialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,12 +37,13 @@ private Q_SLOTS:
 private:
     // Runs the dialog; `act` is done on it once it shows.
     bool runWith(const std::function<void(PrinterSetupDialog&)>& act);
+    printing::PrintChoices chosen() const { return m_chosen.value_or(printing::PrintChoices{}); }
     template <typename T> T* child(const char* name) {
         return m_dialog->findChild<T*>(QLatin1String(name));
     }
 
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<printing::PrintDocument> m_document;
+    std::optional<printing::PrintChoices> m_chosen;
     std::unique_ptr<PrinterSetupDialog> m_dialog;
     data::ScriptedMessages m_messages;
 };
@@ -58,13 +58,14 @@ void PrinterSetupTest::init() {
     QSettings().clear();
     m_messages.shown.clear();
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_document = std::make_unique<printing::PrintDocument>(*m_printer, m_messages);
+    m_chosen.reset();
     m_dialog = std::make_unique<PrinterSetupDialog>(*m_printer, m_messages);
 }
 
 bool PrinterSetupTest::runWith(const std::function<void(PrinterSetupDialog&)>& act) {
     QTimer::singleShot(0, this, [this, act] { act(*m_dialog); });
-    return m_dialog->run(*m_document);
+    m_chosen = m_dialog->run(printing::Orientation::Portrait);
+    return m_chosen.has_value();
 }
 
 void PrinterSetupTest::keepsPageLimitsInOrder_data() {
@@ -163,7 +164,7 @@ void PrinterSetupTest::saysSoWhenThereIsNoPrinterToPrintOn() {
     QCOMPARE(m_messages.shown.size(), 1);
     QVERIFY(m_messages.shown[0].startsWith("No printer is set up"));
     QVERIFY(chose);
-    QVERIFY(!m_document->sendToPrinter());
+    QVERIFY(!chosen().toPrinter);
 }
 
 void PrinterSetupTest::previewsInGreyAndRemembersTheCopies() {
@@ -174,9 +175,9 @@ void PrinterSetupTest::previewsInGreyAndRemembersTheCopies() {
         QCOMPARE(child<QScrollBar>("VScroll")->value(), 3);
         child<QPushButton>("cmdPreview")->click();
     }));
-    QVERIFY(!m_document->sendToPrinter());
-    QCOMPARE(m_document->colorMode(), 1);
-    QCOMPARE(m_document->orientation(), 2);
+    QVERIFY(!chosen().toPrinter);
+    QCOMPARE(chosen().colorMode, printing::ColorMode::Greyscale);
+    QCOMPARE(chosen().orientation, printing::Orientation::Landscape);
     QCOMPARE(m_printer->colorMode(), QPrinter::GrayScale);
     QCOMPARE(m_printer->copyCount(), 3);
     QCOMPARE(QSettings().value("Options/Copies").toString(), "3");

@@ -1,4 +1,4 @@
-#include "printing/TextFunctions.h"
+#include "printing/engine/TextFunctions.h"
 
 #include <QTest>
 
@@ -10,10 +10,6 @@ class TextFunctionsTest final : public QObject {
 private Q_SLOTS:
     void removesLineBreaks_data();
     void removesLineBreaks();
-    void putsNamesInFormalCase_data();
-    void putsNamesInFormalCase();
-    void stripsQuotes_data();
-    void stripsQuotes();
 };
 
 void TextFunctionsTest::removesLineBreaks_data() {
@@ -41,52 +37,6 @@ void TextFunctionsTest::removesLineBreaks() {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(removeLineBreaks(text), expected);
-}
-
-void TextFunctionsTest::putsNamesInFormalCase_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("Mc") << "JOHN MCDONALD"
-                        << "John McDonald";
-    QTest::newRow("O' and hyphen") << "mary o'brien-smith"
-                                   << "Mary O'Brien-Smith";
-    QTest::newRow("full stop") << "st. john"
-                               << "St. John";
-    QTest::newRow("leading blanks") << "  ann"
-                                    << "Ann";
-    QTest::newRow("only Mc is known") << "macdonald"
-                                      << "Macdonald";
-    QTest::newRow("ends in a space") << "ann "
-                                     << "Ann ";
-    QTest::newRow("empty") << ""
-                           << "";
-}
-
-void TextFunctionsTest::putsNamesInFormalCase() {
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QCOMPARE(formalCase(text), expected);
-}
-
-void TextFunctionsTest::stripsQuotes_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("both ends") << "\"Quillbay\""
-                               << "Quillbay";
-    QTest::newRow("start only") << "\"Quillbay"
-                                << "Quillbay";
-    QTest::newRow("end only") << "Quillbay\""
-                              << "Quillbay";
-    QTest::newRow("lone quote") << "\""
-                                << "";
-    QTest::newRow("inner quotes stay") << "a\"b"
-                                       << "a\"b";
-}
-
-void TextFunctionsTest::stripsQuotes() {
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    QCOMPARE(stripQuotes(text), expected);
 }
 
 QTEST_GUILESS_MAIN(TextFunctionsTest)

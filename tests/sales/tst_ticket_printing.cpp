@@ -1,4 +1,4 @@
-#include "printing/TicketPrinter.h"
+#include "sales/gui/TicketPrinting.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
@@ -19,7 +19,7 @@ using testsupport::TestDatabase;
 
 // "Print Ticket" from the clerk's side: the set-up, the preview, and a real printing queue
 // when the test command has started one (QUILLBAY_TEST_PRINTER).
-class TicketPrinterTest final : public QObject {
+class TicketPrintingTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -42,19 +42,22 @@ private:
     }
 
     std::unique_ptr<TestDatabase> m_test;
-    std::unique_ptr<printing::TicketPrinter> m_printer;
+    std::unique_ptr<printing::PrintRun> m_printRun;
+    bool printTicket(qint64 ticketId) {
+        return sales::printTicket(*m_printRun, m_test->database(), m_test->messages, ticketId);
+    }
     QWidget m_owner;
     qint64 m_ticket = 0;
 };
 
-void TicketPrinterTest::initTestCase() {
+void TicketPrintingTest::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName("Quillbay");
     QCoreApplication::setApplicationName("Quillbay");
     QSettings().clear();
 }
 
-void TicketPrinterTest::init() {
+void TicketPrintingTest::init() {
     m_test = std::make_unique<TestDatabase>();
     if (m_test->unavailable()) {
         QSKIP(qPrintable(m_test->problem()));
@@ -63,17 +66,16 @@ void TicketPrinterTest::init() {
     ShopFixture shop(m_test->database());
     m_ticket = shop.ticket(shop.customer("Ruiz"));
     shop.equipment(m_ticket, "10.00", 1);
-    m_printer =
-        std::make_unique<printing::TicketPrinter>(m_test->database(), m_test->messages, &m_owner);
+    m_printRun = std::make_unique<printing::PrintRun>(m_test->messages, &m_owner);
 }
 
-void TicketPrinterTest::cleanup() {
-    m_printer.reset();
+void TicketPrintingTest::cleanup() {
+    m_printRun.reset();
     m_test.reset();
 }
 
-QStringList TicketPrinterTest::answer(const QList<std::function<void(QWidget*)>>& steps,
-                                      const std::function<void()>& run) {
+QStringList TicketPrintingTest::answer(const QList<std::function<void(QWidget*)>>& steps,
+                                       const std::function<void()>& run) {
     QStringList seen;
     QWidget* last = nullptr;
     QTimer watcher;
@@ -91,43 +93,43 @@ QStringList TicketPrinterTest::answer(const QList<std::function<void(QWidget*)>>
     return seen;
 }
 
-void TicketPrinterTest::showsNothingWithoutATicket() {
+void TicketPrintingTest::showsNothingWithoutATicket() {
     const QStringList seen = answer({[](QWidget* window) {
                                         window->close();
                                     }},
                                     [this] {
-                                        QVERIFY(!m_printer->printTicket(0));
-                                        QVERIFY(!m_printer->printTicket(m_ticket + 100));
+                                        QVERIFY(!printTicket(0));
+                                        QVERIFY(!printTicket(m_ticket + 100));
                                     });
     QVERIFY(seen.isEmpty());
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
-void TicketPrinterTest::composesNothingWhenCancelled() {
+void TicketPrintingTest::composesNothingWhenCancelled() {
     const QStringList seen = answer({[](QWidget* setup) {
                                         click(setup, "cmdQuit");
                                     }},
-                                    [this] { QVERIFY(!m_printer->printTicket(m_ticket)); });
+                                    [this] { QVERIFY(!printTicket(m_ticket)); });
     QCOMPARE(seen, QStringList{"frmPrinterSetUp"});
 }
 
-void TicketPrinterTest::previewsAndClosesWithoutPrinting() {
+void TicketPrintingTest::previewsAndClosesWithoutPrinting() {
     const QStringList seen = answer({[](QWidget* setup) { click(setup, "cmdPreview"); },
                                      [](QWidget* preview) {
                                          click(preview, "cmd_quit");
                                      }},
-                                    [this] { QVERIFY(m_printer->printTicket(m_ticket)); });
+                                    [this] { QVERIFY(printTicket(m_ticket)); });
     QCOMPARE(seen, (QStringList{"frmPrinterSetUp", "frmMultiPgPreview"}));
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
-void TicketPrinterTest::printsOnTheQueue_data() {
+void TicketPrintingTest::printsOnTheQueue_data() {
     QTest::addColumn<bool>("fromPreview");
     QTest::newRow("straight to the printer") << false;
     QTest::newRow("Print All in the preview") << true;
 }
 
-void TicketPrinterTest::printsOnTheQueue() {
+void TicketPrintingTest::printsOnTheQueue() {
     const QString queue = qEnvironmentVariable("QUILLBAY_TEST_PRINTER");
     const QDir landed(qEnvironmentVariable("QUILLBAY_TEST_PRINTER_OUT"));
     if (queue.isEmpty()) {
@@ -156,13 +158,13 @@ void TicketPrinterTest::printsOnTheQueue() {
                     QMetaObject::invokeMethod(preview->findChild<QObject*>("optPrint_3"), "click");
                     click(preview, "cmdPrint");
                 }},
-               [this] { QVERIFY(m_printer->printTicket(m_ticket)); });
+               [this] { QVERIFY(printTicket(m_ticket)); });
     } else {
         answer({[&](QWidget* setup) {
                    chooseQueue(setup);
                    click(setup, "cmdPrint");
                }},
-               [this] { QVERIFY(m_printer->printTicket(m_ticket)); });
+               [this] { QVERIFY(printTicket(m_ticket)); });
     }
     QVERIFY(m_test->messages.shown.isEmpty());
     // The queue writes the job as a PDF file shortly after.
@@ -194,5 +196,5 @@ void TicketPrinterTest::printsOnTheQueue() {
     QFile::remove(landed.filePath(added.first()));
 }
 
-QTEST_MAIN(TicketPrinterTest)
-#include "tst_ticket_printer.moc"
+QTEST_MAIN(TicketPrintingTest)
+#include "tst_ticket_printing.moc"

@@ -1,7 +1,6 @@
 #include "PrinterSetupDialog.h"
 
 #include "PrintDialogWrapper.h"
-#include "PrintDocument.h"
 #include "SetupPictures.h"
 
 #include <QButtonGroup>
@@ -250,16 +249,15 @@ void PrinterSetupDialog::buildButtons(QGridLayout* layout) {
     layout->addLayout(row, 5, 0, 1, 4);
 }
 
-bool PrinterSetupDialog::run(PrintDocument& document) {
-    m_document = &document;
+std::optional<PrintChoices> PrinterSetupDialog::run(Orientation orientation) {
+    m_wanted = orientation;
     if (!m_loaded) {
         load();
     }
-    m_chose = false;
+    m_choices.reset();
     m_kept = true;
     exec();
-    m_document = nullptr;
-    return m_chose;
+    return m_choices;
 }
 
 void PrinterSetupDialog::load() {
@@ -276,9 +274,8 @@ void PrinterSetupDialog::load() {
     if (chosen >= 0) {
         choosePrinter(m_printers->itemText(chosen));
     }
-    m_printer.setPageOrientation(m_document->orientation() == 2 ? QPageLayout::Landscape
-                                                                : QPageLayout::Portrait);
-    m_orientation->button(m_document->orientation() == 2 ? 1 : 0)->setChecked(true);
+    m_printer.setPageOrientation(pageOrientation(m_wanted));
+    m_orientation->button(m_wanted == Orientation::Landscape ? 1 : 0)->setChecked(true);
     orientationClicked(m_orientation->checkedId());
     m_loaded = true;
 }
@@ -292,10 +289,7 @@ void PrinterSetupDialog::choosePrinter(const QString& name) {
     m_driver->setText(info.makeAndModel());
     m_chosenPrinter = name;
     m_port->setText(portOf(info));
-    if (m_document) {
-        m_printer.setPageOrientation(m_document->orientation() == 2 ? QPageLayout::Landscape
-                                                                    : QPageLayout::Portrait);
-    }
+    m_printer.setPageOrientation(pageOrientation(m_wanted));
     showPrinterSettings();
 }
 
@@ -367,24 +361,22 @@ void PrinterSetupDialog::finish(bool toPrinter) {
         return;
     }
     const bool landscape = m_printer.pageLayout().orientation() == QPageLayout::Landscape;
-    m_document->setSendToPrinter(toPrinter);
-    m_document->setOrientation(landscape ? 2 : 1);
     m_printer.setDuplex(duplexMode(duplexValue(m_duplex->checkedId(), landscape)));
     const bool grey = m_colour->checkedId() == 1;
     m_printer.setColorMode(grey ? QPrinter::GrayScale : QPrinter::Color);
-    m_document->setColorMode(grey ? 1 : 2);
+    m_choices = PrintChoices{toPrinter, landscape ? Orientation::Landscape : Orientation::Portrait,
+                             grey ? ColorMode::Greyscale : ColorMode::Colour};
     m_printer.setCopyCount(m_copies->text().toInt());
     QSettings settings;
     settings.setValue(printerKey,
                       m_chosenPrinter.isEmpty() ? QStringLiteral("None") : m_chosenPrinter);
     settings.setValue(copiesKey, m_copies->text());
-    m_chose = true;
     m_kept = false;
     accept();
 }
 
 void PrinterSetupDialog::reject() {
-    m_chose = false;
+    m_choices.reset();
     QDialog::reject(); // hidden, and kept as it was for the next run
 }
 

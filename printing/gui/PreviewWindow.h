@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Messages.h"
+#include "printing/engine/PrintDocument.h"
 
 #include <QDialog>
 #include <QImage>
@@ -15,21 +16,38 @@ class QRadioButton;
 class QScrollBar;
 class QToolButton;
 
+class QPrinter;
+
 namespace printing {
 
-class PrintDocument;
 class PageFolder;
+
+// What the clerk chose in the preview: just to close it, or "Print All", to have the document
+// composed once more on the printer.
+enum class PreviewChoice { Closed, PrintAll };
+
+// The pages a preview shows, and what it prints them on: the printer and the orientation they
+// were composed for. The title names the copies written to a folder.
+struct PreviewPages {
+    const PageFolder& folder;
+    int pageCount = 1;
+    QPrinter& printer;
+    Orientation orientation = Orientation::Portrait;
+    QString title;
+};
 
 // Shows a document's preview pages full screen, one at a time or fitted to the screen, and
 // prints them, puts one on the clipboard or copies them all to a folder. Closing it removes
-// the page files. The document that composed the pages opens it and owns it while it is open.
+// the page files. The print run opens it for the pages it composed.
 class PreviewWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(PrintDocument& document, const PageFolder& pages, data::Messages& messages,
-                  int lastPage, QWidget* owner = nullptr);
+    PreviewWindow(const PreviewPages& pages, data::Messages& messages, QWidget* owner = nullptr);
     ~PreviewWindow() override;
+
+    // Shows the window until the clerk closes it, and says how it was closed.
+    PreviewChoice choose();
 
     int pageNumber() const { return m_pageNumber; }
     int shownPage() const { return m_shownPage; }
@@ -83,8 +101,9 @@ private:
     bool handlePageKey(int key, QObject* from);
     void dragPage(QMouseEvent* event);
 
-    PrintDocument& m_document;
+    PreviewPages m_source;
     const PageFolder& m_pages;
+    PreviewChoice m_choice = PreviewChoice::Closed;
     data::Messages& m_messages;
     int m_pageNumber = 0;
     int m_shownPage = 0;

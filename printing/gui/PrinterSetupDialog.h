@@ -1,9 +1,11 @@
 #pragma once
 
 #include "data/Messages.h"
+#include "printing/engine/PrintDocument.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QButtonGroup;
 class QComboBox;
@@ -16,11 +18,17 @@ class QScrollBar;
 
 namespace printing {
 
-class PrintDocument;
+// What the clerk chose in the printer set-up: the printer or the preview, the side the page
+// lies on, colour or grey.
+struct PrintChoices {
+    bool toPrinter = false;
+    Orientation orientation = Orientation::Portrait;
+    ColorMode colorMode = ColorMode::Colour;
+};
 
 // The printer set-up shown before a document is composed: printer, copies, quality, duplex,
 // orientation and colour, then "Preview", "Print" or "Cancel". It writes the choices into the
-// program's printer and the run's document and remembers the printer and copies in the
+// program's printer, hands them back to the print run and remembers the printer and copies in the
 // settings ("Options/Printer", "Options/Copies"). After "Cancel" (or Esc) its owner keeps it,
 // hidden, so the next run shows it as it was left; after "Preview", "Print" or the close box
 // the owner lets it go and the next run starts afresh.
@@ -30,9 +38,9 @@ class PrinterSetupDialog final : public QDialog {
 public:
     PrinterSetupDialog(QPrinter& printer, data::Messages& messages, QWidget* parent = nullptr);
 
-    // Shows the dialog modally for the document's run; true when the clerk chose "Preview" or
-    // "Print" (the document's SendToPrinter says which).
-    bool run(PrintDocument& document);
+    // Shows the dialog modally for a document of the orientation given; nothing when the clerk
+    // cancelled.
+    std::optional<PrintChoices> run(Orientation orientation);
     // Whether the owner may show this dialog again for the next run.
     bool keptForNextRun() const { return m_kept; }
 
@@ -61,10 +69,10 @@ private:
 
     QPrinter& m_printer;
     data::Messages& m_messages;
-    PrintDocument* m_document = nullptr;
+    Orientation m_wanted = Orientation::Portrait;
+    std::optional<PrintChoices> m_choices;
     QString m_chosenPrinter;
     bool m_loaded = false;
-    bool m_chose = false;
     bool m_kept = true;
 
     QComboBox* m_printers = nullptr;

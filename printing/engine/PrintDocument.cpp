@@ -2,7 +2,6 @@
 
 #include "PageFolder.h"
 #include "PageTarget.h"
-#include "PreviewWindow.h"
 
 #include <QFontDatabase>
 #include <QPageLayout>
@@ -33,37 +32,17 @@ bool fontKnown(const QString& name) {
 
 } // namespace
 
-QColor colorFromRgbNumber(qint64 number) {
-    const auto value = static_cast<quint32>(number);
-    return {static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-            static_cast<int>((value >> 16) & 0xFF)};
-}
-
-PrintDocument::PrintDocument(QPrinter& printer, data::Messages& messages, QObject* parent)
+PrintDocument::PrintDocument(QPrinter& printer, QObject* parent)
     : QObject(parent)
-    , m_printer(printer)
-    , m_messages(messages) {
+    , m_printer(printer) {
     installFontSubstitutes();
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSizeF(10);
-    // In this order: the colour mode is only stored, since the target is not the printer yet.
-    m_sendToPrinter = false;
-    setColorMode(2);
-    setOrientation(1);
-    setPrintCopies(1);
-    m_sendToPrinter = true;
-    m_italicMain = true;
+    setOrientation(Orientation::Portrait);
+    m_printer.setCopyCount(1);
 }
 
-PrintDocument::~PrintDocument() {
-    if (m_preview) {
-        delete m_preview;
-    }
-}
-
-PreviewWindow* PrintDocument::previewWindow() const {
-    return m_preview;
-}
+PrintDocument::~PrintDocument() = default;
 
 PageTarget* PrintDocument::target() const {
     if (m_sendToPrinter) {
@@ -72,24 +51,18 @@ PageTarget* PrintDocument::target() const {
     return m_surface.get();
 }
 
-void PrintDocument::setOrientation(int orientation) {
-    m_printer.setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+void PrintDocument::setOrientation(Orientation orientation) {
+    m_printer.setPageOrientation(pageOrientation(orientation));
     m_orientation = orientation;
 }
 
-void PrintDocument::setColorMode(int mode) {
-    m_colorMode = mode & 0xFF;
+// The preview shows colour pages either way; only the printer takes the mode.
+void PrintDocument::setColorMode(ColorMode mode) {
+    m_colorMode = mode;
     if (m_sendToPrinter) {
-        m_printer.setColorMode(m_colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+        m_printer.setColorMode(mode == ColorMode::Greyscale ? QPrinter::GrayScale
+                                                            : QPrinter::Color);
     }
-}
-
-int PrintDocument::printCopies() const {
-    return m_printer.copyCount();
-}
-
-void PrintDocument::setPrintCopies(int copies) {
-    m_printer.setCopyCount(copies);
 }
 
 void PrintDocument::startDoc() {
@@ -129,26 +102,21 @@ void PrintDocument::newPage() {
     m_y = 0;
 }
 
-bool PrintDocument::endDoc(int modal, QWidget* owner) {
+ComposedPages PrintDocument::endDoc() {
+    ComposedPages composed;
     if (m_sendToPrinter) {
-        const bool printed = m_printerTarget && m_printerTarget->finish();
+        composed.onPrinter = true;
+        composed.printed = m_printerTarget && m_printerTarget->finish();
         m_printerTarget.reset();
-        m_sendToPrinter = false;
-        return printed;
+        return composed;
     }
     savePage();
     m_surface.reset();
-    if (!m_pages) {
-        return false;
+    if (m_pages && m_pages->isValid()) {
+        composed.pageCount = m_pageIndex + 1;
+        composed.folder = std::move(m_pages);
     }
-    m_preview = new PreviewWindow(*this, *m_pages, m_messages, m_pageIndex, owner);
-    m_preview->setAttribute(Qt::WA_DeleteOnClose);
-    if (modal == 1) {
-        m_preview->exec();
-    } else {
-        m_preview->open();
-    }
-    return true;
+    return composed;
 }
 
 int PrintDocument::page() const {
@@ -160,11 +128,6 @@ void PrintDocument::setFontName(const QString& name) {
     printOnTarget(QString(), true);
 }
 
-void PrintDocument::useFont(const QString& name) {
-    m_font.setFamily(name);
-    printOnTarget(QString(), true);
-}
-
 int PrintDocument::fontSize() const {
     return static_cast<int>(std::nearbyint(m_font.pointSizeF()));
 }
@@ -173,35 +136,8 @@ void PrintDocument::setFontSize(double points) {
     m_font.setPointSizeF(std::max(points, 1.0));
 }
 
-void PrintDocument::setBackColor(qint64 color) {
-    m_transparent = color == -1;
-    m_backColor = color == -1 ? 16777215 : color;
-}
-
-void PrintDocument::setFontTransparent(bool on) {
-    if (on && m_sendToPrinter) {
-        setBackColor(-1);
-        return;
-    }
-    m_transparent = on;
-}
-
 void PrintDocument::setDrawWidth(int width) {
     m_drawWidth = std::max(width, 1);
-}
-
-int PrintDocument::drawWidth() const {
-    if (m_sendToPrinter) {
-        return m_drawWidth;
-    }
-    return 2 * std::max(static_cast<int>(std::nearbyint(m_drawWidth / 2.0)), 1);
-}
-
-int PrintDocument::deviceLineWidth() const {
-    if (const PageTarget* on = target()) {
-        return on->lineWidthFor(m_drawWidth);
-    }
-    return m_sendToPrinter ? m_drawWidth : drawWidth() / 2;
 }
 
 } // namespace printing

@@ -1,5 +1,5 @@
-#include "printing/Invoice.h"
-#include "printing/PrintDocument.h"
+#include "printing/engine/PrintDocument.h"
+#include "sales/documents/Invoice.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
@@ -72,7 +72,7 @@ qint64 InvoiceTest::ticketWithId(qint64 id) {
 }
 
 QString InvoiceTest::printed(qint64 ticketId) {
-    const auto invoice = printing::readInvoice(m_test->database(), m_test->messages, ticketId);
+    const auto invoice = sales::readInvoice(m_test->database(), m_test->messages, ticketId);
     if (!invoice) {
         return {};
     }
@@ -80,12 +80,11 @@ QString InvoiceTest::printed(qint64 ticketId) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    data::ScriptedMessages messages;
-    printing::PrintDocument document(printer, messages);
+    printing::PrintDocument document(printer);
     document.setSendToPrinter(true);
     document.startDoc();
-    printing::composeInvoice(document, *invoice);
-    if (!document.endDoc(0)) {
+    sales::composeInvoice(document, *invoice);
+    if (!document.endDoc().printed) {
         return {};
     }
     QProcess text;
@@ -95,8 +94,8 @@ QString InvoiceTest::printed(qint64 ticketId) {
 }
 
 void InvoiceTest::readsNothingForNoTicket() {
-    QVERIFY(!printing::readInvoice(m_test->database(), m_test->messages, 0));
-    QVERIFY(!printing::readInvoice(m_test->database(), m_test->messages, 4242));
+    QVERIFY(!sales::readInvoice(m_test->database(), m_test->messages, 0));
+    QVERIFY(!sales::readInvoice(m_test->database(), m_test->messages, 4242));
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "customers/core/CustomerStore.h"
+#include "printing/engine/PrintDocument.h"
 #include "sales/core/ShopSettings.h"
 #include "sales/core/Ticket.h"
 
 #include <QDateTime>
 
-namespace printing {
-
-class PrintDocument;
+namespace sales {
 
 // What a customer invoice shows: the ticket with its lines, payments and totals, its customer,
 // the shop, and when it was printed.
 struct InvoiceData {
-    sales::Ticket ticket;
+    Ticket ticket;
     customers::Customer customer;
-    sales::ShopSettings shop;
+    ShopSettings shop;
     QDateTime printedAt;
 };
 
@@ -25,12 +24,15 @@ std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages&
                                        qint64 ticketId);
 
 // The logo file the invoice prints: the shop's, else "logo.jpg" beside the program.
-QString logoPath(const sales::ShopSettings& shop);
+QString logoPath(const ShopSettings& shop);
 
 // One composition pass of the invoice on a started document. A long invoice goes on over as
 // many pages as it needs, each further page with the title and the column header again, and
 // every page then shows "Page n of m" at its foot. A missing or unreadable logo leaves its
 // square empty.
-void composeInvoice(PrintDocument& document, const InvoiceData& invoice);
+void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoice);
 
-} // namespace printing
+// The invoice as a job for the print run or a PDF: "Invoice N", composed as above.
+printing::PrintJob invoiceJob(const InvoiceData& invoice);
+
+} // namespace sales

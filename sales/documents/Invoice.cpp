@@ -1,7 +1,7 @@
 #include "Invoice.h"
 
-#include "PrintDocument.h"
 #include "data/NumberFormat.h"
+#include "printing/engine/PrintDocument.h"
 #include "sales/core/TicketStore.h"
 
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 #include <QImage>
 #include <functional>
 
-namespace printing {
+namespace sales {
 
 using data::formatNumber;
 using data::Money;
@@ -17,7 +17,6 @@ using data::trimSpaces;
 
 namespace {
 
-constexpr qint64 frameGrey = 220 + 220 * 256 + 220 * 65536;
 const QString amountPattern = QStringLiteral("0.00");
 const QString signedPattern = QStringLiteral("-0.00");
 
@@ -38,7 +37,7 @@ struct Row {
 
 class InvoiceComposer final {
 public:
-    InvoiceComposer(PrintDocument& document, const InvoiceData& invoice)
+    InvoiceComposer(printing::PrintDocument& document, const InvoiceData& invoice)
         : m_doc(document)
         , m_invoice(invoice) {}
 
@@ -53,7 +52,7 @@ private:
     void italic(bool on) { m_doc.setFontItalic(on); }
     void addBlank(int count = 1);
     void addHeading(const QString& text);
-    void addLine(const QString& left, const QVariant& quantity, Money each, Money extended,
+    void addLine(const QString& left, const QString& quantity, Money each, Money extended,
                  const QString& note);
     void addTotal(const QString& label, const QString& amount);
     void addRule(bool doubled);
@@ -62,7 +61,7 @@ private:
     QList<int> planPages(double firstTop, double laterTop, double bottom) const;
     void printFooter(int page, int pages);
 
-    PrintDocument& m_doc;
+    printing::PrintDocument& m_doc;
     const InvoiceData& m_invoice;
     QList<Row> m_rows;
     double m_lineHeight = 0;
@@ -78,10 +77,10 @@ void InvoiceComposer::printHeading() {
     m_doc.setFontSize(12);
     bold(true);
     m_doc.setCurrentY(0.5);
-    m_doc.drawBox(1.0, 0.45, 6.5, 0.25, -1, frameGrey, 1);
+    m_doc.drawBox(1.0, 0.45, 6.5, 0.25);
     m_doc.printText(title(), m_doc.paperWidth() / 2);
     // A square of 1.2 inches keeps the logo clear of the customer's lines below it.
-    PrintDocument::PictureBox logo{0.2, 0.2, 1.2, 0, false};
+    printing::PrintDocument::PictureBox logo{0.2, 0.2, 1.2, 0, false};
     m_doc.drawPicture(QImage(logoPath(m_invoice.shop)), logo, true);
 }
 
@@ -91,7 +90,7 @@ void InvoiceComposer::printShopAndCustomer() {
     m_doc.setFontSize(10);
     italic(true);
     m_doc.setCurrentY(0.8);
-    const sales::ShopSettings& shop = m_invoice.shop;
+    const ShopSettings& shop = m_invoice.shop;
     for (const QString& line : {shop.name, shop.addressLine, shop.cityLine, shop.phoneLine}) {
         m_doc.printRightTab(line, 1.0);
     }
@@ -110,7 +109,7 @@ void InvoiceComposer::printShopAndCustomer() {
         m_doc.printText(phone.isNull() ? QString() : phoneLine(phone), 0.5);
     }
     m_doc.printText();
-    const sales::TicketHeader& header = m_invoice.ticket.header;
+    const TicketHeader& header = m_invoice.ticket.header;
     m_doc.printText(QStringLiteral("Vehicle:   "), 0.5, true);
     bold(false);
     m_doc.printText(trimmed(header.year) + QStringLiteral("   ") + trimmed(header.make) +
@@ -121,7 +120,7 @@ void InvoiceComposer::printShopAndCustomer() {
 }
 
 void InvoiceComposer::printColumnHeader(double top) {
-    m_doc.drawBox(0.5, top - 0.05, 7.0, 0.25, -1, frameGrey, 1);
+    m_doc.drawBox(0.5, top - 0.05, 7.0, 0.25);
     m_doc.setCurrentY(top);
     bold(true);
     m_doc.printText(QStringLiteral("Description "), 0.55, true);
@@ -174,7 +173,7 @@ QStringList InvoiceComposer::noteLines(const QString& note) {
     return lines;
 }
 
-void InvoiceComposer::addLine(const QString& left, const QVariant& quantity, Money each,
+void InvoiceComposer::addLine(const QString& left, const QString& quantity, Money each,
                               Money extended, const QString& note) {
     const QStringList notes = noteLines(note);
     m_rows.append({1 + static_cast<int>(notes.size()), [=, this] {
@@ -209,40 +208,40 @@ void InvoiceComposer::addRule(bool doubled) {
                    }});
 }
 
-QVariant quantityShown(const std::optional<qint64>& quantity) {
-    return quantity ? QVariant(*quantity) : QVariant(QString());
+QString quantityShown(const std::optional<qint64>& quantity) {
+    return quantity ? QString::number(*quantity) : QString();
 }
 
 void InvoiceComposer::buildRows() {
-    const sales::Ticket& ticket = m_invoice.ticket;
+    const Ticket& ticket = m_invoice.ticket;
     addBlank();
     addHeading(QStringLiteral("Equipment"));
     addBlank();
-    for (const sales::EquipmentLine& line : ticket.equipment) {
+    for (const EquipmentLine& line : ticket.equipment) {
         addLine(trimmed(line.modelNumber) + QStringLiteral("--") + line.description.left(50),
                 quantityShown(line.quantity), line.price, line.extendedPrice(), line.note);
     }
     addBlank();
     addHeading(QStringLiteral("Installs:"));
     addBlank();
-    for (const sales::InstallLine& line : ticket.installs) {
+    for (const InstallLine& line : ticket.installs) {
         addLine(line.description, quantityShown(line.quantity), line.charge, line.extendedCharge(),
                 line.note);
     }
-    const sales::TicketTotals& totals = ticket.totals;
+    const TicketTotals& totals = ticket.totals;
     addBlank(2);
     addRule(false);
     addTotal(QStringLiteral("Parts:"), formatNumber(totals.equipment, amountPattern));
     addTotal(QStringLiteral("Labor:"), formatNumber(totals.labour, amountPattern));
     addTotal(QStringLiteral("Sub-Total:"),
              formatNumber(totals.equipment + totals.labour, amountPattern));
-    addTotal(QStringLiteral("Tax (%1%):").arg(sales::taxRateText(totals.taxRate)),
+    addTotal(QStringLiteral("Tax (%1%):").arg(taxRateText(totals.taxRate)),
              formatNumber(totals.tax(), amountPattern));
     addTotal(QStringLiteral("Total:"), formatNumber(totals.total(), amountPattern));
     addBlank();
     addHeading(QStringLiteral("Payments / Credits"));
     addBlank();
-    for (const sales::Payment& payment : ticket.payments) {
+    for (const Payment& payment : ticket.payments) {
         m_rows.append({1, [this, payment] {
                            m_doc.printText(trimmed(payment.description), 0.55, true);
                            m_doc.printRightTab(formatNumber(payment.amount, signedPattern), 1.0);
@@ -323,7 +322,7 @@ std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages&
         return std::nullopt;
     }
     InvoiceData invoice;
-    const auto ticket = sales::TicketStore(database, messages).readTicket(ticketId);
+    const auto ticket = TicketStore(database, messages).readTicket(ticketId);
     if (!ticket || !ticket->header.found) {
         return std::nullopt;
     }
@@ -334,20 +333,27 @@ std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages&
         return std::nullopt;
     }
     invoice.customer = *customer;
-    invoice.shop = sales::ShopSettingsStore(database, messages).read();
+    invoice.shop = ShopSettingsStore(database, messages).read();
     invoice.printedAt = QDateTime::currentDateTime();
     return invoice;
 }
 
-QString logoPath(const sales::ShopSettings& shop) {
+QString logoPath(const ShopSettings& shop) {
     if (!shop.logoFile.trimmed().isEmpty()) {
         return shop.logoFile.trimmed();
     }
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.jpg"));
 }
 
-void composeInvoice(PrintDocument& document, const InvoiceData& invoice) {
+void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoice) {
     InvoiceComposer(document, invoice).compose();
 }
 
-} // namespace printing
+printing::PrintJob invoiceJob(const InvoiceData& invoice) {
+    return {QStringLiteral("Invoice %1").arg(invoice.ticket.header.id),
+            [invoice](printing::PrintDocument& document) { composeInvoice(document, invoice); },
+            QStringLiteral("The printer did not take the invoice. Check that the printer is on "
+                           "and set up.")};
+}
+
+} // namespace sales

@@ -1,8 +1,7 @@
 #include "PreviewWindow.h"
 
-#include "PageFolder.h"
-#include "PrintDocument.h"
 #include "controls/Twips.h"
+#include "printing/engine/PageFolder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,13 +58,12 @@ int numberIn(const QLineEdit* box) {
 
 } // namespace
 
-PreviewWindow::PreviewWindow(PrintDocument& document, const PageFolder& pages,
-                             data::Messages& messages, int lastPage, QWidget* owner)
+PreviewWindow::PreviewWindow(const PreviewPages& pages, data::Messages& messages, QWidget* owner)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::Tool)
-    , m_document(document)
-    , m_pages(pages)
+    , m_source(pages)
+    , m_pages(pages.folder)
     , m_messages(messages)
-    , m_pageNumber(lastPage)
+    , m_pageNumber(std::max(pages.pageCount - 1, 0))
     , m_folderPath(QDir::homePath()) {
     setObjectName(QStringLiteral("frmMultiPgPreview"));
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -507,7 +505,7 @@ void PreviewWindow::runPrintOption() {
         m_folderPanel->raise();
         break;
     default:
-        m_document.setSendToPrinter(true);
+        m_choice = PreviewChoice::PrintAll;
         done(QDialog::Accepted);
         return;
     }
@@ -528,7 +526,7 @@ void PreviewWindow::printPages() {
 
 void PreviewWindow::printPageImage() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QPrinter& printer = m_document.printer();
+    QPrinter& printer = m_source.printer;
     QPainter painter;
     if (!painter.begin(&printer)) {
         QApplication::restoreOverrideCursor();
@@ -539,8 +537,7 @@ void PreviewWindow::printPageImage() {
                      printer.pageLayout().paintRectPixels(printer.resolution()).size());
     painter.drawImage(area, m_pageImage);
     painter.end();
-    printer.setPageOrientation(m_document.orientation() == 2 ? QPageLayout::Landscape
-                                                             : QPageLayout::Portrait);
+    printer.setPageOrientation(pageOrientation(m_source.orientation));
     QApplication::restoreOverrideCursor();
     Q_EMIT pagePrinted(m_shownPage);
 }
@@ -563,7 +560,7 @@ void PreviewWindow::copyAllPages() {
     m_optionsOk->hide();
     QApplication::processEvents();
     // The title names the copies, unless it would lead out of the chosen folder.
-    QString base = m_document.reportTitle().trimmed();
+    QString base = m_source.title.trimmed();
     const auto unsafe = [](const QString& name) {
         return name.isEmpty() || name.contains(u'\\') || name.contains(u'/') || name == u"." ||
                name == u"..";
@@ -601,13 +598,19 @@ void PreviewWindow::newFolder() {
     openFolder(QDir(m_folderPath).filePath(name));
 }
 
+PreviewChoice PreviewWindow::choose() {
+    m_choice = PreviewChoice::Closed;
+    exec();
+    return m_choice;
+}
+
 void PreviewWindow::reject() {
-    m_document.setSendToPrinter(false);
+    m_choice = PreviewChoice::Closed;
     QDialog::reject();
 }
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
-    m_document.setSendToPrinter(false);
+    m_choice = PreviewChoice::Closed;
     QDialog::closeEvent(event);
 }
 

@@ -1,5 +1,5 @@
 // Text output of the document engine: printing at the pen, wrapping, centring, right
-// alignment, page headers and footers, the printed-on line and the small spacings.
+// alignment, the page foot and the half line.
 
 #include "PageTarget.h"
 #include "PrintDocument.h"
@@ -58,7 +58,7 @@ double PrintDocument::textWidth(const QString& text) const {
     return metrics().horizontalAdvance(text) / perInchX();
 }
 
-double PrintDocument::textHeight(const QString&) const {
+double PrintDocument::textHeight() const {
     return metrics().lineSpacing() / perInchY();
 }
 
@@ -70,11 +70,7 @@ void PrintDocument::printOnTarget(const QString& text, bool sameLine) {
         const QFontMetricsF metrics(m_font, painter.device());
         const QPointF at(m_x * on->pixelsPerInchX(), m_y * on->pixelsPerInchY());
         painter.setFont(m_font);
-        if (!m_transparent) {
-            painter.fillRect(QRectF(at, QSizeF(metrics.horizontalAdvance(text), metrics.height())),
-                             colorFromRgbNumber(m_backColor));
-        }
-        painter.setPen(colorFromRgbNumber(m_foreColor));
+        painter.setPen(Qt::black);
         painter.drawText(at + QPointF(0, metrics.ascent()), text);
         Q_EMIT textPrinted(text, m_x, m_y);
     }
@@ -161,7 +157,6 @@ void PrintDocument::printWrapped(const QString& text, double leftMargin, double 
         if (usePageBreaks && atEndOfPage(0, true)) {
             printFooter();
             newPage();
-            printHeader();
         }
     }
     QString rest = text.mid(lineStart);
@@ -173,10 +168,7 @@ void PrintDocument::printWrapped(const QString& text, double leftMargin, double 
 }
 
 void PrintDocument::printCentredWrapped(const QString& text, double leftMargin, double rightMargin,
-                                        bool removeCrLf, bool sameLine) {
-    if (rightMargin == -1) {
-        rightMargin = m_paperWidth;
-    }
+                                        bool sameLine) {
     const double width = rightMargin - leftMargin;
     if (text.isEmpty()) {
         printText(QString(), -1, false);
@@ -200,7 +192,7 @@ void PrintDocument::printCentredWrapped(const QString& text, double leftMargin, 
             breakAt = k;
         }
         const bool over = atLeast(textWidth(text.mid(lineStart, k)), width);
-        if (!(text[i] == u'\r' && !removeCrLf) && !over) {
+        if (!over) {
             continue;
         }
         if (breakAt > k) {
@@ -213,33 +205,26 @@ void PrintDocument::printCentredWrapped(const QString& text, double leftMargin, 
     centred(text.mid(lineStart), sameLine);
 }
 
-double PrintDocument::printCentred(const QString& text, bool sameLine, double columnWidth,
-                                   double leftMargin) {
+void PrintDocument::printCentred(const QString& text, bool sameLine, double columnWidth,
+                                 double leftMargin) {
     if (columnWidth == -1) {
         columnWidth = m_paperWidth - leftMargin;
     }
     const double width = textWidth(text);
     if (width > m_paperWidth) {
-        printCentredWrapped(text, leftMargin, leftMargin + columnWidth, true, sameLine);
-        return columnWidth;
+        printCentredWrapped(text, leftMargin, leftMargin + columnWidth, sameLine);
+        return;
     }
     m_x = (columnWidth - width) / 2 + leftMargin;
     printText(text, -1, sameLine);
-    return columnWidth;
 }
 
-void PrintDocument::printRightAligned(const QVariant& value, double rightMargin, bool sameLine) {
-    const QString text = value.toString();
-    const double width = textWidth(text);
-    if (rightMargin == -1) {
-        rightMargin = m_x + width;
-    }
-    m_x = rightMargin - width;
+void PrintDocument::printRightAligned(const QString& text, double rightMargin, bool sameLine) {
+    m_x = rightMargin - textWidth(text);
     printOnTarget(text, sameLine);
 }
 
-void PrintDocument::printRightTab(const QVariant& value, double fromRight, bool sameLine) {
-    const QString text = value.toString();
+void PrintDocument::printRightTab(const QString& text, double fromRight, bool sameLine) {
     m_x = m_paperWidth - (textWidth(text) + fromRight);
     printOnTarget(text, sameLine);
 }
@@ -256,47 +241,10 @@ bool PrintDocument::atEndOfPage(double less, bool saveRoomForFooter) {
     return m_y + line + reserve + less >= m_paperHeight;
 }
 
-void PrintDocument::printHeader(const QString& mainTitle, const std::optional<QString>& subTitle,
-                                std::optional<bool> italicMain) {
-    if (mainTitle.isEmpty() && m_title.isEmpty()) {
-        return;
-    }
-    const QFont kept = m_font;
-    m_x = 0;
-    m_y = 0;
-    if (!mainTitle.isEmpty()) {
-        m_title = mainTitle;
-    }
-    if (subTitle) {
-        m_subTitle = *subTitle;
-    }
-    if (italicMain) {
-        m_italicMain = *italicMain;
-    }
-    useFont(QStringLiteral("Times New Roman"));
-    setFontSize(16);
-    setFontBold(true);
-    setFontItalic(m_italicMain);
-    printCentred(m_title, false, -1, 0);
-    setFontSize(11);
-    setFontBold(false);
-    setFontItalic(false);
-    if (!m_subTitle.isEmpty()) {
-        printCentred(m_subTitle, false, -1, 0);
-    }
-    drawDoubleRule(0, -1, 1, true);
-    halfSpace();
-    m_font = kept;
-}
-
 QString PrintDocument::printFooter(const QString& footerText) {
     const QFont kept = m_font;
-    useFont(QStringLiteral("Times New Roman"));
+    m_font = QFont(QStringLiteral("Times New Roman"));
     setFontSize(10);
-    setFontBold(false);
-    setFontItalic(false);
-    setFontUnderline(false);
-    setFontStrikethru(false);
     m_y = m_paperHeight - 2 * textHeight();
     drawRule(0, -1, 6, true);
     QString text = footerText;
@@ -311,44 +259,11 @@ QString PrintDocument::printFooter(const QString& footerText) {
     return text;
 }
 
-void PrintDocument::printDate(bool centered, double leftMargin, bool sameLine) {
-    const QString family = m_font.family();
-    const QFont kept = m_font;
-    setFontSize(9);
-    setFontBold(false);
-    setFontUnderline(false);
-    setFontItalic(false);
-    setFontStrikethru(false);
-    const QString text = QStringLiteral("Printed: ") +
-                         QLocale::system().toString(QDateTime::currentDateTime(),
-                                                    QStringLiteral("ddd. MMM. d, yyyy @ h:mm AP"));
-    if (centered) {
-        printCentred(text, sameLine, -1, 0);
-    } else {
-        printText(text, leftMargin, sameLine);
-    }
-    m_font = kept;
-    m_font.setFamily(family);
-}
-
-void PrintDocument::halfStep(int divisor) {
+void PrintDocument::halfSpace() {
     const int size = fontSize();
-    setFontSize(std::max(size / divisor, 1));
+    setFontSize(std::max(size / 2, 1));
     printText(QString(), -1, false);
     setFontSize(size);
-}
-
-void PrintDocument::halfSpace() {
-    halfStep(2);
-}
-
-void PrintDocument::quarterSpace() {
-    halfStep(4);
-}
-
-void PrintDocument::oneAndHalfSpace() {
-    printText(QString(), -1, false);
-    halfStep(2);
 }
 
 } // namespace printing

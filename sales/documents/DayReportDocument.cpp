@@ -1,20 +1,19 @@
-#include "DayReportPrint.h"
+#include "DayReportDocument.h"
 
-#include "PrintDocument.h"
 #include "data/NumberFormat.h"
+#include "printing/engine/PrintDocument.h"
 
 #include <QLocale>
 #include <algorithm>
 
-namespace printing {
+namespace sales {
 
 using data::formatNumber;
 using data::Money;
 
 namespace {
 
-constexpr qint64 barBlue = 32 + 96 * 256 + 160 * 65536;
-constexpr qint64 frameGrey = 220 + 220 * 256 + 220 * 65536;
+const QColor barBlue(32, 96, 160);
 constexpr double left = 1.0;
 constexpr double amountRight = 1.5; // from the right edge
 
@@ -28,11 +27,11 @@ QString dateText(const QDate& date) {
 
 class ReportComposer final {
 public:
-    ReportComposer(PrintDocument& document, const sales::DayReport& report)
+    ReportComposer(printing::PrintDocument& document, const DayReport& report)
         : m_doc(document)
         , m_report(report) {}
 
-    void heading(const sales::ShopSettings& shop, const QDateTime& printedAt);
+    void heading(const ShopSettings& shop, const QDateTime& printedAt);
     void figures();
     void paymentsByKind();
     void chart();
@@ -42,11 +41,11 @@ private:
     void section(const QString& caption);
     void newPageWhenFull(double room);
 
-    PrintDocument& m_doc;
-    const sales::DayReport& m_report;
+    printing::PrintDocument& m_doc;
+    const DayReport& m_report;
 };
 
-void ReportComposer::heading(const sales::ShopSettings& shop, const QDateTime& printedAt) {
+void ReportComposer::heading(const ShopSettings& shop, const QDateTime& printedAt) {
     m_doc.setFontName(QStringLiteral("Century Gothic"));
     m_doc.setFontSize(14);
     m_doc.setFontBold(true);
@@ -73,8 +72,7 @@ void ReportComposer::section(const QString& caption) {
     newPageWhenFull(m_doc.textHeight() * 2);
     m_doc.halfSpace();
     const double top = m_doc.currentY();
-    m_doc.drawBox(left - 0.05, top - 0.03, m_doc.paperWidth() - left - amountRight + 0.1, 0.25, -1,
-                  frameGrey, 1);
+    m_doc.drawBox(left - 0.05, top - 0.03, m_doc.paperWidth() - left - amountRight + 0.1, 0.25);
     m_doc.setCurrentY(top);
     m_doc.setFontBold(true);
     m_doc.printText(caption, left);
@@ -90,12 +88,12 @@ void ReportComposer::newPageWhenFull(double room) {
 }
 
 void ReportComposer::figures() {
-    const sales::DayReport& report = m_report;
+    const DayReport& report = m_report;
     section(QStringLiteral("Finalized tickets"));
     line(QStringLiteral("Tickets finalized"), QString::number(report.finalized));
     line(QStringLiteral("Parts"), money(report.parts));
     line(QStringLiteral("Labor"), money(report.labour));
-    line(QStringLiteral("Tax (%1%)").arg(sales::taxRateText(report.taxRate)), money(report.tax));
+    line(QStringLiteral("Tax (%1%)").arg(taxRateText(report.taxRate)), money(report.tax));
     line(QStringLiteral("Total"), money(report.total), true);
     line(QStringLiteral("Payments"), money(report.payments));
     line(QStringLiteral("Balance still owed"), money(report.balance), true);
@@ -115,7 +113,7 @@ void ReportComposer::paymentsByKind() {
 }
 
 void ReportComposer::chart() {
-    const QList<sales::Takings>& bars = m_report.takings;
+    const QList<Takings>& bars = m_report.takings;
     if (bars.isEmpty()) {
         return;
     }
@@ -126,7 +124,7 @@ void ReportComposer::chart() {
                  ? QStringLiteral("day")
                  : QStringLiteral("month")));
     Money highest;
-    for (const sales::Takings& bar : bars) {
+    for (const Takings& bar : bars) {
         highest = std::max(highest, bar.total);
     }
     const double top = m_doc.currentY() + m_doc.textHeight();
@@ -144,7 +142,8 @@ void ReportComposer::chart() {
         if (highest.cents() > 0 && bars[i].total.cents() > 0) {
             const double height = chartHeight * static_cast<double>(bars[i].total.cents()) /
                                   static_cast<double>(highest.cents());
-            m_doc.drawBox(x + slot * 0.15, base - height, slot * 0.7, height, barBlue, barBlue, 0);
+            m_doc.drawBox(x + slot * 0.15, base - height, slot * 0.7, height, barBlue, barBlue,
+                          printing::PrintDocument::Fill::Solid);
         }
         if (i % every == 0) {
             m_doc.setCurrentY(base + 0.05);
@@ -158,7 +157,7 @@ void ReportComposer::chart() {
 
 } // namespace
 
-QString dayReportTitle(const sales::DayReport& report) {
+QString dayReportTitle(const DayReport& report) {
     if (report.from == report.to) {
         return QStringLiteral("Day Report ") + dateText(report.from);
     }
@@ -166,8 +165,8 @@ QString dayReportTitle(const sales::DayReport& report) {
            dateText(report.to);
 }
 
-void composeDayReport(PrintDocument& document, const sales::DayReport& report,
-                      const sales::ShopSettings& shop, const QDateTime& printedAt) {
+void composeDayReport(printing::PrintDocument& document, const DayReport& report,
+                      const ShopSettings& shop, const QDateTime& printedAt) {
     ReportComposer composer(document, report);
     composer.heading(shop, printedAt);
     composer.figures();
@@ -175,4 +174,14 @@ void composeDayReport(PrintDocument& document, const sales::DayReport& report,
     composer.chart();
 }
 
-} // namespace printing
+printing::PrintJob dayReportJob(const DayReport& report, const ShopSettings& shop,
+                                const QDateTime& printedAt) {
+    return {dayReportTitle(report),
+            [report, shop, printedAt](printing::PrintDocument& document) {
+                composeDayReport(document, report, shop, printedAt);
+            },
+            QStringLiteral("The printer did not take the day report. Check that the printer is "
+                           "on and set up.")};
+}
+
+} // namespace sales

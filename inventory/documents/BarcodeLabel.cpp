@@ -1,0 +1,47 @@
+#include "BarcodeLabel.h"
+
+#include "inventory/core/Code39.h"
+
+namespace inventory {
+
+namespace {
+
+constexpr double labelLeft = 0.5; // inches
+constexpr double barsTop = 1.0;
+constexpr double barsBottom = 1.5;
+constexpr double moduleWidth = 0.015;
+
+} // namespace
+
+void composeLabel(printing::PrintDocument& document, const QString& framedCode,
+                  const QString& caption) {
+    document.setDrawWidth(6);
+    document.setCurrentX(0);
+    document.setCurrentY(barsTop);
+    for (const code39::Bar& bar : code39::bars(framedCode)) {
+        document.fillArea(labelLeft + bar.start * moduleWidth, barsTop, bar.width * moduleWidth,
+                          barsBottom - barsTop);
+    }
+    document.setCurrentY(1.55);
+    document.setCurrentX(labelLeft);
+    document.setFontSize(8);
+    document.printText(code39::readableLine(framedCode, caption));
+}
+
+std::optional<printing::PrintJob> labelJob(const QString& code, const QString& caption,
+                                           QString& refused) {
+    const QString framed = code39::framed(code);
+    if (const auto character = code39::firstUnencodable(framed)) {
+        refused = code39::unencodableMessage(*character);
+        return std::nullopt;
+    }
+    return printing::PrintJob{
+        QStringLiteral("Label %1").arg(code),
+        [framed, caption](printing::PrintDocument& document) {
+            composeLabel(document, framed, caption);
+        },
+        QStringLiteral("The label could not be printed: the printer did not take it. Check "
+                       "that a printer is set up.")};
+}
+
+} // namespace inventory

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/Messages.h"
+#include "printing/engine/PrintDocument.h"
+
+#include <QPointer>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace printing {
+
+class PrinterSetupDialog;
+
+// Takes a document to paper: the printer set-up first (when asked for), then the document
+// composed for the preview or straight on the printer, and once more on the printer after
+// "Print All" in the preview. It holds the program's printer and the set-up dialog kept after a
+// cancel, so the next run shows it as the clerk left it. Owned by the program.
+class PrintRun final {
+public:
+    PrintRun(data::Messages& messages, QWidget* owner);
+    ~PrintRun();
+    Q_DISABLE_COPY_MOVE(PrintRun)
+
+    // Shows the set-up, then the document. False when the clerk cancelled, or the printer did
+    // not take the document (the clerk is told the job's failure).
+    bool print(const PrintJob& job);
+    // Shows the document in the preview at once, from where the clerk prints it.
+    bool preview(const PrintJob& job);
+    QPrinter& printer() { return *m_printer; }
+
+private:
+    bool compose(const PrintJob& job, PrintDocument& document);
+    // Shows the pages; true when the clerk asked for them on the printer.
+    bool show(const PrintJob& job, const PrintDocument& document, const ComposedPages& pages);
+
+    data::Messages& m_messages;
+    QPointer<QWidget> m_owner;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PrinterSetupDialog> m_setup;
+};
+
+} // namespace printing
