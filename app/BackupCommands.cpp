@@ -9,8 +9,7 @@ namespace app {
 namespace {
 
 int report(const data::BackupOutcome& outcome) {
-    QTextStream(outcome.done ? stdout : stderr) << outcome.message << '\n';
-    return outcome.done ? 0 : 1;
+    return reportOutcome(outcome.done, outcome.message);
 }
 
 } // namespace

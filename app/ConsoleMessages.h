@@ -17,4 +17,11 @@ public:
     }
 };
 
+// Says what came of a command, on standard output when it was done and on standard error when
+// not, and gives its exit code.
+inline int reportOutcome(bool done, const QString& text) {
+    QTextStream(done ? stdout : stderr) << text << '\n';
+    return done ? 0 : 1;
+}
+
 } // namespace app

@@ -1,8 +1,8 @@
 #include "ExchangeCommands.h"
 
 #include "ConsoleMessages.h"
+#include "Shop.h"
 #include "customers/core/CustomerExchange.h"
-#include "data/Schema.h"
 #include "inventory/core/ProductExchange.h"
 #include "sales/core/TicketExport.h"
 
@@ -11,20 +11,12 @@ namespace app {
 namespace {
 
 int report(const data::ExchangeOutcome& outcome) {
-    QTextStream(outcome.done ? stdout : stderr) << outcome.report << '\n';
-    return outcome.done ? 0 : 1;
+    return reportOutcome(outcome.done, outcome.report);
 }
 
-// The database, brought up to date; nothing when it is newer than this program.
 std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
                                          ConsoleMessages& console) {
-    auto database = std::make_unique<data::Database>(settings, console);
-    if (const data::DbError error = data::upgradeDatabase(*database);
-        error.kind == data::ErrorKind::NewerSchema) {
-        console.inform(error.description);
-        return nullptr;
-    }
-    return database;
+    return app::openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "PdfCommands.h"
 
 #include "ConsoleMessages.h"
-#include "data/Database.h"
-#include "data/Schema.h"
+#include "Shop.h"
 #include "printing/engine/PrintDocument.h"
 #include "sales/documents/DayReportDocument.h"
 #include "sales/documents/Invoice.h"
@@ -67,16 +66,6 @@ int writePdf(const QString& file, const printing::PrintJob& job, ConsoleMessages
     return 0;
 }
 
-// False (and told) when the database is newer than this program.
-bool upToDate(data::Database& database, ConsoleMessages& console) {
-    if (const data::DbError error = data::upgradeDatabase(database);
-        error.kind == data::ErrorKind::NewerSchema) {
-        console.inform(error.description);
-        return false;
-    }
-    return true;
-}
-
 std::optional<QDate> dateArgument(const QString& text, ConsoleMessages& console) {
     const QDate date = QDate::fromString(text.trimmed(), Qt::ISODate);
     if (!date.isValid()) {
@@ -104,11 +93,11 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
     if (!checkTarget(file, console)) {
         return 1;
     }
-    data::Database database(settings, console);
-    if (!upToDate(database, console)) {
+    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
+    if (!database) {
         return 1;
     }
-    const auto invoice = sales::readInvoice(database, console, ticketId);
+    const auto invoice = sales::readInvoice(*database, console, ticketId);
     if (!invoice) {
         console.inform(QStringLiteral("There is no ticket %1.").arg(ticketId));
         return 1;
@@ -124,15 +113,15 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
     if (!from || !to || !checkTarget(file, console)) {
         return 1;
     }
-    data::Database database(settings, console);
-    if (!upToDate(database, console)) {
+    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
+    if (!database) {
         return 1;
     }
-    const auto report = sales::readDayReport(database, console, *from, *to);
+    const auto report = sales::readDayReport(*database, console, *from, *to);
     if (!report) {
         return 1;
     }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(database, console).read();
+    const sales::ShopSettings shop = sales::ShopSettingsStore(*database, console).read();
     return writePdf(file, sales::dayReportJob(*report, shop, QDateTime::currentDateTime()),
                     console);
 }

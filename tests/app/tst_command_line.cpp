@@ -11,6 +11,7 @@ class CommandLineTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void listsEveryCommandOnALineOfItsOwn();
     void initialisesANewFileAtTheCurrentVersion();
     void refusesADatabaseOfALaterVersionAndLeavesIt();
     void refusesWhatItCannotFollowAndTouchesNothing_data();
@@ -28,6 +29,7 @@ private:
     struct Run {
         int exitCode = -1;
         QString errors;
+        QString output;
     };
     static Run runProgram(const QStringList& arguments);
 };
@@ -58,7 +60,25 @@ CommandLineTest::Run CommandLineTest::runProgram(const QStringList& arguments) {
         program.kill();
         return {};
     }
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()),
+            QString::fromUtf8(program.readAllStandardOutput())};
+}
+
+void CommandLineTest::listsEveryCommandOnALineOfItsOwn() {
+    const Run run = runProgram({QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.output.split(u'\n');
+    for (const char* option :
+         {"--database", "--init-db", "--sample-data", "--backup", "--restore", "--import-products",
+          "--import-customers", "--dry-run", "--export-products", "--export-customers",
+          "--export-tickets", "--print-invoice", "--day-report", "--pdf", "--help"}) {
+        const QString name = QString::fromLatin1(option);
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& text) {
+            return text.trimmed().startsWith(name + u' ') || text.contains(u' ' + name + u' ');
+        });
+        QVERIFY2(line != lines.end(), option);
+        QVERIFY2(line->trimmed().size() > name.size() + 10, qPrintable(*line)); // says what it does
+    }
 }
 
 void CommandLineTest::initialisesANewFileAtTheCurrentVersion() {

@@ -1,0 +1,192 @@
+#include "Commands.h"
+
+#include "BackupCommands.h"
+#include "ConsoleMessages.h"
+#include "ExchangeCommands.h"
+#include "PdfCommands.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+const QString databaseOption = QStringLiteral("database");
+
+int initialiseDatabase(const Invocation& call) {
+    ConsoleMessages console;
+    const data::ConnectionSettings where = call.settings.read();
+    if (where.backend == data::Backend::Sqlite) {
+        if (const data::DbError error =
+                data::prepareSqliteFile(where.file, console, data::FileUse::CreateIfMissing);
+            error.failed()) {
+            console.inform(
+                error.kind == data::ErrorKind::NewerSchema ||
+                        error.kind == data::ErrorKind::NotAShop
+                    ? error.description
+                    : QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
+            return 1;
+        }
+    }
+    data::Database database(call.settings, console);
+    if (const auto error = data::initialiseDatabase(database, call.isSet("sample-data"));
+        error.failed()) {
+        console.inform(QStringLiteral("Could not set up the database: ") + error.description);
+        return 1;
+    }
+    return 0;
+}
+
+int backUp(const Invocation& call) {
+    return backUpCommand(call.settings, call.value("backup"));
+}
+
+int restore(const Invocation& call) {
+    return restoreCommand(call.settings, call.value("restore"));
+}
+
+int importProducts(const Invocation& call) {
+    return importCommand(call.settings, QStringLiteral("products"), call.value("import-products"),
+                         call.isSet("dry-run"));
+}
+
+int importCustomers(const Invocation& call) {
+    return importCommand(call.settings, QStringLiteral("customers"), call.value("import-customers"),
+                         call.isSet("dry-run"));
+}
+
+int exportProducts(const Invocation& call) {
+    return exportCommand(call.settings, QStringLiteral("products"),
+                         {call.value("export-products")});
+}
+
+int exportCustomers(const Invocation& call) {
+    return exportCommand(call.settings, QStringLiteral("customers"),
+                         {call.value("export-customers")});
+}
+
+int exportTickets(const Invocation& call) {
+    return exportCommand(call.settings, QStringLiteral("tickets"),
+                         QStringList{call.value("export-tickets")} +
+                             call.parser.positionalArguments());
+}
+
+int printInvoice(const Invocation& call) {
+    return printInvoiceToPdf(call.settings, call.value("print-invoice"), call.value("pdf"));
+}
+
+int dayReport(const Invocation& call) {
+    return printDayReportToPdf(call.settings, call.value("day-report"), call.extra(0),
+                               call.value("pdf"));
+}
+
+const std::array table{
+    Command{"database", "FILE", "Use this SQLite shop file instead of the configured database."},
+    Command{"init-db", nullptr, "Create the tables in an empty database, then quit.", Needs::Core,
+            0, initialiseDatabase},
+    Command{"sample-data", nullptr, "With --init-db: add a small sample shop."},
+    Command{"backup", "FILE", "Copy the shop's data into FILE while it stays in use.", Needs::Core,
+            0, backUp},
+    Command{"restore", "FILE",
+            "Put a backup in the shop database's place, when nobody has it open.", Needs::Core, 0,
+            restore},
+    Command{"import-products", "FILE", "Import a CSV price list into the stock list.", Needs::Core,
+            0, importProducts},
+    Command{"import-customers", "FILE", "Import customers from a CSV file.", Needs::Core, 0,
+            importCustomers},
+    Command{"dry-run", nullptr, "With an import: check every row and write nothing."},
+    Command{"export-products", "FILE", "Write the stock list to a CSV file.", Needs::Core, 0,
+            exportProducts},
+    Command{"export-customers", "FILE", "Write the customers to a CSV file.", Needs::Core, 0,
+            exportCustomers},
+    Command{"export-tickets", "FROM TO FILE", "Write the tickets sold in those days to a CSV file.",
+            Needs::Core, 2, exportTickets},
+    Command{"print-invoice", "N", "Write the invoice of ticket N as a PDF (with --pdf).",
+            Needs::Paper, 0, printInvoice},
+    Command{"day-report", "FROM [TO]", "Write the day report of those days as a PDF (with --pdf).",
+            Needs::Paper, 1, dayReport},
+    Command{"pdf", "FILE", "With --print-invoice or --day-report: the PDF file to write."},
+};
+
+bool names(const char* argument, const char* option) {
+    if (std::strncmp(argument, "--", 2) != 0) {
+        return false;
+    }
+    const size_t length = std::strlen(option);
+    return std::strncmp(argument + 2, option, length) == 0 &&
+           (argument[2 + length] == '\0' || argument[2 + length] == '=');
+}
+
+} // namespace
+
+std::span<const Command> commands() {
+    return table;
+}
+
+const Command* chosenStep(int argc, char** argv) {
+    for (const Command& command : table) {
+        if (!command.run) {
+            continue;
+        }
+        for (int i = 1; i < argc; ++i) {
+            if (names(argv[i], command.option)) {
+                return &command;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void addOptions(QCommandLineParser& parser) {
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Show this list of commands.")});
+    for (const Command& command : table) {
+        const QString name = QString::fromLatin1(command.option);
+        const QString help = QString::fromLatin1(command.help);
+        parser.addOption(command.valueName ? QCommandLineOption(
+                                                 name, help, QString::fromLatin1(command.valueName))
+                                           : QCommandLineOption(name, help));
+    }
+}
+
+QString helpText() {
+    QString text = QStringLiteral("Usage: quillbay [--database FILE] [COMMAND]\n"
+                                  "Without a command, the sales window starts.\n\n");
+    QList<std::pair<QString, QString>> lines;
+    for (const Command& command : table) {
+        QString name = QStringLiteral("--") + QString::fromLatin1(command.option);
+        if (command.valueName) {
+            name += u' ' + QString::fromLatin1(command.valueName);
+        }
+        lines.append({name, QString::fromLatin1(command.help)});
+    }
+    lines.append({QStringLiteral("-h, --help"), QStringLiteral("Show this list of commands.")});
+    qsizetype width = 0;
+    for (const auto& line : lines) {
+        width = std::max(width, line.first.size());
+    }
+    for (const auto& [name, help] : lines) {
+        text +=
+            QStringLiteral("  ") + name.leftJustified(width) + QStringLiteral("  ") + help + u'\n';
+    }
+    return text;
+}
+
+std::optional<QString> badArguments(const QCommandLineParser& parser, const Command* step) {
+    const qsizetype allowed = step ? step->extraArguments : 0;
+    if (parser.positionalArguments().size() > allowed) {
+        return QStringLiteral("Unexpected argument \"%1\". A database file is given with "
+                              "--database FILE; see --help.")
+            .arg(parser.positionalArguments().constLast());
+    }
+    if (parser.isSet(databaseOption) && parser.value(databaseOption).trimmed().isEmpty()) {
+        return QStringLiteral("--database needs the name of a database file.");
+    }
+    return std::nullopt;
+}
+
+} // namespace app

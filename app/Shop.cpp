@@ -1,0 +1,52 @@
+#include "Shop.h"
+
+namespace app {
+
+namespace {
+
+bool refusedForGood(const data::DbError& error) {
+    return error.kind == data::ErrorKind::NewerSchema || error.kind == data::ErrorKind::NotAShop;
+}
+
+bool mayPass(const data::DbError& error) {
+    return error.kind == data::ErrorKind::NoConnection || error.kind == data::ErrorKind::Busy;
+}
+
+// The embedded file: made, checked and brought up to date before anything opens it.
+bool prepareFile(const data::ConnectionSettings& where, data::Messages& messages, data::FileUse use,
+                 OnFault onFault) {
+    if (where.backend != data::Backend::Sqlite) {
+        return true;
+    }
+    const data::DbError error = data::prepareSqliteFile(where.file, messages, use);
+    if (!error.failed()) {
+        return true;
+    }
+    messages.inform(error.description);
+    return !refusedForGood(error) && onFault == OnFault::GoOn;
+}
+
+} // namespace
+
+std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
+                                         data::Messages& messages, data::FileUse use,
+                                         OnFault onFault) {
+    if (!prepareFile(settings.read(), messages, use, onFault)) {
+        return nullptr;
+    }
+    auto database = std::make_unique<data::Database>(settings, messages);
+    const data::DbError error = data::upgradeDatabase(*database);
+    if (!error.failed() || mayPass(error)) {
+        return database;
+    }
+    if (error.kind == data::ErrorKind::NewerSchema) {
+        messages.inform(error.description);
+    } else {
+        messages.inform(QStringLiteral("The shop database could not be brought up to date, and "
+                                       "has been left as it was: ") +
+                        error.description);
+    }
+    return nullptr;
+}
+
+} // namespace app

@@ -1,0 +1,151 @@
+#include "WindowProgram.h"
+
+#include "BoxMessages.h"
+#include "Shop.h"
+#include "data/Backup.h"
+#include "inventory/gui/InventoryWindow.h"
+#include "printing/gui/PrintRun.h"
+#include "sales/gui/DayReportDialog.h"
+#include "sales/gui/HistoryWindow.h"
+#include "sales/gui/SalesWindow.h"
+#include "sales/gui/ShopSettingsWindow.h"
+#include "sales/gui/TicketPrinting.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+// The history window, made when first asked for and brought forward (and searched again) after
+// that, and the day report.
+void connectReports(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
+                    printing::PrintRun& printRun) {
+    QObject::connect(&window, &sales::SalesWindow::dayReportRequested, &window, [&] {
+        sales::DayReportDialog dates(&window);
+        if (dates.exec() == QDialog::Accepted) {
+            sales::printDayReport(printRun, database, messages, dates.from(), dates.to());
+        }
+    });
+    QObject::connect(&window, &sales::SalesWindow::historyRequested, &window, [&] {
+        auto* history = window.findChild<sales::HistoryWindow*>();
+        if (!history) {
+            history = new sales::HistoryWindow(database, messages, &window);
+            QObject::connect(history, &sales::HistoryWindow::ticketChosen, &window,
+                             [&window](qint64 ticketId, qint64 customerId) {
+                                 window.showTicket(customerId, ticketId);
+                             });
+        } else {
+            history->refresh(); // tickets may have changed meanwhile
+        }
+        history->show();
+        history->raise();
+        history->activateWindow();
+    });
+}
+
+// The embedded database's copy of the day, made at the first start of each day in the
+// "backups" folder beside it; the last seven days are kept. A big shop's copy takes a while, so
+// it is made beside the window while the clerk starts working; a failure is told once known.
+// The program waits for the copy before it ends.
+std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
+                                       data::Messages& messages, QObject* window) {
+    const QString folder = QFileInfo(where.file).dir().filePath(QStringLiteral("backups"));
+    auto made = std::make_shared<data::BackupOutcome>();
+    std::unique_ptr<QThread> copying(QThread::create([where, folder, made] {
+        *made = data::keepDailyCopy(where, folder, QDate::currentDate());
+    }));
+    QObject::connect(copying.get(), &QThread::finished, window, [made, &messages] {
+        if (!made->done) {
+            messages.inform(QStringLiteral("Today's copy of the shop's data could not be made: ") +
+                            made->message);
+        }
+    });
+    copying->start(QThread::LowPriority);
+    return copying;
+}
+
+// "Back Up Now...": a copy of the shop's data into a file the owner chooses.
+void connectBackup(sales::SalesWindow& window, const data::SettingsSource& settings,
+                   data::Messages& messages) {
+    QObject::connect(&window, &sales::SalesWindow::backupRequested, &window, [&] {
+        const data::ConnectionSettings where = settings.read();
+        const bool server = where.backend == data::Backend::Postgres;
+        const QString suggested =
+            QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                .filePath(QStringLiteral("quillbay-backup-%1.%2")
+                              .arg(QDate::currentDate().toString(Qt::ISODate),
+                                   server ? QStringLiteral("dump") : QStringLiteral("db")));
+        const QString file =
+            QFileDialog::getSaveFileName(&window, QStringLiteral("Back Up Now"), suggested);
+        if (file.isEmpty()) {
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const data::BackupOutcome outcome = data::backUp(where, file);
+        QApplication::restoreOverrideCursor();
+        messages.inform(outcome.message);
+    });
+}
+
+// What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
+// one inventory window, made when first asked for and brought forward after that.
+void connectMenus(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
+                  printing::PrintRun& printRun) {
+    QObject::connect(&window, &sales::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
+        sales::printTicket(printRun, database, messages, ticketId);
+    });
+    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, [&] {
+        sales::ShopSettingsWindow settingsWindow(database, messages, &window);
+        if (settingsWindow.exec() == QDialog::Accepted) {
+            window.loadTicket(window.currentSalesId()); // the tax rate may have changed
+        }
+    });
+    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, [&] {
+        auto* inventoryWindow = window.findChild<inventory::InventoryWindow*>();
+        if (!inventoryWindow) {
+            inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
+            inventoryWindow->setPrintRun(&printRun);
+        }
+        inventoryWindow->show();
+        inventoryWindow->raise();
+        inventoryWindow->activateWindow();
+    });
+}
+
+} // namespace
+
+int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
+    BoxMessages messages;
+    const data::FileUse use =
+        fileNamed ? data::FileUse::MustBeAShop : data::FileUse::CreateIfMissing;
+    const auto database = openShop(settings, messages, use, OnFault::GoOn);
+    if (!database) {
+        return 1;
+    }
+    const data::InUseMark inUse(settings.read());
+    sales::SalesWindow window(*database, messages);
+    messages.setParent(&window);
+    printing::PrintRun printRun(messages, &window);
+    connectMenus(window, *database, messages, printRun);
+    connectReports(window, *database, messages, printRun);
+    connectBackup(window, settings, messages);
+    window.showFitted();
+    std::unique_ptr<QThread> copying;
+    if (!fileNamed) {
+        copying = keepDailyCopy(settings.read(), messages, &window);
+    }
+    const int code = QCoreApplication::exec();
+    if (copying) {
+        copying->wait();
+    }
+    return code;
+}
+
+} // namespace app
