@@ -14,8 +14,8 @@ int report(const data::BackupOutcome& outcome) {
 
 } // namespace
 
-int otherServerSessions(const data::SettingsSource& settings, data::Messages& messages) {
-    data::Database database(settings, messages);
+int otherServerSessions(const data::SettingsSource& settings) {
+    data::Database database(settings);
     const auto rows =
         database.query(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = "
                                       "current_database() AND pid <> pg_backend_pid()"));
@@ -27,9 +27,8 @@ int backUpCommand(const data::SettingsSource& settings, const QString& file) {
 }
 
 int restoreCommand(const data::SettingsSource& settings, const QString& file) {
-    ConsoleMessages console;
-    return report(data::restore(settings.read(), file,
-                                [&] { return otherServerSessions(settings, console); }));
+    return report(
+        data::restore(settings.read(), file, [&] { return otherServerSessions(settings); }));
 }
 
 } // namespace app

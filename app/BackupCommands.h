@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/ConnectionSettings.h"
-#include "data/Messages.h"
 
 namespace app {
 
@@ -11,6 +10,6 @@ int backUpCommand(const data::SettingsSource& settings, const QString& file);
 int restoreCommand(const data::SettingsSource& settings, const QString& file);
 
 // How many other sessions the server has on the shop database; -1 when it cannot be asked.
-int otherServerSessions(const data::SettingsSource& settings, data::Messages& messages);
+int otherServerSessions(const data::SettingsSource& settings);
 
 } // namespace app

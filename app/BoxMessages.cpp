@@ -6,12 +6,13 @@
 namespace app {
 
 void BoxMessages::inform(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, data::applicationTitle(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::NoIcon, controls::applicationTitle(), text, QMessageBox::Ok,
+                    m_parent);
     box.exec();
 }
 
 bool BoxMessages::askYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, data::applicationTitle(), text,
+    QMessageBox box(QMessageBox::NoIcon, controls::applicationTitle(), text,
                     QMessageBox::Yes | QMessageBox::No, m_parent);
     return box.exec() == QMessageBox::Yes;
 }
@@ -20,8 +21,8 @@ std::optional<QString> BoxMessages::askText(const QString& prompt, const QString
                                             const QString& initial) {
     bool accepted = false;
     const QString text =
-        QInputDialog::getText(m_parent, title.isEmpty() ? data::applicationTitle() : title, prompt,
-                              QLineEdit::Normal, initial, &accepted);
+        QInputDialog::getText(m_parent, title.isEmpty() ? controls::applicationTitle() : title,
+                              prompt, QLineEdit::Normal, initial, &accepted);
     if (!accepted) {
         return std::nullopt;
     }

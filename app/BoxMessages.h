@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Messages.h"
+#include "controls/Messages.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -8,7 +8,7 @@
 namespace app {
 
 // Messages shown in modal boxes titled "Quillbay" over the given window.
-class BoxMessages final : public data::Messages {
+class BoxMessages final : public controls::Messages {
 public:
     explicit BoxMessages(QWidget* parent = nullptr)
         : m_parent(parent) {}

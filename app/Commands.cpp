@@ -21,8 +21,8 @@ int initialiseDatabase(const Invocation& call) {
     ConsoleMessages console;
     const data::ConnectionSettings where = call.settings.read();
     if (where.backend == data::Backend::Sqlite) {
-        if (const data::DbError error =
-                data::prepareSqliteFile(where.file, console, data::FileUse::CreateIfMissing);
+        if (const data::Outcome error =
+                data::prepareSqliteFile(where.file, data::FileUse::CreateIfMissing);
             error.failed()) {
             console.inform(
                 error.kind == data::ErrorKind::NewerSchema ||
@@ -32,7 +32,7 @@ int initialiseDatabase(const Invocation& call) {
             return 1;
         }
     }
-    data::Database database(call.settings, console);
+    data::Database database(call.settings);
     if (const auto error = data::initialiseDatabase(database, call.isSet("sample-data"));
         error.failed()) {
         console.inform(QStringLiteral("Could not set up the database: ") + error.description);

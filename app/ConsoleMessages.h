@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Messages.h"
+#include "controls/Messages.h"
 
 #include <QTextStream>
 
@@ -8,7 +8,7 @@ namespace app {
 
 // Messages of the command-line steps go to the terminal; no box is ever shown there, and no
 // question is ever answered Yes.
-class ConsoleMessages final : public data::Messages {
+class ConsoleMessages final : public controls::Messages {
 public:
     void inform(const QString& text) override { QTextStream(stderr) << text << '\n'; }
     bool askYesNo(const QString&) override { return false; }

@@ -57,7 +57,7 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
                                       "file: --export-tickets 2026-06-01 2026-06-30 FILE."));
         return 1;
     }
-    return report(sales::exportTickets(*database, console, from, to, file));
+    return report(sales::exportTickets(*database, from, to, file));
 }
 
 } // namespace app

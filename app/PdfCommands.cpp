@@ -97,9 +97,12 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
     if (!database) {
         return 1;
     }
-    const auto invoice = sales::readInvoice(*database, console, ticketId);
+    const auto invoice = sales::readInvoice(*database, ticketId);
     if (!invoice) {
-        console.inform(QStringLiteral("There is no ticket %1.").arg(ticketId));
+        const data::Outcome& failure = invoice.failure();
+        console.inform(failure.kind == data::ErrorKind::NotFound
+                           ? QStringLiteral("There is no ticket %1.").arg(ticketId)
+                           : failure.description);
         return 1;
     }
     return writePdf(file, sales::invoiceJob(*invoice), console);
@@ -117,11 +120,12 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
     if (!database) {
         return 1;
     }
-    const auto report = sales::readDayReport(*database, console, *from, *to);
+    const auto report = sales::readDayReport(*database, *from, *to);
     if (!report) {
+        console.tell(report.failure());
         return 1;
     }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(*database, console).read();
+    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
     return writePdf(file, sales::dayReportJob(*report, shop, QDateTime::currentDateTime()),
                     console);
 }

@@ -4,21 +4,21 @@ namespace app {
 
 namespace {
 
-bool refusedForGood(const data::DbError& error) {
+bool refusedForGood(const data::Outcome& error) {
     return error.kind == data::ErrorKind::NewerSchema || error.kind == data::ErrorKind::NotAShop;
 }
 
-bool mayPass(const data::DbError& error) {
+bool mayPass(const data::Outcome& error) {
     return error.kind == data::ErrorKind::NoConnection || error.kind == data::ErrorKind::Busy;
 }
 
 // The embedded file: made, checked and brought up to date before anything opens it.
-bool prepareFile(const data::ConnectionSettings& where, data::Messages& messages, data::FileUse use,
-                 OnFault onFault) {
+bool prepareFile(const data::ConnectionSettings& where, controls::Messages& messages,
+                 data::FileUse use, OnFault onFault) {
     if (where.backend != data::Backend::Sqlite) {
         return true;
     }
-    const data::DbError error = data::prepareSqliteFile(where.file, messages, use);
+    const data::Outcome error = data::prepareSqliteFile(where.file, use);
     if (!error.failed()) {
         return true;
     }
@@ -29,13 +29,13 @@ bool prepareFile(const data::ConnectionSettings& where, data::Messages& messages
 } // namespace
 
 std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
-                                         data::Messages& messages, data::FileUse use,
+                                         controls::Messages& messages, data::FileUse use,
                                          OnFault onFault) {
     if (!prepareFile(settings.read(), messages, use, onFault)) {
         return nullptr;
     }
-    auto database = std::make_unique<data::Database>(settings, messages);
-    const data::DbError error = data::upgradeDatabase(*database);
+    auto database = std::make_unique<data::Database>(settings);
+    const data::Outcome error = data::upgradeDatabase(*database);
     if (!error.failed() || mayPass(error)) {
         return database;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -17,7 +18,7 @@ enum class OnFault { Stop, GoOn };
 // the use allows), a server database brought up to date. A database of a later version, or one
 // that is not a shop, is told and gives nothing, and so is any other fault when asked to stop.
 std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
-                                         data::Messages& messages, data::FileUse use,
+                                         controls::Messages& messages, data::FileUse use,
                                          OnFault onFault);
 
 } // namespace app

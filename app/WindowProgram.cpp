@@ -25,8 +25,8 @@ namespace {
 
 // The history window, made when first asked for and brought forward (and searched again) after
 // that, and the day report.
-void connectReports(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
-                    printing::PrintRun& printRun) {
+void connectReports(sales::SalesWindow& window, data::Database& database,
+                    controls::Messages& messages, printing::PrintRun& printRun) {
     QObject::connect(&window, &sales::SalesWindow::dayReportRequested, &window, [&] {
         sales::DayReportDialog dates(&window);
         if (dates.exec() == QDialog::Accepted) {
@@ -55,7 +55,7 @@ void connectReports(sales::SalesWindow& window, data::Database& database, data::
 // it is made beside the window while the clerk starts working; a failure is told once known.
 // The program waits for the copy before it ends.
 std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
-                                       data::Messages& messages, QObject* window) {
+                                       controls::Messages& messages, QObject* window) {
     const QString folder = QFileInfo(where.file).dir().filePath(QStringLiteral("backups"));
     auto made = std::make_shared<data::BackupOutcome>();
     std::unique_ptr<QThread> copying(QThread::create([where, folder, made] {
@@ -73,7 +73,7 @@ std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
 
 // "Back Up Now...": a copy of the shop's data into a file the owner chooses.
 void connectBackup(sales::SalesWindow& window, const data::SettingsSource& settings,
-                   data::Messages& messages) {
+                   controls::Messages& messages) {
     QObject::connect(&window, &sales::SalesWindow::backupRequested, &window, [&] {
         const data::ConnectionSettings where = settings.read();
         const bool server = where.backend == data::Backend::Postgres;
@@ -96,8 +96,8 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
 
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
 // one inventory window, made when first asked for and brought forward after that.
-void connectMenus(sales::SalesWindow& window, data::Database& database, data::Messages& messages,
-                  printing::PrintRun& printRun) {
+void connectMenus(sales::SalesWindow& window, data::Database& database,
+                  controls::Messages& messages, printing::PrintRun& printRun) {
     QObject::connect(&window, &sales::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
         sales::printTicket(printRun, database, messages, ticketId);
     });

@@ -18,7 +18,7 @@ const QString csvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
 
 } // namespace
 
-bool importFromCsv(QWidget* parent, data::Messages& messages, const QString& what,
+bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString& what,
                    const ImportRun& run) {
     const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Import %1").arg(what),
                                                       documents(), csvFilter);
@@ -50,7 +50,7 @@ bool importFromCsv(QWidget* parent, data::Messages& messages, const QString& wha
     return written.done;
 }
 
-void exportToCsv(QWidget* parent, data::Messages& messages, const QString& suggestedName,
+void exportToCsv(QWidget* parent, controls::Messages& messages, const QString& suggestedName,
                  const std::function<data::ExchangeOutcome(const QString& file)>& run) {
     const QString file = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Export"), QDir(documents()).filePath(suggestedName), csvFilter);

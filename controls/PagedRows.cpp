@@ -11,9 +11,10 @@ constexpr int heldPages = 6;
 
 } // namespace
 
-KeysetRows::KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells)
+KeysetRows::KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells, Messages& messages)
     : m_pages(std::move(pages))
-    , m_cells(std::move(cells)) {}
+    , m_cells(std::move(cells))
+    , m_messages(messages) {}
 
 std::optional<std::vector<PagedRow>> KeysetRows::read(const QVariantList& key, Direction direction,
                                                       int count, bool including) {
@@ -23,6 +24,7 @@ std::optional<std::vector<PagedRow>> KeysetRows::read(const QVariantList& key, D
                                                       : data::KeysetPages::Direction::Backward,
                       count, including);
     if (!rows) {
+        m_messages.tell(m_pages->failure());
         return std::nullopt;
     }
     std::vector<PagedRow> paged(static_cast<size_t>(rows->count()));
@@ -46,6 +48,9 @@ QVariantList KeysetRows::keyNear(double fraction) {
 
 void KeysetRows::refresh() {
     m_pages->recount();
+    if (m_pages->failed()) {
+        m_messages.tell(m_pages->failure());
+    }
 }
 
 RowWindow::RowWindow(std::unique_ptr<RowSource> source, int pageSize)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Grid.h"
+#include "Messages.h"
 #include "data/KeysetPages.h"
 
 #include <QVariantList>
@@ -39,11 +40,12 @@ public:
     virtual void refresh() {}
 };
 
-// The rows of a query read by key, made into cells by the function given.
+// The rows of a query read by key, made into cells by the function given. A read or count that
+// fails is told through the messages.
 class KeysetRows final : public RowSource {
 public:
     using Cells = std::function<std::vector<CellData>(const data::RecordSet& rows, qsizetype row)>;
-    KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells);
+    KeysetRows(std::unique_ptr<data::KeysetPages> pages, Cells cells, Messages& messages);
 
     std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
                                               int count, bool including) override;
@@ -55,6 +57,7 @@ public:
 private:
     std::unique_ptr<data::KeysetPages> m_pages;
     Cells m_cells;
+    Messages& m_messages;
 };
 
 // The rows of a paged list that are held: one run of consecutive rows, read by key next to the

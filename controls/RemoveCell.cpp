@@ -8,7 +8,7 @@
 
 namespace controls {
 
-void removeCellClick(Grid& grid, data::Messages& messages, const RemoveCellRule& rule,
+void removeCellClick(Grid& grid, controls::Messages& messages, const RemoveCellRule& rule,
                      Qt::MouseButton button, int x, int y) {
     const int row = grid.selectedRow();
     if (row == 0 || grid.selectedColumn() == 0 || button != Qt::LeftButton) {
@@ -27,7 +27,7 @@ namespace {
 // The Delete key on a selected row asks the same question as a click on its "Remove" cell.
 class RemoveKey final : public QObject {
 public:
-    RemoveKey(Grid& grid, data::Messages& messages, RemoveCellRule rule)
+    RemoveKey(Grid& grid, controls::Messages& messages, RemoveCellRule rule)
         : QObject(&grid)
         , m_grid(grid)
         , m_messages(messages)
@@ -45,13 +45,13 @@ protected:
 
 private:
     Grid& m_grid;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     RemoveCellRule m_rule;
 };
 
 } // namespace
 
-void removeSelectedRow(Grid& grid, data::Messages& messages, const RemoveCellRule& rule) {
+void removeSelectedRow(Grid& grid, controls::Messages& messages, const RemoveCellRule& rule) {
     try {
         const int row = grid.selectedRow();
         if (row == 0 || grid.cellText(row, rule.removeColumn) != u"Remove") {
@@ -65,7 +65,7 @@ void removeSelectedRow(Grid& grid, data::Messages& messages, const RemoveCellRul
     }
 }
 
-void attachRemoveCell(Grid& grid, data::Messages& messages, RemoveCellRule rule) {
+void attachRemoveCell(Grid& grid, controls::Messages& messages, RemoveCellRule rule) {
     grid.installEventFilter(new RemoveKey(grid, messages, rule));
     grid.setColumnAction(rule.removeColumn, QStringLiteral("Remove"));
     QObject::connect(&grid, &Grid::cellAction, &grid,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Messages.h"
+#include "controls/Messages.h"
 
 #include <functional>
 
@@ -22,13 +22,13 @@ struct RemoveCellRule {
 // The one way a grid removes a row: a left-button release strictly inside the selected row's
 // "Remove" cell, or the Delete key on a selected row that has one, asks the rule's question and,
 // on Yes, calls its removal with the row's id.
-void attachRemoveCell(Grid& grid, data::Messages& messages, RemoveCellRule rule);
+void attachRemoveCell(Grid& grid, controls::Messages& messages, RemoveCellRule rule);
 
 // Asks about the selected row when it has a "Remove" cell.
-void removeSelectedRow(Grid& grid, data::Messages& messages, const RemoveCellRule& rule);
+void removeSelectedRow(Grid& grid, controls::Messages& messages, const RemoveCellRule& rule);
 
 // The remove-cell click itself, for a release at (x, y) in the grid's coordinates.
-void removeCellClick(Grid& grid, data::Messages& messages, const RemoveCellRule& rule,
+void removeCellClick(Grid& grid, controls::Messages& messages, const RemoveCellRule& rule,
                      Qt::MouseButton button, int x, int y);
 
 } // namespace controls

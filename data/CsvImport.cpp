@@ -127,7 +127,7 @@ ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
     return plan;
 }
 
-DbError writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
+Outcome writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
                     const ImportPlan& plan, const std::function<void(qsizetype)>& progress) {
     QStringList names;
     for (const ImportColumn& column : columns) {
@@ -146,7 +146,7 @@ DbError writeImport(Database& database, const QString& table, const QList<Import
         for (qsizetype i = done; i < done + count; ++i) {
             values.append(plan.rows[i]);
         }
-        if (DbError error = database.run(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+        if (Outcome error = database.run(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
                                              .arg(table, names.join(QStringLiteral(", ")),
                                                   QStringList(count, marker).join(u',')),
                                          values);
@@ -199,7 +199,7 @@ ExchangeOutcome importCsv(Database& database, const QString& file, const QString
         return {true, report + QStringLiteral("\nDry run: nothing was written.")};
     }
     const qsizetype all = plan.rows.size();
-    const DbError error =
+    const Outcome error =
         writeImport(database, table, columns, plan, [&](qsizetype done) { progress(done, all); });
     if (error.failed()) {
         return {false,
@@ -225,7 +225,7 @@ QString fieldText(const QVariant& value, bool money) {
 ExchangeOutcome exportCsv(Database& database, const QString& file, const QStringList& header,
                           const QString& query, const QSet<int>& moneyColumns) {
     RecordSet rows;
-    if (const DbError error = database.run(query, {}, &rows); error.failed()) {
+    if (const Outcome error = database.run(query, {}, &rows); error.failed()) {
         return {false, QStringLiteral("The export failed: ") + error.description};
     }
     QString problem;

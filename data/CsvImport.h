@@ -39,7 +39,7 @@ ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
 
 // Writes the planned rows into the table in one transaction: all of them or none. `progress`
 // hears how many rows are written so far.
-DbError writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
+Outcome writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
                     const ImportPlan& plan, const std::function<void(qsizetype)>& progress);
 
 // A report of the plan for the owner: the unknown columns and each bad row.

@@ -29,7 +29,7 @@ QString sqliteUri(const QString& file) {
 
 // The schema names its SQLite checks "len_<table>_<column>" (text width) and
 // "num_<table>_<column>" (a number column given text).
-DbError classifySqliteCheck(const QString& text) {
+Outcome classifySqliteCheck(const QString& text) {
     if (text.contains(QStringLiteral("database is locked")) ||
         text.contains(QStringLiteral("database is busy"))) {
         return {ErrorKind::Busy,
@@ -49,7 +49,7 @@ DbError classifySqliteCheck(const QString& text) {
     return {ErrorKind::NotANumber, QStringLiteral("invalid number for column %1").arg(column)};
 }
 
-DbError classifyPostgres(const QSqlError& error, const QString& text) {
+Outcome classifyPostgres(const QSqlError& error, const QString& text) {
     const QString state = error.nativeErrorCode();
     if (state == u"22001") {
         return {ErrorKind::TooLong, text};
@@ -71,7 +71,7 @@ QString firstLine(QString text) {
 }
 
 // What the clerk reads for a failure: one sentence in plain words.
-QString plainWords(const DbError& error) {
+QString plainWords(const Outcome& error) {
     switch (error.kind) {
     case ErrorKind::TooLong:
         return QStringLiteral("A text is longer than its field holds.");
@@ -81,6 +81,9 @@ QString plainWords(const DbError& error) {
     case ErrorKind::None:
     case ErrorKind::NewerSchema:
     case ErrorKind::NotAShop:
+    case ErrorKind::Refused:
+    case ErrorKind::NotFound:
+    case ErrorKind::Gone:
         return error.description;
     case ErrorKind::NoConnection:
     case ErrorKind::Other:
@@ -92,9 +95,8 @@ QString plainWords(const DbError& error) {
 
 } // namespace
 
-Database::Database(const SettingsSource& settings, Messages& messages)
+Database::Database(const SettingsSource& settings)
     : m_settings(settings)
-    , m_messages(messages)
     , m_connectionName(nextConnectionName()) {}
 
 Database::~Database() {
@@ -114,7 +116,7 @@ void Database::close() {
     m_open = false;
 }
 
-DbError Database::open(const ConnectionSettings& settings) {
+Outcome Database::open(const ConnectionSettings& settings) {
     close();
     const bool sqlite = settings.backend == Backend::Sqlite;
     QSqlDatabase db = QSqlDatabase::addDatabase(
@@ -166,7 +168,7 @@ DbError Database::open(const ConnectionSettings& settings) {
     return {};
 }
 
-DbError Database::ensureOpen() {
+Outcome Database::ensureOpen() {
     if (m_transactions > 0) {
         return {};
     }
@@ -177,40 +179,28 @@ DbError Database::ensureOpen() {
     return open(settings);
 }
 
-bool Database::checkConnection() {
+Outcome Database::checkConnection() {
     m_lastError = ensureOpen();
     if (m_lastError.failed()) {
-        report(QStringLiteral("GetConnection:"), m_lastError);
-        return false;
+        logFailure(QStringLiteral("no connection"),
+                   m_lastError.detail + QStringLiteral(" :: ") + m_lastError.description);
     }
-    return true;
+    return m_lastError;
 }
 
-void Database::report(const QString& routine, const DbError& error) {
-    // A database out of reach is said once, not again by each action that follows at once
-    // (a scan and the reload after it).
-    if (error.kind == ErrorKind::NoConnection) {
-        if (m_outageTold.isValid() && m_outageTold.elapsed() < outageQuietMs) {
-            return;
-        }
-        m_outageTold.start();
-    }
-    m_messages.inform(routine + error.description);
-}
-
-DbError Database::classify(const QSqlError& error) const {
+Outcome Database::classify(const QSqlError& error) const {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) {
         text = error.text().trimmed();
     }
-    DbError classified = m_openSettings.backend == Backend::Sqlite ? classifySqliteCheck(text)
+    Outcome classified = m_openSettings.backend == Backend::Sqlite ? classifySqliteCheck(text)
                                                                    : classifyPostgres(error, text);
     classified.detail = error.nativeErrorCode() + u' ' + error.text();
     classified.description = plainWords(classified);
     return classified;
 }
 
-QSqlQuery* Database::prepared(const QString& statement, DbError& error) {
+QSqlQuery* Database::prepared(const QString& statement, Outcome& error) {
     auto found = m_statements.find(statement);
     if (found != m_statements.end()) {
         return found->second.get();
@@ -248,13 +238,13 @@ RecordSet readRows(QSqlQuery& query) {
 
 } // namespace
 
-DbError Database::performOnce(const QString& statement, const QVariantList& values,
+Outcome Database::performOnce(const QString& statement, const QVariantList& values,
                               RecordSet* rows) {
     // A statement without values runs as it is, in one round trip; one with values is
     // prepared once and kept for the next call.
     QSqlQuery direct(QSqlDatabase::database(m_connectionName, false));
     QSqlQuery* query = &direct;
-    DbError error;
+    Outcome error;
     if (values.isEmpty()) {
         direct.setForwardOnly(true);
         direct.setNumericalPrecisionPolicy(QSql::HighPrecision);
@@ -291,8 +281,8 @@ bool Database::connectionAlive() {
     return probe.exec(QStringLiteral("SELECT 1"));
 }
 
-DbError Database::perform(const QString& statement, const QVariantList& values, RecordSet* rows) {
-    DbError error = ensureOpen();
+Outcome Database::perform(const QString& statement, const QVariantList& values, RecordSet* rows) {
+    Outcome error = ensureOpen();
     if (error.failed()) {
         return error;
     }
@@ -309,58 +299,36 @@ DbError Database::perform(const QString& statement, const QVariantList& values, 
     return performOnce(statement, values, rows);
 }
 
-DbError Database::run(const QString& statement, const QVariantList& values, RecordSet* rows) {
+Outcome Database::run(const QString& statement, const QVariantList& values, RecordSet* rows) {
     m_lastError = perform(statement, values, rows);
     if (m_lastError.failed()) {
         logFailure(QStringLiteral("statement failed"),
                    statement.simplified() + QStringLiteral(" :: ") + m_lastError.detail +
                        QStringLiteral(" :: ") + m_lastError.description);
     }
-    if (!m_lastError.failed()) {
-        m_outageTold.invalidate(); // reached again: the next outage is told at once
-    }
     return m_lastError;
 }
 
-bool Database::execute(const QString& statement, const QVariantList& values, RecordSet* rows) {
-    if (!checkConnection()) {
-        return false;
-    }
-    if (run(statement, values, rows).failed()) {
-        report(QStringLiteral("Execute:"), m_lastError);
-        return false;
-    }
-    return true;
-}
-
-std::optional<qint64> Database::insert(const QString& statement, const QVariantList& values) {
-    if (!checkConnection()) {
-        return std::nullopt;
-    }
+Result<qint64> Database::insert(const QString& statement, const QVariantList& values) {
     RecordSet rows;
     if (run(statement, values, &rows).failed()) {
-        report(QStringLiteral("Execute:"), m_lastError);
-        return std::nullopt;
+        return m_lastError;
     }
     if (rows.eof()) {
-        return std::nullopt;
+        return Outcome(ErrorKind::Other, QStringLiteral("The new record was not added."));
     }
     return rows.value(0).toLongLong();
 }
 
-std::optional<RecordSet> Database::query(const QString& query, const QVariantList& values) {
-    if (!checkConnection()) {
-        return std::nullopt;
-    }
+Result<RecordSet> Database::query(const QString& query, const QVariantList& values) {
     RecordSet rows;
     if (run(query, values, &rows).failed()) {
-        report(QStringLiteral("GetRS:"), m_lastError);
-        return std::nullopt;
+        return m_lastError;
     }
     return rows;
 }
 
-DbError Database::runScript(const QString& script) {
+Outcome Database::runScript(const QString& script) {
     static const QRegularExpression separator(QStringLiteral(";\\s*\\n"));
     for (const QString& part : script.split(separator, Qt::SkipEmptyParts)) {
         QString statement;
@@ -376,7 +344,7 @@ DbError Database::runScript(const QString& script) {
         if (statement.isEmpty()) {
             continue;
         }
-        DbError error = ensureOpen();
+        Outcome error = ensureOpen();
         if (!error.failed()) {
             QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
             if (!query.exec(statement)) {

@@ -81,8 +81,19 @@ KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
     countRows();
 }
 
+// Reads through the database and keeps the failure, for failure() to tell.
+std::optional<RecordSet> KeysetPages::fetch(const QString& query, const QVariantList& values) {
+    auto rows = m_database.query(query, values);
+    if (!rows) {
+        m_failure = rows.failure();
+        return std::nullopt;
+    }
+    return std::move(*rows);
+}
+
 void KeysetPages::recount() {
     m_failed = false;
+    m_failure = {};
     m_count = 0;
     m_whole.reset();
     m_firstPage.reset();
@@ -111,15 +122,15 @@ QString KeysetPages::idOrder(bool ascending) const {
 }
 
 void KeysetPages::countRows() {
-    const auto probe = m_database.query(
-        QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
-            .arg(m_query.from, where({m_query.findFilter}))
-            .arg(m_wholeList + 1),
-        m_query.values);
+    const auto probe =
+        fetch(QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
+                  .arg(m_query.from, where({m_query.findFilter}))
+                  .arg(m_wholeList + 1),
+              m_query.values);
     // Each end on its own, so that each is one step along the primary key.
     const auto ends =
-        m_database.query(QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)")
-                             .arg(m_query.id, m_query.from));
+        fetch(QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)")
+                  .arg(m_query.id, m_query.from));
     if (!probe || !ends) {
         m_failed = true;
         return;
@@ -144,11 +155,11 @@ void KeysetPages::countRows() {
     const qint64 from = m_firstId + std::max<qint64>(span / 2 - sampledIds / 2, 0);
     QVariantList values = m_query.values;
     values << from << from + sampledIds;
-    const auto sample = m_database.query(
-        QStringLiteral("SELECT count(*), sum(CASE WHEN %1 THEN 1 ELSE 0 END) FROM %2 "
-                       "WHERE %3 >= ? AND %3 < ?")
-            .arg(m_query.testFilter, m_query.from, m_query.id),
-        values);
+    const auto sample =
+        fetch(QStringLiteral("SELECT count(*), sum(CASE WHEN %1 THEN 1 ELSE 0 END) FROM %2 "
+                             "WHERE %3 >= ? AND %3 < ?")
+                  .arg(m_query.testFilter, m_query.from, m_query.id),
+              values);
     if (!sample) {
         m_failed = true;
         return;
@@ -162,7 +173,7 @@ void KeysetPages::countRows() {
 // passed.
 void KeysetPages::estimateFromFirstPage(qint64 span) {
     const bool ascending = !m_query.descending;
-    m_firstPage = m_database.query(select({}, ascending, firstPageRows), m_query.values);
+    m_firstPage = fetch(select({}, ascending, firstPageRows), m_query.values);
     if (!m_firstPage) {
         m_failed = true;
         return;
@@ -188,7 +199,7 @@ std::optional<RecordSet> KeysetPages::readWhole() {
             .arg(m_wholeList + 1)
             .arg(bySort ? QStringLiteral("sortkey") + sortCollation() + QStringLiteral(", ")
                         : QString());
-    auto rows = m_database.query(query, m_query.values);
+    auto rows = fetch(query, m_query.values);
     if (!rows) {
         return std::nullopt;
     }
@@ -250,11 +261,11 @@ std::optional<RecordSet> KeysetPages::readFromList(const QVariantList& key, bool
         return takeRows(*m_firstPage, 0, 1, count);
     }
     if (key.isEmpty()) {
-        return m_database.query(select({}, ascending, count), values);
+        return fetch(select({}, ascending, count), values);
     }
     if (m_query.sortColumn.isEmpty()) {
         values << key.last();
-        return m_database.query(select(idTest, ascending, count), values);
+        return fetch(select(idTest, ascending, count), values);
     }
     // The rest of the key's own text, then the texts beyond it: each part is one walk along
     // the order's index from the key (within one text, the index runs in id order).
@@ -268,7 +279,7 @@ std::optional<RecordSet> KeysetPages::readFromList(const QVariantList& key, bool
             .arg(select(sameText, ascending, count, true), select(laterText, ascending, count),
                  sortCollation(), order)
             .arg(count);
-    return m_database.query(query, values);
+    return fetch(query, values);
 }
 
 QVariantList KeysetPages::keyOf(const RecordSet& rows, qsizetype row) const {
@@ -282,7 +293,7 @@ QVariantList KeysetPages::keyOf(const RecordSet& rows, qsizetype row) const {
 std::optional<QVariantList> KeysetPages::endKey(bool ascending) {
     std::optional<QVariantList>& known = ascending ? m_firstKey : m_lastKey;
     if (!known) {
-        const auto rows = m_database.query(select({}, ascending, 1), m_query.values);
+        const auto rows = fetch(select({}, ascending, 1), m_query.values);
         if (!rows || rows->count() == 0) {
             return std::nullopt;
         }

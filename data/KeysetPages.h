@@ -32,13 +32,15 @@ public:
     // them fastest, and counted exactly.
     static constexpr int wholeListRows = 5000;
 
-    // Counts the rows (or, for a long list, estimates them). Failures are reported through the
-    // database's messages; failed() tells.
+    // Counts the rows (or, for a long list, estimates them). failed() tells whether that
+    // failed, and failure() why.
     KeysetPages(Database& database, PagedQuery query, int wholeList = wholeListRows);
 
     // Counts again, and reads a short list again.
     void recount();
     bool failed() const { return m_failed; }
+    // Why the last count or read failed (done when none did).
+    const Outcome& failure() const { return m_failure; }
     int count() const { return m_count; }
     bool counted() const { return m_whole.has_value(); }
 
@@ -54,6 +56,7 @@ public:
     QVariantList keyNear(double fraction);
 
 private:
+    std::optional<RecordSet> fetch(const QString& query, const QVariantList& values = {});
     void countRows();
     void estimateFromFirstPage(qint64 span);
     std::optional<RecordSet> readWhole();
@@ -71,6 +74,7 @@ private:
     PagedQuery m_query;
     int m_wholeList;
     bool m_failed = false;
+    Outcome m_failure;
     int m_count = 0;
     std::optional<RecordSet> m_whole;     // a short list, held whole
     std::optional<RecordSet> m_firstPage; // a long list's first rows, read with its count

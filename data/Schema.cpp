@@ -21,7 +21,7 @@ QString backendName(const Database& database) {
                                                  : QStringLiteral("postgres");
 }
 
-DbError newerSchema(int version) {
+Outcome newerSchema(int version) {
     return {ErrorKind::NewerSchema,
             QStringLiteral("This shop database was made by a newer version of Quillbay (schema "
                            "version %1; this program knows version %2). It has not been changed: "
@@ -31,17 +31,17 @@ DbError newerSchema(int version) {
 }
 
 // Runs the steps after `from`, inside the caller's transaction.
-DbError applyUpgrades(Database& database, int from) {
+Outcome applyUpgrades(Database& database, int from) {
     for (int step = from + 1; step <= currentSchemaVersion; ++step) {
         const QString script =
             resourceText(QStringLiteral("upgrade-%1.%2.sql").arg(step).arg(backendName(database)));
         if (script.isNull()) {
             return {ErrorKind::Other, QStringLiteral("Upgrade step %1 is missing.").arg(step)};
         }
-        if (DbError error = database.runScript(script); error.failed()) {
+        if (Outcome error = database.runScript(script); error.failed()) {
             return error;
         }
-        if (DbError error =
+        if (Outcome error =
                 database.run(QStringLiteral("UPDATE schema_version SET version = ?"), {step});
             error.failed()) {
             return error;
@@ -50,9 +50,9 @@ DbError applyUpgrades(Database& database, int from) {
     return {};
 }
 
-DbError addSampleShop(Database& database) {
+Outcome addSampleShop(Database& database) {
     RecordSet rows;
-    if (DbError error = database.run(QStringLiteral("SELECT count(*) FROM product"), {}, &rows);
+    if (Outcome error = database.run(QStringLiteral("SELECT count(*) FROM product"), {}, &rows);
         error.failed()) {
         return error;
     }
@@ -62,13 +62,13 @@ DbError addSampleShop(Database& database) {
     return database.runScript(resourceText(QStringLiteral("sample.sql")));
 }
 
-DbError committed(Database::Transaction& transaction, Database& database) {
+Outcome committed(Database::Transaction& transaction, Database& database) {
     if (transaction.commit()) {
         return {};
     }
     return database.lastError().failed()
                ? database.lastError()
-               : DbError{ErrorKind::Other, QStringLiteral("The database could not be set up.")};
+               : Outcome{ErrorKind::Other, QStringLiteral("The database could not be set up.")};
 }
 
 // Whether the database holds no tables at all.
@@ -85,7 +85,7 @@ bool isEmpty(Database& database) {
 
 // A new file, and its folder when that is new too, readable by their owner only: they hold
 // the customers' names, addresses and phones. A folder that was there already is left as it is.
-DbError createPrivateFile(const QString& file) {
+Outcome createPrivateFile(const QString& file) {
     const QFileInfo info(file);
     if (!info.absoluteDir().exists()) {
         if (!QDir().mkpath(info.absolutePath())) {
@@ -107,7 +107,7 @@ DbError createPrivateFile(const QString& file) {
 
 std::optional<int> storedSchemaVersion(Database& database) {
     RecordSet rows;
-    const DbError error =
+    const Outcome error =
         database.run(QStringLiteral("SELECT max(version) FROM schema_version"), {}, &rows);
     if (error.kind == ErrorKind::NoConnection || error.kind == ErrorKind::Busy) {
         return std::nullopt;
@@ -122,7 +122,7 @@ bool isInitialised(Database& database) {
     return storedSchemaVersion(database).value_or(0) > 0;
 }
 
-DbError initialiseDatabase(Database& database, bool sampleData) {
+Outcome initialiseDatabase(Database& database, bool sampleData) {
     const std::optional<int> version = storedSchemaVersion(database);
     if (!version) {
         return database.lastError();
@@ -141,22 +141,22 @@ DbError initialiseDatabase(Database& database, bool sampleData) {
     }
     if (*version == 0) {
         const QString base = resourceText(backendName(database) + QStringLiteral(".sql"));
-        if (DbError error = database.runScript(base); error.failed()) {
+        if (Outcome error = database.runScript(base); error.failed()) {
             return error;
         }
     }
-    if (DbError error = applyUpgrades(database, std::max(*version, 1)); error.failed()) {
+    if (Outcome error = applyUpgrades(database, std::max(*version, 1)); error.failed()) {
         return error;
     }
     if (sampleData) {
-        if (DbError error = addSampleShop(database); error.failed()) {
+        if (Outcome error = addSampleShop(database); error.failed()) {
             return error;
         }
     }
     return committed(transaction, database);
 }
 
-DbError upgradeDatabase(Database& database) {
+Outcome upgradeDatabase(Database& database) {
     const std::optional<int> seen = storedSchemaVersion(database);
     if (!seen) {
         return database.lastError();
@@ -173,7 +173,7 @@ DbError upgradeDatabase(Database& database) {
     }
     // Taking the write lock first: of two workstations starting at once, the second waits and
     // then finds the steps done.
-    if (DbError error = database.run(QStringLiteral("UPDATE schema_version SET version = version"));
+    if (Outcome error = database.run(QStringLiteral("UPDATE schema_version SET version = version"));
         error.failed()) {
         return error;
     }
@@ -181,13 +181,13 @@ DbError upgradeDatabase(Database& database) {
     if (version > currentSchemaVersion) {
         return newerSchema(version);
     }
-    if (DbError error = applyUpgrades(database, version); error.failed()) {
+    if (Outcome error = applyUpgrades(database, version); error.failed()) {
         return error;
     }
     return committed(transaction, database);
 }
 
-DbError prepareSqliteFile(const QString& file, Messages& messages, FileUse use) {
+Outcome prepareSqliteFile(const QString& file, FileUse use) {
     const QFileInfo info(file);
     if (!info.exists()) {
         if (use == FileUse::MustBeAShop) {
@@ -196,7 +196,7 @@ DbError prepareSqliteFile(const QString& file, Messages& messages, FileUse use) 
                                    "there, run: quillbay --init-db --database %1")
                         .arg(file)};
         }
-        if (DbError error = createPrivateFile(file); error.failed()) {
+        if (Outcome error = createPrivateFile(file); error.failed()) {
             return error;
         }
     }
@@ -205,7 +205,7 @@ DbError prepareSqliteFile(const QString& file, Messages& messages, FileUse use) 
     // At start a file another writer holds is reported at once, so the window still opens.
     settings.busyTimeoutMs = 200;
     const FixedSettings source(settings);
-    Database database(source, messages);
+    Database database(source);
     if (use == FileUse::MustBeAShop && storedSchemaVersion(database).value_or(-1) == 0) {
         return {ErrorKind::NotAShop,
                 QStringLiteral("The file %1 is not a Quillbay shop database. To start a new "

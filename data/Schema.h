@@ -12,12 +12,12 @@ constexpr int currentSchemaVersion = 6;
 // a database that already holds them is brought up to date. With sampleData a small
 // demonstration shop is added once. A database newer than the program, or one that holds
 // another program's tables (kind NotAShop), is left untouched.
-DbError initialiseDatabase(Database& database, bool sampleData);
+Outcome initialiseDatabase(Database& database, bool sampleData);
 
 // Runs the upgrade steps that the database still lacks, all in one transaction, so a shop's
 // database made by an earlier version opens with nothing lost. A database of a later version
 // than the program's is refused (kind NewerSchema) and never written to.
-DbError upgradeDatabase(Database& database);
+Outcome upgradeDatabase(Database& database);
 
 // How an embedded database file is opened: the user's own default file is made on the first
 // start; a file named by the user must already be a shop, unless the user asked to create one.
@@ -27,8 +27,7 @@ enum class FileUse { CreateIfMissing, MustBeAShop };
 // private folder, readable by its owner only) when the use allows. A missing file, an empty one,
 // or another program's database is refused for MustBeAShop with kind NotAShop; another
 // program's database is refused for CreateIfMissing too.
-DbError prepareSqliteFile(const QString& file, Messages& messages,
-                          FileUse use = FileUse::CreateIfMissing);
+Outcome prepareSqliteFile(const QString& file, FileUse use = FileUse::CreateIfMissing);
 
 // The stored schema version; 0 when the database holds no shop tables; nothing when it could
 // not be read.

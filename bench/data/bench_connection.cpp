@@ -23,7 +23,7 @@ void compare(testsupport::TestDatabase& test, const QString& name) {
     });
     const auto perStatement = bench::measure(15, [&] {
         for (int i = 0; i < statements; ++i) {
-            data::Database own(test.settings(), test.messages);
+            data::Database own(test.settings());
             own.query(query, {QStringLiteral("TX")});
         }
     });

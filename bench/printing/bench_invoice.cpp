@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     int pages = 0;
     const bench::Timing timing = bench::measure(20, [&] {
-        const auto invoice = sales::readInvoice(test.database(), test.messages, ticket);
+        const auto invoice = sales::readInvoice(test.database(), ticket);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder.filePath("invoice.pdf"));

@@ -17,6 +17,7 @@
 #include "sales/gui/SalesWindow.h"
 #include "sales/gui/TicketView.h"
 #include "support/Backends.h"
+#include "support/ScriptedMessages.h"
 #include "support/ShopData.h"
 #include "support/Timing.h"
 
@@ -83,7 +84,7 @@ bench::Timing jumpToEnd(controls::Grid& grid) {
     });
 }
 
-void customerSearch(data::Database& database, data::Messages& messages, const QString& name) {
+void customerSearch(data::Database& database, controls::Messages& messages, const QString& name) {
     customers::CustomerSearchPanel panel(database, messages);
     panel.resize(900, 700);
     panel.show();
@@ -131,7 +132,7 @@ void reportOpened(QWidget& window, const QElapsedTimer& since, const QString& wh
     bench::report(what, {static_cast<double>(since.nsecsElapsed()) / 1e6, 0, 0});
 }
 
-void inventoryList(data::Database& database, data::Messages& messages, const QString& name) {
+void inventoryList(data::Database& database, controls::Messages& messages, const QString& name) {
     QElapsedTimer timer;
     timer.start();
     inventory::InventoryWindow window(database, messages);
@@ -141,7 +142,7 @@ void inventoryList(data::Database& database, data::Messages& messages, const QSt
     bench::report(name + ": inventory, jump to the end", jumpToEnd(*grid));
 }
 
-void historyList(data::Database& database, data::Messages& messages, const QString& name) {
+void historyList(data::Database& database, controls::Messages& messages, const QString& name) {
     QElapsedTimer timer;
     timer.start();
     sales::HistoryWindow window(database, messages);
@@ -149,7 +150,7 @@ void historyList(data::Database& database, data::Messages& messages, const QStri
     bench::report(name + ": history, 200 screens", scrollThrough(*window.list(), 200));
 }
 
-void counter(data::Database& database, data::Messages& messages, const QString& name) {
+void counter(data::Database& database, controls::Messages& messages, const QString& name) {
     bench::report(name + ": sales window built, shown and painted", bench::measure(5, [&] {
                       sales::SalesWindow window(database, messages);
                       window.show();
@@ -189,11 +190,10 @@ int browseOnItsOwn(const QStringList& arguments) {
         where.file = arguments.value(3);
     }
     data::FixedSettings settings(where);
-    data::ScriptedMessages messages;
-    const data::DbError ready =
-        server ? data::DbError{}
-               : data::prepareSqliteFile(where.file, messages, data::FileUse::MustBeAShop);
-    data::Database database(settings, messages);
+    testsupport::ScriptedMessages messages;
+    const data::Outcome ready =
+        server ? data::Outcome{} : data::prepareSqliteFile(where.file, data::FileUse::MustBeAShop);
+    data::Database database(settings);
     if (ready.failed() || (server && data::upgradeDatabase(database).failed())) {
         QTextStream(stdout) << "failed\n";
         return 1;

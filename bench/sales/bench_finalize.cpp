@@ -21,7 +21,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     }
     const auto customer =
         database.insert("INSERT INTO customer (lastname) VALUES ('Fleet') RETURNING id");
-    sales::TicketStore store(database, test.messages);
+    sales::TicketStore store(database);
     const auto ticketsOf = [&](const char* lines) {
         QList<qint64> tickets;
         for (int run = 0; run < 5; ++run) {

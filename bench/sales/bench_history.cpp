@@ -54,7 +54,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         box->clear();
     }
     // The same searches without the window: what the database takes of it.
-    sales::TicketHistory history(test.database(), test.messages);
+    sales::TicketHistory history(test.database());
     for (const Keystrokes& set : keystrokes) {
         for (const QString& text : set.typed) {
             sales::HistoryFilter filter;

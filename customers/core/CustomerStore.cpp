@@ -5,7 +5,7 @@
 
 namespace customers {
 
-using data::DbError;
+using data::Outcome;
 using data::RecordSet;
 
 namespace {
@@ -52,9 +52,8 @@ CustomerList::CustomerList(data::RecordSet rows)
     , m_address(m_rows.columnIndex(u"address1"))
     , m_zipCode(m_rows.columnIndex(u"zipcode")) {}
 
-CustomerStore::CustomerStore(data::Database& database, data::Messages& messages)
-    : m_database(database)
-    , m_messages(messages) {}
+CustomerStore::CustomerStore(data::Database& database)
+    : m_database(database) {}
 
 namespace {
 
@@ -112,12 +111,9 @@ QString orderColumn(CustomerOrder order) {
 
 } // namespace
 
-std::optional<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
+data::Result<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
     const FilterConditions conditions =
         conditionsOf(filter, data::SqlDialect(m_database.backend()));
-    if (!m_database.checkConnection()) {
-        return std::nullopt; // the connection failure has been shown
-    }
     QString query =
         QStringLiteral("SELECT id, lastname, firstname, phone1, address1, zipcode FROM customer");
     if (!conditions.find.isEmpty()) {
@@ -125,9 +121,8 @@ std::optional<CustomerList> CustomerStore::search(const CustomerFilter& filter) 
     }
     query += QStringLiteral(" ORDER BY id");
     RecordSet rows;
-    if (const DbError error = m_database.run(query, conditions.values, &rows); error.failed()) {
-        m_messages.inform(error.description);
-        return std::nullopt;
+    if (const Outcome error = m_database.run(query, conditions.values, &rows); error.failed()) {
+        return error;
     }
     return CustomerList(std::move(rows));
 }
@@ -136,9 +131,6 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
                                                               CustomerOrder order, bool descending,
                                                               int wholeList) {
     FilterConditions conditions = conditionsOf(filter, data::SqlDialect(m_database.backend()));
-    if (!m_database.checkConnection()) {
-        return nullptr; // the connection failure has been shown
-    }
     data::PagedQuery query;
     query.columns = QStringLiteral("id, lastname, firstname, phone1, address1, zipcode");
     query.from = QStringLiteral("customer");
@@ -147,41 +139,33 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
     query.values = std::move(conditions.values);
     query.sortColumn = orderColumn(order);
     query.descending = descending;
-    auto pages = std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
-    if (pages->failed()) {
-        return nullptr;
-    }
-    return pages;
+    return std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
 }
 
-std::optional<Customer> CustomerStore::readCustomer(qint64 id) {
-    const QString routine = QStringLiteral("LoadCustomerInfo: ");
-    if (!m_database.checkConnection()) {
-        m_messages.inform(routine + QStringLiteral("No connection to the database."));
-        return std::nullopt;
-    }
+data::Result<Customer> CustomerStore::readCustomer(qint64 id) {
     RecordSet record;
-    if (const DbError error =
+    if (const Outcome error =
             m_database.run(QStringLiteral("SELECT * FROM customer WHERE id = ?"), {id}, &record);
         error.failed()) {
-        m_messages.inform(routine + error.description);
-        return std::nullopt;
+        return error;
     }
     return customerOf(id, record);
 }
 
-std::optional<qint64> CustomerStore::createCustomer() {
+data::Result<qint64> CustomerStore::createCustomer() {
     const auto id = m_database.insert(
         QStringLiteral("INSERT INTO customer (firstname) VALUES ('enter name') RETURNING id"));
-    if (!id || *id <= 0) {
-        m_messages.inform(QStringLiteral("Error creating new customer"));
-        return std::nullopt;
+    if (!id) {
+        return Outcome(id.failure().kind,
+                       QStringLiteral("The new customer could not be made: ") +
+                           id.failure().description,
+                       id.failure().detail);
     }
     return id;
 }
 
-CustomerStore::SaveOutcome CustomerStore::saveChanges(const Customer& before, const Customer& after,
-                                                      bool withState) {
+data::Result<CustomerStore::SaveOutcome>
+CustomerStore::saveChanges(const Customer& before, const Customer& after, bool withState) {
     const struct {
         const char* column;
         QString Customer::*field;
@@ -209,39 +193,34 @@ CustomerStore::SaveOutcome CustomerStore::saveChanges(const Customer& before, co
     if (assignments.isEmpty()) {
         return SaveOutcome::NothingChanged;
     }
-    if (!m_database.checkConnection()) {
-        return SaveOutcome::Failed;
-    }
     values.append(after.id);
     RecordSet written;
-    const DbError error = m_database.run(QStringLiteral("UPDATE customer SET ") +
+    const Outcome error = m_database.run(QStringLiteral("UPDATE customer SET ") +
                                              assignments.join(QStringLiteral(", ")) +
                                              QStringLiteral(" WHERE id = ? RETURNING id"),
                                          values, &written);
     if (error.kind == data::ErrorKind::TooLong) {
-        m_messages.inform(QStringLiteral("Data length too long for field width in database"));
-    } else if (error.failed()) {
-        m_messages.inform(error.description);
-    } else if (written.eof()) {
-        m_messages.inform(QStringLiteral("This customer is no longer in the database; the "
-                                         "changes were not saved."));
-        return SaveOutcome::NotFound;
+        return Outcome(error.kind,
+                       QStringLiteral("Data length too long for field width in database"),
+                       error.detail);
     }
-    return error.failed() ? SaveOutcome::Failed : SaveOutcome::Saved;
+    if (error.failed()) {
+        return error;
+    }
+    if (written.eof()) {
+        return Outcome(data::ErrorKind::Gone,
+                       QStringLiteral("This customer is no longer in the database; the changes "
+                                      "were not saved."));
+    }
+    return SaveOutcome::Saved;
 }
 
-std::optional<QList<StateCode>> CustomerStore::states() {
-    const QString routine = QStringLiteral("Load State: ");
-    if (!m_database.checkConnection()) {
-        m_messages.inform(routine + QStringLiteral("No connection to the database."));
-        return std::nullopt;
-    }
+data::Result<QList<StateCode>> CustomerStore::states() {
     RecordSet rows;
-    if (const DbError error =
+    if (const Outcome error =
             m_database.run(QStringLiteral("SELECT * FROM State ORDER BY code"), {}, &rows);
         error.failed()) {
-        m_messages.inform(routine + error.description);
-        return std::nullopt;
+        return error;
     }
     QList<StateCode> codes;
     for (; !rows.eof(); rows.moveNext()) {

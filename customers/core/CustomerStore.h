@@ -69,36 +69,36 @@ private:
     qsizetype m_zipCode = -1;
 };
 
-// The shop's customer operations, for any front end. Failures are reported through the
-// Messages given, with the routine's name in front where the counter has always shown one.
-// The caller owns the store; it holds references to the database and the messages.
+// The shop's customer operations, for any front end. Each hands back what came of it, a failure
+// with the sentence to tell the clerk. The caller owns the store; it holds a reference to the
+// database.
 class CustomerStore final {
 public:
-    CustomerStore(data::Database& database, data::Messages& messages);
+    explicit CustomerStore(data::Database& database);
     Q_DISABLE_COPY_MOVE(CustomerStore)
 
-    std::optional<CustomerList> search(const CustomerFilter& filter);
-    // The same customers, read a page at a time in the order asked for; nothing when the
-    // search failed (and was reported).
+    data::Result<CustomerList> search(const CustomerFilter& filter);
+    // The same customers, read a page at a time in the order asked for; its failed() and
+    // failure() tell when the search could not be counted.
     std::unique_ptr<data::KeysetPages>
     searchPages(const CustomerFilter& filter, CustomerOrder order, bool descending,
                 int wholeList = data::KeysetPages::wholeListRows);
-    // Nothing when it could not be read; found = false for an unknown id.
-    std::optional<Customer> readCustomer(qint64 id);
+    // found = false for an unknown id.
+    data::Result<Customer> readCustomer(qint64 id);
     // A new customer named "enter name", ready for the clerk to fill in.
-    std::optional<qint64> createCustomer();
-    enum class SaveOutcome { Saved, NothingChanged, NotFound, Failed };
+    data::Result<qint64> createCustomer();
+    enum class SaveOutcome { Saved, NothingChanged };
     // Writes the fields of `after` that differ from `before` (texts compared and written trimmed
     // of spaces), and nothing else: a change made meanwhile at another workstation to another
     // field stays. The state is left out unless withState (when the state list could not be
-    // shown, the clerk cannot have chosen one). Failures and a customer gone meanwhile are told.
-    SaveOutcome saveChanges(const Customer& before, const Customer& after, bool withState = true);
+    // shown, the clerk cannot have chosen one). A customer gone meanwhile fails as Gone.
+    data::Result<SaveOutcome> saveChanges(const Customer& before, const Customer& after,
+                                          bool withState = true);
     // The state codes in alphabetical order.
-    std::optional<QList<StateCode>> states();
+    data::Result<QList<StateCode>> states();
 
 private:
     data::Database& m_database;
-    data::Messages& m_messages;
 };
 
 } // namespace customers

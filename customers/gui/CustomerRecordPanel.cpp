@@ -42,10 +42,11 @@ QString phonePart(const QString& stored, qsizetype from, qsizetype length) {
 
 } // namespace
 
-CustomerRecordPanel::CustomerRecordPanel(data::Database& database, data::Messages& messages,
+CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Messages& messages,
                                          QWidget* parent)
     : QWidget(parent)
-    , m_store(database, messages)
+    , m_store(database)
+    , m_messages(messages)
     , m_client(new QWidget(this))
     , m_find(new CustomerSearchPanel(database, messages, this)) {
     setObjectName(QStringLiteral("CustomerInfo"));
@@ -261,6 +262,7 @@ void CustomerRecordPanel::loadStates() {
     m_loading = true;
     const auto codes = m_store.states();
     if (!codes) {
+        m_messages.tell(codes.failure());
         return;
     }
     int texas = 0;
@@ -299,6 +301,7 @@ bool CustomerRecordPanel::loadCustomer(qint64 id) {
     m_loading = true;
     const auto customer = m_store.readCustomer(id);
     if (!customer) {
+        m_messages.tell(customer.failure());
         return false;
     }
     if (customer->found) {
@@ -379,7 +382,9 @@ void CustomerRecordPanel::saveCustomer() {
     const Customer now = shownRecord();
     // Only what the clerk changed is written; nothing changed, nothing written or said.
     const auto outcome = m_store.saveChanges(m_shown, now, m_state->count() > 0);
-    if (outcome == CustomerStore::SaveOutcome::Saved) {
+    if (!outcome) {
+        m_messages.tell(outcome.failure());
+    } else if (*outcome == CustomerStore::SaveOutcome::Saved) {
         m_shown = now;
         m_updated->setText(
             QStringLiteral("Customer data updated ") +
@@ -393,6 +398,8 @@ void CustomerRecordPanel::newCustomer() {
     if (const auto id = m_store.createCustomer()) {
         m_customerId = *id;
         loadCustomer(*id);
+    } else {
+        m_messages.tell(id.failure());
     }
     m_client->setEnabled(true);
     if (m_client->isVisible()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "customers/core/CustomerStore.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class CustomerRecordPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    CustomerRecordPanel(data::Database& database, data::Messages& messages,
+    CustomerRecordPanel(data::Database& database, controls::Messages& messages,
                         QWidget* parent = nullptr);
     ~CustomerRecordPanel() override;
 
@@ -67,6 +68,7 @@ private:
     void showPhone(size_t group, const QString& stored);
 
     CustomerStore m_store;
+    controls::Messages& m_messages;
     Customer m_shown; // the record as last shown or saved, to tell what the clerk changed
     QWidget* m_client;
     QLineEdit* m_firstName = nullptr;

@@ -60,10 +60,11 @@ CustomerOrder orderOfColumn(int column) {
 
 } // namespace
 
-CustomerSearchPanel::CustomerSearchPanel(data::Database& database, data::Messages& messages,
+CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Messages& messages,
                                          QWidget* parent)
     : QWidget(parent)
-    , m_store(database, messages)
+    , m_store(database)
+    , m_messages(messages)
     , m_shadow(new QWidget(this))
     , m_inner(new QWidget(this))
     , m_hint(new QLabel(QStringLiteral("Double click to select"), m_inner))
@@ -211,11 +212,14 @@ void CustomerSearchPanel::applyFilter() {
 // The grid reads the rows it shows, and no more, in the order the clerk chose last.
 void CustomerSearchPanel::showCustomers(const CustomerFilter& filter) {
     m_shownFilter = filter;
-    // The list stays as it was when the search fails; the failure has been shown.
-    if (auto pages = m_store.searchPages(filter, m_order, m_descending)) {
-        m_grid->setRowSource(std::make_unique<controls::KeysetRows>(std::move(pages), cellsOf),
-                             pageRows);
+    // The list stays as it was when the search fails, and the clerk is told why.
+    auto pages = m_store.searchPages(filter, m_order, m_descending);
+    if (pages->failed()) {
+        m_messages.tell(pages->failure());
+        return;
     }
+    m_grid->setRowSource(
+        std::make_unique<controls::KeysetRows>(std::move(pages), cellsOf, m_messages), pageRows);
 }
 
 // A click on a column header orders the list by that column, ascending the first time and

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "customers/core/CustomerStore.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class CustomerSearchPanel final : public QWidget {
     Q_OBJECT
 
 public:
-    CustomerSearchPanel(data::Database& database, data::Messages& messages,
+    CustomerSearchPanel(data::Database& database, controls::Messages& messages,
                         QWidget* parent = nullptr);
 
     // Lists every customer, whatever the boxes hold, until the next change of a box.
@@ -63,6 +64,7 @@ private:
     void showBanner(bool shown);
 
     CustomerStore m_store;
+    controls::Messages& m_messages;
     QWidget* m_shadow;
     QWidget* m_inner;
     std::array<QLineEdit*, 3> m_boxes{};

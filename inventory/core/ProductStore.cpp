@@ -76,16 +76,15 @@ QVariant ProductList::price(qsizetype row) const {
     return stored.isNull() ? stored : QVariant(amountText(stored));
 }
 
-ProductStore::ProductStore(data::Database& database, data::Messages& messages)
-    : m_database(database)
-    , m_messages(messages) {}
+ProductStore::ProductStore(data::Database& database)
+    : m_database(database) {}
 
-std::optional<ProductList> ProductStore::listProducts() {
+data::Result<ProductList> ProductStore::listProducts() {
     auto rows = m_database.query(QStringLiteral(
         "SELECT id, modelnumber, description, QOH, Available, Price FROM vw_product_available "
         "ORDER BY id"));
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     return ProductList(std::move(*rows));
 }
@@ -101,28 +100,24 @@ std::unique_ptr<data::KeysetPages> ProductStore::listPages() {
         "AS Available, p.price AS Price");
     query.from = QStringLiteral("product p");
     query.id = QStringLiteral("p.id");
-    auto pages = std::make_unique<data::KeysetPages>(m_database, std::move(query));
-    if (pages->failed()) {
-        return nullptr;
-    }
-    return pages;
+    return std::make_unique<data::KeysetPages>(m_database, std::move(query));
 }
 
-std::optional<ProductList> ProductStore::listProduct(qint64 id) {
+data::Result<ProductList> ProductStore::listProduct(qint64 id) {
     auto rows = m_database.query(
         QStringLiteral("SELECT id, modelnumber, description, QOH, Available, Price "
                        "FROM vw_product_available WHERE id = ?"),
         {id});
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     return ProductList(std::move(*rows));
 }
 
-std::optional<Product> ProductStore::readProduct(qint64 id) {
+data::Result<Product> ProductStore::readProduct(qint64 id) {
     const auto rows = m_database.query(QStringLiteral("SELECT * FROM product WHERE id = ?"), {id});
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     Product product;
     product.id = id;
@@ -143,41 +138,41 @@ std::optional<Product> ProductStore::readProduct(qint64 id) {
     return product;
 }
 
-std::optional<qint64> ProductStore::createProduct() {
+data::Result<qint64> ProductStore::createProduct() {
     return m_database.insert(
         QStringLiteral("INSERT INTO product (category, description, partnumber) "
                        "VALUES ('item category', 'new item description', ?) RETURNING id"),
         {generatePartNumber()});
 }
 
-bool ProductStore::removeProduct(qint64 id) {
-    return m_database.execute(QStringLiteral("DELETE FROM product WHERE id = ?"), {id});
+data::Outcome ProductStore::removeProduct(qint64 id) {
+    return m_database.run(QStringLiteral("DELETE FROM product WHERE id = ?"), {id});
 }
 
-std::optional<QString> ProductStore::changeField(qint64 id, ProductField field,
-                                                 const QString& typed) {
+data::Result<QString> ProductStore::changeField(qint64 id, ProductField field,
+                                                const QString& typed) {
     QString text = data::trimSpaces(typed);
     if (field == ProductField::PartNumber && text.isEmpty()) {
         text = generatePartNumber(); // a product always keeps a part number
     }
-    const std::optional<QVariant> value = checkedValue(field, text);
+    const data::Result<QVariant> value = checkedValue(field, text);
     if (!value) {
-        return std::nullopt;
+        return value.failure();
     }
     const QString statement = QStringLiteral("UPDATE product SET %1 = ? WHERE id = ?")
                                   .arg(QLatin1String(ruleOf(field).column));
-    if (!m_database.execute(statement, {*value, id})) {
-        return std::nullopt;
+    if (const data::Outcome written = m_database.run(statement, {*value, id}); written.failed()) {
+        return written;
     }
     return value->isNull() ? QString() : value->toString();
 }
 
-std::optional<QVariant> ProductStore::checkedValue(ProductField field, const QString& text) {
+data::Result<QVariant> ProductStore::checkedValue(ProductField field, const QString& text) {
     const FieldRule& rule = ruleOf(field);
     const QString label = QLatin1String(rule.label);
     const auto refuse = [&](const QString& rule) {
-        m_messages.inform(QStringLiteral("The %1 %2; it was not changed.").arg(label, rule));
-        return std::nullopt;
+        return data::Outcome(data::ErrorKind::Refused,
+                             QStringLiteral("The %1 %2; it was not changed.").arg(label, rule));
     };
     if (rule.kind == Kind::Text) {
         if (text.size() > rule.maxLength) {

@@ -70,39 +70,39 @@ private:
 };
 
 // The shop's product operations, for any front end. A value that a field cannot hold is
-// refused before anything is written, with a message that names the field; database failures
-// are reported with the routine's name in front. The caller owns the store.
+// refused before anything is written, with a sentence that names the field; each operation
+// hands back what came of it. The caller owns the store.
 class ProductStore final {
 public:
-    ProductStore(data::Database& database, data::Messages& messages);
+    explicit ProductStore(data::Database& database);
     Q_DISABLE_COPY_MOVE(ProductStore)
 
     // The whole stock list, in the order the products were added.
-    std::optional<ProductList> listProducts();
-    // The same list, read a page at a time; nothing when it could not be read (and was told).
+    data::Result<ProductList> listProducts();
+    // The same list, read a page at a time; its failed() and failure() tell when it could not
+    // be counted.
     std::unique_ptr<data::KeysetPages> listPages();
     // The stock-list row of one product (none when it is gone).
-    std::optional<ProductList> listProduct(qint64 id);
-    std::optional<Product> readProduct(qint64 id);
+    data::Result<ProductList> listProduct(qint64 id);
+    data::Result<Product> readProduct(qint64 id);
     // A placeholder product with a new part number, its id taken from the insert.
-    std::optional<qint64> createProduct();
-    bool removeProduct(qint64 id);
+    data::Result<qint64> createProduct();
+    data::Outcome removeProduct(qint64 id);
 
     // Writes the clerk's text (trimmed) into one field. Amounts are exact to the cent and below
     // 10,000,000,000.00 in size, the quantity on hand a whole number; an empty number field is
     // stored as no value. An emptied part number is replaced by a new one. Gives the value
-    // written, or nothing when the text was refused or the write failed.
-    std::optional<QString> changeField(qint64 id, ProductField field, const QString& typed);
+    // written, or why the text was refused (Refused) or the write failed.
+    data::Result<QString> changeField(qint64 id, ProductField field, const QString& typed);
 
     // A part number for a new product: a random fraction times 100 plus today's serial day
     // number (days since 30 December 1899, rounded to the nearest day).
     static QString generatePartNumber();
 
 private:
-    std::optional<QVariant> checkedValue(ProductField field, const QString& text);
+    data::Result<QVariant> checkedValue(ProductField field, const QString& text);
 
     data::Database& m_database;
-    data::Messages& m_messages;
 };
 
 } // namespace inventory

@@ -77,10 +77,10 @@ bool isAmountOrCount(ProductField field) {
 
 } // namespace
 
-InventoryWindow::InventoryWindow(data::Database& database, data::Messages& messages,
+InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& messages,
                                  QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_store(database, messages)
+    , m_store(database)
     , m_database(database)
     , m_messages(messages)
     , m_ownPrintRun(std::make_unique<printing::PrintRun>(messages, this))
@@ -256,11 +256,14 @@ void InventoryWindow::buildDetailPane() {
 }
 
 void InventoryWindow::loadProductList() {
-    // A list that could not be read stays as it was; the failure has been shown.
-    if (auto pages = m_store.listPages()) {
-        m_grid->setRowSource(std::make_unique<controls::KeysetRows>(std::move(pages), cellsOf),
-                             pageRows, 1);
+    // A list that could not be read stays as it was, and the clerk is told why.
+    auto pages = m_store.listPages();
+    if (pages->failed()) {
+        m_messages.tell(pages->failure());
+        return;
     }
+    m_grid->setRowSource(
+        std::make_unique<controls::KeysetRows>(std::move(pages), cellsOf, m_messages), pageRows, 1);
 }
 
 // After a change of a listed field the rows in sight are read again: the list keeps its order,
@@ -274,6 +277,7 @@ void InventoryWindow::loadProduct(qint64 productId) {
     m_currentProductId = productId;
     m_detailPane->show();
     const auto product = m_store.readProduct(productId);
+    m_messages.tell(product.failure());
     if (product && product->found) {
         const auto show = [this](ProductField field, const QString& stored) {
             m_boxes[static_cast<size_t>(field)]->setText(fieldText(stored));
@@ -308,7 +312,8 @@ void InventoryWindow::fieldChanged(ProductField field, const QString& text) {
     }
     const auto written = m_store.changeField(m_currentProductId, field, text);
     if (!written) {
-        return; // refused or failed, and said so; the stored value is as it was
+        m_messages.tell(written.failure()); // the stored value is as it was
+        return;
     }
     if (field == ProductField::PartNumber && *written != trimSpaces(text)) {
         m_loading = true;
@@ -323,6 +328,7 @@ void InventoryWindow::fieldChanged(ProductField field, const QString& text) {
 void InventoryWindow::newItem() {
     const auto id = m_store.createProduct();
     if (!id) {
+        m_messages.tell(id.failure());
         return;
     }
     loadProductList();
@@ -333,7 +339,7 @@ void InventoryWindow::newItem() {
 }
 
 void InventoryWindow::removeProduct(qint64 productId) {
-    m_store.removeProduct(productId);
+    m_messages.tell(m_store.removeProduct(productId));
     loadProductList();
     m_detailPane->hide();
     m_currentProductId = 0;

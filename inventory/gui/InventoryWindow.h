@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "inventory/core/ProductStore.h"
 #include "printing/gui/PrintRun.h"
 
@@ -29,7 +30,8 @@ class InventoryWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    InventoryWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    InventoryWindow(data::Database& database, controls::Messages& messages,
+                    QWidget* parent = nullptr);
     ~InventoryWindow() override;
 
     // Reads the whole list again.
@@ -59,7 +61,7 @@ private:
 
     ProductStore m_store;
     data::Database& m_database;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
     qint64 m_currentProductId = 0;

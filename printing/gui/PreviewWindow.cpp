@@ -58,7 +58,8 @@ int numberIn(const QLineEdit* box) {
 
 } // namespace
 
-PreviewWindow::PreviewWindow(const PreviewPages& pages, data::Messages& messages, QWidget* owner)
+PreviewWindow::PreviewWindow(const PreviewPages& pages, controls::Messages& messages,
+                             QWidget* owner)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::Tool)
     , m_source(pages)
     , m_pages(pages.folder)
@@ -588,8 +589,9 @@ void PreviewWindow::copyAllPages() {
 }
 
 void PreviewWindow::newFolder() {
-    const auto answer = m_messages.askText(QStringLiteral("Enter Folder Name"),
-                                           data::applicationTitle(), QStringLiteral("New Folder"));
+    const auto answer =
+        m_messages.askText(QStringLiteral("Enter Folder Name"), controls::applicationTitle(),
+                           QStringLiteral("New Folder"));
     const QString name = answer ? answer->trimmed() : QString();
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..") {
         return;

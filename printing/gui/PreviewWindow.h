@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Messages.h"
+#include "controls/Messages.h"
 #include "printing/engine/PrintDocument.h"
 
 #include <QDialog>
@@ -43,7 +43,8 @@ class PreviewWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    PreviewWindow(const PreviewPages& pages, data::Messages& messages, QWidget* owner = nullptr);
+    PreviewWindow(const PreviewPages& pages, controls::Messages& messages,
+                  QWidget* owner = nullptr);
     ~PreviewWindow() override;
 
     // Shows the window until the clerk closes it, and says how it was closed.
@@ -104,7 +105,7 @@ private:
     PreviewPages m_source;
     const PageFolder& m_pages;
     PreviewChoice m_choice = PreviewChoice::Closed;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     int m_pageNumber = 0;
     int m_shownPage = 0;
     int m_printOption = 3;

@@ -9,7 +9,7 @@
 
 namespace printing {
 
-PrintRun::PrintRun(data::Messages& messages, QWidget* owner)
+PrintRun::PrintRun(controls::Messages& messages, QWidget* owner)
     : m_messages(messages)
     , m_owner(owner)
     , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Messages.h"
+#include "controls/Messages.h"
 #include "printing/engine/PrintDocument.h"
 
 #include <QPointer>
@@ -19,7 +19,7 @@ class PrinterSetupDialog;
 // cancel, so the next run shows it as the clerk left it. Owned by the program.
 class PrintRun final {
 public:
-    PrintRun(data::Messages& messages, QWidget* owner);
+    PrintRun(controls::Messages& messages, QWidget* owner);
     ~PrintRun();
     Q_DISABLE_COPY_MOVE(PrintRun)
 
@@ -35,7 +35,7 @@ private:
     // Shows the pages; true when the clerk asked for them on the printer.
     bool show(const PrintJob& job, const PrintDocument& document, const ComposedPages& pages);
 
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     QPointer<QWidget> m_owner;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrinterSetupDialog> m_setup;

@@ -83,7 +83,8 @@ QString portOf(const QPrinterInfo& info) {
 
 } // namespace
 
-PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, data::Messages& messages, QWidget* parent)
+PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, controls::Messages& messages,
+                                       QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
     , m_printer(printer)

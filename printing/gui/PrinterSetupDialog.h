@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Messages.h"
+#include "controls/Messages.h"
 #include "printing/engine/PrintDocument.h"
 
 #include <QDialog>
@@ -36,7 +36,7 @@ class PrinterSetupDialog final : public QDialog {
     Q_OBJECT
 
 public:
-    PrinterSetupDialog(QPrinter& printer, data::Messages& messages, QWidget* parent = nullptr);
+    PrinterSetupDialog(QPrinter& printer, controls::Messages& messages, QWidget* parent = nullptr);
 
     // Shows the dialog modally for a document of the orientation given; nothing when the clerk
     // cancelled.
@@ -68,7 +68,7 @@ private:
     void showPrinterSettings();
 
     QPrinter& m_printer;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     Orientation m_wanted = Orientation::Portrait;
     std::optional<PrintChoices> m_choices;
     QString m_chosenPrinter;

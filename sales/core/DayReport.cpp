@@ -9,8 +9,8 @@
 
 namespace sales {
 
-using data::DbError;
 using data::Money;
+using data::Outcome;
 using data::RecordSet;
 
 namespace {
@@ -61,39 +61,39 @@ public:
         m_report.to = to;
     }
 
-    DbError read(int taxRate);
+    Outcome read(int taxRate);
     DayReport& report() { return m_report; }
 
 private:
-    DbError readFinalized(int taxRate);
-    DbError readStillOpen(int taxRate);
+    Outcome readFinalized(int taxRate);
+    Outcome readStillOpen(int taxRate);
 
     data::Database& m_database;
     QVariantList m_range;
     DayReport m_report;
 };
 
-DbError ReportReader::read(int taxRate) {
+Outcome ReportReader::read(int taxRate) {
     m_report.taxRate = taxRate;
     if (m_report.from < m_report.to) {
         m_report.takings = emptyChart(m_report.from, m_report.to);
     }
-    if (DbError error = readFinalized(taxRate); error.failed()) {
+    if (Outcome error = readFinalized(taxRate); error.failed()) {
         return error;
     }
     return readStillOpen(taxRate);
 }
 
-DbError ReportReader::readFinalized(int taxRate) {
+Outcome ReportReader::readFinalized(int taxRate) {
     RecordSet tickets;
-    if (DbError error = m_database.run(
+    if (Outcome error = m_database.run(
             QStringLiteral("SELECT s.id, coalesce(s.closedat, s.saledate) FROM sales s WHERE ") +
                 finalizedIn,
             m_range, &tickets);
         error.failed()) {
         return error;
     }
-    DbError error;
+    Outcome error;
     const auto sums = readTicketSums(m_database, finalizedIn, m_range, taxRate, &error);
     if (!sums) {
         return error;
@@ -116,14 +116,14 @@ DbError ReportReader::readFinalized(int taxRate) {
     return {};
 }
 
-DbError ReportReader::readStillOpen(int taxRate) {
+Outcome ReportReader::readStillOpen(int taxRate) {
     RecordSet tickets;
-    if (DbError error = m_database.run(QStringLiteral("SELECT s.id FROM sales s WHERE ") + openedIn,
+    if (Outcome error = m_database.run(QStringLiteral("SELECT s.id FROM sales s WHERE ") + openedIn,
                                        m_range, &tickets);
         error.failed()) {
         return error;
     }
-    DbError error;
+    Outcome error;
     const auto sums = readTicketSums(m_database, openedIn, m_range, taxRate, &error);
     if (!sums) {
         return error;
@@ -139,17 +139,17 @@ DbError ReportReader::readStillOpen(int taxRate) {
 
 } // namespace
 
-std::optional<DayReport> readDayReport(data::Database& database, data::Messages& messages,
-                                       const QDate& from, const QDate& to) {
+data::Result<DayReport> readDayReport(data::Database& database, const QDate& from,
+                                      const QDate& to) {
     if (!from.isValid() || !to.isValid() || to < from) {
-        messages.inform(QStringLiteral("The report needs a first day on or before its last day."));
-        return std::nullopt;
+        return Outcome(data::ErrorKind::Refused,
+                       QStringLiteral("The report needs a first day on or before its last day."));
     }
     ReportReader reader(database, from, to);
-    if (const DbError error = reader.read(ShopSettingsStore(database, messages).taxRate());
-        error.failed()) {
-        messages.inform(QStringLiteral("The day report could not be read: ") + error.description);
-        return std::nullopt;
+    if (const Outcome error = reader.read(ShopSettingsStore(database).taxRate()); error.failed()) {
+        return Outcome(error.kind,
+                       QStringLiteral("The day report could not be read: ") + error.description,
+                       error.detail);
     }
     return reader.report();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "data/Database.h"
-#include "data/Messages.h"
 #include "data/Money.h"
 
 #include <QDate>
@@ -37,8 +36,7 @@ struct DayReport {
     int taxRate = 0;
 };
 
-// Reads the report for the dates, both included; nothing (and the clerk told) when it failed.
-std::optional<DayReport> readDayReport(data::Database& database, data::Messages& messages,
-                                       const QDate& from, const QDate& to);
+// Reads the report for the dates, both included.
+data::Result<DayReport> readDayReport(data::Database& database, const QDate& from, const QDate& to);
 
 } // namespace sales

@@ -44,9 +44,8 @@ QString taxRateText(int rate) {
     return text;
 }
 
-ShopSettingsStore::ShopSettingsStore(data::Database& database, data::Messages& messages)
-    : m_database(database)
-    , m_messages(messages) {}
+ShopSettingsStore::ShopSettingsStore(data::Database& database)
+    : m_database(database) {}
 
 ShopSettings ShopSettingsStore::read() {
     ShopSettings settings;
@@ -80,17 +79,14 @@ int ShopSettingsStore::taxRate() {
     return parseTaxRate(rows.value(0).toString()).value_or(defaultTaxRate);
 }
 
-bool ShopSettingsStore::save(const ShopSettings& settings) {
+data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
     QList<std::pair<QString, QString>> values;
     for (const auto& text : textSettings) {
         values.append({QLatin1String(text.key), settings.*text.field});
     }
     values.append({taxKey, taxRateText(settings.taxRate)});
-    if (!m_database.checkConnection()) {
-        return false;
-    }
     data::Database::Transaction transaction(m_database);
-    data::DbError error = transaction.active() ? data::DbError() : m_database.lastError();
+    data::Outcome error = transaction.active() ? data::Outcome() : m_database.lastError();
     for (const auto& [key, value] : values) {
         if (!error.failed()) {
             error = m_database.run(QStringLiteral("DELETE FROM shopsetting WHERE name = ?"), {key});
@@ -105,12 +101,12 @@ bool ShopSettingsStore::save(const ShopSettings& settings) {
         error = m_database.lastError();
     }
     if (error.kind == data::ErrorKind::TooLong) {
-        m_messages.inform(QStringLiteral("A shop setting can be at most 255 characters long; "
-                                         "the settings were not changed."));
-    } else if (error.failed()) {
-        m_messages.inform(QStringLiteral("Execute:") + error.description);
+        return {error.kind,
+                QStringLiteral("A shop setting can be at most 255 characters long; the settings "
+                               "were not changed."),
+                error.detail};
     }
-    return !error.failed();
+    return error;
 }
 
 } // namespace sales

@@ -27,7 +27,7 @@ QString taxRateText(int rate);
 // Reads and writes the shop's settings. The caller owns it.
 class ShopSettingsStore final {
 public:
-    ShopSettingsStore(data::Database& database, data::Messages& messages);
+    explicit ShopSettingsStore(data::Database& database);
     Q_DISABLE_COPY_MOVE(ShopSettingsStore)
 
     // The settings; a missing or unreadable one keeps its default. Quiet: a failure gives the
@@ -35,12 +35,11 @@ public:
     ShopSettings read();
     // The tax rate alone, as every ticket reload needs it.
     int taxRate();
-    // Writes every setting in one transaction; false (and the clerk told) when refused.
-    bool save(const ShopSettings& settings);
+    // Writes every setting in one transaction, all or none.
+    data::Outcome save(const ShopSettings& settings);
 
 private:
     data::Database& m_database;
-    data::Messages& m_messages;
 };
 
 } // namespace sales

@@ -110,13 +110,4 @@ enum class VehicleField { Year, Make, Model };
 // Which of an install task's two charges goes on the ticket.
 enum class ChargeColumn { Ours, Cog };
 
-// What became of a write to a ticket.
-enum class WriteOutcome {
-    Written,
-    NotFound,      // no product, price-list row or cell of that kind: nothing was written
-    TicketNotOpen, // the ticket was closed or removed (perhaps at another workstation)
-    Refused,       // the clerk's value is out of range or not a number; the clerk has been told
-    Failed,        // the database refused or could not be reached; the clerk has been told
-};
-
 } // namespace sales

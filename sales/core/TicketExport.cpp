@@ -22,20 +22,20 @@ QString stampText(const QVariant& stamp) {
 
 } // namespace
 
-data::ExchangeOutcome exportTickets(data::Database& database, data::Messages& messages,
-                                    const QDate& from, const QDate& to, const QString& file) {
+data::ExchangeOutcome exportTickets(data::Database& database, const QDate& from, const QDate& to,
+                                    const QString& file) {
     if (!from.isValid() || !to.isValid() || to < from) {
         return {false, QStringLiteral("The export needs a first day on or before its last day.")};
     }
     const QVariantList range{dayStart(from), dayStart(to.addDays(1))};
     data::RecordSet tickets;
-    data::DbError error = database.run(
+    data::Outcome error = database.run(
         QStringLiteral("SELECT s.id, s.saledate, s.closedat, s.status, c.lastname, c.firstname, "
                        "s.year, s.make, s.model FROM sales s JOIN customer c ON c.id = "
                        "s.customerid WHERE ") +
             soldIn + QStringLiteral(" ORDER BY s.saledate, s.id"),
         range, &tickets);
-    const int taxRate = ShopSettingsStore(database, messages).taxRate();
+    const int taxRate = ShopSettingsStore(database).taxRate();
     const auto sums =
         error.failed() ? std::nullopt : readTicketSums(database, soldIn, range, taxRate, &error);
     if (!sums) {

@@ -9,7 +9,7 @@
 namespace sales {
 
 using data::Backend;
-using data::DbError;
+using data::Outcome;
 using data::RecordSet;
 
 namespace {
@@ -88,7 +88,7 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
                                                    const QVariantList& values) const {
     constexpr int cap = probeCap;
     RecordSet rows;
-    const DbError error = m_database.run(
+    const Outcome error = m_database.run(
         QStringLiteral("SELECT * FROM (%1 LIMIT %2) probe").arg(matches).arg(cap + 1), values,
         &rows);
     if (error.failed() || rows.count() > cap) {
@@ -278,12 +278,11 @@ QStringList searchWords(const QString& text) {
     return words;
 }
 
-TicketHistory::TicketHistory(data::Database& database, data::Messages& messages)
-    : m_database(database)
-    , m_messages(messages) {}
+TicketHistory::TicketHistory(data::Database& database)
+    : m_database(database) {}
 
-std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
-                                                       const HistoryRow* after, int limit) {
+data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
+                                                      const HistoryRow* after, int limit) {
     HistoryPage page;
     if (after) {
         page.from = HistoryKey{after->saleDate, after->id};
@@ -292,8 +291,8 @@ std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filt
     return search(filter, page);
 }
 
-std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
-                                                       const HistoryPage& page) {
+data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
+                                                      const HistoryPage& page) {
     Conditions where(m_database);
     where.customer(filter.customer);
     if (!filter.year.trimmed().isEmpty()) {
@@ -311,7 +310,7 @@ std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filt
                   {page.from->saleDate, page.from->id});
     }
     RecordSet rows;
-    const DbError error = m_database.run(
+    const Outcome error = m_database.run(
         QStringLiteral("SELECT s.id, s.customerid, s.saledate, s.year, s.make, s.model, s.status, "
                        "c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = "
                        "s.customerid WHERE %1 ORDER BY %2 LIMIT %3")
@@ -319,32 +318,28 @@ std::optional<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filt
             .arg(page.limit),
         where.values(), &rows);
     if (error.failed()) {
-        m_messages.inform(QStringLiteral("The tickets could not be searched: ") +
-                          error.description);
-        return std::nullopt;
+        return searchFailed(error);
     }
     QList<HistoryRow> found;
     found.reserve(rows.count());
     for (; !rows.eof(); rows.moveNext()) {
         found.append(historyRow(rows));
     }
-    if (!addTotals(found)) {
-        return std::nullopt;
+    if (const Outcome totals = addTotals(found); totals.failed()) {
+        return totals;
     }
     return found;
 }
 
-std::optional<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
+data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
     // Each end on its own, so that each is one step along its index.
     RecordSet ends;
-    const DbError error = m_database.run(
+    const Outcome error = m_database.run(
         QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
                        "(SELECT max(id) FROM sales)"),
         {}, &ends);
-    if (error.failed() || ends.eof()) {
-        m_messages.inform(QStringLiteral("The tickets could not be searched: ") +
-                          error.description);
-        return std::nullopt;
+    if (error.failed()) {
+        return searchFailed(error);
     }
     HistoryBounds found;
     found.oldest = data::storedDateTime(ends.value(0));
@@ -357,9 +352,9 @@ std::optional<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) 
     return found;
 }
 
-bool TicketHistory::addTotals(QList<HistoryRow>& rows) {
+Outcome TicketHistory::addTotals(QList<HistoryRow>& rows) {
     if (rows.isEmpty()) {
-        return true;
+        return {};
     }
     QStringList marks;
     QVariantList ids;
@@ -367,20 +362,25 @@ bool TicketHistory::addTotals(QList<HistoryRow>& rows) {
         marks.append(QStringLiteral("?"));
         ids.append(row.id);
     }
-    const int taxRate = ShopSettingsStore(m_database, m_messages).taxRate();
-    DbError error;
+    const int taxRate = ShopSettingsStore(m_database).taxRate();
+    Outcome error;
     const auto sums = readTicketSums(
         m_database, QStringLiteral("s.id IN (%1)").arg(marks.join(u',')), ids, taxRate, &error);
     if (!sums) {
-        m_messages.inform(QStringLiteral("The tickets' totals could not be read: ") +
-                          error.description);
-        return false;
+        return {error.kind,
+                QStringLiteral("The tickets' totals could not be read: ") + error.description,
+                error.detail};
     }
     for (HistoryRow& row : rows) {
         row.totals = sums->totals.value(row.id);
         row.totals.taxRate = taxRate;
     }
-    return true;
+    return {};
+}
+
+Outcome TicketHistory::searchFailed(const Outcome& error) {
+    return {error.kind, QStringLiteral("The tickets could not be searched: ") + error.description,
+            error.detail};
 }
 
 } // namespace sales

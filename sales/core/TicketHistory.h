@@ -2,7 +2,6 @@
 
 #include "TicketTotals.h"
 #include "data/Database.h"
-#include "data/Messages.h"
 
 #include <QDate>
 #include <QList>
@@ -67,22 +66,22 @@ struct HistoryBounds {
 
 // Finds tickets for the vehicle history, newest first, a page at a time: the next page starts
 // after the last row of the one before (by sale date and number), so a page costs the same
-// wherever it is in the list. Failures are told through the messages.
+// wherever it is in the list. A failure comes back with its sentence for the clerk.
 class TicketHistory final {
 public:
-    TicketHistory(data::Database& database, data::Messages& messages);
+    explicit TicketHistory(data::Database& database);
 
     // Up to `limit` tickets after `after` (from the newest when none).
-    std::optional<QList<HistoryRow>> search(const HistoryFilter& filter,
-                                            const HistoryRow* after = nullptr, int limit = 100);
-    std::optional<QList<HistoryRow>> search(const HistoryFilter& filter, const HistoryPage& page);
-    std::optional<HistoryBounds> bounds(const HistoryFilter& filter);
+    data::Result<QList<HistoryRow>> search(const HistoryFilter& filter,
+                                           const HistoryRow* after = nullptr, int limit = 100);
+    data::Result<QList<HistoryRow>> search(const HistoryFilter& filter, const HistoryPage& page);
+    data::Result<HistoryBounds> bounds(const HistoryFilter& filter);
 
 private:
-    bool addTotals(QList<HistoryRow>& rows);
+    data::Outcome addTotals(QList<HistoryRow>& rows);
+    static data::Outcome searchFailed(const data::Outcome& error);
 
     data::Database& m_database;
-    data::Messages& m_messages;
 };
 
 // The words of a search text: runs of letters and digits, in order.

@@ -9,13 +9,11 @@
 
 namespace sales {
 
-using data::DbError;
 using data::Money;
+using data::Outcome;
 using data::RecordSet;
 
 namespace {
-
-const QString executeRoutine = QStringLiteral("Execute:");
 
 // Every amount stays below 10,000,000,000.00 in size, as the server's money columns hold them,
 // so sums never wrap; quantities stay within what a shop can use, returns included.
@@ -190,16 +188,15 @@ bool isClosedStatus(const QString& status) {
     return status.trimmed().toUpper() == u"CLOSE";
 }
 
-TicketStore::TicketStore(data::Database& database, data::Messages& messages)
-    : m_database(database)
-    , m_messages(messages) {}
+TicketStore::TicketStore(data::Database& database)
+    : m_database(database) {}
 
-std::optional<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
+data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
     auto rows = m_database.query(
         QStringLiteral("SELECT * FROM sales WHERE customerid = ? ORDER BY saledate, id"),
         {customerId});
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     QList<TicketSummary> tickets;
     tickets.reserve(rows->count());
@@ -212,7 +209,7 @@ std::optional<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) 
     return tickets;
 }
 
-std::optional<qint64> TicketStore::createTicket(qint64 customerId) {
+data::Result<qint64> TicketStore::createTicket(qint64 customerId) {
     const QString now =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return m_database.insert(
@@ -221,11 +218,11 @@ std::optional<qint64> TicketStore::createTicket(qint64 customerId) {
         {customerId, now});
 }
 
-std::optional<Ticket> TicketStore::readTicket(qint64 ticketId) {
+data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
     const auto rows =
         m_database.query(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticketId});
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     Ticket ticket;
     TicketHeader& header = ticket.header;
@@ -240,22 +237,21 @@ std::optional<Ticket> TicketStore::readTicket(qint64 ticketId) {
         header.note = data::storedText(rows->value(u"note"));
         header.customerId = rows->value(u"customerid").toLongLong();
     }
-    ticket.totals.taxRate = ShopSettingsStore(m_database, m_messages).taxRate();
-    if (!readLines(ticketId, ticket)) {
-        return std::nullopt;
+    ticket.totals.taxRate = ShopSettingsStore(m_database).taxRate();
+    if (const Outcome read = readLines(ticketId, ticket); read.failed()) {
+        return read;
     }
     return ticket;
 }
 
-bool TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
+Outcome TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
+    Outcome error;
     const auto read = [&](const char* table, auto add) {
         RecordSet rows;
-        const DbError error =
-            m_database.run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id")
-                               .arg(QLatin1String(table)),
-                           {ticketId}, &rows);
+        error = m_database.run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id")
+                                   .arg(QLatin1String(table)),
+                               {ticketId}, &rows);
         if (error.failed()) {
-            m_messages.inform(QStringLiteral("GetRS:") + error.description);
             return false;
         }
         for (; !rows.eof(); rows.moveNext()) {
@@ -264,22 +260,23 @@ bool TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
         return true;
     };
     TicketTotals& totals = ticket.totals;
-    return read("salesitem",
-                [&](const RecordSet& row) {
-                    const EquipmentLine& line = ticket.equipment.emplaceBack(equipmentLine(row));
-                    totals.addEquipment(line.price, line.quantity.value_or(0));
-                }) &&
-           read("saleslabor",
-                [&](const RecordSet& row) {
-                    const InstallLine& line = ticket.installs.emplaceBack(installLine(row));
-                    totals.addLabour(line.charge, line.quantity.value_or(0));
-                }) &&
-           read("payment", [&](const RecordSet& row) {
-               totals.addPayment(ticket.payments.emplaceBack(payment(row)).amount);
-           });
+    read("salesitem",
+         [&](const RecordSet& row) {
+             const EquipmentLine& line = ticket.equipment.emplaceBack(equipmentLine(row));
+             totals.addEquipment(line.price, line.quantity.value_or(0));
+         }) &&
+        read("saleslabor",
+             [&](const RecordSet& row) {
+                 const InstallLine& line = ticket.installs.emplaceBack(installLine(row));
+                 totals.addLabour(line.charge, line.quantity.value_or(0));
+             }) &&
+        read("payment", [&](const RecordSet& row) {
+            totals.addPayment(ticket.payments.emplaceBack(payment(row)).amount);
+        });
+    return error;
 }
 
-WriteOutcome TicketStore::removeTicket(qint64 ticketId) {
+Outcome TicketStore::removeTicket(qint64 ticketId) {
     // Lines and payments go with their ticket. A ticket finalized meanwhile at another
     // workstation is kept: its stock has been taken.
     return writeTicketRow(
@@ -288,25 +285,25 @@ WriteOutcome TicketStore::removeTicket(qint64 ticketId) {
         {ticketId});
 }
 
-WriteOutcome TicketStore::addEquipmentByBarcode(qint64 ticketId, const QString& barcode) {
+Outcome TicketStore::addEquipmentByBarcode(qint64 ticketId, const QString& barcode) {
     return addProduct(
         ticketId, m_database.query(
                       QStringLiteral("SELECT * FROM product WHERE barcode = ? ORDER BY id LIMIT 1"),
                       {barcode.trimmed()}));
 }
 
-WriteOutcome TicketStore::addEquipmentByProductId(qint64 ticketId, qint64 productId) {
+Outcome TicketStore::addEquipmentByProductId(qint64 ticketId, qint64 productId) {
     return addProduct(
         ticketId,
         m_database.query(QStringLiteral("SELECT * FROM product WHERE id = ?"), {productId}));
 }
 
-WriteOutcome TicketStore::addProduct(qint64 ticketId, const std::optional<RecordSet>& product) {
+Outcome TicketStore::addProduct(qint64 ticketId, const data::Result<RecordSet>& product) {
     if (!product) {
-        return WriteOutcome::Failed;
+        return product.failure();
     }
     if (product->eof()) {
-        return WriteOutcome::NotFound;
+        return notFound();
     }
     // A product without a price goes on at 0.00, and the clerk types the price into the line.
     const Money price = moneyOf(product->value(u"price"));
@@ -326,14 +323,14 @@ WriteOutcome TicketStore::addProduct(qint64 ticketId, const std::optional<Record
                        price.toText()});
 }
 
-WriteOutcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, ChargeColumn charge) {
+Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, ChargeColumn charge) {
     const auto found =
         m_database.query(QStringLiteral("SELECT * FROM labor WHERE id = ?"), {laborId});
     if (!found) {
-        return WriteOutcome::Failed;
+        return found.failure();
     }
     if (found->eof()) {
-        return WriteOutcome::NotFound;
+        return notFound();
     }
     // A price-list row without the chosen charge goes on at 0.00, for the clerk to price.
     const Money amount = moneyOf(found->value(charge == ChargeColumn::Cog ? u"COG" : u"OURS"));
@@ -351,13 +348,13 @@ WriteOutcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, Charge
         {found->value(u"description"), amount.toText()});
 }
 
-std::optional<QList<ProductMatch>> TicketStore::searchProducts(const QString& text) {
+data::Result<QList<ProductMatch>> TicketStore::searchProducts(const QString& text) {
     const data::SqlDialect dialect(m_database.backend());
     auto rows = m_database.query(QStringLiteral("SELECT * FROM vw_product_available WHERE ") +
                                      dialect.containsIgnoringCase(QStringLiteral("description")),
                                  {likeContaining(text)});
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     QList<ProductMatch> found;
     found.reserve(rows->count());
@@ -370,13 +367,13 @@ std::optional<QList<ProductMatch>> TicketStore::searchProducts(const QString& te
     return found;
 }
 
-std::optional<QList<InstallWork>> TicketStore::searchInstallWork(const QString& text) {
+data::Result<QList<InstallWork>> TicketStore::searchInstallWork(const QString& text) {
     const data::SqlDialect dialect(m_database.backend());
     auto rows = m_database.query(QStringLiteral("SELECT * FROM labor WHERE ") +
                                      dialect.containsIgnoringCase(QStringLiteral("description")),
                                  {likeContaining(text)});
     if (!rows) {
-        return std::nullopt;
+        return rows.failure();
     }
     QList<InstallWork> found;
     found.reserve(rows->count());
@@ -387,11 +384,11 @@ std::optional<QList<InstallWork>> TicketStore::searchInstallWork(const QString& 
     return found;
 }
 
-WriteOutcome TicketStore::changeLine(qint64 ticketId, LineKind kind, qint64 lineId, LineField field,
-                                     const QString& typed) {
+Outcome TicketStore::changeLine(qint64 ticketId, LineKind kind, qint64 lineId, LineField field,
+                                const QString& typed) {
     const auto cell = cellValue(kind, field, typed);
     if (!cell) {
-        return WriteOutcome::NotFound;
+        return notFound();
     }
     if (!cell->refusal.isEmpty()) {
         return refuse(cell->refusal);
@@ -403,13 +400,13 @@ WriteOutcome TicketStore::changeLine(qint64 ticketId, LineKind kind, qint64 line
     }
     const QString statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ? AND salesid = ?")
                                   .arg(QLatin1String(tableOf(kind)), cell->column);
-    return writeToOpenTicket(ticketId, executeRoutine, [&] {
+    return writeToOpenTicket(ticketId, [&] {
         return m_database.run(statement, {cell->value, lineId, ticketId});
     });
 }
 
-WriteOutcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
-                                      const QString& amountText) {
+Outcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
+                                 const QString& amountText) {
     // Plain decimal numbers only: no exponents, no "NaN" or "Infinity", no separators.
     const std::optional<Money> amount = Money::fromText(amountText.trimmed());
     if (!amount) {
@@ -432,17 +429,20 @@ WriteOutcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
 }
 
 bool TicketStore::keepsTotalsInRange(qint64 ticketId, const std::function<void(Ticket&)>& change) {
-    std::optional<Ticket> ticket = readTicket(ticketId);
+    data::Result<Ticket> ticket = readTicket(ticketId);
     if (!ticket) {
-        return true; // the failure has been shown; the write will meet it too
+        return true; // the write will meet the same failure and hand it back
     }
     change(*ticket);
     return totalsInRange(*ticket);
 }
 
-WriteOutcome TicketStore::refuse(const QString& why) {
-    m_messages.inform(executeRoutine + u' ' + why);
-    return WriteOutcome::Refused;
+Outcome TicketStore::refuse(const QString& why) {
+    return {data::ErrorKind::Refused, why};
+}
+
+Outcome TicketStore::notFound() {
+    return {data::ErrorKind::NotFound, QString()};
 }
 
 QString TicketStore::outOfRangeText() {
@@ -450,29 +450,29 @@ QString TicketStore::outOfRangeText() {
                           "was changed.");
 }
 
-WriteOutcome TicketStore::removeLine(qint64 ticketId, LineKind kind, qint64 lineId) {
+Outcome TicketStore::removeLine(qint64 ticketId, LineKind kind, qint64 lineId) {
     const QString statement = QStringLiteral("DELETE FROM %1 WHERE id = ? AND salesid = ?")
                                   .arg(QLatin1String(tableOf(kind)));
-    return writeToOpenTicket(ticketId, executeRoutine, [&] {
+    return writeToOpenTicket(ticketId, [&] {
         return m_database.run(statement, {lineId, ticketId});
     });
 }
 
-WriteOutcome TicketStore::removePayment(qint64 ticketId, qint64 paymentId) {
-    return writeToOpenTicket(ticketId, executeRoutine, [&] {
+Outcome TicketStore::removePayment(qint64 ticketId, qint64 paymentId) {
+    return writeToOpenTicket(ticketId, [&] {
         return m_database.run(QStringLiteral("DELETE FROM payment WHERE id = ? AND salesid = ?"),
                               {paymentId, ticketId});
     });
 }
 
-WriteOutcome TicketStore::setVehicle(qint64 ticketId, VehicleField field, const QString& text) {
+Outcome TicketStore::setVehicle(qint64 ticketId, VehicleField field, const QString& text) {
     return writeTicketRow(ticketId,
                           QStringLiteral("UPDATE sales SET %1 = ? WHERE id = ? AND %2 RETURNING id")
                               .arg(QLatin1String(columnOf(field)), openCondition),
                           {text, ticketId});
 }
 
-WriteOutcome TicketStore::setNote(qint64 ticketId, const QString& text) {
+Outcome TicketStore::setNote(qint64 ticketId, const QString& text) {
     return writeTicketRow(
         ticketId,
         QStringLiteral("UPDATE sales SET note = ? WHERE id = ? AND %1 RETURNING id")
@@ -480,11 +480,11 @@ WriteOutcome TicketStore::setNote(qint64 ticketId, const QString& text) {
         {data::trimSpaces(text), ticketId});
 }
 
-WriteOutcome TicketStore::finalizeTicket(qint64 ticketId) {
-    return writeToOpenTicket(ticketId, QStringLiteral("CloseTicket:"), [&] {
+Outcome TicketStore::finalizeTicket(qint64 ticketId) {
+    return writeToOpenTicket(ticketId, [&] {
         const QString now =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        DbError error = m_database.run(
+        Outcome error = m_database.run(
             QStringLiteral("UPDATE sales SET status = 'Close', closedat = ? WHERE id = ?"),
             {now, ticketId});
         // One unit of stock for each equipment line, every part number in one statement.
@@ -500,36 +500,29 @@ WriteOutcome TicketStore::finalizeTicket(qint64 ticketId) {
     });
 }
 
-WriteOutcome TicketStore::insertLine(qint64 ticketId, const QString& statement,
-                                     QVariantList values) {
+Outcome TicketStore::insertLine(qint64 ticketId, const QString& statement, QVariantList values) {
     values.prepend(ticketId);
-    return writeToOpenTicket(ticketId, executeRoutine,
-                             [&] { return m_database.run(statement, values); });
+    return writeToOpenTicket(ticketId, [&] { return m_database.run(statement, values); });
 }
 
-WriteOutcome TicketStore::writeTicketRow(qint64 ticketId, const QString& statement,
-                                         const QVariantList& values) {
+Outcome TicketStore::writeTicketRow(qint64 ticketId, const QString& statement,
+                                    const QVariantList& values) {
     RecordSet written;
-    if (!m_database.execute(statement, values, &written)) {
-        return WriteOutcome::Failed;
+    if (const Outcome error = m_database.run(statement, values, &written); error.failed()) {
+        return error;
     }
     if (written.eof()) {
-        reportNotOpen(ticketId);
-        return WriteOutcome::TicketNotOpen;
+        return notOpen(ticketId);
     }
-    return WriteOutcome::Written;
+    return {};
 }
 
-WriteOutcome TicketStore::writeToOpenTicket(qint64 ticketId, const QString& routine,
-                                            const Write& write) {
+Outcome TicketStore::writeToOpenTicket(qint64 ticketId, const Write& write) {
     if (ticketId <= 0) {
-        return WriteOutcome::TicketNotOpen;
-    }
-    if (!m_database.checkConnection()) {
-        return WriteOutcome::Failed; // the connection failure has been told
+        return {data::ErrorKind::Gone, QString()};
     }
     data::Database::Transaction transaction(m_database);
-    DbError error = transaction.active() ? DbError() : m_database.lastError();
+    Outcome error = transaction.active() ? Outcome() : m_database.lastError();
     // Taking the ticket's row lock first: finalizing at another workstation waits for this
     // write, or this write sees the ticket closed.
     RecordSet locked;
@@ -540,8 +533,7 @@ WriteOutcome TicketStore::writeToOpenTicket(qint64 ticketId, const QString& rout
             {ticketId}, &locked);
     }
     if (!error.failed() && locked.eof()) {
-        reportNotOpen(ticketId);
-        return WriteOutcome::TicketNotOpen;
+        return notOpen(ticketId);
     }
     if (!error.failed()) {
         error = write();
@@ -549,16 +541,13 @@ WriteOutcome TicketStore::writeToOpenTicket(qint64 ticketId, const QString& rout
     if (!error.failed() && !transaction.commit()) {
         error = m_database.lastError();
     }
-    if (error.failed()) {
-        m_messages.inform(routine + error.description);
-        return WriteOutcome::Failed;
-    }
-    return WriteOutcome::Written;
+    return error;
 }
 
-void TicketStore::reportNotOpen(qint64 ticketId) {
-    m_messages.inform(QStringLiteral("Ticket # %1 is no longer open; nothing was changed.")
-                          .arg(data::formatNumber(ticketId, u"0000")));
+Outcome TicketStore::notOpen(qint64 ticketId) {
+    return {data::ErrorKind::Gone, QStringLiteral("Ticket # %1 is no longer open; nothing was "
+                                                  "changed.")
+                                       .arg(data::formatNumber(ticketId, u"0000"))};
 }
 
 } // namespace sales

@@ -4,8 +4,8 @@
 
 namespace sales {
 
-using data::DbError;
 using data::Money;
+using data::Outcome;
 using data::RecordSet;
 
 namespace {
@@ -25,7 +25,7 @@ QString dayStart(const QDate& day) {
 }
 
 std::optional<TicketSums> readTicketSums(data::Database& database, const QString& condition,
-                                         const QVariantList& values, int taxRate, DbError* error) {
+                                         const QVariantList& values, int taxRate, Outcome* error) {
     TicketSums sums;
     const auto read = [&](const QString& columns, const char* table, auto add) {
         RecordSet rows;

@@ -24,6 +24,6 @@ QString dayStart(const QDate& day);
 // A ticket without lines or payments has no entry: its totals are all 0.00.
 std::optional<TicketSums> readTicketSums(data::Database& database, const QString& condition,
                                          const QVariantList& values, int taxRate,
-                                         data::DbError* error);
+                                         data::Outcome* error);
 
 } // namespace sales

@@ -316,24 +316,30 @@ void InvoiceComposer::compose() {
 
 } // namespace
 
-std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages& messages,
-                                       qint64 ticketId) {
+data::Result<InvoiceData> readInvoice(data::Database& database, qint64 ticketId) {
+    const data::Outcome none(data::ErrorKind::NotFound, QString());
     if (ticketId == 0) {
-        return std::nullopt;
+        return none;
     }
     InvoiceData invoice;
-    const auto ticket = TicketStore(database, messages).readTicket(ticketId);
-    if (!ticket || !ticket->header.found) {
-        return std::nullopt;
+    const auto ticket = TicketStore(database).readTicket(ticketId);
+    if (!ticket) {
+        return ticket.failure();
+    }
+    if (!ticket->header.found) {
+        return none;
     }
     invoice.ticket = *ticket;
     const auto customer =
-        customers::CustomerStore(database, messages).readCustomer(ticket->header.customerId);
-    if (!customer || !customer->found) {
-        return std::nullopt;
+        customers::CustomerStore(database).readCustomer(ticket->header.customerId);
+    if (!customer) {
+        return customer.failure();
+    }
+    if (!customer->found) {
+        return none;
     }
     invoice.customer = *customer;
-    invoice.shop = ShopSettingsStore(database, messages).read();
+    invoice.shop = ShopSettingsStore(database).read();
     invoice.printedAt = QDateTime::currentDateTime();
     return invoice;
 }

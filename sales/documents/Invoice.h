@@ -18,10 +18,9 @@ struct InvoiceData {
     QDateTime printedAt;
 };
 
-// Reads the invoice of a ticket; nothing for ticket 0, an unknown ticket or one without its
-// customer (and nothing said), or when reading failed (and the clerk told).
-std::optional<InvoiceData> readInvoice(data::Database& database, data::Messages& messages,
-                                       qint64 ticketId);
+// Reads the invoice of a ticket. Ticket 0, an unknown ticket or one without its customer give
+// NotFound, with nothing to tell.
+data::Result<InvoiceData> readInvoice(data::Database& database, qint64 ticketId);
 
 // The logo file the invoice prints: the shop's, else "logo.jpg" beside the program.
 QString logoPath(const ShopSettings& shop);

@@ -49,14 +49,16 @@ std::vector<controls::CellData> historyCells(const HistoryRow& row) {
     return cells;
 }
 
-HistoryRows::HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize)
+HistoryRows::HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize,
+                         controls::Messages& messages)
     : m_history(history)
+    , m_messages(messages)
     , m_filter(filter)
     , m_pageSize(pageSize) {}
 
 std::unique_ptr<HistoryRows> HistoryRows::open(TicketHistory& history, const HistoryFilter& filter,
-                                               int pageSize) {
-    std::unique_ptr<HistoryRows> rows(new HistoryRows(history, filter, pageSize));
+                                               int pageSize, controls::Messages& messages) {
+    std::unique_ptr<HistoryRows> rows(new HistoryRows(history, filter, pageSize, messages));
     if (!rows->readFirstPage()) {
         return nullptr;
     }
@@ -67,7 +69,11 @@ bool HistoryRows::readFirstPage() {
     HistoryPage page;
     page.limit = m_pageSize;
     const auto first = m_history.search(m_filter, page);
-    if (!first || !estimate(*first)) {
+    if (!first) {
+        m_messages.tell(first.failure());
+        return false;
+    }
+    if (!estimate(*first)) {
         return false;
     }
     m_firstPage = pagedRows(*first);
@@ -84,6 +90,7 @@ bool HistoryRows::estimate(const QList<HistoryRow>& first) {
     }
     const auto bounds = m_history.bounds(m_filter);
     if (!bounds) {
+        m_messages.tell(bounds.failure());
         return false;
     }
     m_newest = data::storedDateTime(first.constFirst().saleDate);
@@ -120,6 +127,7 @@ HistoryRows::read(const QVariantList& key, Direction direction, int count, bool 
     page.limit = count;
     const auto rows = m_history.search(m_filter, page);
     if (!rows) {
+        m_messages.tell(rows.failure());
         return std::nullopt;
     }
     return pagedRows(*rows);

@@ -11,10 +11,10 @@ namespace sales {
 // a jump into the list is placed by sale date the same way.
 class HistoryRows final : public controls::RowSource {
 public:
-    // The rows, with their first page read; nothing when it could not be read (the failure has
-    // been told).
+    // The rows, with their first page read; nothing when it could not be read. Every failure,
+    // then and later, is told through the messages.
     static std::unique_ptr<HistoryRows> open(TicketHistory& history, const HistoryFilter& filter,
-                                             int pageSize);
+                                             int pageSize, controls::Messages& messages);
 
     std::optional<std::vector<controls::PagedRow>>
     read(const QVariantList& key, Direction direction, int count, bool including) override;
@@ -24,11 +24,13 @@ public:
     void refresh() override;
 
 private:
-    HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize);
+    HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize,
+                controls::Messages& messages);
     bool readFirstPage();
     bool estimate(const QList<HistoryRow>& first);
 
     TicketHistory& m_history;
+    controls::Messages& m_messages;
     HistoryFilter m_filter;
     int m_pageSize;
     std::vector<controls::PagedRow> m_firstPage; // kept for the list's first read

@@ -39,9 +39,11 @@ QDate typedDate(const QString& text) {
     return local;
 }
 
-HistoryWindow::HistoryWindow(data::Database& database, data::Messages& messages, QWidget* parent)
+HistoryWindow::HistoryWindow(data::Database& database, controls::Messages& messages,
+                             QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_history(database, messages) {
+    , m_history(database)
+    , m_messages(messages) {
     setObjectName(QStringLiteral("frmHistory"));
     setWindowTitle(QStringLiteral("History"));
     auto* filters = new QFormLayout;
@@ -165,8 +167,8 @@ void HistoryWindow::refresh() {
             !box->text().trimmed().isEmpty() && !typedDate(box->text()).isValid();
         box->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
     }
-    // The list stays as it was when the search fails; the failure has been shown.
-    if (auto rows = HistoryRows::open(m_history, filter(), pageSize)) {
+    // The list stays as it was when the search fails; the failure has been told.
+    if (auto rows = HistoryRows::open(m_history, filter(), pageSize, m_messages)) {
         m_list->setRowSource(std::move(rows), pageSize, 0);
         showCount();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "sales/core/TicketHistory.h"
 
 #include <QWidget>
@@ -23,7 +24,8 @@ class HistoryWindow final : public QWidget {
     Q_OBJECT
 
 public:
-    HistoryWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    HistoryWindow(data::Database& database, controls::Messages& messages,
+                  QWidget* parent = nullptr);
 
     HistoryFilter filter() const;
     controls::Grid* list() const { return m_list; }
@@ -44,6 +46,7 @@ private:
     void showCount();
 
     TicketHistory m_history;
+    controls::Messages& m_messages;
     QLineEdit* m_customer = nullptr;
     QLineEdit* m_year = nullptr;
     QLineEdit* m_make = nullptr;

@@ -52,9 +52,9 @@ ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value
     return {true, -(step * value)};
 }
 
-SalesWindow::SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent)
+SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent)
     : QMainWindow(parent)
-    , m_store(database, messages)
+    , m_store(database)
     , m_database(database)
     , m_messages(messages)
     , m_body(new QWidget(this))
@@ -226,7 +226,9 @@ void SalesWindow::onCustomerLoad(qint64 customerId) {
 }
 
 void SalesWindow::listTickets(qint64 customerId) {
-    if (const auto tickets = m_store.listTickets(customerId)) {
+    const auto tickets = m_store.listTickets(customerId);
+    m_messages.tell(tickets.failure());
+    if (tickets) {
         m_tickets->setRedraw(false);
         m_tickets->clear();
         m_tickets->setRowCount(static_cast<int>(tickets->size()));
@@ -296,8 +298,9 @@ void SalesWindow::newTicket() {
         return;
     }
     loadTicket(0);
-    if (!m_store.createTicket(m_currentCustomerId)) {
-        m_messages.inform(QStringLiteral("Error creating new sales ticket"));
+    if (const auto created = m_store.createTicket(m_currentCustomerId); !created) {
+        m_messages.inform(QStringLiteral("The new ticket could not be made: ") +
+                          created.failure().description);
         return;
     }
     listTickets(m_currentCustomerId);
@@ -318,7 +321,7 @@ void SalesWindow::applyAutoHide() {
 }
 
 void SalesWindow::removeTicket(qint64 ticketId) {
-    m_store.removeTicket(ticketId);
+    m_messages.tell(m_store.removeTicket(ticketId));
     listTickets(m_currentCustomerId);
 }
 

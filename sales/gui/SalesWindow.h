@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "sales/core/TicketStore.h"
 
 #include <QMainWindow>
@@ -37,7 +38,7 @@ class SalesWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
-    SalesWindow(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent = nullptr);
 
     // Lists the customer's tickets and shows none.
     void listTickets(qint64 customerId);
@@ -83,7 +84,7 @@ private:
 
     TicketStore m_store;
     data::Database& m_database;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     qint64 m_currentCustomerId = 0;
     QWidget* m_body;
     controls::Splitter* m_splitter;

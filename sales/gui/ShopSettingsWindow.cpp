@@ -10,10 +10,10 @@
 
 namespace sales {
 
-ShopSettingsWindow::ShopSettingsWindow(data::Database& database, data::Messages& messages,
+ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messages& messages,
                                        QWidget* parent)
     : QDialog(parent)
-    , m_store(database, messages)
+    , m_store(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("frmShopSettings"));
     setWindowTitle(QStringLiteral("Shop Settings"));
@@ -94,7 +94,9 @@ void ShopSettingsWindow::save() {
     settings.phoneLine = m_phone->text().trimmed();
     settings.logoFile = m_logo->text().trimmed();
     settings.taxRate = *rate;
-    if (m_store.save(settings)) {
+    const data::Outcome saved = m_store.save(settings);
+    m_messages.tell(saved);
+    if (!saved.failed()) {
         accept();
     }
 }

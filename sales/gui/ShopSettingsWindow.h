@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "sales/core/ShopSettings.h"
 
 #include <QDialog>
@@ -15,7 +16,7 @@ class ShopSettingsWindow final : public QDialog {
     Q_OBJECT
 
 public:
-    ShopSettingsWindow(data::Database& database, data::Messages& messages,
+    ShopSettingsWindow(data::Database& database, controls::Messages& messages,
                        QWidget* parent = nullptr);
 
 private:
@@ -24,7 +25,7 @@ private:
     void save();
 
     ShopSettingsStore m_store;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     QLineEdit* m_name = nullptr;
     QLineEdit* m_address = nullptr;
     QLineEdit* m_city = nullptr;

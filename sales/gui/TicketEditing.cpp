@@ -199,14 +199,14 @@ void TicketView::connectWrites() {
     }
     connect(m_note, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_loading && m_currentSalesId != 0) {
-            m_store.setNote(m_currentSalesId, m_note->toPlainText());
+            m_messages.tell(m_store.setNote(m_currentSalesId, m_note->toPlainText()));
         }
     });
 }
 
 void TicketView::writeVehicle(VehicleField field, const QString& text) {
     if (!m_loading && m_currentSalesId != 0) {
-        m_store.setVehicle(m_currentSalesId, field, text);
+        m_messages.tell(m_store.setVehicle(m_currentSalesId, field, text));
     }
 }
 
@@ -218,8 +218,7 @@ bool TicketView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TicketView::scanEntered() {
-    m_store.addEquipmentByBarcode(m_currentSalesId, m_scan->text());
-    loadTicket(m_currentSalesId);
+    showAfterWrite(m_store.addEquipmentByBarcode(m_currentSalesId, m_scan->text()));
     QApplication::beep();
     m_scan->setText(placeholderScan);
     m_scan->setFocus(Qt::OtherFocusReason);
@@ -228,14 +227,14 @@ void TicketView::scanEntered() {
 
 void TicketView::chooseProduct(int row) {
     const qint64 product = m_productLookup->grid()->cellItemData(row, 1);
-    m_store.addEquipmentByProductId(m_currentSalesId, product);
-    loadTicket(m_currentSalesId);
+    showAfterWrite(m_store.addEquipmentByProductId(m_currentSalesId, product));
     m_productLookup->close();
 }
 
 void TicketView::searchProducts(const QString& text) {
     const auto found = m_store.searchProducts(text);
     if (!found) {
+        m_messages.tell(found.failure());
         return;
     }
     fillSearchGrid(m_productLookup->grid(), 4, *found, [](const ProductMatch& product) {
@@ -248,6 +247,7 @@ void TicketView::searchProducts(const QString& text) {
 void TicketView::searchInstallWork(const QString& text) {
     const auto found = m_store.searchInstallWork(text);
     if (!found) {
+        m_messages.tell(found.failure());
         return;
     }
     fillSearchGrid(m_laborLookup->grid(), 2, *found, [](const InstallWork& work) {
@@ -288,9 +288,8 @@ void TicketView::chooseLabor(int row, int column) {
         return;
     }
     const qint64 labour = m_laborLookup->grid()->cellItemData(row, 1);
-    m_store.addInstallWork(m_currentSalesId, labour,
-                           priceColumn == u"COG" ? ChargeColumn::Cog : ChargeColumn::Ours);
-    loadTicket(m_currentSalesId);
+    showAfterWrite(m_store.addInstallWork(
+        m_currentSalesId, labour, priceColumn == u"COG" ? ChargeColumn::Cog : ChargeColumn::Ours));
     m_laborLookup->close();
 }
 
@@ -324,33 +323,32 @@ void TicketView::commitCellEdit(controls::Grid* grid, LineKind kind, int row, in
     const QString key = grid->columnKey(column).trimmed().toUpper();
     const qint64 lineId = grid->cellItemData(row, 1);
     const QString text = m_cellEditor->text();
-    if (key == u"QUANTITY") {
-        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Quantity, text);
-    } else if (key == u"PRICE") {
-        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Price, text);
-    } else if (key == u"CHARGE") {
-        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Charge, text);
-    } else if (key == u"NOTE") {
-        m_store.changeLine(m_currentSalesId, kind, lineId, LineField::Note, text);
+    const std::pair<const char16_t*, LineField> fields[] = {{u"QUANTITY", LineField::Quantity},
+                                                            {u"PRICE", LineField::Price},
+                                                            {u"CHARGE", LineField::Charge},
+                                                            {u"NOTE", LineField::Note}};
+    data::Outcome written;
+    for (const auto& [name, field] : fields) {
+        if (key == QStringView(name)) {
+            written = m_store.changeLine(m_currentSalesId, kind, lineId, field, text);
+        }
     }
-    loadTicket(m_currentSalesId);
+    showAfterWrite(written);
 }
 
 void TicketView::takePayment() {
     m_paymentPanel->hide();
-    m_store.takePayment(m_currentSalesId, m_paymentPanel->payType(), m_paymentPanel->amountText());
-    loadTicket(m_currentSalesId);
+    showAfterWrite(m_store.takePayment(m_currentSalesId, m_paymentPanel->payType(),
+                                       m_paymentPanel->amountText()));
     m_paymentPanel->setAmountText(QStringLiteral("00.00"));
 }
 
 void TicketView::removeLine(LineKind kind, qint64 lineId) {
-    m_store.removeLine(m_currentSalesId, kind, lineId);
-    loadTicket(m_currentSalesId);
+    showAfterWrite(m_store.removeLine(m_currentSalesId, kind, lineId));
 }
 
 void TicketView::removePayment(qint64 paymentId) {
-    m_store.removePayment(m_currentSalesId, paymentId);
-    loadTicket(m_currentSalesId);
+    showAfterWrite(m_store.removePayment(m_currentSalesId, paymentId));
 }
 
 void TicketView::finalizeTicket() {
@@ -361,10 +359,12 @@ void TicketView::finalizeTicket() {
         return;
     }
     // A ticket finalized meanwhile at another workstation is shown closed all the same.
-    if (m_store.finalizeTicket(ticketId) == WriteOutcome::Failed) {
-        loadTicket(ticketId);
+    const data::Outcome finalized = m_store.finalizeTicket(ticketId);
+    m_messages.tell(finalized);
+    if (finalized.failed() && finalized.kind != data::ErrorKind::Gone) {
+        showTicket(ticketId, false);
     } else {
-        Q_EMIT finalized(ticketId);
+        Q_EMIT this->finalized(ticketId);
     }
 }
 

@@ -5,19 +5,24 @@
 
 namespace sales {
 
-bool printTicket(printing::PrintRun& printRun, data::Database& database, data::Messages& messages,
-                 qint64 ticketId) {
-    const auto invoice = readInvoice(database, messages, ticketId);
-    return invoice && printRun.print(invoiceJob(*invoice));
+bool printTicket(printing::PrintRun& printRun, data::Database& database,
+                 controls::Messages& messages, qint64 ticketId) {
+    const auto invoice = readInvoice(database, ticketId);
+    if (!invoice) {
+        messages.tell(invoice.failure());
+        return false;
+    }
+    return printRun.print(invoiceJob(*invoice));
 }
 
 bool printDayReport(printing::PrintRun& printRun, data::Database& database,
-                    data::Messages& messages, const QDate& from, const QDate& to) {
-    const auto report = readDayReport(database, messages, from, to);
+                    controls::Messages& messages, const QDate& from, const QDate& to) {
+    const auto report = readDayReport(database, from, to);
     if (!report) {
+        messages.tell(report.failure());
         return false;
     }
-    const ShopSettings shop = ShopSettingsStore(database, messages).read();
+    const ShopSettings shop = ShopSettingsStore(database).read();
     return printRun.print(dayReportJob(*report, shop, QDateTime::currentDateTime()));
 }
 

@@ -114,9 +114,9 @@ void writeFirstCell(controls::Grid* grid, int row, qint64 id) {
 
 } // namespace
 
-TicketView::TicketView(data::Database& database, data::Messages& messages, QWidget* parent)
+TicketView::TicketView(data::Database& database, controls::Messages& messages, QWidget* parent)
     : QWidget(parent)
-    , m_store(database, messages)
+    , m_store(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("picSales"));
     setAccessibleName(QStringLiteral("Ticket"));
@@ -342,14 +342,28 @@ void TicketView::fillGrid(controls::Grid* grid, const QList<Item>& items, FillRo
 }
 
 void TicketView::loadTicket(qint64 ticketId) {
+    showTicket(ticketId, true);
+}
+
+// A write's failure is told once: the reload after it, which may meet the same fault, keeps
+// quiet.
+void TicketView::showAfterWrite(const data::Outcome& written) {
+    m_messages.tell(written);
+    showTicket(m_currentSalesId, !written.failed());
+}
+
+void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     m_loading = true;
     m_currentSalesId = ticketId;
     m_productLookup->hide();
     m_laborLookup->hide();
     m_paymentPanel->hide();
     setVisible(ticketId != 0);
-    // A ticket that could not be read shows blank and read-only; the failure has been shown.
-    const std::optional<Ticket> ticket = m_store.readTicket(ticketId);
+    // A ticket that could not be read shows blank and read-only.
+    const data::Result<Ticket> ticket = m_store.readTicket(ticketId);
+    if (tellFailure) {
+        m_messages.tell(ticket.failure());
+    }
     const Ticket shown = ticket.value_or(Ticket());
     const bool open = shown.header.isOpen();
     showHeader(shown.header);

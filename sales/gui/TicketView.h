@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/Messages.h"
 #include "sales/core/TicketStore.h"
 
 #include <QWidget>
@@ -30,7 +31,7 @@ class TicketView final : public QWidget {
     Q_OBJECT
 
 public:
-    TicketView(data::Database& database, data::Messages& messages, QWidget* parent = nullptr);
+    TicketView(data::Database& database, controls::Messages& messages, QWidget* parent = nullptr);
 
     // Shows the ticket, or blanks and hides the panel for id 0.
     void loadTicket(qint64 ticketId);
@@ -62,6 +63,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showTicket(qint64 ticketId, bool tellFailure);
+    void showAfterWrite(const data::Outcome& written);
     void buildEditing();
     QRect overlayArea(const QRect& wanted) const;
     void buildLookups();
@@ -97,7 +100,7 @@ private:
     void fillGrid(controls::Grid* grid, const QList<Item>& items, FillRow fill);
 
     TicketStore m_store;
-    data::Messages& m_messages;
+    controls::Messages& m_messages;
     qint64 m_currentSalesId = 0;
     bool m_loading = false;
     TicketTotals m_totals;

@@ -47,8 +47,7 @@ struct ShopFile {
     int storedVersion() { return data::storedSchemaVersion(database).value_or(-1); }
 
     data::FixedSettings settings;
-    data::ScriptedMessages messages;
-    data::Database database{settings, messages};
+    data::Database database{settings};
 };
 
 } // namespace
@@ -94,8 +93,9 @@ void CommandLineTest::refusesADatabaseOfALaterVersionAndLeavesIt() {
     const QString file = folder.filePath(QStringLiteral("shop.db"));
     QCOMPARE(runProgram({QStringLiteral("--init-db"), QStringLiteral("--database"), file}).exitCode,
              0);
-    QVERIFY(
-        ShopFile(file).database.execute(QStringLiteral("UPDATE schema_version SET version = 99")));
+    QVERIFY(!ShopFile(file)
+                 .database.run(QStringLiteral("UPDATE schema_version SET version = 99"))
+                 .failed());
     const Run run = runProgram({QStringLiteral("--init-db"), QStringLiteral("--sample-data"),
                                 QStringLiteral("--database"), file});
     QCOMPARE(run.exitCode, 1);
@@ -133,7 +133,7 @@ void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing() {
         QFile(folder.filePath(QStringLiteral("notes.db"))).open(QIODevice::WriteOnly);
     }
     ShopFile notes(folder.filePath(QStringLiteral("notes.db")));
-    QVERIFY(notes.database.execute(QStringLiteral("CREATE TABLE note (body TEXT)")));
+    QVERIFY(!notes.database.run(QStringLiteral("CREATE TABLE note (body TEXT)")).failed());
     for (QString& argument : arguments) {
         argument.replace(QStringLiteral("DIR"), folder.path());
     }
@@ -169,12 +169,11 @@ namespace {
 // A shop file with one ticket (number 1) on it.
 QString shopWithATicket(const QTemporaryDir& folder) {
     const QString file = folder.filePath(QStringLiteral("shop.db"));
-    data::ScriptedMessages quiet;
-    data::prepareSqliteFile(file, quiet);
+    data::prepareSqliteFile(file);
     ShopFile shop(file);
     data::initialiseDatabase(shop.database, true);
-    shop.database.execute(QStringLiteral("INSERT INTO sales (id, customerid) VALUES (1, 1)"));
-    shop.database.execute(QStringLiteral(
+    shop.database.run(QStringLiteral("INSERT INTO sales (id, customerid) VALUES (1, 1)"));
+    shop.database.run(QStringLiteral(
         "INSERT INTO salesitem (salesid, modelnumber, description, price) VALUES (1, 'KD-1', "
         "'Car radio', 99.95)"));
     return file;
@@ -249,10 +248,10 @@ void CommandLineTest::writesTheDayReportAsAPdf() {
     const QString file = shopWithATicket(folder);
     {
         ShopFile shop(file);
-        shop.database.execute(QStringLiteral(
+        shop.database.run(QStringLiteral(
             "UPDATE sales SET status = 'Close', saledate = '2026-05-30 09:00:00', closedat = "
             "'2026-06-01 10:00:00' WHERE id = 1"));
-        shop.database.execute(QStringLiteral(
+        shop.database.run(QStringLiteral(
             "INSERT INTO payment (salesid, description, amount) VALUES (1, 'Visa', 100.00)"));
     }
     const QString pdf = folder.filePath(QStringLiteral("day.pdf"));

@@ -184,7 +184,7 @@ void CustomerInfoTest::savesWhenFieldsAreLeft() {
     QVERIFY(!m_panel->isLoading());
     // Changed at another workstation meanwhile: a save writes only what the clerk changed here,
     // so the other change stays.
-    m_test->database().execute("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
+    m_test->database().run("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
     box("txtFirstName")->setFocus(Qt::MouseFocusReason);
     box("txtLastName")->setFocus(Qt::MouseFocusReason);
     m_outside->setFocus(Qt::MouseFocusReason);
@@ -224,8 +224,9 @@ void CustomerInfoTest::skipsSavesWhileALoadHasFailed() {
     m_test->settings().value.serverName = "127.0.0.1";
     m_panel->setCustomerId(id);
     QCOMPARE(loads.count(), 0);
-    QVERIFY(m_test->messages.shown.value(0).startsWith("GetConnection:"));
-    QVERIFY(m_test->messages.shown.value(1).startsWith("LoadCustomerInfo: "));
+    // The states and the record both fail to load: one fault, told once.
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(!m_test->messages.shown[0].startsWith("GetConnection:"));
     m_test->settings().value = good;
 
     box("txtCity")->setText("Dallas");

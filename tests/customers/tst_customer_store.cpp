@@ -40,7 +40,7 @@ void CustomerStoreTest::init() {
         QSKIP(qPrintable(m_test->problem()));
     }
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
-    m_store = std::make_unique<CustomerStore>(db(), m_test->messages);
+    m_store = std::make_unique<CustomerStore>(db());
 }
 
 void CustomerStoreTest::cleanup() {
@@ -110,7 +110,6 @@ void CustomerStoreTest::searchesByPrefixes() {
         QVERIFY(found->id(row) > 0);
     }
     QCOMPARE(names, expected);
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 namespace {
@@ -187,7 +186,6 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
             db().query("SELECT lastname FROM customer WHERE id = ?", {expected.first()});
         QVERIFY(first->value(0).toString().isEmpty()); // missing and empty names come first
     }
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void CustomerStoreTest::readsWhatWasSaved() {
@@ -205,8 +203,8 @@ void CustomerStoreTest::readsWhatWasSaved() {
     customer.phone3 = "5125550142";
     customer.state = "TX";
     customer.preferPhone = 2;
-    QCOMPARE(m_store->saveChanges(before, customer), CustomerStore::SaveOutcome::Saved);
-    QCOMPARE(m_store->saveChanges(customer, customer), CustomerStore::SaveOutcome::NothingChanged);
+    QCOMPARE(*m_store->saveChanges(before, customer), CustomerStore::SaveOutcome::Saved);
+    QCOMPARE(*m_store->saveChanges(customer, customer), CustomerStore::SaveOutcome::NothingChanged);
     const Customer read = *m_store->readCustomer(*id);
     QCOMPARE(read.firstName, "Ana");
     QCOMPARE(read.lastName, "Ruiz");
@@ -215,9 +213,8 @@ void CustomerStoreTest::readsWhatWasSaved() {
     QVERIFY(read.preferPhone == 2);
 
     // A preferred phone outside the three is not taken for one.
-    QVERIFY(db().execute("UPDATE customer SET PreferPhone = 7 WHERE id = ?", {*id}));
+    QVERIFY(!db().run("UPDATE customer SET PreferPhone = 7 WHERE id = ?", {*id}).failed());
     QVERIFY(!m_store->readCustomer(*id)->preferPhone);
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void CustomerStoreTest::readsAnUnknownCustomerAsNotFound() {
@@ -231,9 +228,10 @@ void CustomerStoreTest::refusesOverLongValuesAndKeepsTheRow() {
     const Customer before = *m_store->readCustomer(id);
     Customer customer = before;
     customer.lastName = QString(51, u'x');
-    QCOMPARE(m_store->saveChanges(before, customer), CustomerStore::SaveOutcome::Failed);
-    QCOMPARE(m_test->messages.shown,
-             QStringList{"Data length too long for field width in database"});
+    const auto saved = m_store->saveChanges(before, customer);
+    QVERIFY(!saved);
+    QCOMPARE(saved.failure().kind, data::ErrorKind::TooLong);
+    QCOMPARE(saved.failure().description, "Data length too long for field width in database");
     QCOMPARE(m_store->readCustomer(id)->lastName, "Ruiz");
 }
 
@@ -250,24 +248,26 @@ void CustomerStoreTest::listsTheStatesInOrder() {
 
 void CustomerStoreTest::writesOnlyWhatTheClerkChanged() {
     const qint64 id = testsupport::ShopFixture(db()).customer("Ruiz", "Ana", "5125550142");
-    QVERIFY(db().execute("UPDATE customer SET city = 'Austin', state = 'TX' WHERE id = ?", {id}));
+    QVERIFY(
+        !db().run("UPDATE customer SET city = 'Austin', state = 'TX' WHERE id = ?", {id}).failed());
     const Customer shownAtA = *m_store->readCustomer(id);
     // Workstation B moves the customer to Dallas meanwhile.
-    QVERIFY(db().execute("UPDATE customer SET city = 'Dallas' WHERE id = ?", {id}));
+    QVERIFY(!db().run("UPDATE customer SET city = 'Dallas' WHERE id = ?", {id}).failed());
     Customer typedAtA = shownAtA;
     typedAtA.firstName = "Anna";
     typedAtA.state.clear(); // the state list could not be shown at A
-    QCOMPARE(m_store->saveChanges(shownAtA, typedAtA, false), CustomerStore::SaveOutcome::Saved);
+    QCOMPARE(*m_store->saveChanges(shownAtA, typedAtA, false), CustomerStore::SaveOutcome::Saved);
     const Customer stored = *m_store->readCustomer(id);
     QCOMPARE(stored.firstName, "Anna");
     QCOMPARE(stored.city, "Dallas");
     QCOMPARE(stored.state, "TX");
     QVERIFY(!stored.preferPhone); // never chosen, never written
 
-    QVERIFY(db().execute("DELETE FROM customer WHERE id = ?", {id}));
+    QVERIFY(!db().run("DELETE FROM customer WHERE id = ?", {id}).failed());
     typedAtA.lastName = "Gone";
-    QCOMPARE(m_store->saveChanges(shownAtA, typedAtA), CustomerStore::SaveOutcome::NotFound);
-    QCOMPARE(m_test->messages.shown.size(), 1);
+    const auto gone = m_store->saveChanges(shownAtA, typedAtA);
+    QCOMPARE(gone.failure().kind, data::ErrorKind::Gone);
+    QVERIFY(gone.failure().description.contains("no longer in the database"));
 }
 
 QTEST_GUILESS_MAIN(CustomerStoreTest)

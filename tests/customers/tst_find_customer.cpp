@@ -209,7 +209,7 @@ void FindCustomerTest::keepsTheListWhenTheDatabaseIsGone() {
     m_test->settings().value.port = 1;
     QTest::keyClicks(box("Text1"), "c");
     QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith("GetConnection:"));
+    QVERIFY(!m_test->messages.shown[0].startsWith("GetConnection:"));
     QCOMPARE(grid()->rowCount(), 3);
     m_panel->listAllCustomers();
     QCOMPARE(grid()->rowCount(), 3);

@@ -50,7 +50,7 @@ void BackupTest::init() {
         QSKIP(qPrintable(m_test->problem()));
     }
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
-    QVERIFY(m_test->database().execute("INSERT INTO customer (lastname) VALUES ('Kept')"));
+    QVERIFY(!m_test->database().run("INSERT INTO customer (lastname) VALUES ('Kept')").failed());
     m_folder = std::make_unique<QTemporaryDir>();
 }
 
@@ -64,9 +64,9 @@ qint64 BackupTest::customers() {
 }
 
 void BackupTest::copiesWhatIsCommittedWhileAWriterWorks() {
-    data::Database writer(m_test->settings(), m_test->messages);
+    data::Database writer(m_test->settings());
     data::Database::Transaction working(writer);
-    QVERIFY(writer.execute("INSERT INTO customer (lastname) VALUES ('Uncommitted')"));
+    QVERIFY(!writer.run("INSERT INTO customer (lastname) VALUES ('Uncommitted')").failed());
     const QString copy = path(*m_folder, "copy.backup");
     const data::BackupOutcome made = data::backUp(m_test->settings().value, copy);
     QVERIFY2(made.done, qPrintable(made.message));
@@ -78,7 +78,7 @@ void BackupTest::copiesWhatIsCommittedWhileAWriterWorks() {
     QVERIFY(working.commit()); // the writer was never held up
 
     // Restored, the copy holds the committed customer and not the one being written.
-    QVERIFY(m_test->database().execute("DELETE FROM customer"));
+    QVERIFY(!m_test->database().run("DELETE FROM customer").failed());
     m_test->database().close();
     writer.close();
     const data::BackupOutcome back = data::restore(m_test->settings().value, copy, nobodyElse);
@@ -105,7 +105,7 @@ void BackupTest::refusesWhatItCannotWriteAndLeavesNothing() {
 void BackupTest::restoresAndKeepsTheReplacedDatabase() {
     const QString copy = path(*m_folder, "copy.backup");
     QVERIFY(data::backUp(m_test->settings().value, copy).done);
-    QVERIFY(m_test->database().execute("UPDATE customer SET lastname = 'Changed'"));
+    QVERIFY(!m_test->database().run("UPDATE customer SET lastname = 'Changed'").failed());
     m_test->database().close();
     const data::BackupOutcome back = data::restore(m_test->settings().value, copy, nobodyElse);
     QVERIFY2(back.done, qPrintable(back.message));
@@ -149,9 +149,10 @@ void BackupTest::refusesABackupItCannotTrust() {
         // Another program's database, or a shop from a later version.
         TestDatabase scratch;
         data::FixedSettings copySettings(scratch.settings().value);
-        data::Database copy(copySettings, m_test->messages);
-        QVERIFY(copy.execute(kind == "foreign" ? "DROP TABLE payment"
-                                               : "UPDATE schema_version SET version = 99"));
+        data::Database copy(copySettings);
+        QVERIFY(!copy.run(kind == "foreign" ? "DROP TABLE payment"
+                                            : "UPDATE schema_version SET version = 99")
+                     .failed());
         if (sqlite()) {
             copy.close();
             QVERIFY(QFile::copy(copySettings.value.file, file));
@@ -169,7 +170,7 @@ void BackupTest::refusesABackupItCannotTrust() {
 void BackupTest::refusesWhileTheDatabaseIsOpen() {
     const QString copy = path(*m_folder, "copy.backup");
     QVERIFY(data::backUp(m_test->settings().value, copy).done);
-    QVERIFY(m_test->database().execute("UPDATE customer SET lastname = 'Changed'"));
+    QVERIFY(!m_test->database().run("UPDATE customer SET lastname = 'Changed'").failed());
     data::BackupOutcome refused;
     if (sqlite()) {
         const data::InUseMark openHere(m_test->settings().value);
@@ -203,7 +204,7 @@ void BackupTest::keepsSevenDailyCopies() {
     QVERIFY(QFileInfo(QDir(folder).filePath(kept.last())).size() > 0);
     // The first start of the day makes it; later starts leave it.
     const QDateTime made = QFileInfo(QDir(folder).filePath(kept.last())).lastModified();
-    QVERIFY(m_test->database().execute("INSERT INTO customer (lastname) VALUES ('Later')"));
+    QVERIFY(!m_test->database().run("INSERT INTO customer (lastname) VALUES ('Later')").failed());
     QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).done);
     QCOMPARE(QFileInfo(QDir(folder).filePath(kept.last())).lastModified(), made);
 }

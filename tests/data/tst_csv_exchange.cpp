@@ -103,8 +103,10 @@ void CsvExchangeTest::refusesWhatIsNotCsv() {
 }
 
 void CsvExchangeTest::listsEveryBadRowAndWritesNothing() {
-    QVERIFY(m_test->database().execute("INSERT INTO product (partnumber, barcode) VALUES "
-                                       "('OLD', '0009')"));
+    QVERIFY(!m_test->database()
+                 .run("INSERT INTO product (partnumber, barcode) VALUES "
+                      "('OLD', '0009')")
+                 .failed());
     const QString file = write("list.csv", "part_number, UPC ,price,Qty On Hand,Colour\n"
                                            "A-1,0001,19.99,2,red\n"
                                            "A-2,0002,abc,1,blue\n"
@@ -192,23 +194,25 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
         "INSERT INTO sales (customerid, saledate, status, make) VALUES (?, "
         "'2026-06-01 10:00:00', 'Close', 'Ford') RETURNING id",
         {customer});
-    QVERIFY(m_test->database().execute(
-        "INSERT INTO salesitem (salesid, price, quantity) VALUES (?, 99.95, 2)", {ticket}));
-    QVERIFY(m_test->database().execute(
-        "INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', 200)", {ticket}));
+    QVERIFY(
+        !m_test->database()
+             .run("INSERT INTO salesitem (salesid, price, quantity) VALUES (?, 99.95, 2)", {ticket})
+             .failed());
+    QVERIFY(!m_test->database()
+                 .run("INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', 200)",
+                      {ticket})
+                 .failed());
     const QString out = m_folder->filePath("tickets.csv");
-    QVERIFY(sales::exportTickets(m_test->database(), m_test->messages, QDate(2026, 6, 1),
-                                 QDate(2026, 6, 1), out)
-                .done);
+    QVERIFY(
+        sales::exportTickets(m_test->database(), QDate(2026, 6, 1), QDate(2026, 6, 1), out).done);
     QString problem;
     const auto table = data::readCsv(out, &problem);
     QCOMPARE(table->rows.size(), 1);
     const QStringList row = table->rows.first();
     QCOMPARE(row[4], "Ruiz");
     QCOMPARE(row.mid(9), (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39"}));
-    QVERIFY(!sales::exportTickets(m_test->database(), m_test->messages, QDate(2026, 6, 2),
-                                  QDate(2026, 6, 1), out)
-                 .done);
+    QVERIFY(
+        !sales::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out).done);
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)

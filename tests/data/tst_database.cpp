@@ -53,8 +53,7 @@ private Q_SLOTS:
     void findsFieldsWithoutRegardToCase();
     void givesTheNewIdFromTheInsert();
     void handlesIdsBeyondSixteenBits();
-    void reportsConnectionFailureThenTheRoutineAndWritesNothing();
-    void reportsQueryFailures();
+    void tellsAConnectionFailureOnceAndWritesNothing();
     void tellsFailuresInPlainWordsAndLogsTheDetail();
     void refusesOverLongTextWithOneErrorKind();
     void refusesTextInMoneyColumns();
@@ -93,14 +92,13 @@ void DatabaseTest::storesTypedTextLiterally() {
     QVERIFY(rows && !rows->eof());
     QCOMPARE(rows->value(u"lastname").toString(), typed.last());
     QCOMPARE(count(db(), QStringLiteral("customer")), typed.size());
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void DatabaseTest::findsFieldsWithoutRegardToCase() {
     const qint64 id = addCustomer(db(), QStringLiteral("Garcia"));
-    QVERIFY(
-        db().execute(QStringLiteral("UPDATE Customer SET State = ?, PREFERPHONE = 2 WHERE ID = ?"),
-                     {QStringLiteral("TX"), id}));
+    QVERIFY(!db().run(QStringLiteral("UPDATE Customer SET State = ?, PREFERPHONE = 2 WHERE ID = ?"),
+                      {QStringLiteral("TX"), id})
+                 .failed());
     auto rows = db().query(QStringLiteral("SELECT * FROM customer"));
     QVERIFY(rows && !rows->eof());
     QCOMPARE(rows->value(u"STATE").toString(), QStringLiteral("TX"));
@@ -126,14 +124,17 @@ void DatabaseTest::givesTheNewIdFromTheInsert() {
 
 void DatabaseTest::handlesIdsBeyondSixteenBits() {
     const qint64 big = 5'000'000'000;
-    QVERIFY(db().execute(QStringLiteral("INSERT INTO customer (id, lastname) VALUES (?, 'Big')"),
-                         {big}));
-    QVERIFY(db().execute(
-        QStringLiteral("INSERT INTO sales (id, customerid, status) VALUES (?, ?, 'Open')"),
-        {big + 1, big}));
-    QVERIFY(db().execute(
-        QStringLiteral("INSERT INTO salesitem (salesid, description) VALUES (?, 'Radio')"),
-        {big + 1}));
+    QVERIFY(
+        !db().run(QStringLiteral("INSERT INTO customer (id, lastname) VALUES (?, 'Big')"), {big})
+             .failed());
+    QVERIFY(!db().run(QStringLiteral(
+                          "INSERT INTO sales (id, customerid, status) VALUES (?, ?, 'Open')"),
+                      {big + 1, big})
+                 .failed());
+    QVERIFY(!db().run(QStringLiteral(
+                          "INSERT INTO salesitem (salesid, description) VALUES (?, 'Radio')"),
+                      {big + 1})
+                 .failed());
     const auto lines = db().query(
         QStringLiteral("SELECT * FROM salesitem WHERE salesid = ? ORDER BY id"), {big + 1});
     QVERIFY(lines && !lines->eof());
@@ -141,22 +142,31 @@ void DatabaseTest::handlesIdsBeyondSixteenBits() {
     QCOMPARE(lines->value(u"description").toString(), QStringLiteral("Radio"));
 }
 
-void DatabaseTest::reportsConnectionFailureThenTheRoutineAndWritesNothing() {
+void DatabaseTest::tellsAConnectionFailureOnceAndWritesNothing() {
     const data::ConnectionSettings good = m_test->settings().value;
     m_test->settings().value = unreachable(good);
 
-    // One failure, one message: the write and the reload right after it say it once.
-    QVERIFY(!db().execute(QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"),
-                          {QStringLiteral("Lost")}));
-    QVERIFY(!db().query(QStringLiteral("SELECT * FROM customer")));
+    // One failure, one message: the write and the reload right after it are told once.
+    const data::Outcome written = db().run(
+        QStringLiteral("INSERT INTO customer (lastname) VALUES (?)"), {QStringLiteral("Lost")});
+    const auto reread = db().query(QStringLiteral("SELECT * FROM customer"));
+    QCOMPARE(written.kind, ErrorKind::NoConnection);
+    QVERIFY(!reread);
+    QCOMPARE(reread.failure().kind, ErrorKind::NoConnection);
+    m_test->messages.tell(written);
+    m_test->messages.tell(reread.failure());
     QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetConnection:")));
-    QCOMPARE(db().run(QStringLiteral("SELECT 1")).kind, ErrorKind::NoConnection);
+    QVERIFY(!m_test->messages.shown[0].contains(u':'));
 
     m_test->settings().value = good;
     m_test->messages.shown.clear();
     QCOMPARE(count(db(), QStringLiteral("customer")), 0);
-    QVERIFY(m_test->messages.shown.isEmpty());
+    // Reached again: the next outage is told at once.
+    m_test->messages.tell({});
+    m_test->settings().value = unreachable(good);
+    m_test->messages.tell(db().run(QStringLiteral("SELECT 1")));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    m_test->settings().value = good;
 }
 
 void DatabaseTest::tellsFailuresInPlainWordsAndLogsTheDetail() {
@@ -165,13 +175,20 @@ void DatabaseTest::tellsFailuresInPlainWordsAndLogsTheDetail() {
     const qint64 customer = addCustomer(db(), QStringLiteral("Pay"));
     const qint64 ticket = *db().insert(
         QStringLiteral("INSERT INTO sales (customerid) VALUES (?) RETURNING id"), {customer});
-    QVERIFY(!db().execute(QStringLiteral("INSERT INTO payment (salesid, amount) VALUES (?, ?)"),
-                          {ticket, QStringLiteral("1,000.00")}));
-    QVERIFY(!db().execute(QStringLiteral("UPDATE nosuchtable SET x = ?"), {1}));
-    QCOMPARE(m_test->messages.shown.size(), 2);
-    QCOMPARE(m_test->messages.shown[0], QStringLiteral("Execute:A value must be a number, like "
-                                                       "1000.00."));
-    for (const QString& shown : m_test->messages.shown) {
+    const data::Outcome failures[] = {
+        db().run(QStringLiteral("INSERT INTO payment (salesid, amount) VALUES (?, ?)"),
+                 {ticket, QStringLiteral("1,000.00")}),
+        db().run(QStringLiteral("UPDATE nosuchtable SET x = ?"), {1}),
+        db().query(QStringLiteral("SELECT nosuchcolumn FROM customer")).failure()};
+    QCOMPARE(failures[0].description, QStringLiteral("A value must be a number, like 1000.00."));
+    for (const data::Outcome& failure : failures) {
+        QVERIFY(failure.failed());
+        QVERIFY(!failure.detail.isEmpty());
+        const QString& shown = failure.description;
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(!shown.startsWith(QStringLiteral("Execute:")) &&
+                     !shown.startsWith(QStringLiteral("GetRS:")),
+                 qPrintable(shown));
         QVERIFY2(!shown.contains(QStringLiteral("ERROR:")) && !shown.contains(u'\n') &&
                      !shown.contains(QStringLiteral("qpsqlpstmt")) &&
                      !shown.contains(QRegularExpression(QStringLiteral("\\([0-9A-Z]{5}\\)"))),
@@ -185,18 +202,6 @@ void DatabaseTest::tellsFailuresInPlainWordsAndLogsTheDetail() {
     QCOMPARE(log.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
-void DatabaseTest::reportsQueryFailures() {
-    QVERIFY(!db().query(QStringLiteral("SELECT nosuchcolumn FROM customer")));
-    QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("GetRS:")));
-    QVERIFY(m_test->messages.shown[0].size() > 6);
-
-    m_test->messages.shown.clear();
-    QVERIFY(!db().execute(QStringLiteral("UPDATE nosuchtable SET x = 1")));
-    QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("Execute:")));
-}
-
 void DatabaseTest::refusesOverLongTextWithOneErrorKind() {
     const QString fifty(50, u'x');
     QVERIFY(addCustomer(db(), fifty) > 0);
@@ -205,10 +210,11 @@ void DatabaseTest::refusesOverLongTextWithOneErrorKind() {
     QCOMPARE(error.kind, ErrorKind::TooLong);
     QVERIFY(!error.description.isEmpty());
 
-    QVERIFY(!db().execute(QStringLiteral("UPDATE customer SET phone1 = ?"),
-                          {QStringLiteral("51255501421")}));
-    QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith(QStringLiteral("Execute:")));
+    QCOMPARE(
+        db().run(QStringLiteral("UPDATE customer SET phone1 = ?"), {QStringLiteral("51255501421")})
+            .kind,
+        ErrorKind::TooLong);
+    QVERIFY(m_test->messages.shown.isEmpty()); // the database tells nobody
     QCOMPARE(count(db(), QStringLiteral("customer")), 1);
     QCOMPARE(data::fieldText(
                  db().query(QStringLiteral("SELECT phone1 FROM customer"))->value(u"phone1")),
@@ -222,7 +228,7 @@ void DatabaseTest::refusesTextInMoneyColumns() {
     const QString insert =
         QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)");
     QCOMPARE(db().run(insert, {ticket, QStringLiteral("abc")}).kind, ErrorKind::NotANumber);
-    db().execute(QStringLiteral("INSERT INTO salesitem (salesid) VALUES (?)"), {ticket});
+    db().run(QStringLiteral("INSERT INTO salesitem (salesid) VALUES (?)"), {ticket});
     QCOMPARE(
         db().run(QStringLiteral("UPDATE salesitem SET quantity = ?"), {QStringLiteral("2x")}).kind,
         ErrorKind::NotANumber);
@@ -247,10 +253,9 @@ void DatabaseTest::keepsMoneyExact() {
     const QStringList amounts = {QStringLiteral("0.10"), QStringLiteral("0.20"),
                                  QStringLiteral("99999999.99"), QStringLiteral("-5.00")};
     for (const QString& amount : amounts) {
-        db().execute(
-            QStringLiteral(
-                "INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)"),
-            {ticket, amount});
+        db().run(QStringLiteral(
+                     "INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', ?)"),
+                 {ticket, amount});
     }
     auto rows =
         db().query(QStringLiteral("SELECT * FROM payment WHERE salesid = ? ORDER BY id"), {ticket});
@@ -271,7 +276,7 @@ void DatabaseTest::reusesOneConnection() {
     QCOMPARE(first->value(u"who"), second->value(u"who"));
     if (m_test->settings().value.backend == Backend::Sqlite) {
         // A temporary table lives only as long as its connection.
-        QVERIFY(db().execute(QStringLiteral("CREATE TEMP TABLE scratch (x INTEGER)")));
+        QVERIFY(!db().run(QStringLiteral("CREATE TEMP TABLE scratch (x INTEGER)")).failed());
         QVERIFY(db().query(QStringLiteral("SELECT count(*) FROM scratch")));
     }
 }
@@ -295,8 +300,7 @@ void DatabaseTest::followsAChangedServerAtTheNextAction() {
         store.setValue(QStringLiteral("File"), good.file);
     }
     const data::StoredSettings stored;
-    data::ScriptedMessages messages;
-    data::Database database(stored, messages);
+    data::Database database(stored);
     QVERIFY(database.query(QStringLiteral("SELECT count(*) FROM customer")));
 
     const data::ConnectionSettings elsewhere = unreachable(good);
@@ -306,8 +310,8 @@ void DatabaseTest::followsAChangedServerAtTheNextAction() {
         store.setValue(QStringLiteral("Database/Port"), elsewhere.port);
         store.setValue(QStringLiteral("Database/File"), elsewhere.file);
     }
-    QVERIFY(!database.query(QStringLiteral("SELECT count(*) FROM customer")));
-    QVERIFY(messages.shown.value(0).startsWith(QStringLiteral("GetConnection:")));
+    QCOMPARE(database.query(QStringLiteral("SELECT count(*) FROM customer")).failure().kind,
+             ErrorKind::NoConnection);
     {
         QSettings store(QStringLiteral("Quillbay"), QStringLiteral("Quillbay"));
         store.setValue(QStringLiteral("Database/Servername"), good.serverName);
@@ -323,9 +327,8 @@ void DatabaseTest::reopensADroppedConnection() {
     }
     const auto pid = db().query(QStringLiteral("SELECT pg_backend_pid() AS pid"))->value(u"pid");
     // A second session ends the first one's server process.
-    data::ScriptedMessages quiet;
     const data::FixedSettings source(m_test->settings().value);
-    data::Database killer(source, quiet);
+    data::Database killer(source);
     QVERIFY(!killer.run(QStringLiteral("SELECT pg_terminate_backend(?)"), {pid}).failed());
 
     QVERIFY(addCustomer(db(), QStringLiteral("After the drop")) > 0);

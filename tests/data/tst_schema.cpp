@@ -140,7 +140,7 @@ void SchemaTest::refusesTextWiderThanItsColumn() {
                                 .arg(customer)
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, column);
     QVERIFY(!db().run(statement, {QString(width, u'9')}).failed());
-    const data::DbError error = db().run(statement, {QString(width + 1, u'9')});
+    const data::Outcome error = db().run(statement, {QString(width + 1, u'9')});
     QCOMPARE(error.kind, ErrorKind::TooLong);
 }
 
@@ -209,7 +209,7 @@ void SchemaTest::removingATicketTakesItsRows() {
         insert(QStringLiteral("INSERT INTO saleslabor (salesid) VALUES (?)"), {ticket});
         insert(QStringLiteral("INSERT INTO payment (salesid, amount) VALUES (?, 5)"), {ticket});
     }
-    QVERIFY(db().execute(QStringLiteral("DELETE FROM sales WHERE id = ?"), {doomed}));
+    QVERIFY(!db().run(QStringLiteral("DELETE FROM sales WHERE id = ?"), {doomed}).failed());
     QCOMPARE(count(QStringLiteral("salesitem")), 1);
     QCOMPARE(count(QStringLiteral("saleslabor")), 1);
     QCOMPARE(count(QStringLiteral("payment")), 1);
@@ -315,7 +315,7 @@ void SchemaTest::refusesADatabaseOfALaterVersionAndWritesNothing() {
     const int later = data::currentSchemaVersion + 1;
     QVERIFY(!db().run(QStringLiteral("UPDATE schema_version SET version = ?"), {later}).failed());
     QCOMPARE(data::upgradeDatabase(db()).kind, ErrorKind::NewerSchema);
-    const data::DbError refused = data::initialiseDatabase(db(), true);
+    const data::Outcome refused = data::initialiseDatabase(db(), true);
     QCOMPARE(refused.kind, ErrorKind::NewerSchema);
     QVERIFY(refused.description.contains(QStringLiteral("newer version")));
     QCOMPARE(storedVersion(), later);
@@ -361,18 +361,18 @@ void SchemaTest::reportsABusyFileAtOnceAtStart() {
     // Another program holds the file for writing, readers shut out.
     QVERIFY(!db().run(QStringLiteral("BEGIN EXCLUSIVE")).failed());
     QVERIFY(!db().run(QStringLiteral("INSERT INTO customer (lastname) VALUES ('x')")).failed());
-    data::ScriptedMessages messages;
+    testsupport::ScriptedMessages messages;
     data::ConnectionSettings other = m_test->settings().value;
     other.busyTimeoutMs = 100;
     const data::FixedSettings source(other);
-    data::Database second(source, messages);
-    const data::DbError error =
+    data::Database second(source);
+    const data::Outcome error =
         second.run(QStringLiteral("INSERT INTO customer (lastname) VALUES ('y')"));
     QCOMPARE(error.kind, ErrorKind::Busy);
     QVERIFY(error.description.startsWith(QStringLiteral("The database is busy")));
-    QCOMPARE(data::prepareSqliteFile(other.file, messages).kind, ErrorKind::Busy);
+    QCOMPARE(data::prepareSqliteFile(other.file).kind, ErrorKind::Busy);
     QVERIFY(!db().run(QStringLiteral("ROLLBACK")).failed());
-    QVERIFY(!data::prepareSqliteFile(other.file, messages).failed());
+    QVERIFY(!data::prepareSqliteFile(other.file).failed());
 }
 
 QTEST_GUILESS_MAIN(SchemaTest)

@@ -44,7 +44,7 @@ void ProductStoreTest::init() {
     }
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
     m_shop = std::make_unique<ShopFixture>(db());
-    m_store = std::make_unique<ProductStore>(db(), m_test->messages);
+    m_store = std::make_unique<ProductStore>(db());
     m_product = m_shop->product("R-1", "012345678905", "99.95", 10);
 }
 
@@ -82,8 +82,9 @@ void ProductStoreTest::listsProductsWithWhatIsAvailable() {
 }
 
 void ProductStoreTest::readsAmountsExactly() {
-    QVERIFY(db().execute("UPDATE product SET msrp = 129.9, cost = 0.1, gm = NULL WHERE id = ?",
-                         {m_product}));
+    QVERIFY(!db().run("UPDATE product SET msrp = 129.9, cost = 0.1, gm = NULL WHERE id = ?",
+                      {m_product})
+                 .failed());
     const auto product = m_store->readProduct(m_product);
     QVERIFY(product && product->found);
     QCOMPARE(product->partNumber, "R-1");
@@ -136,7 +137,6 @@ void ProductStoreTest::writesOneFieldFromTheClerksText() {
     } else {
         QCOMPARE(data::Money::fromVariant(value)->cents(), stored.toLongLong());
     }
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void ProductStoreTest::refusesWhatAFieldCannotHold_data() {
@@ -181,8 +181,10 @@ void ProductStoreTest::refusesWhatAFieldCannotHold() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     const QVariant before = field(column, m_product);
-    QVERIFY(!m_store->changeField(m_product, ProductField(which), typed));
-    QCOMPARE(m_test->messages.shown, QStringList{message});
+    const auto refused = m_store->changeField(m_product, ProductField(which), typed);
+    QVERIFY(!refused);
+    QCOMPARE(refused.failure().kind, data::ErrorKind::Refused);
+    QCOMPARE(refused.failure().description, message);
     QCOMPARE(field(column, m_product), before);
 }
 
@@ -201,8 +203,8 @@ void ProductStoreTest::neverLeavesAPartNumberEmpty() {
 void ProductStoreTest::createsProductsWithTheirOwnIdsAndPartNumbers() {
     // A product added at another workstation with a higher id does not confuse the insert.
     const auto first = m_store->createProduct();
-    QVERIFY(
-        db().execute("INSERT INTO product (id, partnumber) VALUES (?, 'OTHER')", {*first + 1000}));
+    QVERIFY(!db().run("INSERT INTO product (id, partnumber) VALUES (?, 'OTHER')", {*first + 1000})
+                 .failed());
     const auto second = m_store->createProduct();
     QVERIFY(first && second);
     QVERIFY(*second != *first + 1000);
@@ -215,7 +217,7 @@ void ProductStoreTest::createsProductsWithTheirOwnIdsAndPartNumbers() {
 }
 
 void ProductStoreTest::removesAProduct() {
-    QVERIFY(m_store->removeProduct(m_product));
+    QVERIFY(!m_store->removeProduct(m_product).failed());
     QCOMPARE(m_shop->count("product"), 0);
 }
 

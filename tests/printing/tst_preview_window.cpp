@@ -2,6 +2,7 @@
 #include "printing/engine/PrintDocument.h"
 #include "printing/gui/PreviewWindow.h"
 #include "printing/gui/PrintRun.h"
+#include "support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QPrinter> m_printer;
-    data::ScriptedMessages m_messages;
+    testsupport::ScriptedMessages m_messages;
     std::unique_ptr<PrintDocument> m_doc;
     printing::ComposedPages m_pages;
     QString m_title;

@@ -1,5 +1,6 @@
 #include "printing/gui/PrintDialogWrapper.h"
 #include "printing/gui/PrinterSetupDialog.h"
+#include "support/ScriptedMessages.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::optional<printing::PrintChoices> m_chosen;
     std::unique_ptr<PrinterSetupDialog> m_dialog;
-    data::ScriptedMessages m_messages;
+    testsupport::ScriptedMessages m_messages;
 };
 
 void PrinterSetupTest::initTestCase() {

@@ -50,7 +50,7 @@ void HistoryReportTest::init() {
     }
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
     m_shop = std::make_unique<ShopFixture>(m_test->database());
-    m_history = std::make_unique<sales::TicketHistory>(m_test->database(), m_test->messages);
+    m_history = std::make_unique<sales::TicketHistory>(m_test->database());
     m_tickets.clear();
 }
 
@@ -80,10 +80,12 @@ qint64 HistoryReportTest::ticket(qint64 customer, const QString& vehicle, const 
 
 void HistoryReportTest::line(qint64 ticket, const QString& part, const QString& model,
                              const QString& words, const QString& price, int quantity) {
-    QVERIFY(m_test->database().execute(
-        "INSERT INTO salesitem (salesid, partnumber, modelnumber, description, price, quantity) "
-        "VALUES (?, ?, ?, ?, ?, ?)",
-        {ticket, part, model, words, price, quantity}));
+    QVERIFY(!m_test->database()
+                 .run("INSERT INTO salesitem (salesid, partnumber, modelnumber, description, "
+                      "price, quantity) "
+                      "VALUES (?, ?, ?, ?, ?, ?)",
+                      {ticket, part, model, words, price, quantity})
+                 .failed());
 }
 
 QList<qint64> HistoryReportTest::found(const HistoryFilter& filter, int limit) {
@@ -160,7 +162,6 @@ void HistoryReportTest::findsTicketsByEveryFilter() {
         ids.append(m_tickets[number - 1]);
     }
     QCOMPARE(found(filter), ids);
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void HistoryReportTest::pagesAfterTheLastRowShown() {
@@ -194,11 +195,14 @@ void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
     const qint64 old = ticket(who, "2019 Ford F-150", "Close", "2025-01-01 10:00:00");
     const qint64 other = ticket(who, "2019 Ford F-150", "Close", "2025-06-01 10:00:00");
     const qint64 recent = ticket(who, "2019 Ford F-150", "Open", "2026-01-01 10:00:00");
-    QVERIFY(m_test->database().execute(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
-        "INSERT INTO salesitem (salesid, partnumber, modelnumber, description, price, quantity) "
-        "SELECT ?, 'KW-' || i, 'KDC-' || i, 'Kenwood CD radio', 10, 1 FROM n",
-        {old}));
+    QVERIFY(
+        !m_test->database()
+             .run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+                  "INSERT INTO salesitem (salesid, partnumber, modelnumber, description, price, "
+                  "quantity) "
+                  "SELECT ?, 'KW-' || i, 'KDC-' || i, 'Kenwood CD radio', 10, 1 FROM n",
+                  {old})
+             .failed());
     line(other, "SUB-1", "TS-W1", "Subwoofer box", "50.00");
     line(recent, "AMP-1", "R-4", "Two-way radio amplifier, café edition", "99.00");
     const auto search = [&](const QString& item) {
@@ -213,7 +217,6 @@ void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
     QCOMPARE(search("two-way ra"), QList<qint64>{recent});
     QCOMPARE(search("sub"), QList<qint64>{other});
     QCOMPARE(search("xyz"), QList<qint64>{});
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void HistoryReportTest::showsEachTicketsInvoiceTotal() {
@@ -224,7 +227,7 @@ void HistoryReportTest::showsEachTicketsInvoiceTotal() {
     m_shop->payment(id, "100.00");
     const auto rows = m_history->search({});
     QCOMPARE(rows->size(), 1);
-    const auto invoice = sales::TicketStore(m_test->database(), m_test->messages).readTicket(id);
+    const auto invoice = sales::TicketStore(m_test->database()).readTicket(id);
     QCOMPARE(rows->first().totals.total(), invoice->totals.total());
     QCOMPARE(rows->first().totals.total().cents(), 26565); // 245.40 and 8.25 % tax
     QCOMPARE(rows->first().totals.balance().cents(), 16565);
@@ -258,7 +261,7 @@ void HistoryReportTest::dayFixture() {
 void HistoryReportTest::sumsTheDayAsTheInvoicesDo() {
     dayFixture();
     const QDate day(2026, 6, 1);
-    const auto report = sales::readDayReport(m_test->database(), m_test->messages, day, day);
+    const auto report = sales::readDayReport(m_test->database(), day, day);
     QVERIFY(report);
     QCOMPARE(report->finalized, 2);
     QCOMPARE(report->parts.cents(), 11999);
@@ -275,7 +278,7 @@ void HistoryReportTest::sumsTheDayAsTheInvoicesDo() {
     QVERIFY(report->takings.isEmpty());
 
     // The same figures as the invoices of the same tickets.
-    sales::TicketStore store(m_test->database(), m_test->messages);
+    sales::TicketStore store(m_test->database());
     const Money invoices = store.readTicket(m_tickets[0])->totals.total() +
                            store.readTicket(m_tickets[1])->totals.total();
     QCOMPARE(report->total, invoices);
@@ -283,8 +286,8 @@ void HistoryReportTest::sumsTheDayAsTheInvoicesDo() {
 
 void HistoryReportTest::chartsARangeByDay() {
     dayFixture();
-    const auto report = sales::readDayReport(m_test->database(), m_test->messages,
-                                             QDate(2026, 5, 31), QDate(2026, 6, 2));
+    const auto report =
+        sales::readDayReport(m_test->database(), QDate(2026, 5, 31), QDate(2026, 6, 2));
     QVERIFY(report);
     QCOMPARE(report->finalized, 3);
     QCOMPARE(report->takings.size(), 3);
@@ -293,17 +296,19 @@ void HistoryReportTest::chartsARangeByDay() {
     QCOMPARE(report->takings[2].total.cents(), 21650);
     QCOMPARE(report->balance.cents(), 21650 - 10000);
 
-    const auto quarter = sales::readDayReport(m_test->database(), m_test->messages,
-                                              QDate(2026, 4, 15), QDate(2026, 7, 10));
+    const auto quarter =
+        sales::readDayReport(m_test->database(), QDate(2026, 4, 15), QDate(2026, 7, 10));
     QCOMPARE(quarter->takings.size(), 4); // April to July, by month
     QCOMPARE(quarter->takings[2].start, QDate(2026, 6, 1));
     QCOMPARE(quarter->takings[2].total, quarter->total);
 }
 
 void HistoryReportTest::refusesAReversedRange() {
-    QVERIFY(!sales::readDayReport(m_test->database(), m_test->messages, QDate(2026, 6, 2),
-                                  QDate(2026, 6, 1)));
-    QCOMPARE(m_test->messages.shown.size(), 1);
+    const auto report =
+        sales::readDayReport(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1));
+    QVERIFY(!report);
+    QCOMPARE(report.failure().kind, data::ErrorKind::Refused);
+    QVERIFY(report.failure().description.contains("first day on or before its last day"));
 }
 
 QTEST_GUILESS_MAIN(HistoryReportTest)

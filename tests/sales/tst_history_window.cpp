@@ -150,12 +150,12 @@ void HistoryWindowTest::tellsAFailedSearchAndStaysUsable() {
     m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
     m_window->show();
     QCOMPARE(m_window->list()->rowCount(), 1);
-    QVERIFY(m_test->database().execute("ALTER TABLE sales RENAME TO sales_away"));
+    QVERIFY(!m_test->database().run("ALTER TABLE sales RENAME TO sales_away").failed());
     QTest::keyClicks(child<QLineEdit>("txtHistoryMake"), "F");
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown.first().startsWith("The tickets could not be searched"));
     QCOMPARE(m_window->list()->rowCount(), 1); // as it was
-    QVERIFY(m_test->database().execute("ALTER TABLE sales_away RENAME TO sales"));
+    QVERIFY(!m_test->database().run("ALTER TABLE sales_away RENAME TO sales").failed());
     child<QLineEdit>("txtHistoryMake")->clear();
     QCOMPARE(m_window->list()->rowCount(), 1);
     QVERIFY(m_window->isEnabled());

@@ -52,11 +52,14 @@ void InvoiceTest::init() {
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
     m_shop = std::make_unique<ShopFixture>(m_test->database());
     m_customer = m_shop->customer("Ruiz");
-    QVERIFY(m_test->database().execute(
-        "UPDATE customer SET address1 = '12 Oak St', city = 'Austin', state = 'TX', zipcode = "
-        "'78701', phone1 = '5125550142', phone2 = NULL, phone3 = '2145550100', PreferPhone = 0 "
-        "WHERE id = ?",
-        {m_customer}));
+    QVERIFY(!m_test->database()
+                 .run("UPDATE customer SET address1 = '12 Oak St', city = 'Austin', state = 'TX', "
+                      "zipcode = "
+                      "'78701', phone1 = '5125550142', phone2 = NULL, phone3 = '2145550100', "
+                      "PreferPhone = 0 "
+                      "WHERE id = ?",
+                      {m_customer})
+                 .failed());
 }
 
 void InvoiceTest::cleanup() {
@@ -65,14 +68,14 @@ void InvoiceTest::cleanup() {
 }
 
 qint64 InvoiceTest::ticketWithId(qint64 id) {
-    m_test->database().execute("INSERT INTO sales (id, customerid, status, year, make, model) "
-                               "VALUES (?, ?, 'Open', '2019', 'Ford', 'F-150')",
-                               {id, m_customer});
+    m_test->database().run("INSERT INTO sales (id, customerid, status, year, make, model) "
+                           "VALUES (?, ?, 'Open', '2019', 'Ford', 'F-150')",
+                           {id, m_customer});
     return id;
 }
 
 QString InvoiceTest::printed(qint64 ticketId) {
-    const auto invoice = sales::readInvoice(m_test->database(), m_test->messages, ticketId);
+    const auto invoice = sales::readInvoice(m_test->database(), ticketId);
     if (!invoice) {
         return {};
     }
@@ -94,9 +97,8 @@ QString InvoiceTest::printed(qint64 ticketId) {
 }
 
 void InvoiceTest::readsNothingForNoTicket() {
-    QVERIFY(!sales::readInvoice(m_test->database(), m_test->messages, 0));
-    QVERIFY(!sales::readInvoice(m_test->database(), m_test->messages, 4242));
-    QVERIFY(m_test->messages.shown.isEmpty());
+    QVERIFY(!sales::readInvoice(m_test->database(), 0));
+    QVERIFY(!sales::readInvoice(m_test->database(), 4242));
 }
 
 void InvoiceTest::titlesTheInvoiceByTicketNumber_data() {
@@ -126,8 +128,9 @@ void InvoiceTest::printsThePreferredPhone_data() {
 void InvoiceTest::printsThePreferredPhone() {
     QFETCH(QVariant, preferred);
     QFETCH(QString, line);
-    QVERIFY(m_test->database().execute("UPDATE customer SET PreferPhone = ? WHERE id = ?",
-                                       {preferred, m_customer}));
+    QVERIFY(!m_test->database()
+                 .run("UPDATE customer SET PreferPhone = ? WHERE id = ?", {preferred, m_customer})
+                 .failed());
     const QString text = printed(ticketWithId(9));
     const QStringList lines = text.split(u'\n');
     const qsizetype city = lines.indexOf(QRegularExpression("^\\s*Austin, TX 78701\\s*$"));
@@ -144,10 +147,14 @@ void InvoiceTest::printsLinesNotesAndExactTotals() {
     const qint64 ticket = ticketWithId(42);
     const QString sixty =
         QString("Double-DIN receiver with a very long name").leftJustified(60, 'x');
-    QVERIFY(m_test->database().execute(
-        "INSERT INTO salesitem (salesid, modelnumber, description, price, quantity, note) "
-        "VALUES (?, ' KD-1 ', ?, 10, 1, '   '), (?, 'SP-2', 'Speakers', 0.10, 3, 'Rear doors')",
-        {ticket, sixty, ticket}));
+    QVERIFY(
+        !m_test->database()
+             .run(
+                 "INSERT INTO salesitem (salesid, modelnumber, description, price, quantity, note) "
+                 "VALUES (?, ' KD-1 ', ?, 10, 1, '   '), (?, 'SP-2', 'Speakers', 0.10, 3, 'Rear "
+                 "doors')",
+                 {ticket, sixty, ticket})
+             .failed());
     m_shop->payment(ticket, "20", "Visa");
     m_shop->payment(ticket, "-20", "Refund");
     const QString text = printed(ticket);
@@ -181,11 +188,13 @@ void InvoiceTest::printsAnEmptyTicketWithEveryHeading() {
 }
 
 void InvoiceTest::usesTheShopsRateAndLines() {
-    QVERIFY(
-        m_test->database().execute("UPDATE shopsetting SET value = '7.5' WHERE name = 'TaxRate'"));
-    QVERIFY(m_test->database().execute(
-        "INSERT INTO shopsetting (name, value) VALUES ('ShopName', 'Bay Audio'), "
-        "('PhoneLine', '(512) 555-0100'), ('LogoFile', '/no/such/logo.png')"));
+    QVERIFY(!m_test->database()
+                 .run("UPDATE shopsetting SET value = '7.5' WHERE name = 'TaxRate'")
+                 .failed());
+    QVERIFY(!m_test->database()
+                 .run("INSERT INTO shopsetting (name, value) VALUES ('ShopName', 'Bay Audio'), "
+                      "('PhoneLine', '(512) 555-0100'), ('LogoFile', '/no/such/logo.png')")
+                 .failed());
     const qint64 ticket = ticketWithId(5);
     m_shop->equipment(ticket, "10.00", 1);
     const QString text = printed(ticket);

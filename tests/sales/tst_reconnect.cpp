@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QTest>
 
-using sales::WriteOutcome;
 using testsupport::ShopFixture;
 using testsupport::TestDatabase;
 
@@ -37,7 +36,7 @@ void ReconnectTest::init() {
     m_test = std::make_unique<TestDatabase>();
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
     m_shop = std::make_unique<ShopFixture>(m_test->database());
-    m_store = std::make_unique<sales::TicketStore>(m_test->database(), m_test->messages);
+    m_store = std::make_unique<sales::TicketStore>(m_test->database());
     m_ticket = m_shop->ticket(m_shop->customer());
     m_shop->product("R-1", "111", "10", 5);
     m_shop->equipment(m_ticket, "10", 1, "R-1");
@@ -56,16 +55,16 @@ void ReconnectTest::restartServer() {
 
 void ReconnectTest::finalizesAfterTheServerRestarts() {
     restartServer();
-    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::Written);
-    QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join('|')));
+    const data::Outcome finalized = m_store->finalizeTicket(m_ticket);
+    QVERIFY2(!finalized.failed(), qPrintable(finalized.description));
     QVERIFY(m_store->readTicket(m_ticket)->header.isClosed());
     QCOMPARE(m_test->database().query("SELECT qoh FROM product")->value(0).toInt(), 4);
 }
 
 void ReconnectTest::scansAfterTheServerRestarts() {
     restartServer();
-    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, "111"), WriteOutcome::Written);
-    QVERIFY(m_test->messages.shown.isEmpty());
+    const data::Outcome scanned = m_store->addEquipmentByBarcode(m_ticket, "111");
+    QVERIFY2(!scanned.failed(), qPrintable(scanned.description));
     QCOMPARE(m_store->readTicket(m_ticket)->equipment.size(), 2);
 }
 

@@ -82,7 +82,8 @@ void SalesWindowTest::releaseAt(int row, QPoint offset, Qt::MouseButton button) 
 }
 
 void SalesWindowTest::startsWithoutTouchingTheDatabase() {
-    // With the database out of reach only the customer panel's state list complains.
+    // With the database out of reach only the customer panel's state list complains, once,
+    // in plain words.
     m_window.reset();
     m_test->messages.shown.clear();
     const auto good = m_test->settings().value;
@@ -91,8 +92,8 @@ void SalesWindowTest::startsWithoutTouchingTheDatabase() {
     m_test->settings().value.port = 1;
     SalesWindow window(m_test->database(), m_test->messages);
     window.show();
-    QCOMPARE(m_test->messages.shown.size(), 2);
-    QVERIFY(m_test->messages.shown[1].startsWith("Load State: "));
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY2(!m_test->messages.shown[0].contains(':'), qPrintable(m_test->messages.shown[0]));
     m_test->settings().value = good;
 
     QCOMPARE(window.windowTitle(), "Sales");
@@ -112,11 +113,10 @@ void SalesWindowTest::listsACustomersTickets() {
     const qint64 later = m_shop->ticket(customer, "Open", "2026-12-02 09:00:00");
     const qint64 earlier = m_shop->ticket(customer, "Close", "2026-11-30 09:00:00");
     m_shop->ticket(m_shop->customer("Other"));
-    m_test->database().execute(
+    m_test->database().run(
         "INSERT INTO sales (id, customerid, status, saledate) VALUES (123456, ?, 'Open', ?)",
         {customer, "2026-12-03 09:00:00"});
-    m_test->database().execute("UPDATE sales SET year = '2019', make = 'Ford' WHERE id = ?",
-                               {later});
+    m_test->database().run("UPDATE sales SET year = '2019', make = 'Ford' WHERE id = ?", {later});
     showCustomer(customer);
 
     QCOMPARE(tickets()->rowCount(), 3);

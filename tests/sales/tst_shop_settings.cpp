@@ -70,8 +70,7 @@ void ShopSettingsTest::savesWhatTheClerkTyped() {
     box(window, "txtTaxRate")->setText("6.5");
     QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
-    const sales::ShopSettings saved =
-        sales::ShopSettingsStore(m_test->database(), m_test->messages).read();
+    const sales::ShopSettings saved = sales::ShopSettingsStore(m_test->database()).read();
     QCOMPARE(saved.name, "Bay Audio");
     QCOMPARE(saved.phoneLine, "(512) 555-0100");
     QCOMPARE(saved.taxRate, 6500);
@@ -87,7 +86,7 @@ void ShopSettingsTest::refusesARateThatIsNotOne() {
     QVERIFY(window.isVisible());
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith("The tax rate must be a number"));
-    QVERIFY(sales::ShopSettingsStore(m_test->database(), m_test->messages).read().name.isEmpty());
+    QVERIFY(sales::ShopSettingsStore(m_test->database()).read().name.isEmpty());
 }
 
 QTEST_MAIN(ShopSettingsTest)

@@ -168,7 +168,7 @@ void TicketEditingTest::takesAtMostTwelveCharacters() {
 void TicketEditingTest::searchesEquipmentByDescription() {
     m_shop->product("R-1", "1", "5");
     m_shop->product("S-2", "2", "6");
-    m_test->database().execute(
+    m_test->database().run(
         "UPDATE product SET description = 'Double-DIN Radio' WHERE partnumber = 'R-1'");
     QTest::mouseClick(child<QPushButton>("cmdLookupProduct"), Qt::LeftButton);
     QVERIFY(child<QWidget>("picLookupProduct")->isVisible());
@@ -290,10 +290,10 @@ void TicketEditingTest::refusesEditsOutsideTheEditableColumns() {
 }
 
 void TicketEditingTest::addsInstallWorkAtTheChosenCharge() {
-    m_test->database().execute("INSERT INTO labor (Category, description, OURS, COG) VALUES "
-                               "('Audio', 'Install radio', 90, 120)");
-    m_test->database().execute("INSERT INTO labor (Category, description, OURS, COG) VALUES "
-                               "('Audio', 'Install speakers', NULL, 45)");
+    m_test->database().run("INSERT INTO labor (Category, description, OURS, COG) VALUES "
+                           "('Audio', 'Install radio', 90, 120)");
+    m_test->database().run("INSERT INTO labor (Category, description, OURS, COG) VALUES "
+                           "('Audio', 'Install speakers', NULL, 45)");
     QTest::mouseClick(child<QPushButton>("cmdLookupLabor"), Qt::LeftButton);
     controls::Grid* found = grid("vbalGrid4");
     child<QLineEdit>("txtSearchLabor")->setText("install");
@@ -355,7 +355,7 @@ void TicketEditingTest::takesPayments() {
 void TicketEditingTest::refusesAPaymentThatIsNotANumber() {
     pay("Cash", "abc");
     QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith("Execute:"));
+    QVERIFY(m_test->messages.shown[0].startsWith("The amount must be a number"));
     QCOMPARE(m_shop->count("payment"), 0);
     QCOMPARE(child<QLineEdit>("txtAmount")->text(), "00.00");
     pay("Cash", "");
@@ -437,7 +437,7 @@ void TicketEditingTest::offersRemoveToAssistiveTechnology() {
 
     // A closed ticket's rows have no "Remove" cell, so nothing to offer.
     m_shop->install(m_ticket, "40", 1);
-    m_test->database().execute("UPDATE sales SET status = 'Close'", {});
+    m_test->database().run("UPDATE sales SET status = 'Close'", {});
     m_window->loadTicket(m_ticket);
     table = QAccessible::queryAccessibleInterface(grid("vbalGrid3"));
     QVERIFY(table->tableInterface()->cellAt(0, 6)->actionInterface()->actionNames().isEmpty());
@@ -515,8 +515,7 @@ void TicketEditingTest::keepsEverythingWhenFinalizingFails() {
     QTest::mouseClick(m_window->ticketView()->finalizeButton(), Qt::LeftButton);
 
     QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith("CloseTicket:"));
-    QVERIFY(m_test->messages.shown[0].contains("stock update refused"));
+    QCOMPARE(m_test->messages.shown[0], "stock update refused");
     QCOMPARE(field("SELECT status FROM sales WHERE id = ?", {m_ticket}).toString(), "Open");
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {good}).toInt(), 5);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {bad}).toInt(), 5);

@@ -9,7 +9,7 @@
 using sales::LineField;
 using sales::LineKind;
 using sales::TicketStore;
-using sales::WriteOutcome;
+using Kind = data::ErrorKind;
 using testsupport::ShopFixture;
 using testsupport::TestDatabase;
 
@@ -55,7 +55,7 @@ void TicketStoreTest::init() {
     }
     QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
     m_shop = std::make_unique<ShopFixture>(db());
-    m_store = std::make_unique<TicketStore>(db(), m_test->messages);
+    m_store = std::make_unique<TicketStore>(db());
     m_customer = m_shop->customer();
     m_ticket = m_shop->ticket(m_customer);
 }
@@ -74,13 +74,14 @@ QVariant TicketStoreTest::field(const QString& query, const QVariantList& values
 void TicketStoreTest::readsATicketWithItsLinesInOrderAndExactTotals() {
     // An id beyond 16 bits, as a long-lived shop reaches.
     const qint64 big = 5'000'000'000;
-    QVERIFY(db().execute("INSERT INTO sales (id, customerid, status, make) "
-                         "VALUES (?, ?, 'Open', ' Ford ')",
-                         {big, m_customer}));
+    QVERIFY(!db().run("INSERT INTO sales (id, customerid, status, make) "
+                      "VALUES (?, ?, 'Open', ' Ford ')",
+                      {big, m_customer})
+                 .failed());
     m_shop->equipment(big, "0.10", 3, "B-2");
     m_shop->equipment(big, "19.99", 1, "A-1");
-    QVERIFY(db().execute("INSERT INTO salesitem (salesid, price, quantity) VALUES (?, 5, NULL)",
-                         {big}));
+    QVERIFY(!db().run("INSERT INTO salesitem (salesid, price, quantity) VALUES (?, 5, NULL)", {big})
+                 .failed());
     m_shop->install(big, "45.50", 2);
     m_shop->payment(big, "-5", "Refund");
     m_shop->payment(big, "100", "Cash");
@@ -109,7 +110,6 @@ void TicketStoreTest::readsATicketWithItsLinesInOrderAndExactTotals() {
     QCOMPARE(totals.total().cents(), 12047); // 120.471425
     QCOMPARE(totals.payments.cents(), 9500);
     QCOMPARE(totals.balance().cents(), 2547);
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void TicketStoreTest::readsAnUnknownTicketAsNotFound() {
@@ -123,11 +123,11 @@ void TicketStoreTest::readsAnUnknownTicketAsNotFound() {
 void TicketStoreTest::chargesTheShopsTaxRate() {
     m_shop->equipment(m_ticket, "10.00", 1);
     QCOMPARE(m_store->readTicket(m_ticket)->totals.tax().cents(), 83); // 8.25 % of 10.00
-    sales::ShopSettingsStore settings(db(), m_test->messages);
+    sales::ShopSettingsStore settings(db());
     sales::ShopSettings shop = settings.read();
     QCOMPARE(shop.taxRate, 8250);
     shop.taxRate = *sales::parseTaxRate("7.375");
-    QVERIFY(settings.save(shop));
+    QVERIFY(!settings.save(shop).failed());
     const auto totals = m_store->readTicket(m_ticket)->totals;
     QCOMPARE(totals.tax().cents(), 74); // 0.7375
     QCOMPARE(totals.total().cents(), 1074);
@@ -138,19 +138,20 @@ void TicketStoreTest::addsLinesByBarcodeProductAndPriceList() {
     const qint64 first = m_shop->product("R-1", "012345678905", "99.95");
     m_shop->product("R-2", "012345678905", "10.00"); // the same bar code, added later
     const qint64 unpriced = m_shop->product("U-1", "777", "0");
-    QVERIFY(db().execute("UPDATE product SET price = NULL WHERE id = ?", {unpriced}));
-    QVERIFY(db().execute("INSERT INTO labor (Category, description, OURS, COG) "
-                         "VALUES ('Audio', 'Install radio', 90, NULL)"));
+    QVERIFY(!db().run("UPDATE product SET price = NULL WHERE id = ?", {unpriced}).failed());
+    QVERIFY(!db().run("INSERT INTO labor (Category, description, OURS, COG) "
+                      "VALUES ('Audio', 'Install radio', 90, NULL)")
+                 .failed());
     const qint64 labour = field("SELECT max(id) FROM labor").toLongLong();
 
-    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, " 012345678905 "), WriteOutcome::Written);
-    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, "999"), WriteOutcome::NotFound);
-    QCOMPARE(m_store->addEquipmentByProductId(m_ticket, unpriced), WriteOutcome::Written);
-    QCOMPARE(m_store->addEquipmentByProductId(m_ticket, first + 1000), WriteOutcome::NotFound);
-    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Ours),
-             WriteOutcome::Written);
-    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Cog),
-             WriteOutcome::Written);
+    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, " 012345678905 ").kind, Kind::None);
+    const data::Outcome unknown = m_store->addEquipmentByBarcode(m_ticket, "999");
+    QCOMPARE(unknown.kind, Kind::NotFound);
+    QVERIFY(unknown.description.isEmpty()); // a code that matches nothing is not worth a box
+    QCOMPARE(m_store->addEquipmentByProductId(m_ticket, unpriced).kind, Kind::None);
+    QCOMPARE(m_store->addEquipmentByProductId(m_ticket, first + 1000).kind, Kind::NotFound);
+    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Ours).kind, Kind::None);
+    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Cog).kind, Kind::None);
 
     const auto ticket = m_store->readTicket(m_ticket);
     QCOMPARE(ticket->equipment.size(), 2);
@@ -163,7 +164,6 @@ void TicketStoreTest::addsLinesByBarcodeProductAndPriceList() {
     QCOMPARE(ticket->installs[0].charge.cents(), 9000);
     QCOMPARE(ticket->installs[1].charge.cents(), 0); // no COG charge: priced by the clerk
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {first}).toInt(), 10);
-    QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void TicketStoreTest::changesCellsFromTheClerksText_data() {
@@ -199,8 +199,7 @@ void TicketStoreTest::changesCellsFromTheClerksText() {
     const bool equipment = lineKind == LineKind::Equipment;
     const qint64 line =
         equipment ? m_shop->equipment(m_ticket, "49.99") : m_shop->install(m_ticket, "49.99");
-    QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, lineField, typed),
-             WriteOutcome::Written);
+    QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, lineField, typed).kind, Kind::None);
     const char* columns[] = {"quantity", "price", "charge", "note"};
     const QVariant value = field(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?")
                                      .arg(QLatin1String(columns[cell]),
@@ -211,8 +210,7 @@ void TicketStoreTest::changesCellsFromTheClerksText() {
 
     // The other kind's amount cell does not exist on this line.
     const LineField wrong = equipment ? LineField::Charge : LineField::Price;
-    QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, wrong, "1"), WriteOutcome::NotFound);
-    QVERIFY(m_test->messages.shown.isEmpty());
+    QCOMPARE(m_store->changeLine(m_ticket, lineKind, line, wrong, "1").kind, Kind::NotFound);
 }
 
 void TicketStoreTest::keepsCellsInRange_data() {
@@ -251,19 +249,19 @@ void TicketStoreTest::keepsCellsInRange() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     const qint64 line = m_shop->equipment(m_ticket, "2.00", 1);
-    const WriteOutcome outcome =
+    const data::Outcome outcome =
         m_store->changeLine(m_ticket, LineKind::Equipment, line, LineField(cell), typed);
     const auto written = m_store->readTicket(m_ticket)->equipment.first();
     const QString shown = LineField(cell) == LineField::Quantity
                               ? QString::number(written.quantity.value_or(0))
                               : written.price.toText();
     if (stored.isEmpty()) {
-        QCOMPARE(outcome, WriteOutcome::Refused);
-        QCOMPARE(m_test->messages.shown.size(), 1);
-        QVERIFY(m_test->messages.shown[0].startsWith("Execute: "));
+        QCOMPARE(outcome.kind, Kind::Refused);
+        QVERIFY(!outcome.description.isEmpty());
+        QVERIFY(!outcome.description.startsWith("Execute:"));
         QCOMPARE(shown, LineField(cell) == LineField::Quantity ? "1" : "2.00");
     } else {
-        QCOMPARE(outcome, WriteOutcome::Written);
+        QCOMPARE(outcome.kind, Kind::None);
         QCOMPARE(shown, stored);
     }
 }
@@ -288,20 +286,19 @@ void TicketStoreTest::takesOnlyPlainAmountsInRange_data() {
 void TicketStoreTest::takesOnlyPlainAmountsInRange() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    const WriteOutcome outcome = m_store->takePayment(m_ticket, "Cash", typed);
+    const data::Outcome outcome = m_store->takePayment(m_ticket, "Cash", typed);
     const auto payments = m_store->readTicket(m_ticket)->payments;
     if (stored.isEmpty()) {
-        QCOMPARE(outcome, WriteOutcome::Refused);
+        QCOMPARE(outcome.kind, Kind::Refused);
         QVERIFY(payments.isEmpty());
-        QCOMPARE(m_test->messages.shown.size(), 1);
-        QVERIFY(m_test->messages.shown[0].startsWith("Execute: The amount must be"));
+        QVERIFY(outcome.description.startsWith("The amount must be"));
         return;
     }
-    QCOMPARE(outcome, WriteOutcome::Written);
+    QCOMPARE(outcome.kind, Kind::None);
     QCOMPARE(payments.first().amount.toText(), stored);
     // A second payment that takes the sum out of range is refused.
     if (typed == "9999999999.99") {
-        QCOMPARE(m_store->takePayment(m_ticket, "Cash", "0.01"), WriteOutcome::Refused);
+        QCOMPARE(m_store->takePayment(m_ticket, "Cash", "0.01").kind, Kind::Refused);
         QCOMPARE(m_store->readTicket(m_ticket)->payments.size(), 1);
     }
 }
@@ -310,8 +307,9 @@ void TicketStoreTest::leavesLinesOfOtherTicketsAlone() {
     const qint64 other = m_shop->ticket(m_customer);
     const qint64 line = m_shop->equipment(other, "10", 1);
     const qint64 payment = m_shop->payment(other, "10");
-    QCOMPARE(m_store->changeLine(m_ticket, LineKind::Equipment, line, LineField::Quantity, "7"),
-             WriteOutcome::Written);
+    QCOMPARE(
+        m_store->changeLine(m_ticket, LineKind::Equipment, line, LineField::Quantity, "7").kind,
+        Kind::None);
     m_store->removeLine(m_ticket, LineKind::Equipment, line);
     m_store->removePayment(m_ticket, payment);
     QCOMPARE(field("SELECT quantity FROM salesitem WHERE id = ?", {line}).toInt(), 1);
@@ -320,15 +318,16 @@ void TicketStoreTest::leavesLinesOfOtherTicketsAlone() {
 
 void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
     m_shop->product("R-1", "111", "10", 5);
-    QVERIFY(db().execute("INSERT INTO labor (description, OURS) VALUES ('Install', 90)"));
+    QVERIFY(!db().run("INSERT INTO labor (description, OURS) VALUES ('Install', 90)").failed());
     const qint64 labour = field("SELECT max(id) FROM labor").toLongLong();
     const qint64 closed = m_shop->ticket(m_customer, "Close");
     const qint64 line = m_shop->equipment(closed, "10", 1, "R-1");
     const qint64 work = m_shop->install(closed, "20", 1);
     const qint64 payment = m_shop->payment(closed, "5");
-    QVERIFY(db().execute("UPDATE sales SET year = '2001', note = 'kept' WHERE id = ?", {closed}));
+    QVERIFY(
+        !db().run("UPDATE sales SET year = '2001', note = 'kept' WHERE id = ?", {closed}).failed());
 
-    const std::pair<const char*, std::function<WriteOutcome()>> writes[] = {
+    const std::pair<const char*, std::function<data::Outcome()>> writes[] = {
         {"scan",
          [&] {
              return m_store->addEquipmentByBarcode(closed, "111");
@@ -382,9 +381,9 @@ void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
     const QString refusal = QStringLiteral("Ticket # %1 is no longer open; nothing was changed.")
                                 .arg(QString::number(closed).rightJustified(4, u'0'));
     for (const auto& [name, write] : writes) {
-        m_test->messages.shown.clear();
-        QCOMPARE(write(), WriteOutcome::TicketNotOpen);
-        QVERIFY2(m_test->messages.shown == QStringList{refusal}, name);
+        const data::Outcome outcome = write();
+        QCOMPARE(outcome.kind, Kind::Gone);
+        QVERIFY2(outcome.description == refusal, name);
     }
     const auto ticket = m_store->readTicket(closed);
     QCOMPARE(ticket->equipment.size(), 1);
@@ -404,12 +403,12 @@ void TicketStoreTest::finalizesOnceLoweringStockPerLine() {
     m_shop->equipment(m_ticket, "10", 4, " R-1 ");
     m_shop->equipment(m_ticket, "10", 5, "S-2");
     m_shop->equipment(m_ticket, "10", 1, "NO-SUCH");
-    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::Written);
+    QCOMPARE(m_store->finalizeTicket(m_ticket).kind, Kind::None);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {once}).toInt(), 4);
     QVERIFY(m_store->readTicket(m_ticket)->header.isClosed());
 
-    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::TicketNotOpen);
+    QCOMPARE(m_store->finalizeTicket(m_ticket).kind, Kind::Gone);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
 }
 
@@ -421,12 +420,11 @@ void TicketStoreTest::keepsAWriteOutOfATicketClosedMeanwhile() {
     QVERIFY(closing.active());
     QVERIFY(!db().run("UPDATE sales SET status = 'Close' WHERE id = ?", {m_ticket}).failed());
 
-    WriteOutcome outcome = WriteOutcome::Written;
+    data::Outcome outcome;
     std::thread workstationA([&] {
         const data::FixedSettings settings(where);
-        data::ScriptedMessages messages;
-        data::Database database(settings, messages);
-        TicketStore store(database, messages);
+        data::Database database(settings);
+        TicketStore store(database);
         outcome = store.addEquipmentByBarcode(m_ticket, "111");
     });
     QTest::qSleep(300);
@@ -435,7 +433,7 @@ void TicketStoreTest::keepsAWriteOutOfATicketClosedMeanwhile() {
 
     // A waited for B and found the ticket closed, or found the database busy: either way
     // the closed ticket gained no line.
-    QVERIFY(outcome != WriteOutcome::Written);
+    QVERIFY(outcome.failed());
     QCOMPARE(m_shop->count("salesitem"), 0);
 }
 
@@ -448,11 +446,17 @@ void TicketStoreTest::saysOnceThatTheDatabaseIsOutOfReach() {
         where.file = "/nonexistent-folder/shop.db";
     }
     // A scan and the reload after it: one message, not one for each step.
-    QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, "111"), WriteOutcome::Failed);
-    QVERIFY(!m_store->readTicket(m_ticket));
-    QCOMPARE(m_store->finalizeTicket(m_ticket), WriteOutcome::Failed);
+    const data::Outcome scanned = m_store->addEquipmentByBarcode(m_ticket, "111");
+    const auto reread = m_store->readTicket(m_ticket);
+    const data::Outcome finalized = m_store->finalizeTicket(m_ticket);
+    QCOMPARE(scanned.kind, Kind::NoConnection);
+    QVERIFY(!reread);
+    QCOMPARE(finalized.kind, Kind::NoConnection);
+    for (const data::Outcome& failure : {scanned, reread.failure(), finalized}) {
+        m_test->messages.tell(failure);
+    }
     QCOMPARE(m_test->messages.shown.size(), 1);
-    QVERIFY(m_test->messages.shown[0].startsWith("GetConnection:"));
+    QVERIFY(!m_test->messages.shown[0].startsWith("GetConnection:"));
 }
 
 QTEST_GUILESS_MAIN(TicketStoreTest)

@@ -106,9 +106,9 @@ void TicketViewTest::computesTheTotals() {
 
 void TicketViewTest::showsAnOpenTicket() {
     const qint64 ticket = m_shop->ticket(m_customer);
-    m_test->database().execute("UPDATE sales SET year = '2019', make = 'Ford', note = ' spare ' "
-                               "WHERE id = ?",
-                               {ticket});
+    m_test->database().run("UPDATE sales SET year = '2019', make = 'Ford', note = ' spare ' "
+                           "WHERE id = ?",
+                           {ticket});
     const qint64 line = m_shop->equipment(ticket, "49.99", 2);
     m_shop->install(ticket, "75");
     m_shop->payment(ticket, "10", "Visa");
@@ -165,7 +165,7 @@ void TicketViewTest::blanksAVanishedTicket() {
     const qint64 ticket = m_shop->ticket(m_customer);
     m_shop->equipment(ticket, "10");
     m_view->loadTicket(ticket);
-    m_test->database().execute("DELETE FROM sales WHERE id = ?", {ticket});
+    m_test->database().run("DELETE FROM sales WHERE id = ?", {ticket});
     m_view->loadTicket(ticket);
     QCOMPARE(header(), "Ticket No:                Sales Date: ");
     QCOMPARE(m_view->findChild<QLabel*>("lblStatus")->text(), " ");
@@ -187,8 +187,8 @@ void TicketViewTest::hidesForNoTicket() {
 }
 
 void TicketViewTest::showsLongTicketNumbers() {
-    m_test->database().execute(
-        "INSERT INTO sales (id, customerid, status) VALUES (123456, ?, 'Open')", {m_customer});
+    m_test->database().run("INSERT INTO sales (id, customerid, status) VALUES (123456, ?, 'Open')",
+                           {m_customer});
     m_view->loadTicket(123456);
     QVERIFY(header().startsWith("Ticket No: 123456 "));
     QCOMPARE(m_view->currentSalesId(), 123456);

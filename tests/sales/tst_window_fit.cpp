@@ -99,11 +99,11 @@ void WindowFitTest::cleanup() {
 // Ticket 40000 with 8 equipment lines, 3 install lines and 3 payments.
 qint64 WindowFitTest::fullTicket() {
     m_customer = m_shop->customer(QStringLiteral("Quarrington"));
-    m_test->database().execute(QStringLiteral("INSERT INTO sales (id, customerid, saledate, "
-                                              "status, year, make, model) VALUES (40000, ?, "
-                                              "'2026-12-14 10:42:00', 'Open', '2019', "
-                                              "'Chevrolet', 'Silverado 1500 Crew Cab LT')"),
-                               {m_customer});
+    m_test->database().run(QStringLiteral("INSERT INTO sales (id, customerid, saledate, "
+                                          "status, year, make, model) VALUES (40000, ?, "
+                                          "'2026-12-14 10:42:00', 'Open', '2019', "
+                                          "'Chevrolet', 'Silverado 1500 Crew Cab LT')"),
+                           {m_customer});
     for (int line = 0; line < 8; ++line) {
         m_shop->equipment(40000, QStringLiteral("1234.56"), 1, QStringLiteral("PN-%1").arg(line));
     }
@@ -235,7 +235,7 @@ void WindowFitTest::tabsThroughTheTicketInOrder() {
 
 void WindowFitTest::keepsClosedTotalsReadable() {
     fullTicket();
-    m_test->database().execute(QStringLiteral("UPDATE sales SET status = 'Close'"), {});
+    m_test->database().run(QStringLiteral("UPDATE sales SET status = 'Close'"), {});
     openTicket(m_customer);
     sales::TicketView* view = m_window->ticketView();
     QVERIFY(!view->isEnabled());
@@ -302,7 +302,7 @@ void WindowFitTest::searchListUsesItsHeightAndEscLeaves() {
 void WindowFitTest::showsTheBeginningOfLongTexts() {
     fullTicket();
     const QString address = QStringLiteral("12345 North Interstate Highway 35 Frontage Road");
-    m_test->database().execute(QStringLiteral("UPDATE customer SET address1 = ?"), {address});
+    m_test->database().run(QStringLiteral("UPDATE customer SET address1 = ?"), {address});
     m_window->resize(1024, 768);
     openTicket(m_customer);
     for (const char* name : {"txtAddress1", "txtModel"}) {

@@ -13,11 +13,10 @@ QString templateName() {
     return QStringLiteral("qbt_template_%1").arg(QCoreApplication::applicationPid());
 }
 
-data::DbError runAsAdmin(const QString& statement) {
+data::Outcome runAsAdmin(const QString& statement) {
     const auto where = postgresSettings(QStringLiteral("postgres"));
-    data::ScriptedMessages quiet;
     const data::FixedSettings source(*where);
-    data::Database admin(source, quiet);
+    data::Database admin(source);
     return admin.run(statement);
 }
 
@@ -31,9 +30,8 @@ bool makeTemplate(QString& failure) {
         failure = error.description;
         return false;
     }
-    data::ScriptedMessages quiet;
     const data::FixedSettings source(*postgresSettings(templateName()));
-    data::Database database(source, quiet);
+    data::Database database(source);
     if (auto error = data::initialiseDatabase(database, false); error.failed()) {
         failure = error.description;
         return false;
@@ -88,12 +86,12 @@ TestDatabase::~TestDatabase() {
 bool TestDatabase::createSqlite() {
     data::ConnectionSettings where;
     where.file = m_folder.filePath(QStringLiteral("shop.db"));
-    if (auto error = data::prepareSqliteFile(where.file, messages); error.failed()) {
+    if (auto error = data::prepareSqliteFile(where.file); error.failed()) {
         m_problem = error.description;
         return false;
     }
     m_settings = std::make_unique<data::FixedSettings>(where);
-    m_database = std::make_unique<data::Database>(*m_settings, messages);
+    m_database = std::make_unique<data::Database>(*m_settings);
     return true;
 }
 
@@ -117,7 +115,7 @@ bool TestDatabase::createPostgres() {
     }
     m_postgresName = name;
     m_settings = std::make_unique<data::FixedSettings>(*postgresSettings(name));
-    m_database = std::make_unique<data::Database>(*m_settings, messages);
+    m_database = std::make_unique<data::Database>(*m_settings);
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ScriptedMessages.h"
 #include "data/ConnectionSettings.h"
 #include "data/Database.h"
-#include "data/Messages.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -18,7 +18,7 @@ std::optional<data::ConnectionSettings> postgresSettings(const QString& database
 
 // A fresh shop database for one test, with the schema and nothing else: a new SQLite file, or a
 // new database on the PostgreSQL test server copied from a template made once per process.
-// Messages shown by the database routines land in `messages`.
+// The windows a test makes over it tell the clerk through `messages`.
 class TestDatabase final {
 public:
     explicit TestDatabase(data::Backend backend = backendUnderTest());
@@ -33,7 +33,7 @@ public:
 
     data::Database& database() { return *m_database; }
     data::FixedSettings& settings() { return *m_settings; }
-    data::ScriptedMessages messages;
+    ScriptedMessages messages;
 
 private:
     bool createSqlite();

@@ -1,6 +1,6 @@
-#include "Messages.h"
+#include "ScriptedMessages.h"
 
-namespace data {
+namespace testsupport {
 
 bool ScriptedMessages::askYesNo(const QString& text) {
     asked.append(text);
@@ -26,4 +26,4 @@ std::optional<QString> ScriptedMessages::askText(const QString& prompt, const QS
     return answer;
 }
 
-} // namespace data
+} // namespace testsupport

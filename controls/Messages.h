@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/Outcome.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <optional>
+
+namespace controls {
+
+// The one way the program tells the clerk something or asks a question: an OK box, a Yes/No
+// box and a one-line input box, all titled "Quillbay". Windows and the command line get it
+// passed in; tests pass a scripted one so that nothing ever waits on a modal box.
+class Messages {
+public:
+    virtual ~Messages() = default;
+    virtual void inform(const QString& text) = 0;
+    virtual bool askYesNo(const QString& text) = 0;
+    // Nothing when the clerk cancels.
+    virtual std::optional<QString> askText(const QString& prompt, const QString& title,
+                                           const QString& initial) = 0;
+
+    // Tells what an action came to when it failed with something to say. A database out of
+    // reach is said once, not again by each action that follows at once (a scan and the reload
+    // after it); once reached again, the next outage is told at once.
+    void tell(const data::Outcome& outcome);
+
+private:
+    static constexpr qint64 outageQuietMs = 3000;
+    QElapsedTimer m_outageTold;
+};
+
+inline const QString& applicationTitle() {
+    static const QString title = QStringLiteral("Quillbay");
+    return title;
+}
+
+} // namespace controls
