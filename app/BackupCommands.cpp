@@ -8,8 +8,8 @@ namespace app {
 
 namespace {
 
-int report(const data::BackupOutcome& outcome) {
-    return reportOutcome(outcome.done, outcome.message);
+int report(const data::Report& outcome) {
+    return reportOutcome(outcome.has_value(), data::reportText(outcome));
 }
 
 } // namespace

@@ -10,8 +10,8 @@ namespace app {
 
 namespace {
 
-int report(const data::ExchangeOutcome& outcome) {
-    return reportOutcome(outcome.done, outcome.report);
+int report(const data::Report& outcome) {
+    return reportOutcome(outcome.has_value(), data::reportText(outcome));
 }
 
 std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,

@@ -57,14 +57,14 @@ void connectReports(sales::SalesWindow& window, data::Database& database,
 std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
                                        controls::Messages& messages, QObject* window) {
     const QString folder = QFileInfo(where.file).dir().filePath(QStringLiteral("backups"));
-    auto made = std::make_shared<data::BackupOutcome>();
+    auto made = std::make_shared<data::Report>(QString());
     std::unique_ptr<QThread> copying(QThread::create([where, folder, made] {
         *made = data::keepDailyCopy(where, folder, QDate::currentDate());
     }));
     QObject::connect(copying.get(), &QThread::finished, window, [made, &messages] {
-        if (!made->done) {
+        if (!made->has_value()) {
             messages.inform(QStringLiteral("Today's copy of the shop's data could not be made: ") +
-                            made->message);
+                            data::reportText(*made));
         }
     });
     copying->start(QThread::LowPriority);
@@ -88,9 +88,9 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
             return;
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const data::BackupOutcome outcome = data::backUp(where, file);
+        const data::Report outcome = data::backUp(where, file);
         QApplication::restoreOverrideCursor();
-        messages.inform(outcome.message);
+        messages.inform(data::reportText(outcome));
     });
 }
 

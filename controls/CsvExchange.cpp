@@ -26,13 +26,13 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const data::ExchangeOutcome checked = run(file, true, [](qsizetype, qsizetype) {});
+    const data::Report checked = run(file, true, [](qsizetype, qsizetype) {});
     QApplication::restoreOverrideCursor();
-    if (!checked.done) {
-        messages.inform(checked.report);
+    if (!checked.has_value()) {
+        messages.inform(data::reportText(checked));
         return false;
     }
-    if (!messages.askYesNo(checked.report.section(u'\n', 0, -2) +
+    if (!messages.askYesNo(data::reportText(checked).section(u'\n', 0, -2) +
                            QStringLiteral("\nImport them now?"))) {
         return false;
     }
@@ -41,26 +41,25 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
-    const data::ExchangeOutcome written =
-        run(file, false, [&progress](qsizetype done, qsizetype all) {
-            progress.setValue(all > 0 ? static_cast<int>(done * 100 / all) : 100);
-        });
+    const data::Report written = run(file, false, [&progress](qsizetype done, qsizetype all) {
+        progress.setValue(all > 0 ? static_cast<int>(done * 100 / all) : 100);
+    });
     progress.setValue(100);
-    messages.inform(written.report);
-    return written.done;
+    messages.inform(data::reportText(written));
+    return written.has_value();
 }
 
 void exportToCsv(QWidget* parent, controls::Messages& messages, const QString& suggestedName,
-                 const std::function<data::ExchangeOutcome(const QString& file)>& run) {
+                 const std::function<data::Report(const QString& file)>& run) {
     const QString file = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Export"), QDir(documents()).filePath(suggestedName), csvFilter);
     if (file.isEmpty()) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const data::ExchangeOutcome outcome = run(file);
+    const data::Report outcome = run(file);
     QApplication::restoreOverrideCursor();
-    messages.inform(outcome.report);
+    messages.inform(data::reportText(outcome));
 }
 
 } // namespace controls

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace controls {
 
-using ImportRun = std::function<data::ExchangeOutcome(
+using ImportRun = std::function<data::Report(
     const QString& file, bool dryRun, const std::function<void(qsizetype, qsizetype)>& progress)>;
 
 // "Import...": the owner picks a CSV file; every row is checked first and the bad ones are
@@ -18,6 +18,6 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
 
 // "Export...": the owner picks where the CSV file goes; the outcome is told.
 void exportToCsv(QWidget* parent, controls::Messages& messages, const QString& suggestedName,
-                 const std::function<data::ExchangeOutcome(const QString& file)>& run);
+                 const std::function<data::Report(const QString& file)>& run);
 
 } // namespace controls

@@ -24,8 +24,8 @@ const QStringList shopTables = {QStringLiteral("customer"),  QStringLiteral("sal
                                 QStringLiteral("payment"),   QStringLiteral("product"),
                                 QStringLiteral("labor"),     QStringLiteral("schema_version")};
 
-BackupOutcome failed(const QString& message) {
-    return {false, message};
+Report failed(const QString& message) {
+    return Outcome(ErrorKind::Other, message);
 }
 
 struct SqliteCloser {
@@ -118,16 +118,16 @@ bool replaceFile(const QString& from, const QString& to) {
 }
 
 // The whole copy, readable by its owner only, takes the backup's name.
-BackupOutcome finishBackup(const QString& partial, const QString& target) {
+Report finishBackup(const QString& partial, const QString& target) {
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!replaceFile(partial, target)) {
         QFile::remove(partial);
         return failed(QStringLiteral("The backup could not be saved as %1.").arg(target));
     }
-    return {true, QStringLiteral("The shop's data was backed up to %1.").arg(target)};
+    return Report(QStringLiteral("The shop's data was backed up to %1.").arg(target));
 }
 
-BackupOutcome backUpFile(const QString& source, const QString& target) {
+Report backUpFile(const QString& source, const QString& target) {
     Connection database = openFile(source, SQLITE_OPEN_READONLY);
     if (!database || !firstValue(database.get(), "SELECT 1")) {
         return failed(QStringLiteral("The shop database %1 cannot be opened.").arg(source));
@@ -174,7 +174,7 @@ QString clientProgram(const char* name) {
     return found;
 }
 
-BackupOutcome backUpServer(const ConnectionSettings& where, const QString& target) {
+Report backUpServer(const ConnectionSettings& where, const QString& target) {
     const QString pgDump = clientProgram("pg_dump");
     if (pgDump.isEmpty()) {
         return failed(QStringLiteral("pg_dump is not installed on this workstation, so the "
@@ -203,7 +203,7 @@ QString stamp() {
 
 } // namespace
 
-BackupOutcome backUp(const ConnectionSettings& where, const QString& target) {
+Report backUp(const ConnectionSettings& where, const QString& target) {
     if (target.trimmed().isEmpty()) {
         return failed(QStringLiteral("Name the backup file to write."));
     }
@@ -246,7 +246,7 @@ const QString openElsewhere =
     QStringLiteral("The shop database is open in Quillbay at this or another workstation. Close "
                    "Quillbay everywhere, then restore again. Nothing was changed.");
 
-BackupOutcome restoreFile(const QString& database, const QString& backup) {
+Report restoreFile(const QString& database, const QString& backup) {
     Connection source = openFile(backup, SQLITE_OPEN_READONLY);
     if (!source) {
         return failed(QStringLiteral("%1 cannot be opened.").arg(backup));
@@ -279,11 +279,11 @@ BackupOutcome restoreFile(const QString& database, const QString& backup) {
         return failed(QStringLiteral("The backup could not take the database's place. Nothing "
                                      "was changed."));
     }
-    return {true, hadDatabase
+    return Report(hadDatabase
                       ? QStringLiteral("The shop database was restored from %1. The one "
                                        "it replaced is kept as %2.")
                             .arg(backup, kept)
-                      : QStringLiteral("The shop database was restored from %1.").arg(backup)};
+                      : QStringLiteral("The shop database was restored from %1.").arg(backup));
 }
 
 // The schema version a server backup holds, read from its schema_version table's data.
@@ -329,8 +329,7 @@ QString dumpProblem(const QString& pgRestore, const QString& backup) {
     return {};
 }
 
-BackupOutcome restoreServer(const ConnectionSettings& where, const QString& backup,
-                            int otherSessions) {
+Report restoreServer(const ConnectionSettings& where, const QString& backup, int otherSessions) {
     const QString pgRestore = clientProgram("pg_restore");
     if (pgRestore.isEmpty()) {
         return failed(QStringLiteral("pg_restore is not installed on this workstation. Install "
@@ -345,10 +344,10 @@ BackupOutcome restoreServer(const ConnectionSettings& where, const QString& back
                                         : openElsewhere);
     }
     const QString kept = backup + QStringLiteral(".before-restore-") + stamp();
-    if (const BackupOutcome saved = backUpServer(where, kept); !saved.done) {
+    if (const Report saved = backUpServer(where, kept); !saved.has_value()) {
         return failed(QStringLiteral("The database to be replaced could not be saved first, so "
                                      "nothing was changed: ") +
-                      saved.message);
+                      saved.failure().description);
     }
     if (const auto problem = runClient(
             pgRestore,
@@ -358,15 +357,15 @@ BackupOutcome restoreServer(const ConnectionSettings& where, const QString& back
                 serverArguments(where) + QStringList{backup})) {
         return failed(QStringLiteral("The restore failed and was undone: ") + *problem);
     }
-    return {true, QStringLiteral("The shop database was restored from %1. The one it replaced is "
+    return Report(QStringLiteral("The shop database was restored from %1. The one it replaced is "
                                  "kept as %2.")
-                      .arg(backup, kept)};
+                      .arg(backup, kept));
 }
 
 } // namespace
 
-BackupOutcome restore(const ConnectionSettings& where, const QString& backup,
-                      const std::function<int()>& otherSessions) {
+Report restore(const ConnectionSettings& where, const QString& backup,
+               const std::function<int()>& otherSessions) {
     const QFileInfo info(backup);
     if (!info.isFile()) {
         return failed(QStringLiteral("There is no file %1. Nothing was changed.").arg(backup));
@@ -380,10 +379,10 @@ BackupOutcome restore(const ConnectionSettings& where, const QString& backup,
     return restoreFile(where.file, info.absoluteFilePath());
 }
 
-BackupOutcome keepDailyCopy(const ConnectionSettings& where, const QString& folder,
-                            const QDate& today, int keep) {
+Report keepDailyCopy(const ConnectionSettings& where, const QString& folder, const QDate& today,
+                     int keep) {
     if (where.backend != Backend::Sqlite || !QFile::exists(where.file)) {
-        return {true, {}};
+        return QString();
     }
     QDir copies(folder);
     if (!copies.exists() && !QDir().mkpath(folder)) {
@@ -393,7 +392,7 @@ BackupOutcome keepDailyCopy(const ConnectionSettings& where, const QString& fold
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name = QStringLiteral("quillbay-%1.db").arg(today.toString(Qt::ISODate));
-    BackupOutcome made{true, {}};
+    Report made = QString();
     if (!copies.exists(name)) {
         made = backUpFile(where.file, copies.filePath(name));
     }

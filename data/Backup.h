@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConnectionSettings.h"
+#include "Outcome.h"
 
 #include <QDate>
 #include <QString>
@@ -8,17 +9,11 @@
 
 namespace data {
 
-// What a backup or restore came to, in the words the owner reads.
-struct BackupOutcome {
-    bool done = false;
-    QString message;
-};
-
 // Copies the shop database into `target` while the program and other workstations go on
 // working: an embedded database through SQLite's online backup, checked with its integrity
 // check before it is called done; a server database with pg_dump in its custom format. The
 // copy appears whole under its name or not at all.
-BackupOutcome backUp(const ConnectionSettings& where, const QString& target);
+Report backUp(const ConnectionSettings& where, const QString& target);
 
 // Replaces the shop database with a backup, after checking that the backup is a whole shop
 // database this program can open and that no workstation has the database open. The replaced
@@ -26,13 +21,13 @@ BackupOutcome backUp(const ConnectionSettings& where, const QString& target);
 // restore leaves the working database as it was.
 // `otherSessions` counts the server's other sessions on the database (-1 when the server
 // cannot be reached); it is asked only for a server database.
-BackupOutcome restore(const ConnectionSettings& where, const QString& backup,
-                      const std::function<int()>& otherSessions);
+Report restore(const ConnectionSettings& where, const QString& backup,
+               const std::function<int()>& otherSessions);
 
 // The embedded database's rolling copies: today's is made in `folder` when it is not there
 // yet, and only the newest `keep` are kept.
-BackupOutcome keepDailyCopy(const ConnectionSettings& where, const QString& folder,
-                            const QDate& today, int keep = 7);
+Report keepDailyCopy(const ConnectionSettings& where, const QString& folder, const QDate& today,
+                     int keep = 7);
 
 // Marks the embedded database as open in this program for as long as it lives, so that a
 // restore elsewhere waits until every workstation has closed it.

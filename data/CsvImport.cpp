@@ -174,13 +174,13 @@ QString describePlan(const ImportPlan& plan, qsizetype rows) {
     return lines.join(u'\n');
 }
 
-ExchangeOutcome importCsv(Database& database, const QString& file, const QString& table,
-                          const QList<ImportColumn>& columns, bool dryRun,
-                          const std::function<void(qsizetype done, qsizetype all)>& progress) {
+Report importCsv(Database& database, const QString& file, const QString& table,
+                 const QList<ImportColumn>& columns, bool dryRun,
+                 const std::function<void(qsizetype done, qsizetype all)>& progress) {
     QString problem;
     const auto csv = readCsv(file, &problem);
     if (!csv) {
-        return {false, problem + QStringLiteral(" Nothing was imported.")};
+        return Outcome(ErrorKind::Other, problem + QStringLiteral(" Nothing was imported."));
     }
     const ImportPlan plan = planImport(*csv, columns, [&](const QString& column) {
         QSet<QString> values;
@@ -193,19 +193,21 @@ ExchangeOutcome importCsv(Database& database, const QString& file, const QString
     });
     QString report = describePlan(plan, csv->rows.size());
     if (!plan.problems.isEmpty()) {
-        return {false, report + QStringLiteral("\nNothing was imported: mend the lines above.")};
+        return Outcome(ErrorKind::Other,
+                       report + QStringLiteral("\nNothing was imported: mend the lines above."));
     }
     if (dryRun) {
-        return {true, report + QStringLiteral("\nDry run: nothing was written.")};
+        return Report(report + QStringLiteral("\nDry run: nothing was written."));
     }
     const qsizetype all = plan.rows.size();
     const Outcome error =
         writeImport(database, table, columns, plan, [&](qsizetype done) { progress(done, all); });
     if (error.failed()) {
-        return {false,
-                QStringLiteral("The import failed and nothing was written: ") + error.description};
+        return Outcome(ErrorKind::Other,
+                       QStringLiteral("The import failed and nothing was written: ") +
+                           error.description);
     }
-    return {true, report + QStringLiteral("\n%1 rows imported.").arg(all)};
+    return Report(report + QStringLiteral("\n%1 rows imported.").arg(all));
 }
 
 namespace {
@@ -222,11 +224,11 @@ QString fieldText(const QVariant& value, bool money) {
 
 } // namespace
 
-ExchangeOutcome exportCsv(Database& database, const QString& file, const QStringList& header,
-                          const QString& query, const QSet<int>& moneyColumns) {
+Report exportCsv(Database& database, const QString& file, const QStringList& header,
+                 const QString& query, const QSet<int>& moneyColumns) {
     RecordSet rows;
     if (const Outcome error = database.run(query, {}, &rows); error.failed()) {
-        return {false, QStringLiteral("The export failed: ") + error.description};
+        return Outcome(ErrorKind::Other, QStringLiteral("The export failed: ") + error.description);
     }
     QString problem;
     const qsizetype count = rows.count();
@@ -245,9 +247,9 @@ ExchangeOutcome exportCsv(Database& database, const QString& file, const QString
         },
         &problem);
     if (!written) {
-        return {false, problem};
+        return Outcome(ErrorKind::Other, problem);
     }
-    return {true, QStringLiteral("%1 rows written to %2.").arg(count).arg(file)};
+    return Report(QStringLiteral("%1 rows written to %2.").arg(count).arg(file));
 }
 
 } // namespace data

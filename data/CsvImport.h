@@ -45,21 +45,15 @@ Outcome writeImport(Database& database, const QString& table, const QList<Import
 // A report of the plan for the owner: the unknown columns and each bad row.
 QString describePlan(const ImportPlan& plan, qsizetype rows);
 
-// What an import or export came to, for the owner.
-struct ExchangeOutcome {
-    bool done = false;
-    QString report;
-};
-
 // Reads the CSV file, checks every row (reporting each bad one) and, unless it is a dry run
 // or a row is bad, writes all the rows in one transaction. Nothing is written otherwise.
-ExchangeOutcome importCsv(Database& database, const QString& file, const QString& table,
-                          const QList<ImportColumn>& columns, bool dryRun,
-                          const std::function<void(qsizetype done, qsizetype all)>& progress);
+Report importCsv(Database& database, const QString& file, const QString& table,
+                 const QList<ImportColumn>& columns, bool dryRun,
+                 const std::function<void(qsizetype done, qsizetype all)>& progress);
 
 // Writes the rows a query gives into a CSV file, its header as given; the money columns (by
 // index) as exact amounts with two decimals.
-ExchangeOutcome exportCsv(Database& database, const QString& file, const QStringList& header,
-                          const QString& query, const QSet<int>& moneyColumns = {});
+Report exportCsv(Database& database, const QString& file, const QStringList& header,
+                 const QString& query, const QSet<int>& moneyColumns = {});
 
 } // namespace data

@@ -61,4 +61,13 @@ private:
     Outcome m_failure;
 };
 
+// What a step that reports to the owner came to (a backup, an import, an export): the report of
+// what it did, or the failure that stopped it.
+using Report = Result<QString>;
+
+// The text the owner reads either way.
+inline QString reportText(const Report& report) {
+    return report ? *report : report.failure().description;
+}
+
 } // namespace data

@@ -44,13 +44,13 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     const QString file = writeList(folder);
     QElapsedTimer timer;
     timer.start();
-    const data::ExchangeOutcome dry = inventory::importProducts(test.database(), file, true);
+    const data::Report dry = inventory::importProducts(test.database(), file, true);
     const qint64 dryMs = timer.restart();
-    const data::ExchangeOutcome written = inventory::importProducts(test.database(), file, false);
+    const data::Report written = inventory::importProducts(test.database(), file, false);
     const qint64 writeMs = timer.elapsed();
     QTextStream(stdout) << name << ": dry run of 50,000 products " << dryMs << " ms ("
-                        << (dry.done ? "clean" : "refused") << "), import " << writeMs << " ms ("
-                        << (written.done ? "written" : "refused") << ")\n";
+                        << (dry.has_value() ? "clean" : "refused") << "), import " << writeMs
+                        << " ms (" << (written.has_value() ? "written" : "refused") << ")\n";
 }
 
 } // namespace

@@ -39,13 +39,13 @@ QList<data::ImportColumn> customerColumns() {
              100}};
 }
 
-data::ExchangeOutcome importCustomers(data::Database& database, const QString& file, bool dryRun,
-                                      const std::function<void(qsizetype, qsizetype)>& progress) {
+data::Report importCustomers(data::Database& database, const QString& file, bool dryRun,
+                             const std::function<void(qsizetype, qsizetype)>& progress) {
     return data::importCsv(database, file, QStringLiteral("customer"), customerColumns(), dryRun,
                            progress);
 }
 
-data::ExchangeOutcome exportCustomers(data::Database& database, const QString& file) {
+data::Report exportCustomers(data::Database& database, const QString& file) {
     return data::exportCsv(
         database, file,
         {QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Phone"),

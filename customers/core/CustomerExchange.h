@@ -8,10 +8,10 @@ namespace customers {
 // "Work Phone", "Cell Phone", "Address", "Address 2", "City", "State", "Zip", "Email" (phones
 // keep their digits), and all exported.
 QList<data::ImportColumn> customerColumns();
-data::ExchangeOutcome importCustomers(
+data::Report importCustomers(
     data::Database& database, const QString& file, bool dryRun,
     const std::function<void(qsizetype done, qsizetype all)>& progress = [](qsizetype, qsizetype) {
     });
-data::ExchangeOutcome exportCustomers(data::Database& database, const QString& file);
+data::Report exportCustomers(data::Database& database, const QString& file);
 
 } // namespace customers

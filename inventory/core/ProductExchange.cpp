@@ -28,13 +28,13 @@ QList<data::ImportColumn> productColumns() {
              Kind::Whole}};
 }
 
-data::ExchangeOutcome importProducts(data::Database& database, const QString& file, bool dryRun,
-                                     const std::function<void(qsizetype, qsizetype)>& progress) {
+data::Report importProducts(data::Database& database, const QString& file, bool dryRun,
+                            const std::function<void(qsizetype, qsizetype)>& progress) {
     return data::importCsv(database, file, QStringLiteral("product"), productColumns(), dryRun,
                            progress);
 }
 
-data::ExchangeOutcome exportProducts(data::Database& database, const QString& file) {
+data::Report exportProducts(data::Database& database, const QString& file) {
     return data::exportCsv(
         database, file,
         {QStringLiteral("Part Number"), QStringLiteral("UPC"), QStringLiteral("Model Number"),

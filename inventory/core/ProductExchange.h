@@ -8,10 +8,10 @@ namespace inventory {
 // Number", "UPC", "Model Number", "Description", "Category", "Price", "Cost", "MSRP", "QOH"),
 // and the whole list exported.
 QList<data::ImportColumn> productColumns();
-data::ExchangeOutcome importProducts(
+data::Report importProducts(
     data::Database& database, const QString& file, bool dryRun,
     const std::function<void(qsizetype done, qsizetype all)>& progress = [](qsizetype, qsizetype) {
     });
-data::ExchangeOutcome exportProducts(data::Database& database, const QString& file);
+data::Report exportProducts(data::Database& database, const QString& file);
 
 } // namespace inventory

@@ -22,10 +22,12 @@ QString stampText(const QVariant& stamp) {
 
 } // namespace
 
-data::ExchangeOutcome exportTickets(data::Database& database, const QDate& from, const QDate& to,
-                                    const QString& file) {
+data::Report exportTickets(data::Database& database, const QDate& from, const QDate& to,
+                           const QString& file) {
     if (!from.isValid() || !to.isValid() || to < from) {
-        return {false, QStringLiteral("The export needs a first day on or before its last day.")};
+        return data::Outcome(
+            data::ErrorKind::Other,
+            QStringLiteral("The export needs a first day on or before its last day."));
     }
     const QVariantList range{dayStart(from), dayStart(to.addDays(1))};
     data::RecordSet tickets;
@@ -39,7 +41,8 @@ data::ExchangeOutcome exportTickets(data::Database& database, const QDate& from,
     const auto sums =
         error.failed() ? std::nullopt : readTicketSums(database, soldIn, range, taxRate, &error);
     if (!sums) {
-        return {false, QStringLiteral("The export failed: ") + error.description};
+        return data::Outcome(data::ErrorKind::Other,
+                             QStringLiteral("The export failed: ") + error.description);
     }
     const QStringList header = {
         QStringLiteral("Ticket"), QStringLiteral("Sale Date"), QStringLiteral("Finalized"),
@@ -71,9 +74,9 @@ data::ExchangeOutcome exportTickets(data::Database& database, const QDate& from,
         },
         &problem);
     if (!written) {
-        return {false, problem};
+        return data::Outcome(data::ErrorKind::Other, problem);
     }
-    return {true, QStringLiteral("%1 tickets written to %2.").arg(count).arg(file)};
+    return data::Report(QStringLiteral("%1 tickets written to %2.").arg(count).arg(file));
 }
 
 } // namespace sales

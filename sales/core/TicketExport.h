@@ -8,7 +8,7 @@ namespace sales {
 
 // The tickets sold from one day to another (both included) as CSV, one row each with its
 // customer, vehicle and totals as on its invoice.
-data::ExchangeOutcome exportTickets(data::Database& database, const QDate& from, const QDate& to,
-                                    const QString& file);
+data::Report exportTickets(data::Database& database, const QDate& from, const QDate& to,
+                           const QString& file);
 
 } // namespace sales

@@ -68,9 +68,9 @@ void BackupTest::copiesWhatIsCommittedWhileAWriterWorks() {
     data::Database::Transaction working(writer);
     QVERIFY(!writer.run("INSERT INTO customer (lastname) VALUES ('Uncommitted')").failed());
     const QString copy = path(*m_folder, "copy.backup");
-    const data::BackupOutcome made = data::backUp(m_test->settings().value, copy);
-    QVERIFY2(made.done, qPrintable(made.message));
-    QVERIFY(made.message.contains(copy));
+    const data::Report made = data::backUp(m_test->settings().value, copy);
+    QVERIFY2(made.has_value(), qPrintable(data::reportText(made)));
+    QVERIFY(data::reportText(made).contains(copy));
     QVERIFY(QFile::exists(copy));
     QVERIFY(!QFile::exists(copy + ".partial"));
     QCOMPARE(QFile::permissions(copy) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
@@ -81,8 +81,8 @@ void BackupTest::copiesWhatIsCommittedWhileAWriterWorks() {
     QVERIFY(!m_test->database().run("DELETE FROM customer").failed());
     m_test->database().close();
     writer.close();
-    const data::BackupOutcome back = data::restore(m_test->settings().value, copy, nobodyElse);
-    QVERIFY2(back.done, qPrintable(back.message));
+    const data::Report back = data::restore(m_test->settings().value, copy, nobodyElse);
+    QVERIFY2(back.has_value(), qPrintable(data::reportText(back)));
     const auto names = m_test->database().query("SELECT lastname FROM customer");
     QCOMPARE(names->count(), 1);
     QCOMPARE(names->value(0).toString(), "Kept");
@@ -90,13 +90,13 @@ void BackupTest::copiesWhatIsCommittedWhileAWriterWorks() {
 
 void BackupTest::refusesWhatItCannotWriteAndLeavesNothing() {
     const data::ConnectionSettings where = m_test->settings().value;
-    const data::BackupOutcome noFolder = data::backUp(where, path(*m_folder, "missing/copy.db"));
-    QVERIFY(!noFolder.done);
-    QVERIFY(noFolder.message.contains("does not exist"));
-    QVERIFY(!data::backUp(where, QString()).done);
+    const data::Report noFolder = data::backUp(where, path(*m_folder, "missing/copy.db"));
+    QVERIFY(!noFolder.has_value());
+    QVERIFY(data::reportText(noFolder).contains("does not exist"));
+    QVERIFY(!data::backUp(where, QString()).has_value());
     if (sqlite()) {
-        const data::BackupOutcome itself = data::backUp(where, where.file);
-        QVERIFY(!itself.done);
+        const data::Report itself = data::backUp(where, where.file);
+        QVERIFY(!itself.has_value());
         QCOMPARE(customers(), 1);
     }
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -104,11 +104,11 @@ void BackupTest::refusesWhatItCannotWriteAndLeavesNothing() {
 
 void BackupTest::restoresAndKeepsTheReplacedDatabase() {
     const QString copy = path(*m_folder, "copy.backup");
-    QVERIFY(data::backUp(m_test->settings().value, copy).done);
+    QVERIFY(data::backUp(m_test->settings().value, copy).has_value());
     QVERIFY(!m_test->database().run("UPDATE customer SET lastname = 'Changed'").failed());
     m_test->database().close();
-    const data::BackupOutcome back = data::restore(m_test->settings().value, copy, nobodyElse);
-    QVERIFY2(back.done, qPrintable(back.message));
+    const data::Report back = data::restore(m_test->settings().value, copy, nobodyElse);
+    QVERIFY2(back.has_value(), qPrintable(data::reportText(back)));
     QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
              "Kept");
     // The replaced database is kept: as a file beside the database, or dumped beside the backup.
@@ -116,10 +116,10 @@ void BackupTest::restoresAndKeepsTheReplacedDatabase() {
         sqlite() ? QFileInfo(m_test->settings().value.file).absolutePath() : m_folder->path();
     const QStringList kept = QDir(folder).entryList({"*.before-restore-*"}, QDir::Files);
     QCOMPARE(kept.size(), 1);
-    QVERIFY(back.message.contains(kept.first()));
+    QVERIFY(data::reportText(back).contains(kept.first()));
     m_test->database().close();
     QVERIFY(data::restore(m_test->settings().value, QDir(folder).filePath(kept.first()), nobodyElse)
-                .done);
+                .has_value());
     QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
              "Changed");
 }
@@ -157,29 +157,30 @@ void BackupTest::refusesABackupItCannotTrust() {
             copy.close();
             QVERIFY(QFile::copy(copySettings.value.file, file));
         } else {
-            QVERIFY(data::backUp(copySettings.value, file).done);
+            QVERIFY(data::backUp(copySettings.value, file).has_value());
         }
     }
-    const data::BackupOutcome refused = data::restore(m_test->settings().value, file, nobodyElse);
-    QVERIFY(!refused.done);
-    QVERIFY2(refused.message.contains(message), qPrintable(refused.message));
-    QVERIFY(refused.message.contains("Nothing was changed"));
+    const data::Report refused = data::restore(m_test->settings().value, file, nobodyElse);
+    QVERIFY(!refused.has_value());
+    QVERIFY2(data::reportText(refused).contains(message), qPrintable(data::reportText(refused)));
+    QVERIFY(data::reportText(refused).contains("Nothing was changed"));
     QCOMPARE(customers(), 1);
 }
 
 void BackupTest::refusesWhileTheDatabaseIsOpen() {
     const QString copy = path(*m_folder, "copy.backup");
-    QVERIFY(data::backUp(m_test->settings().value, copy).done);
+    QVERIFY(data::backUp(m_test->settings().value, copy).has_value());
     QVERIFY(!m_test->database().run("UPDATE customer SET lastname = 'Changed'").failed());
-    data::BackupOutcome refused;
+    data::Report refused = QString();
     if (sqlite()) {
         const data::InUseMark openHere(m_test->settings().value);
         refused = data::restore(m_test->settings().value, copy, nobodyElse);
     } else {
         refused = data::restore(m_test->settings().value, copy, [] { return 2; });
     }
-    QVERIFY(!refused.done);
-    QVERIFY2(refused.message.contains("open in Quillbay"), qPrintable(refused.message));
+    QVERIFY(!refused.has_value());
+    QVERIFY2(data::reportText(refused).contains("open in Quillbay"),
+             qPrintable(data::reportText(refused)));
     QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
              "Changed");
 }
@@ -196,7 +197,7 @@ void BackupTest::keepsSevenDailyCopies() {
         QVERIFY(old.open(QIODevice::WriteOnly));
     }
     const data::ConnectionSettings where = m_test->settings().value;
-    QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).done);
+    QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).has_value());
     const QStringList kept = QDir(folder).entryList(QDir::Files, QDir::Name);
     QCOMPARE(kept.size(), 7);
     QCOMPARE(kept.first(), "quillbay-2026-06-03.db");
@@ -205,7 +206,7 @@ void BackupTest::keepsSevenDailyCopies() {
     // The first start of the day makes it; later starts leave it.
     const QDateTime made = QFileInfo(QDir(folder).filePath(kept.last())).lastModified();
     QVERIFY(!m_test->database().run("INSERT INTO customer (lastname) VALUES ('Later')").failed());
-    QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).done);
+    QVERIFY(data::keepDailyCopy(where, folder, QDate(2026, 6, 10)).has_value());
     QCOMPARE(QFileInfo(QDir(folder).filePath(kept.last())).lastModified(), made);
 }
 

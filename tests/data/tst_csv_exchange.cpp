@@ -95,10 +95,9 @@ void CsvExchangeTest::refusesWhatIsNotCsv() {
     QFETCH(QByteArray, text);
     QFETCH(QString, message);
     const QString file = text.isNull() ? m_folder->filePath("none.csv") : write("given.csv", text);
-    const data::ExchangeOutcome outcome =
-        inventory::importProducts(m_test->database(), file, false);
-    QVERIFY(!outcome.done);
-    QVERIFY2(outcome.report.contains(message), qPrintable(outcome.report));
+    const data::Report outcome = inventory::importProducts(m_test->database(), file, false);
+    QVERIFY(!outcome.has_value());
+    QVERIFY2(data::reportText(outcome).contains(message), qPrintable(data::reportText(outcome)));
     QCOMPARE(count("product"), 0);
 }
 
@@ -115,10 +114,9 @@ void CsvExchangeTest::listsEveryBadRowAndWritesNothing() {
                                            "A-5,0005,5,2.5,\n"
                                            "A-6,012345678901234567890,5,1,\n"
                                            "A-7,0007,1e3,1,\n");
-    const data::ExchangeOutcome outcome =
-        inventory::importProducts(m_test->database(), file, false);
-    QVERIFY(!outcome.done);
-    const QString& report = outcome.report;
+    const data::Report outcome = inventory::importProducts(m_test->database(), file, false);
+    QVERIFY(!outcome.has_value());
+    const QString& report = data::reportText(outcome);
     QVERIFY2(report.contains("Columns not known, left out: Qty On Hand, Colour"),
              qPrintable(report));
     QVERIFY(report.contains("Line 3: Price is not an amount"));
@@ -137,9 +135,9 @@ void CsvExchangeTest::importsAllRowsInOneGo() {
                                "O'Neill,James,(512) 555-0142,,TX,78701,j@example.com\n"
                                "García,María,214.555.0178,7135550000,TX,,\n");
     qsizetype reported = 0;
-    const data::ExchangeOutcome outcome = customers::importCustomers(
+    const data::Report outcome = customers::importCustomers(
         m_test->database(), file, false, [&](qsizetype done, qsizetype) { reported = done; });
-    QVERIFY2(outcome.done, qPrintable(outcome.report));
+    QVERIFY2(outcome.has_value(), qPrintable(data::reportText(outcome)));
     QCOMPARE(reported, 2);
     const auto rows = m_test->database().query(
         "SELECT lastname, firstname, phone1, phone3, email FROM customer ORDER BY id");
@@ -151,16 +149,16 @@ void CsvExchangeTest::importsAllRowsInOneGo() {
 
     // A row the database refuses (a state longer than its column) rolls every row back.
     const QString refused = write("refused.csv", "Last Name,State\nA,TX\nB,TEXAS\n");
-    QVERIFY(!customers::importCustomers(m_test->database(), refused, false).done);
+    QVERIFY(!customers::importCustomers(m_test->database(), refused, false).has_value());
     QCOMPARE(count("customer"), 2);
 }
 
 void CsvExchangeTest::keepsTheDryRunDry() {
     const QString file = write("list.csv", "Part Number,Price\nA-1,19.99\nA-2,5\n");
-    const data::ExchangeOutcome outcome = inventory::importProducts(m_test->database(), file, true);
-    QVERIFY(outcome.done);
-    QVERIFY(outcome.report.contains("2 of 2 rows are good"));
-    QVERIFY(outcome.report.contains("nothing was written"));
+    const data::Report outcome = inventory::importProducts(m_test->database(), file, true);
+    QVERIFY(outcome.has_value());
+    QVERIFY(data::reportText(outcome).contains("2 of 2 rows are good"));
+    QVERIFY(data::reportText(outcome).contains("nothing was written"));
     QCOMPARE(count("product"), 0);
 }
 
@@ -168,10 +166,11 @@ void CsvExchangeTest::exportsWhatItImports() {
     const QByteArray list = "Part Number,UPC,Description,Price,QOH\n"
                             "A-1,0001,\"Radio, \"\"2 DIN\"\"\",19.9,3\n"
                             "A-2,0002,\"Two\nlines, café\",5,\n";
-    QVERIFY(inventory::importProducts(m_test->database(), write("in.csv", list), false).done);
+    QVERIFY(
+        inventory::importProducts(m_test->database(), write("in.csv", list), false).has_value());
     const QString out = m_folder->filePath("out.csv");
-    const data::ExchangeOutcome exported = inventory::exportProducts(m_test->database(), out);
-    QVERIFY2(exported.done, qPrintable(exported.report));
+    const data::Report exported = inventory::exportProducts(m_test->database(), out);
+    QVERIFY2(exported.has_value(), qPrintable(data::reportText(exported)));
     QFile file(out);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -184,7 +183,8 @@ void CsvExchangeTest::exportsWhatItImports() {
     const auto table = data::readCsv(out, &problem);
     QCOMPARE(table->rows.size(), 2);
     QCOMPARE(table->rows[1][3], "Two\nlines, café");
-    QVERIFY(!inventory::importProducts(m_test->database(), out, true).done); // UPCs are taken
+    QVERIFY(
+        !inventory::importProducts(m_test->database(), out, true).has_value()); // UPCs are taken
 }
 
 void CsvExchangeTest::exportsTicketsWithTheirTotals() {
@@ -203,16 +203,16 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
                       {ticket})
                  .failed());
     const QString out = m_folder->filePath("tickets.csv");
-    QVERIFY(
-        sales::exportTickets(m_test->database(), QDate(2026, 6, 1), QDate(2026, 6, 1), out).done);
+    QVERIFY(sales::exportTickets(m_test->database(), QDate(2026, 6, 1), QDate(2026, 6, 1), out)
+                .has_value());
     QString problem;
     const auto table = data::readCsv(out, &problem);
     QCOMPARE(table->rows.size(), 1);
     const QStringList row = table->rows.first();
     QCOMPARE(row[4], "Ruiz");
     QCOMPARE(row.mid(9), (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39"}));
-    QVERIFY(
-        !sales::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out).done);
+    QVERIFY(!sales::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out)
+                 .has_value());
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)
