@@ -122,14 +122,15 @@ void Splitter::placeChild(QWidget* child, const QRectF& area) {
     if (!child) {
         return;
     }
-    child->setGeometry(twips(area.left()), twips(area.top()), std::max(twips(area.width()), 0),
-                       std::max(twips(area.height()), 0));
+    child->setGeometry(pixelsFromTwips(area.left()), pixelsFromTwips(area.top()),
+                       std::max(pixelsFromTwips(area.width()), 0),
+                       std::max(pixelsFromTwips(area.height()), 0));
     child->update();
 }
 
 void Splitter::layOut() {
-    const SplitGeometry geometry =
-        splitLayout(m_horizontalBar, toTwips(width()), toTwips(height()), m_barWidth, m_fraction);
+    const SplitGeometry geometry = splitLayout(m_horizontalBar, twipsFromPixels(width()),
+                                               twipsFromPixels(height()), m_barWidth, m_fraction);
     placeChild(m_child1, geometry.child1);
     placeChild(m_child2, geometry.child2);
     placeChild(m_bar, geometry.bar);
@@ -143,13 +144,13 @@ void Splitter::pressBar() {
 
 void Splitter::dragBar(double pointerTwips) {
     const double position =
-        toTwips(m_horizontalBar ? m_bar->y() : m_bar->x()) + pointerTwips - m_barWidth;
+        twipsFromPixels(m_horizontalBar ? m_bar->y() : m_bar->x()) + pointerTwips - m_barWidth;
     if (m_horizontalBar) {
-        m_bar->move(m_bar->x(), twips(position));
+        m_bar->move(m_bar->x(), pixelsFromTwips(position));
     } else {
-        m_bar->move(twips(position), m_bar->y());
+        m_bar->move(pixelsFromTwips(position), m_bar->y());
     }
-    const double full = toTwips(m_horizontalBar ? height() : width());
+    const double full = twipsFromPixels(m_horizontalBar ? height() : width());
     const double fraction = full > 0 ? position / full : 0.0;
     m_fraction = static_cast<float>(std::clamp(fraction, 0.001, 0.999));
 }

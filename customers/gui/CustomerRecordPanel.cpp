@@ -20,7 +20,7 @@
 
 namespace customers {
 
-using controls::twips;
+using controls::pixelsFromTwips;
 
 namespace {
 
@@ -33,7 +33,8 @@ constexpr int fieldWidth = 3150;
 constexpr int addressTop = 1245;
 
 QRect twipsRect(int left, int top, int width, int height) {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
+            pixelsFromTwips(height)};
 }
 
 QString phonePart(const QString& stored, qsizetype from, qsizetype length) {
@@ -53,7 +54,8 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Mes
     m_client->setObjectName(QStringLiteral("picClient"));
     m_client->setAccessibleName(QStringLiteral("Customer record"));
     controls::paintBackground(m_client, QColor(192, 192, 255));
-    m_client->setGeometry(twips(10), twips(10), twips(clientWidth), twips(clientHeight));
+    m_client->setGeometry(pixelsFromTwips(10), pixelsFromTwips(10), pixelsFromTwips(clientWidth),
+                          pixelsFromTwips(clientHeight));
     m_find->setObjectName(QStringLiteral("FindCustomer1"));
     m_find->hide();
     connect(m_find, &CustomerSearchPanel::cancelled, this, &CustomerRecordPanel::closeSearch);
@@ -64,7 +66,7 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Mes
     buildPhones();
     buildButtons();
     new KeyboardEntry(m_firstName, m_lastName, m_phones, this); // owned by the panel
-    resize(twips(clientWidth + 20), twips(clientHeight + 20));
+    resize(pixelsFromTwips(clientWidth + 20), pixelsFromTwips(clientHeight + 20));
     m_fullHeight = height();
     connect(qApp, &QApplication::focusChanged, this, &CustomerRecordPanel::onFocusChanged);
 
@@ -93,7 +95,8 @@ void CustomerRecordPanel::addCaption(const QString& text, QPoint at, QLineEdit* 
     auto* caption = new QLabel(text, m_client);
     caption->setFont(controls::boldFont());
     caption->adjustSize();
-    caption->move(twips(at.x()), twips(at.y()) + (twips(boxHeight) - caption->height()) / 2);
+    caption->move(pixelsFromTwips(at.x()),
+                  pixelsFromTwips(at.y()) + (pixelsFromTwips(boxHeight) - caption->height()) / 2);
     if (buddy) {
         caption->setBuddy(buddy);
     }
@@ -107,11 +110,12 @@ void CustomerRecordPanel::buildFields() {
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     title->setPalette(blue);
     title->adjustSize();
-    title->move(twips(captionLeft), twips(90));
+    title->move(pixelsFromTwips(captionLeft), pixelsFromTwips(90));
     for (const int top : {360, 400}) {
         auto* rule = new QFrame(m_client);
         rule->setFrameShape(QFrame::HLine);
-        rule->setGeometry(twips(captionLeft), twips(top), twips(4350), 2);
+        rule->setGeometry(pixelsFromTwips(captionLeft), pixelsFromTwips(top), pixelsFromTwips(4350),
+                          2);
     }
 
     const auto row = [](int top, int width = fieldWidth) {
@@ -425,8 +429,8 @@ void CustomerRecordPanel::placeSearchPanel() {
     if (m_find->isHidden()) {
         return;
     }
-    m_find->setGeometry(m_client->x() + twips(50), twips(50), m_client->width(),
-                        std::max(height() - twips(50), m_client->height()));
+    m_find->setGeometry(m_client->x() + pixelsFromTwips(50), pixelsFromTwips(50), m_client->width(),
+                        std::max(height() - pixelsFromTwips(50), m_client->height()));
 }
 
 void CustomerRecordPanel::closeSearch() {
@@ -455,7 +459,7 @@ void CustomerRecordPanel::onSelectCustomer(qint64 id) {
 
 void CustomerRecordPanel::hideAddress() {
     m_fullHeight = height();
-    resize(width(), twips(10 + addressTop));
+    resize(width(), pixelsFromTwips(10 + addressTop));
 }
 
 void CustomerRecordPanel::showAddress() {

@@ -14,7 +14,7 @@
 
 namespace customers {
 
-using controls::twips;
+using controls::pixelsFromTwips;
 
 namespace {
 
@@ -96,7 +96,7 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
     buildFilterBoxes();
     buildGrid();
     layOutFilterBoxes(100);
-    m_grid->move(twips(boxLeft), twips(boxTop + boxHeight + 20));
+    m_grid->move(pixelsFromTwips(boxLeft), pixelsFromTwips(boxTop + boxHeight + 20));
     setTabOrder(m_boxes[0], m_boxes[1]);
     setTabOrder(m_boxes[1], m_boxes[2]);
     setTabOrder(m_boxes[2], m_grid);
@@ -109,7 +109,7 @@ void CustomerSearchPanel::buildFilterBoxes() {
         auto* box = new QLineEdit(m_inner);
         box->setObjectName(QString::fromLatin1(names[i]));
         box->setAccessibleName(QString::fromLatin1(spoken[i]));
-        box->resize(twips(boxWidth), twips(boxHeight));
+        box->resize(pixelsFromTwips(boxWidth), pixelsFromTwips(boxHeight));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, &CustomerSearchPanel::applyFilter);
         m_boxes[i] = box;
@@ -153,14 +153,14 @@ void CustomerSearchPanel::buildGrid() {
 }
 
 void CustomerSearchPanel::layOutFilterBoxes(int labelGapTwips) {
-    int left = twips(boxLeft);
+    int left = pixelsFromTwips(boxLeft);
     for (QLineEdit* box : m_boxes) {
-        box->move(left, twips(boxTop));
+        box->move(left, pixelsFromTwips(boxTop));
         left += box->width();
     }
     m_hint->adjustSize();
-    m_hint->move(left + twips(labelGapTwips),
-                 twips(boxTop) + (m_boxes[0]->height() - m_hint->height()) / 2);
+    m_hint->move(left + pixelsFromTwips(labelGapTwips),
+                 pixelsFromTwips(boxTop) + (m_boxes[0]->height() - m_hint->height()) / 2);
 }
 
 void CustomerSearchPanel::onColumnWidthChanging(int column, int width) {
@@ -172,16 +172,17 @@ void CustomerSearchPanel::onColumnWidthChanging(int column, int width) {
 }
 
 void CustomerSearchPanel::resizeEvent(QResizeEvent*) {
-    const int innerWidth = std::max(width() - twips(300), 0);
-    const int innerHeight = std::max(height() - twips(300), 0);
+    const int innerWidth = std::max(width() - pixelsFromTwips(300), 0);
+    const int innerHeight = std::max(height() - pixelsFromTwips(300), 0);
     m_inner->setGeometry(0, 0, innerWidth, innerHeight);
-    m_grid->resize(std::max(innerWidth - twips(200), 0), std::max(innerHeight - twips(800), 0));
-    m_shadow->setGeometry(twips(100), twips(100), innerWidth, innerHeight);
+    m_grid->resize(std::max(innerWidth - pixelsFromTwips(200), 0),
+                   std::max(innerHeight - pixelsFromTwips(800), 0));
+    m_shadow->setGeometry(pixelsFromTwips(100), pixelsFromTwips(100), innerWidth, innerHeight);
 }
 
 void CustomerSearchPanel::showBanner(bool shown) {
     if (!shown) {
-        m_banner->move(twips(-1000), twips(-1000));
+        m_banner->move(pixelsFromTwips(-1000), pixelsFromTwips(-1000));
         return;
     }
     m_banner->move(m_grid->x() + (m_grid->width() - m_banner->width()) / 2,

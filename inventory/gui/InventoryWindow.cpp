@@ -101,8 +101,8 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     m_splitter->setSplitterWidth(50);
     m_splitter->setSplitterColor(QColor(0, 0, 255));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(controls::twips(50), controls::twips(50), controls::twips(50),
-                               controls::twips(50));
+    layout->setContentsMargins(controls::pixelsFromTwips(50), controls::pixelsFromTwips(50),
+                               controls::pixelsFromTwips(50), controls::pixelsFromTwips(50));
     layout->addWidget(m_splitter);
     m_detailPane->hide();
 

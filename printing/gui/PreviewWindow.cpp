@@ -25,7 +25,7 @@
 
 namespace printing {
 
-using controls::twips;
+using controls::pixelsFromTwips;
 
 namespace {
 
@@ -38,7 +38,7 @@ QWidget* panel(QWidget* parent, const char* name, int widthTwips, int heightTwip
     made->setFrameShape(QFrame::Panel);
     made->setFrameShadow(QFrame::Raised);
     made->setAutoFillBackground(true);
-    made->resize(twips(widthTwips), twips(heightTwips));
+    made->resize(pixelsFromTwips(widthTwips), pixelsFromTwips(heightTwips));
     made->hide();
     return made;
 }
@@ -46,8 +46,9 @@ QWidget* panel(QWidget* parent, const char* name, int widthTwips, int heightTwip
 template <typename Widget> Widget* named(Widget* widget, const char* name, QRect twipsArea = {}) {
     widget->setObjectName(QString::fromLatin1(name));
     if (!twipsArea.isNull()) {
-        widget->setGeometry(twips(twipsArea.x()), twips(twipsArea.y()), twips(twipsArea.width()),
-                            twips(twipsArea.height()));
+        widget->setGeometry(pixelsFromTwips(twipsArea.x()), pixelsFromTwips(twipsArea.y()),
+                            pixelsFromTwips(twipsArea.width()),
+                            pixelsFromTwips(twipsArea.height()));
     }
     return widget;
 }
@@ -158,7 +159,7 @@ void PreviewWindow::buildToolStrip() {
     m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "VScroll1");
     m_vertical->setAccessibleName(QStringLiteral("Scroll page up and down"));
     connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) {
-        m_page->move(m_page->x(), twips(-value));
+        m_page->move(m_page->x(), pixelsFromTwips(-value));
         m_page->setFocus();
     });
     m_bottomStrip = named(new QWidget(this), "picHScroll");
@@ -166,7 +167,7 @@ void PreviewWindow::buildToolStrip() {
     m_horizontal = named(new QScrollBar(Qt::Horizontal, m_bottomStrip), "HScroll1");
     m_horizontal->setAccessibleName(QStringLiteral("Scroll page left and right"));
     connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int value) {
-        m_page->move(twips(-value), m_page->y());
+        m_page->move(pixelsFromTwips(-value), m_page->y());
         m_page->setFocus();
     });
 }
@@ -197,7 +198,8 @@ void PreviewWindow::buildPrintOptions() {
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    title->setGeometry(twips(120), twips(60), twips(2900), twips(300));
+    title->setGeometry(pixelsFromTwips(120), pixelsFromTwips(60), pixelsFromTwips(2900),
+                       pixelsFromTwips(300));
     const struct {
         int option;
         const char* caption;
@@ -210,8 +212,8 @@ void PreviewWindow::buildPrintOptions() {
     for (const auto& row : rows) {
         auto* button = new QRadioButton(QString::fromLatin1(row.caption), m_options);
         button->setObjectName(QStringLiteral("optPrint_%1").arg(row.option));
-        button->setGeometry(twips(120), twips(top), twips(row.option == 2 ? 1400 : 2900),
-                            twips(330));
+        button->setGeometry(pixelsFromTwips(120), pixelsFromTwips(top),
+                            pixelsFromTwips(row.option == 2 ? 1400 : 2900), pixelsFromTwips(330));
         connect(button, &QRadioButton::clicked, this, [this, row] { selectOption(row.option); });
         m_optionButtons[static_cast<size_t>(row.option)] = button;
         top += 360;
@@ -226,7 +228,8 @@ void PreviewWindow::buildPrintOptions() {
     };
     m_from = pageBox("txtFrom", 1560, QStringLiteral("First page"));
     auto* to = new QLabel(QStringLiteral("To"), m_options);
-    to->setGeometry(twips(2150), twips(1500), twips(300), twips(330));
+    to->setGeometry(pixelsFromTwips(2150), pixelsFromTwips(1500), pixelsFromTwips(300),
+                    pixelsFromTwips(330));
     m_to = pageBox("txtTo", 2460, QStringLiteral("Last page"));
     connect(m_from, &QLineEdit::textEdited, this, [this] {
         if (numberIn(m_from) < 1) {
@@ -254,7 +257,8 @@ void PreviewWindow::buildPrintOptions() {
 void PreviewWindow::buildFolderPanel() {
     m_folderPanel = panel(this, "picGetFolder", 6405, 4440);
     auto* caption = new QLabel(QStringLiteral(" Select a Directory: "), m_folderPanel);
-    caption->setGeometry(twips(90), twips(60), twips(3000), twips(300));
+    caption->setGeometry(pixelsFromTwips(90), pixelsFromTwips(60), pixelsFromTwips(3000),
+                         pixelsFromTwips(300));
     m_drives = named(new QComboBox(m_folderPanel), "Drive1", {90, 420, 4500, 360});
     m_drives->setAccessibleName(QStringLiteral("Volume"));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -310,13 +314,16 @@ void PreviewWindow::resizeEvent(QResizeEvent*) {
 }
 
 void PreviewWindow::layOut() {
-    const int strip = twips(stripWidth);
+    const int strip = pixelsFromTwips(stripWidth);
     m_strip->setGeometry(width() - strip, 0, strip, height());
-    const int scrollTop = m_goTo->y() + m_goTo->height() + twips(100);
-    m_vertical->setGeometry((strip - twips(270)) / 2, scrollTop, twips(270),
-                            std::max(height() - m_goTo->y() - m_goTo->height() - twips(500), 0));
-    m_bottomStrip->setGeometry(0, height() - twips(270), width() - strip, twips(270));
-    m_horizontal->setGeometry(0, 0, std::max(width() - strip - twips(500), 0), twips(270));
+    const int scrollTop = m_goTo->y() + m_goTo->height() + pixelsFromTwips(100);
+    m_vertical->setGeometry(
+        (strip - pixelsFromTwips(270)) / 2, scrollTop, pixelsFromTwips(270),
+        std::max(height() - m_goTo->y() - m_goTo->height() - pixelsFromTwips(500), 0));
+    m_bottomStrip->setGeometry(0, height() - pixelsFromTwips(270), width() - strip,
+                               pixelsFromTwips(270));
+    m_horizontal->setGeometry(0, 0, std::max(width() - strip - pixelsFromTwips(500), 0),
+                              pixelsFromTwips(270));
     m_strip->raise();
     m_bottomStrip->raise();
 }
@@ -334,7 +341,7 @@ void PreviewWindow::showPage(int index) {
 void PreviewWindow::updatePageIndicator() {
     m_indicator->setText(
         QStringLiteral("%1\n-- of --\n%2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
-    const int room = width() - twips(stripWidth);
+    const int room = width() - pixelsFromTwips(stripWidth);
     m_bottomStrip->setVisible(room < m_page->width());
     m_vertical->setVisible(m_page->height() >= height());
     if (m_fit->isVisible()) {
@@ -345,7 +352,7 @@ void PreviewWindow::updatePageIndicator() {
 void PreviewWindow::activate() {
     QApplication::restoreOverrideCursor();
     updatePageIndicator();
-    const int room = width() - twips(stripWidth);
+    const int room = width() - pixelsFromTwips(stripWidth);
     if (room > m_page->width()) {
         m_page->move((room - m_page->width()) / 2, 0);
     }
@@ -405,14 +412,15 @@ void PreviewWindow::showFitView(bool on) {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    const int strip = twips(stripWidth);
+    const int strip = pixelsFromTwips(stripWidth);
     if (m_bottomStrip->isHidden()) {
-        const int fitHeight = height() - twips(100);
+        const int fitHeight = height() - pixelsFromTwips(100);
         const int fitWidth = static_cast<int>(fitHeight * fitRatio);
         m_fit->setGeometry((width() - strip - fitWidth) / 2, 0, fitWidth, fitHeight);
     } else {
-        const int fitWidth = width() - strip - twips(100);
-        m_fit->setGeometry(twips(50), twips(50), fitWidth, static_cast<int>(fitWidth * fitRatio));
+        const int fitWidth = width() - strip - pixelsFromTwips(100);
+        m_fit->setGeometry(pixelsFromTwips(50), pixelsFromTwips(50), fitWidth,
+                           static_cast<int>(fitWidth * fitRatio));
     }
     m_page->hide();
     m_fit->show();
@@ -445,8 +453,9 @@ void PreviewWindow::drawFitView() {
 }
 
 void PreviewWindow::openGoTo() {
-    m_goToPanel->move(width() - (m_goToPanel->width() + twips(stripWidth) + twips(50)),
-                      m_goTo->y());
+    m_goToPanel->move(
+        width() - (m_goToPanel->width() + pixelsFromTwips(stripWidth) + pixelsFromTwips(50)),
+        m_goTo->y());
     m_goToPanel->show();
     m_goToPanel->raise();
     m_goToBox->setText(QString::number(m_shownPage + 1));
@@ -466,7 +475,8 @@ void PreviewWindow::confirmGoTo() {
 void PreviewWindow::openPrintOptions() {
     m_to->setText(QString::number(m_pageNumber + 1));
     selectOption(3);
-    const int left = width() - (m_options->width() + twips(stripWidth) + twips(50));
+    const int left =
+        width() - (m_options->width() + pixelsFromTwips(stripWidth) + pixelsFromTwips(50));
     m_options->move(left, m_print->y());
     m_folderPanel->move(left, m_print->y());
     m_options->show();
@@ -671,12 +681,14 @@ void PreviewWindow::dragPage(QMouseEvent* event) {
     int top = m_page->y() + (pointer.y() - m_dragStart.y());
     int left = m_page->x() + (pointer.x() - m_dragStart.x());
     if (m_vertical->isVisible()) {
-        top = -std::clamp(-top, twips(m_vertical->minimum()), twips(m_vertical->maximum()));
+        top = -std::clamp(-top, pixelsFromTwips(m_vertical->minimum()),
+                          pixelsFromTwips(m_vertical->maximum()));
     } else {
         top = m_page->y();
     }
     if (m_bottomStrip->isVisible()) {
-        left = -std::clamp(-left, twips(m_horizontal->minimum()), twips(m_horizontal->maximum()));
+        left = -std::clamp(-left, pixelsFromTwips(m_horizontal->minimum()),
+                           pixelsFromTwips(m_horizontal->maximum()));
     } else {
         left = m_page->x();
     }

@@ -11,7 +11,7 @@
 
 namespace sales {
 
-using controls::twips;
+using controls::pixelsFromTwips;
 
 namespace {
 
@@ -38,26 +38,29 @@ LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* pare
     setPalette(colours);
 
     auto* caption = whiteLabel(QStringLiteral("Description:"), this);
-    caption->move(twips(150), twips(190));
+    caption->move(pixelsFromTwips(150), pixelsFromTwips(190));
     caption->setBuddy(m_search);
     m_search->setObjectName(QString::fromLatin1(names.searchBox));
     m_search->setFont(controls::boldFont(12));
-    m_search->setGeometry(twips(1650), twips(120), twips(5000), twips(450));
+    m_search->setGeometry(pixelsFromTwips(1650), pixelsFromTwips(120), pixelsFromTwips(5000),
+                          pixelsFromTwips(450));
     m_search->installEventFilter(this);
     connect(m_search, &QLineEdit::returnPressed, this,
             [this] { Q_EMIT searchRequested(m_search->text()); });
 
     auto* search = new QPushButton(QStringLiteral("Search"), this);
     search->setObjectName(QString::fromLatin1(names.searchButton));
-    search->setGeometry(twips(6800), twips(120), twips(1300), twips(450));
+    search->setGeometry(pixelsFromTwips(6800), pixelsFromTwips(120), pixelsFromTwips(1300),
+                        pixelsFromTwips(450));
     connect(search, &QPushButton::clicked, this,
             [this] { Q_EMIT searchRequested(m_search->text()); });
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QString::fromLatin1(names.cancelButton));
-    cancel->setGeometry(twips(8250), twips(120), twips(1300), twips(450));
+    cancel->setGeometry(pixelsFromTwips(8250), pixelsFromTwips(120), pixelsFromTwips(1300),
+                        pixelsFromTwips(450));
     connect(cancel, &QPushButton::clicked, this, &LookupPanel::close);
 
-    whiteLabel(names.foundCaption, this)->move(twips(150), twips(720));
+    whiteLabel(names.foundCaption, this)->move(pixelsFromTwips(150), pixelsFromTwips(720));
     m_grid->setObjectName(QString::fromLatin1(names.grid));
     m_grid->setAccessibleName(names.gridSpokenName);
     m_grid->setFocusRectVisible(false);
@@ -81,8 +84,9 @@ void LookupPanel::close() {
 }
 
 void LookupPanel::resizeEvent(QResizeEvent*) {
-    m_grid->setGeometry(twips(150), twips(1050), std::max(width() - twips(300), 0),
-                        std::max(height() - twips(1200), 0));
+    m_grid->setGeometry(pixelsFromTwips(150), pixelsFromTwips(1050),
+                        std::max(width() - pixelsFromTwips(300), 0),
+                        std::max(height() - pixelsFromTwips(1200), 0));
 }
 
 bool LookupPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -11,7 +11,7 @@
 
 namespace sales {
 
-using controls::twips;
+using controls::pixelsFromTwips;
 
 PaymentPanel::PaymentPanel(QWidget* parent)
     : QWidget(parent)
@@ -33,7 +33,7 @@ PaymentPanel::PaymentPanel(QWidget* parent)
                          QStringLiteral("Mastercard"), QStringLiteral("Discover"),
                          QStringLiteral("American Express"), QStringLiteral("Coupon")});
     m_payType->setCurrentIndex(0);
-    m_payType->setMinimumWidth(twips(3000));
+    m_payType->setMinimumWidth(pixelsFromTwips(3000));
 
     auto* amountCaption = new QLabel(QStringLiteral("Amount:"), this);
     amountCaption->setFont(bold);
@@ -41,20 +41,21 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     m_amount->setObjectName(QStringLiteral("txtAmount"));
     m_amount->setText(QStringLiteral("00.00"));
     m_amount->setAlignment(Qt::AlignRight);
-    m_amount->setMinimumWidth(twips(1800));
+    m_amount->setMinimumWidth(pixelsFromTwips(1800));
     m_amount->installEventFilter(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdPaymentOK"));
-    ok->setMinimumWidth(twips(1300));
+    ok->setMinimumWidth(pixelsFromTwips(1300));
     connect(ok, &QPushButton::clicked, this, &PaymentPanel::accepted);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdPaymentCancel"));
-    cancel->setMinimumWidth(twips(1300));
+    cancel->setMinimumWidth(pixelsFromTwips(1300));
     connect(cancel, &QPushButton::clicked, this, &PaymentPanel::cancelled);
 
     auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(twips(200), twips(200), twips(200), twips(200));
+    layout->setContentsMargins(pixelsFromTwips(200), pixelsFromTwips(200), pixelsFromTwips(200),
+                               pixelsFromTwips(200));
     layout->addWidget(typeCaption, 0, 0);
     layout->addWidget(m_payType, 0, 1, 1, 2);
     layout->addWidget(amountCaption, 1, 0);

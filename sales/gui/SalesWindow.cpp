@@ -26,8 +26,8 @@
 
 namespace sales {
 
-using controls::toTwips;
-using controls::twips;
+using controls::pixelsFromTwips;
+using controls::twipsFromPixels;
 
 namespace {
 
@@ -108,7 +108,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
             m_splitter->setSplitPercent(maximumSplit);
         }
     });
-    resize(twips(19215), twips(11370));
+    resize(pixelsFromTwips(19215), pixelsFromTwips(11370));
 }
 
 void SalesWindow::buildCustomerPane() {
@@ -168,7 +168,7 @@ void SalesWindow::buildTicketPane() {
     m_ticketPane->installEventFilter(this);
     m_ticket->installEventFilter(this);
     m_ticket->printButtonPlace()->installEventFilter(this);
-    m_ticket->setHeaderIndent(twips(480));
+    m_ticket->setHeaderIndent(pixelsFromTwips(480));
     m_ticket->hide();
     connect(m_ticket, &TicketView::ticketLoaded, this, [this](qint64 id) {
         m_print->setVisible(id != 0);
@@ -192,7 +192,8 @@ void SalesWindow::buildTicketPane() {
     m_up->setObjectName(QStringLiteral("cmdUp"));
     m_up->setAccessibleName(QStringLiteral("Collapse the customer area"));
     m_up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
-    m_up->setGeometry(twips(60), twips(60), twips(360), twips(330));
+    m_up->setGeometry(pixelsFromTwips(60), pixelsFromTwips(60), pixelsFromTwips(360),
+                      pixelsFromTwips(330));
     connect(m_up, &QToolButton::clicked, this, [this] {
         if (currentSalesId() != 0) {
             m_splitter->setSplitPercent(collapsedSplit);
@@ -202,7 +203,8 @@ void SalesWindow::buildTicketPane() {
     m_down->setObjectName(QStringLiteral("cmdDown"));
     m_down->setAccessibleName(QStringLiteral("Restore the customer area"));
     m_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    m_down->setGeometry(twips(60), twips(420), twips(360), twips(330));
+    m_down->setGeometry(pixelsFromTwips(60), pixelsFromTwips(420), pixelsFromTwips(360),
+                        pixelsFromTwips(330));
     connect(m_down, &QToolButton::clicked, this,
             [this] { m_splitter->setSplitPercent(defaultSplit); });
 
@@ -331,9 +333,10 @@ void SalesWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void SalesWindow::layOutWindow() {
-    const int height = m_body->height() - twips(600);
-    const int width = m_body->width() - twips(200);
-    m_splitter->setGeometry(twips(50), twips(50), width > 0 ? width : m_splitter->width(),
+    const int height = m_body->height() - pixelsFromTwips(600);
+    const int width = m_body->width() - pixelsFromTwips(200);
+    m_splitter->setGeometry(pixelsFromTwips(50), pixelsFromTwips(50),
+                            width > 0 ? width : m_splitter->width(),
                             height > 0 ? height : m_splitter->height());
 }
 
@@ -351,13 +354,13 @@ void SalesWindow::layOutTicketList() {
     // The caption wraps on a narrow screen rather than push the buttons out of sight.
     m_listCaption->setWordWrap(true);
     auto* top = new QHBoxLayout;
-    top->setSpacing(twips(200));
+    top->setSpacing(pixelsFromTwips(200));
     top->addWidget(m_listCaption, 1);
     top->addWidget(m_newTicket);
     top->addWidget(m_autoHide);
     auto* layout = new QVBoxLayout(m_listArea);
-    layout->setContentsMargins(twips(60), twips(30), twips(50), 0);
-    layout->setSpacing(twips(60));
+    layout->setContentsMargins(pixelsFromTwips(60), pixelsFromTwips(30), pixelsFromTwips(50), 0);
+    layout->setSpacing(pixelsFromTwips(60));
     layout->addLayout(top);
     layout->addWidget(m_tickets, 1);
 }
@@ -376,10 +379,11 @@ void SalesWindow::layOutTicketPane() {
 }
 
 void SalesWindow::applyScrollRule() {
-    const ScrollPlacement placement = scrollPlacement(
-        toTwips(m_ticket->height()), toTwips(m_ticketPane->height()), m_scroll->value());
+    const ScrollPlacement placement =
+        scrollPlacement(twipsFromPixels(m_ticket->height()),
+                        twipsFromPixels(m_ticketPane->height()), m_scroll->value());
     m_scroll->setVisible(placement.barVisible && currentSalesId() != 0);
-    m_ticket->move(m_ticket->x(), twips(placement.panelTop));
+    m_ticket->move(m_ticket->x(), pixelsFromTwips(placement.panelTop));
     placePrintButton();
 }
 

@@ -18,7 +18,7 @@
 namespace sales {
 
 using controls::CellFlag;
-using controls::twips;
+using controls::pixelsFromTwips;
 using data::fieldText;
 
 namespace {
@@ -38,7 +38,8 @@ controls::RemoveCellRule lineRule(int column, int describingColumn, const char* 
 }
 
 QRect twipsRect(int left, int top, int width, int height) {
-    return {twips(left), twips(top), twips(width), twips(height)};
+    return {pixelsFromTwips(left), pixelsFromTwips(top), pixelsFromTwips(width),
+            pixelsFromTwips(height)};
 }
 
 } // namespace
@@ -62,8 +63,9 @@ void TicketView::buildEditing() {
     m_paymentPanel = new PaymentPanel(this);
     connect(m_paymentButton, &QPushButton::clicked, this, [this] {
         const QRect grid = m_payments->geometry();
-        m_paymentPanel->open(overlayArea(
-            QRect(grid.topLeft() + QPoint(twips(100), twips(100)), m_paymentPanel->sizeHint())));
+        m_paymentPanel->open(
+            overlayArea(QRect(grid.topLeft() + QPoint(pixelsFromTwips(100), pixelsFromTwips(100)),
+                              m_paymentPanel->sizeHint())));
     });
     connect(m_paymentPanel, &PaymentPanel::accepted, this, &TicketView::takePayment);
     connect(m_paymentPanel, &PaymentPanel::cancelled, this, [this] {

@@ -19,7 +19,7 @@
 namespace sales {
 
 using controls::CellFlag;
-using controls::twips;
+using controls::pixelsFromTwips;
 using data::fieldText;
 using data::formatNumber;
 using data::Money;
@@ -38,7 +38,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* made = new QPushButton(caption, parent);
     made->setObjectName(QString::fromLatin1(name));
     made->setFont(controls::boldFont(9.75));
-    made->setMinimumWidth(twips(1500));
+    made->setMinimumWidth(pixelsFromTwips(1500));
     return made;
 }
 
@@ -154,7 +154,7 @@ void TicketView::buildHeader() {
         box->setObjectName(QString::fromLatin1(boxes[i].name));
         box->setAccessibleName(word);
         box->setMaxLength(boxes[i].maxLength);
-        box->setMinimumWidth(twips(boxes[i].width));
+        box->setMinimumWidth(pixelsFromTwips(boxes[i].width));
         auto* caption = captionLabel(this, word + u':');
         caption->setBuddy(box);
         vehicle->addWidget(caption, 0, static_cast<int>(i));
@@ -172,8 +172,8 @@ void TicketView::buildHeader() {
     m_status->setFrameShape(QFrame::Panel);
     m_status->setFrameShadow(QFrame::Sunken);
     m_status->setAlignment(Qt::AlignCenter);
-    m_status->setMinimumWidth(twips(1600));
-    m_status->setMinimumHeight(twips(390));
+    m_status->setMinimumWidth(pixelsFromTwips(1600));
+    m_status->setMinimumHeight(pixelsFromTwips(390));
     statusCaption->setBuddy(m_status);
 
     auto* header = new QHBoxLayout;
@@ -205,7 +205,7 @@ void TicketView::buildGrids() {
     m_scan->setAccessibleName(QStringLiteral("UPC scan"));
     m_scan->setFrame(false);
     m_scan->setFont(controls::boldFont(12));
-    m_scan->setMinimumWidth(twips(3900));
+    m_scan->setMinimumWidth(pixelsFromTwips(3900));
     scanCaption->setBuddy(m_scan);
     auto* strip = new QHBoxLayout(m_upcStrip);
     strip->setContentsMargins(spacing, spacing / 2, spacing, spacing / 2);
@@ -277,7 +277,7 @@ void TicketView::buildTotals() {
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFont(controls::boldFont(9.75));
-        box->setMinimumWidth(twips(2100));
+        box->setMinimumWidth(pixelsFromTwips(2100));
         auto* caption = captionLabel(this, QString::fromLatin1(totals[i].caption));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(box);
@@ -297,7 +297,7 @@ void TicketView::buildFooter() {
     noteCaption->setBuddy(m_note);
     noteCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_finalize = button(this, "cmdCloseTicket", QStringLiteral("Finalize Ticket"));
-    m_finalize->setMinimumSize(twips(2100), twips(480));
+    m_finalize->setMinimumSize(pixelsFromTwips(2100), pixelsFromTwips(480));
     m_printPlace = new QWidget(this);
     m_printPlace->setObjectName(QStringLiteral("printPlace"));
     m_printPlace->setFocusPolicy(Qt::NoFocus);

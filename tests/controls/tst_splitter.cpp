@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using controls::pixelsFromTwips;
 using controls::Splitter;
-using controls::twips;
 
 namespace {
 
@@ -17,8 +17,8 @@ struct Fixture {
     QWidget* bottom = new QWidget;
 
     Fixture(bool horizontalBar, int widthTwips, int heightTwips) {
-        host.resize(twips(widthTwips) + 20, twips(heightTwips) + 20);
-        splitter->setGeometry(0, 0, twips(widthTwips), twips(heightTwips));
+        host.resize(pixelsFromTwips(widthTwips) + 20, pixelsFromTwips(heightTwips) + 20);
+        splitter->setGeometry(0, 0, pixelsFromTwips(widthTwips), pixelsFromTwips(heightTwips));
         splitter->setOrientation(horizontalBar);
         splitter->setChild1(top);
         splitter->setChild2(bottom);
@@ -87,14 +87,15 @@ void SplitterTest::placesThePanes() {
     f.splitter->setSplitterWidth(100);
     f.splitter->setSplitPercent(32);
     QCOMPARE(resized.count(), 1);
-    QCOMPARE(f.top->geometry(), QRect(0, 0, 600, twips(1888)));
-    QCOMPARE(f.splitter->bar()->geometry(), QRect(0, twips(1888), 600, twips(100)));
-    QCOMPARE(f.bottom->geometry(), QRect(0, twips(1988), 600, twips(4012)));
+    QCOMPARE(f.top->geometry(), QRect(0, 0, 600, pixelsFromTwips(1888)));
+    QCOMPARE(f.splitter->bar()->geometry(),
+             QRect(0, pixelsFromTwips(1888), 600, pixelsFromTwips(100)));
+    QCOMPARE(f.bottom->geometry(), QRect(0, pixelsFromTwips(1988), 600, pixelsFromTwips(4012)));
     QCOMPARE(f.top->parentWidget(), f.splitter);
 
     f.host.show();
-    f.splitter->resize(twips(9000), twips(12000));
-    QCOMPARE(f.top->height(), twips(0.32 * (12000 - 100)));
+    f.splitter->resize(pixelsFromTwips(9000), pixelsFromTwips(12000));
+    QCOMPARE(f.top->height(), pixelsFromTwips(0.32 * (12000 - 100)));
     QVERIFY(resized.count() >= 2);
 }
 
@@ -122,16 +123,16 @@ void SplitterTest::dragsTheBarAndLaysOutOnRelease() {
     QMouseEvent move(QEvent::MouseMove, QPointF(10, 60), bar->mapToGlobal(QPointF(10, 60)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &move);
-    const int expectedTop = twips(controls::toTwips(barTop) + 60 * 15 - 100);
+    const int expectedTop = pixelsFromTwips(controls::twipsFromPixels(barTop) + 60 * 15 - 100);
     QCOMPARE(bar->y(), expectedTop);
     QCOMPARE(f.top->height(), topHeight);
-    const double fraction = (controls::toTwips(barTop) + 60 * 15 - 100) / 6000.0;
+    const double fraction = (controls::twipsFromPixels(barTop) + 60 * 15 - 100) / 6000.0;
     QCOMPARE(f.splitter->splitFraction(), static_cast<float>(fraction));
     QCOMPARE(f.splitter->splitPercent(), qRound(fraction * 100));
 
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10, 60));
-    QCOMPARE(f.top->height(), twips(fraction * (6000 - 100)));
-    QCOMPARE(bar->y(), twips(fraction * (6000 - 100)));
+    QCOMPARE(f.top->height(), pixelsFromTwips(fraction * (6000 - 100)));
+    QCOMPARE(bar->y(), pixelsFromTwips(fraction * (6000 - 100)));
 }
 
 void SplitterTest::holdsTheFractionInsideTheControl() {
@@ -146,7 +147,7 @@ void SplitterTest::holdsTheFractionInsideTheControl() {
     QVERIFY(bar->y() < 0); // the bar itself goes where it is dragged
     QCOMPARE(f.splitter->splitFraction(), 0.001F);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(10, -400));
-    QCOMPARE(bar->y(), twips(0.001 * 5900));
+    QCOMPARE(bar->y(), pixelsFromTwips(0.001 * 5900));
     QVERIFY(f.top->height() <= 1);
 
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(10, 2));
@@ -181,8 +182,8 @@ void SplitterTest::pressAndReleaseKeepTheSplit() {
     QCOMPARE(resized.count(), 1);
     QCOMPARE(f.splitter->splitPercent(), 50);
     QCOMPARE(f.top->geometry(), left);
-    QCOMPARE(f.top->width(), twips(4975));
-    QCOMPARE(f.bottom->x(), twips(5025));
+    QCOMPARE(f.top->width(), pixelsFromTwips(4975));
+    QCOMPARE(f.bottom->x(), pixelsFromTwips(5025));
 }
 
 void SplitterTest::widthWaitsForTheNextLayout() {
@@ -193,7 +194,7 @@ void SplitterTest::widthWaitsForTheNextLayout() {
     QCOMPARE(f.splitter->bar()->geometry(), bar);
     QCOMPARE(resized.count(), 0);
     f.splitter->setSplitPercent(50);
-    QCOMPARE(f.splitter->bar()->height(), twips(200));
+    QCOMPARE(f.splitter->bar()->height(), pixelsFromTwips(200));
 }
 
 void SplitterTest::laysOutWithoutPanes() {
@@ -202,7 +203,7 @@ void SplitterTest::laysOutWithoutPanes() {
     splitter.resize(400, 300);
     splitter.setSplitPercent(30);
     QVERIFY(resized.count() >= 1);
-    QCOMPARE(splitter.bar()->x(), twips(0.3 * (400 * 15 - 50)));
+    QCOMPARE(splitter.bar()->x(), pixelsFromTwips(0.3 * (400 * 15 - 50)));
 }
 
 void SplitterTest::toleratesPercentAboveHundred() {

@@ -168,7 +168,7 @@ void FindCustomerTest::laysTheBoxesOutAlongTheColumns() {
     auto* hint = m_panel->findChild<QLabel*>("Label1");
     QCOMPARE(last->width(), 100);
     QCOMPARE(first->x(), last->x() + 100);
-    QCOMPARE(hint->x(), phone->x() + phone->width() + controls::twips(100));
+    QCOMPARE(hint->x(), phone->x() + phone->width() + controls::pixelsFromTwips(100));
     const int phoneLeft = phone->x();
     grid()->horizontalHeader()->resizeSection(1, 150);
     QCOMPARE(first->width(), 150);

@@ -306,9 +306,9 @@ void SalesWindowTest::scrollsInTheWindow() {
     QVERIFY(pane->height() < needed);
     QVERIFY(bar->isVisible());
     bar->setValue(10);
-    const auto expected =
-        sales::scrollPlacement(controls::toTwips(needed), controls::toTwips(pane->height()), 10);
-    QCOMPARE(m_window->ticketView()->y(), controls::twips(expected.panelTop));
+    const auto expected = sales::scrollPlacement(controls::twipsFromPixels(needed),
+                                                 controls::twipsFromPixels(pane->height()), 10);
+    QCOMPARE(m_window->ticketView()->y(), controls::pixelsFromTwips(expected.panelTop));
     auto* print = m_window->findChild<QPushButton*>("cmdPrintBill");
     auto* finalize = m_window->ticketView()->finalizeButton();
     QVERIFY(print->y() > m_window->ticketView()->y() + finalize->y() + finalize->height());
