@@ -2,6 +2,7 @@
 
 #include "GridAccessible.h"
 #include "GridModel.h"
+#include "Icons.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -480,6 +481,13 @@ void Grid::onSectionResized(int section, int oldWidth, int newWidth) {
         m_settingWidth = true;
         horizontalHeader()->resizeSection(section, oldWidth);
         m_settingWidth = false;
+    }
+}
+
+void addColumns(Grid& grid, std::initializer_list<ColumnSpec> columns) {
+    for (const ColumnSpec& column : columns) {
+        grid.addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
+                       Qt::AlignLeft, column.removal ? removalImage : -1, column.width);
     }
 }
 

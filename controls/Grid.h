@@ -170,4 +170,16 @@ private:
     int m_editColumn = 0;
 };
 
+// One line of a grid's table of columns: its key, its header and its width in pixels. A removal
+// column shows the removal picture in its header.
+struct ColumnSpec {
+    const char* key;
+    const char* header;
+    int width;
+    bool removal = false;
+};
+
+// Adds the columns in order, their headers aligned left.
+void addColumns(Grid& grid, std::initializer_list<ColumnSpec> columns);
+
 } // namespace controls

@@ -123,12 +123,10 @@ void CustomerSearchPanel::buildGrid() {
     m_grid->setRowHeight(20);
     m_grid->setFocusRectVisible(false);
     m_grid->setHighlightColor(QColor(210, 210, 180));
-    m_grid->addColumn(QStringLiteral("LastName"), QStringLiteral("Last Name"), Qt::AlignLeft, -1,
-                      100);
-    m_grid->addColumn(QStringLiteral("FirstName"), QStringLiteral("First Name"), Qt::AlignLeft, -1,
-                      100);
-    m_grid->addColumn(QStringLiteral("Phone"), QStringLiteral("Phone"), Qt::AlignLeft, -1, 100);
-    m_grid->addColumn(QStringLiteral("Address"), QStringLiteral("Address"), Qt::AlignLeft, -1, 250);
+    controls::addColumns(*m_grid, {{"LastName", "Last Name", 100},
+                                   {"FirstName", "First Name", 100},
+                                   {"Phone", "Phone", 100},
+                                   {"Address", "Address", 250}});
     m_grid->installEventFilter(this);
     connect(m_grid, &controls::Grid::columnClick, this, &CustomerSearchPanel::sortByColumn);
     connect(m_grid, &controls::Grid::columnWidthChanging, this,

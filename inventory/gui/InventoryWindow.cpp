@@ -160,22 +160,13 @@ void InventoryWindow::buildListPane() {
     m_grid->setRowHeight(30);
     m_grid->setWholeRowSelect(true);
     m_grid->setImageList(controls::windowImages());
-    const struct {
-        const char* key;
-        const char* header;
-        int width;
-    } columns[] = {{"ID", "No.", 50},
-                   {"modelnumber", "Model No.", 100},
-                   {"Description", "Description", 170},
-                   {"QOH", "QOH", 50},
-                   {"Available", "Available", 60},
-                   {"Price", "Price", 70},
-                   {"Remove", "remove", 80}};
-    for (const auto& column : columns) {
-        const bool remove = QLatin1String(column.key) == QLatin1String("Remove");
-        m_grid->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                          Qt::AlignLeft, remove ? controls::removalImage : -1, column.width);
-    }
+    controls::addColumns(*m_grid, {{"ID", "No.", 50},
+                                   {"modelnumber", "Model No.", 100},
+                                   {"Description", "Description", 170},
+                                   {"QOH", "QOH", 50},
+                                   {"Available", "Available", 60},
+                                   {"Price", "Price", 70},
+                                   {"Remove", "remove", 80, true}});
     layout->addWidget(m_grid, 1, 0, 1, 2);
     connect(m_grid, &controls::Grid::dblClick, this, &InventoryWindow::chooseSelectedRow);
     m_grid->installEventFilter(this);

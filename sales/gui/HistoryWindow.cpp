@@ -108,17 +108,12 @@ void HistoryWindow::buildList() {
     m_list->setFocusRectVisible(false);
     m_list->setRowHeight(20);
     m_list->setHighlightColor(QColor(210, 210, 180));
-    const struct {
-        const char* key;
-        const char* header;
-        int width;
-    } columns[] = {
-        {"id", "No.", 60},           {"Date", "Date", 140},    {"Customer", "Customer", 180},
-        {"Vehicle", "Vehicle", 220}, {"Status", "Status", 60}, {"Total", "Total", 90}};
-    for (const auto& column : columns) {
-        m_list->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                          Qt::AlignLeft, -1, column.width);
-    }
+    controls::addColumns(*m_list, {{"id", "No.", 60},
+                                   {"Date", "Date", 140},
+                                   {"Customer", "Customer", 180},
+                                   {"Vehicle", "Vehicle", 220},
+                                   {"Status", "Status", 60},
+                                   {"Total", "Total", 90}});
     m_list->setStretchColumn(4);
     // Wide enough for long numbers, dates in the clerk's own format and large totals.
     const QFontMetrics metrics = m_list->fontMetrics();

@@ -141,17 +141,13 @@ void SalesWindow::buildTicketList() {
     m_tickets->setWholeRowSelect(true);
     m_tickets->setFocusRectVisible(false);
     m_tickets->setHighlightColor(QColor(210, 210, 180));
-    const struct {
-        const char* key;
-        const char* header;
-        int width;
-    } columns[] = {{"id", "No.", 40},       {"Date", "Date", 120},  {"Year", "Year", 40},
-                   {"Make", "Make", 80},    {"Model", "Model", 80}, {"Status", "Status", 50},
-                   {"action", "Remove", 80}};
-    for (const auto& column : columns) {
-        m_tickets->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                             Qt::AlignLeft, -1, column.width);
-    }
+    controls::addColumns(*m_tickets, {{"id", "No.", 40},
+                                      {"Date", "Date", 120},
+                                      {"Year", "Year", 40},
+                                      {"Make", "Make", 80},
+                                      {"Model", "Model", 80},
+                                      {"Status", "Status", 50},
+                                      {"action", "Remove", 80}});
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     layOutTicketList();
     controls::attachRemoveCell(

@@ -98,21 +98,13 @@ void TicketView::buildLookups() {
     controls::Grid* products = m_productLookup->grid();
     products->setRowHeight(30);
     products->setWholeRowSelect(true);
-    const struct {
-        const char* key;
-        const char* header;
-        int width;
-    } productColumns[] = {{"partnumber", "Part Number", 100},
-                          {"BarCode", "UPC", 100},
-                          {"modelnumber", "Model Number", 100},
-                          {"Description", "Description", 300},
-                          {"Price", "Price", 80},
-                          {"QOH", "QOH", 45},
-                          {"Available", "Available", 45}};
-    for (const auto& column : productColumns) {
-        products->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                            Qt::AlignLeft, -1, column.width);
-    }
+    controls::addColumns(*products, {{"partnumber", "Part Number", 100},
+                                     {"BarCode", "UPC", 100},
+                                     {"modelnumber", "Model Number", 100},
+                                     {"Description", "Description", 300},
+                                     {"Price", "Price", 80},
+                                     {"QOH", "QOH", 45},
+                                     {"Available", "Available", 45}});
     connect(m_equipmentButton, &QPushButton::clicked, this,
             [this] { m_productLookup->open(overlayArea(twipsRect(740, 1500, 12370, 7755))); });
     connect(m_productLookup, &LookupPanel::searchRequested, this, &TicketView::searchProducts);
@@ -127,11 +119,10 @@ void TicketView::buildLookups() {
     controls::Grid* labour = m_laborLookup->grid();
     labour->setRowHeight(20);
     labour->setWholeRowSelect(false);
-    labour->addColumn(QStringLiteral("cat"), QStringLiteral("Category"), Qt::AlignLeft, -1, 100);
-    labour->addColumn(QStringLiteral("Desc"), QStringLiteral("Description"), Qt::AlignLeft, -1,
-                      300);
-    labour->addColumn(QStringLiteral("OURS"), QStringLiteral("OURS"), Qt::AlignLeft, -1, 100);
-    labour->addColumn(QStringLiteral("COG"), QStringLiteral("COG"), Qt::AlignLeft, -1, 100);
+    controls::addColumns(*labour, {{"cat", "Category", 100},
+                                   {"Desc", "Description", 300},
+                                   {"OURS", "OURS", 100},
+                                   {"COG", "COG", 100}});
     connect(m_installButton, &QPushButton::clicked, this,
             [this] { m_laborLookup->open(overlayArea(twipsRect(750, 3360, 12000, 4250))); });
     connect(m_laborLookup, &LookupPanel::searchRequested, this, &TicketView::searchInstallWork);

@@ -60,20 +60,6 @@ QHBoxLayout* buttonRow(QPushButton* first, QWidget* beside = nullptr) {
     return row;
 }
 
-struct ColumnSpec {
-    const char* key;
-    const char* header;
-    int width;
-};
-
-void addColumns(controls::Grid* grid, std::initializer_list<ColumnSpec> columns) {
-    for (const ColumnSpec& column : columns) {
-        const bool remove = QLatin1String(column.key) == QLatin1String("action");
-        grid->addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                        Qt::AlignLeft, remove ? controls::removalImage : -1, column.width);
-    }
-}
-
 controls::Grid* lineGrid(QWidget* parent, const char* name, const QString& spokenName,
                          int rowHeight) {
     auto* grid = new controls::Grid(parent);
@@ -214,16 +200,16 @@ void TicketView::buildGrids() {
     m_layout->addLayout(buttonRow(m_equipmentButton, m_upcStrip));
 
     m_equipment = lineGrid(this, "vbalGrid2", QStringLiteral("Equipment lines"), 30);
-    addColumns(m_equipment, {{"no", "No.", 30},
-                             {"partnumber", "Part Number", 100},
-                             {"BarCode", "UPC", 100},
-                             {"modelnumber", "Model Number", 80},
-                             {"Description", "Description", 250},
-                             {"quantity", "Quantity", 50},
-                             {"price", "Price", 50},
-                             {"extprice", "Ext. Price", 70},
-                             {"note", "Note", 150},
-                             {"action", "Remove", 70}});
+    controls::addColumns(*m_equipment, {{"no", "No.", 30},
+                                        {"partnumber", "Part Number", 100},
+                                        {"BarCode", "UPC", 100},
+                                        {"modelnumber", "Model Number", 80},
+                                        {"Description", "Description", 250},
+                                        {"quantity", "Quantity", 50},
+                                        {"price", "Price", 50},
+                                        {"extprice", "Ext. Price", 70},
+                                        {"note", "Note", 150},
+                                        {"action", "Remove", 70, true}});
     m_equipment->setStretchColumn(5);
     m_equipment->setMinimumVisibleRows(3);
     m_layout->addWidget(m_equipment, 4);
@@ -231,23 +217,23 @@ void TicketView::buildGrids() {
     m_installButton = button(this, "cmdLookupLabor", QStringLiteral("Install..."));
     m_layout->addLayout(buttonRow(m_installButton));
     m_install = lineGrid(this, "vbalGrid3", QStringLiteral("Install lines"), 20);
-    addColumns(m_install, {{"no", "No.", 30},
-                           {"Description", "Description", 200},
-                           {"quantity", "Quantity", 60},
-                           {"charge", "Charge", 50},
-                           {"extcharge", "Ext. Charge", 70},
-                           {"note", "Note", 300},
-                           {"action", "Remove", 70}});
+    controls::addColumns(*m_install, {{"no", "No.", 30},
+                                      {"Description", "Description", 200},
+                                      {"quantity", "Quantity", 60},
+                                      {"charge", "Charge", 50},
+                                      {"extcharge", "Ext. Charge", 70},
+                                      {"note", "Note", 300},
+                                      {"action", "Remove", 70, true}});
     m_install->setStretchColumn(6);
     m_install->setMinimumVisibleRows(3);
     m_layout->addWidget(m_install, 1);
 
     m_paymentButton = button(this, "cmdPayment", QStringLiteral("Payment..."));
     m_payments = lineGrid(this, "vbalPayment", QStringLiteral("Payments"), 20);
-    addColumns(m_payments, {{"no", "No.", 30},
-                            {"Description", "Description", 300},
-                            {"Amount", "Amount", 100},
-                            {"action", "Remove", 70}});
+    controls::addColumns(*m_payments, {{"no", "No.", 30},
+                                       {"Description", "Description", 300},
+                                       {"Amount", "Amount", 100},
+                                       {"action", "Remove", 70, true}});
     m_payments->setStretchColumn(2);
     m_payments->setMinimumVisibleRows(3);
 }
