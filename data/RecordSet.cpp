@@ -33,4 +33,12 @@ QVariant RecordSet::valueAt(qsizetype row, qsizetype column) const {
     return m_values[row * m_columns.size() + column];
 }
 
+RowList::RowList(RecordSet rows, std::initializer_list<QStringView> columns)
+    : m_rows(std::move(rows)) {
+    m_columns.reserve(columns.size());
+    for (const QStringView column : columns) {
+        m_columns.push_back(m_rows.columnIndex(column));
+    }
+}
+
 } // namespace data

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+#include <vector>
 
 namespace data {
 
@@ -38,6 +40,27 @@ private:
     QList<QVariant> m_values;
     qsizetype m_rowCount = 0;
     qsizetype m_position = 0;
+};
+
+// A list of one kind of record over the rows a query read, without copying them: its columns
+// are found once by name, in the order given, and read by their place in that order. The first
+// column given is the record's id.
+class RowList {
+public:
+    RowList() = default;
+    RowList(RecordSet rows, std::initializer_list<QStringView> columns);
+
+    qsizetype size() const { return m_rows.count(); }
+    qint64 id(qsizetype row) const { return value(row, 0).toLongLong(); }
+
+protected:
+    QVariant value(qsizetype row, int column) const {
+        return m_rows.valueAt(row, m_columns[static_cast<size_t>(column)]);
+    }
+
+private:
+    RecordSet m_rows;
+    std::vector<qsizetype> m_columns;
 };
 
 } // namespace data

@@ -44,13 +44,8 @@ Customer customerOf(qint64 id, const RecordSet& record) {
 } // namespace
 
 CustomerList::CustomerList(data::RecordSet rows)
-    : m_rows(std::move(rows))
-    , m_id(m_rows.columnIndex(u"id"))
-    , m_lastName(m_rows.columnIndex(u"lastname"))
-    , m_firstName(m_rows.columnIndex(u"firstname"))
-    , m_phone(m_rows.columnIndex(u"phone1"))
-    , m_address(m_rows.columnIndex(u"address1"))
-    , m_zipCode(m_rows.columnIndex(u"zipcode")) {}
+    : RowList(std::move(rows),
+              {u"id", u"lastname", u"firstname", u"phone1", u"address1", u"zipcode"}) {}
 
 CustomerStore::CustomerStore(data::Database& database)
     : m_database(database) {}

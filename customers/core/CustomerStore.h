@@ -46,27 +46,19 @@ struct StateCode {
 };
 
 // The customers a search found, in the order they were added, read without copying.
-class CustomerList final {
+class CustomerList final : public data::RowList {
 public:
     CustomerList() = default;
     explicit CustomerList(data::RecordSet rows);
 
-    qsizetype size() const { return m_rows.count(); }
-    qint64 id(qsizetype row) const { return m_rows.valueAt(row, m_id).toLongLong(); }
-    QVariant lastName(qsizetype row) const { return m_rows.valueAt(row, m_lastName); }
-    QVariant firstName(qsizetype row) const { return m_rows.valueAt(row, m_firstName); }
-    QVariant phone(qsizetype row) const { return m_rows.valueAt(row, m_phone); }
-    QVariant address(qsizetype row) const { return m_rows.valueAt(row, m_address); }
-    QVariant zipCode(qsizetype row) const { return m_rows.valueAt(row, m_zipCode); }
+    QVariant lastName(qsizetype row) const { return value(row, LastName); }
+    QVariant firstName(qsizetype row) const { return value(row, FirstName); }
+    QVariant phone(qsizetype row) const { return value(row, Phone); }
+    QVariant address(qsizetype row) const { return value(row, Address); }
+    QVariant zipCode(qsizetype row) const { return value(row, ZipCode); }
 
 private:
-    data::RecordSet m_rows;
-    qsizetype m_id = -1;
-    qsizetype m_lastName = -1;
-    qsizetype m_firstName = -1;
-    qsizetype m_phone = -1;
-    qsizetype m_address = -1;
-    qsizetype m_zipCode = -1;
+    enum Column { Id, LastName, FirstName, Phone, Address, ZipCode };
 };
 
 // The shop's customer operations, for any front end. Each hands back what came of it, a failure

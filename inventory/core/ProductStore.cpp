@@ -63,16 +63,11 @@ bool listedInStockList(ProductField field) {
 }
 
 ProductList::ProductList(data::RecordSet rows)
-    : m_rows(std::move(rows))
-    , m_id(m_rows.columnIndex(u"id"))
-    , m_modelNumber(m_rows.columnIndex(u"modelnumber"))
-    , m_description(m_rows.columnIndex(u"description"))
-    , m_onHand(m_rows.columnIndex(u"QOH"))
-    , m_available(m_rows.columnIndex(u"Available"))
-    , m_price(m_rows.columnIndex(u"Price")) {}
+    : RowList(std::move(rows),
+              {u"id", u"modelnumber", u"description", u"QOH", u"Available", u"Price"}) {}
 
 QVariant ProductList::price(qsizetype row) const {
-    const QVariant stored = m_rows.valueAt(row, m_price);
+    const QVariant stored = value(row, Price);
     return stored.isNull() ? stored : QVariant(amountText(stored));
 }
 

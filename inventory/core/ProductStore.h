@@ -46,27 +46,19 @@ bool listedInStockList(ProductField field);
 
 // Rows of the stock list (products with the units on open tickets taken off), read without
 // copying; amounts as exact decimal text.
-class ProductList final {
+class ProductList final : public data::RowList {
 public:
     ProductList() = default;
     explicit ProductList(data::RecordSet rows);
 
-    qsizetype size() const { return m_rows.count(); }
-    qint64 id(qsizetype row) const { return m_rows.valueAt(row, m_id).toLongLong(); }
-    QVariant modelNumber(qsizetype row) const { return m_rows.valueAt(row, m_modelNumber); }
-    QVariant description(qsizetype row) const { return m_rows.valueAt(row, m_description); }
-    QVariant onHand(qsizetype row) const { return m_rows.valueAt(row, m_onHand); }
-    QVariant available(qsizetype row) const { return m_rows.valueAt(row, m_available); }
+    QVariant modelNumber(qsizetype row) const { return value(row, ModelNumber); }
+    QVariant description(qsizetype row) const { return value(row, Description); }
+    QVariant onHand(qsizetype row) const { return value(row, OnHand); }
+    QVariant available(qsizetype row) const { return value(row, Available); }
     QVariant price(qsizetype row) const;
 
 private:
-    data::RecordSet m_rows;
-    qsizetype m_id = -1;
-    qsizetype m_modelNumber = -1;
-    qsizetype m_description = -1;
-    qsizetype m_onHand = -1;
-    qsizetype m_available = -1;
-    qsizetype m_price = -1;
+    enum Column { Id, ModelNumber, Description, OnHand, Available, Price };
 };
 
 // The shop's product operations, for any front end. A value that a field cannot hold is
