@@ -44,14 +44,6 @@ const FieldRule& ruleOf(ProductField field) {
 constexpr qint64 amountLimit = 1'000'000'000'000;
 constexpr qint64 wholeLimit = 2'147'483'647;
 
-QString amountText(const QVariant& stored) {
-    if (stored.isNull()) {
-        return {};
-    }
-    const auto amount = Money::fromVariant(stored);
-    return amount ? amount->toText() : stored.toString();
-}
-
 } // namespace
 
 int maxLength(ProductField field) {
@@ -66,9 +58,8 @@ ProductList::ProductList(data::RecordSet rows)
     : RowList(std::move(rows),
               {u"id", u"modelnumber", u"description", u"QOH", u"Available", u"Price"}) {}
 
-QVariant ProductList::price(qsizetype row) const {
-    const QVariant stored = value(row, Price);
-    return stored.isNull() ? stored : QVariant(amountText(stored));
+std::optional<Money> ProductList::price(qsizetype row) const {
+    return Money::fromVariant(value(row, Price));
 }
 
 ProductStore::ProductStore(data::Database& database)
@@ -124,10 +115,10 @@ data::Result<Product> ProductStore::readProduct(qint64 id) {
     product.modelNumber = data::storedText(rows->value(u"modelnumber"));
     product.barcode = data::storedText(rows->value(u"barcode"));
     product.partNumber = data::storedText(rows->value(u"partnumber"));
-    product.msrp = amountText(rows->value(u"msrp"));
-    product.price = amountText(rows->value(u"price"));
-    product.cost = amountText(rows->value(u"cost"));
-    product.grossMargin = amountText(rows->value(u"gm"));
+    product.msrp = Money::fromVariant(rows->value(u"msrp"));
+    product.price = Money::fromVariant(rows->value(u"price"));
+    product.cost = Money::fromVariant(rows->value(u"cost"));
+    product.grossMargin = Money::fromVariant(rows->value(u"gm"));
     product.onHand = data::storedText(rows->value(u"qoh"));
     product.description = data::storedText(rows->value(u"description"));
     return product;

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/KeysetPages.h"
+#include "data/Money.h"
 
 #include <QString>
 #include <memory>
@@ -9,8 +10,8 @@
 
 namespace inventory {
 
-// A product's record as the inventory window edits it: every field as stored (null kept as a
-// null QString); amounts as exact decimal text with two places.
+// A product's record as the inventory window edits it: every text as stored (null kept as a
+// null QString); amounts exact, none where nothing is stored.
 struct Product {
     qint64 id = 0;
     bool found = false;
@@ -18,10 +19,10 @@ struct Product {
     QString modelNumber;
     QString barcode;
     QString partNumber;
-    QString msrp;
-    QString price;
-    QString cost;
-    QString grossMargin;
+    std::optional<data::Money> msrp;
+    std::optional<data::Money> price;
+    std::optional<data::Money> cost;
+    std::optional<data::Money> grossMargin;
     QString onHand;
     QString description;
 };
@@ -45,7 +46,7 @@ int maxLength(ProductField field);
 bool listedInStockList(ProductField field);
 
 // Rows of the stock list (products with the units on open tickets taken off), read without
-// copying; amounts as exact decimal text.
+// copying; amounts exact.
 class ProductList final : public data::RowList {
 public:
     ProductList() = default;
@@ -55,7 +56,7 @@ public:
     QVariant description(qsizetype row) const { return value(row, Description); }
     QVariant onHand(qsizetype row) const { return value(row, OnHand); }
     QVariant available(qsizetype row) const { return value(row, Available); }
-    QVariant price(qsizetype row) const;
+    std::optional<data::Money> price(qsizetype row) const;
 
 private:
     enum Column { Id, ModelNumber, Description, OnHand, Available, Price };

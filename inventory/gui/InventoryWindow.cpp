@@ -34,6 +34,11 @@ namespace {
 constexpr int removeColumn = 7;
 constexpr int pageRows = 100;
 
+// An amount as the boxes and the list show it: two decimals, or nothing when none is stored.
+QString amountText(const std::optional<data::Money>& amount) {
+    return amount ? amount->toText() : QString();
+}
+
 // A stock-list row; the first cell's text is the row's number, given by the grid.
 std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype at) {
     const ProductList products(rows);
@@ -45,7 +50,7 @@ std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype a
     cells[2].flags = CellFlag::WordWrapEllipsis;
     cells[3].text = fieldText(products.onHand(at));
     cells[4].text = fieldText(products.available(at));
-    cells[5].text = fieldText(products.price(at));
+    cells[5].text = amountText(products.price(at));
     controls::CellData& remove = cells[removeColumn - 1];
     remove.text = QStringLiteral("Remove");
     remove.flags = CellFlag::AlignCenter;
@@ -275,12 +280,12 @@ void InventoryWindow::loadProduct(qint64 productId) {
         };
         show(ProductField::Barcode, product->barcode);
         show(ProductField::Category, product->category);
-        show(ProductField::Msrp, product->msrp);
-        show(ProductField::Price, product->price);
-        show(ProductField::Cost, product->cost);
+        show(ProductField::Msrp, amountText(product->msrp));
+        show(ProductField::Price, amountText(product->price));
+        show(ProductField::Cost, amountText(product->cost));
         show(ProductField::PartNumber, product->partNumber);
         show(ProductField::OnHand, product->onHand);
-        show(ProductField::GrossMargin, product->grossMargin);
+        show(ProductField::GrossMargin, amountText(product->grossMargin));
         m_boxes[static_cast<size_t>(ProductField::ModelNumber)]->setText(
             trimSpaces(fieldText(product->modelNumber)));
         m_description->setPlainText(fieldText(product->description));

@@ -72,8 +72,8 @@ void ProductStoreTest::listsProductsWithWhatIsAvailable() {
     QCOMPARE(list->modelNumber(0).toString(), "M-1");
     QCOMPARE(list->onHand(0).toInt(), 10);
     QCOMPARE(list->available(0).toInt(), 7);
-    QCOMPARE(list->price(0).toString(), "99.95");
-    QCOMPARE(list->price(1).toString(), "10.00");
+    QCOMPARE(list->price(0)->toText(), "99.95");
+    QCOMPARE(list->price(1)->toText(), "10.00");
 
     const auto one = m_store->listProduct(second);
     QCOMPARE(one->size(), 1);
@@ -88,10 +88,10 @@ void ProductStoreTest::readsAmountsExactly() {
     const auto product = m_store->readProduct(m_product);
     QVERIFY(product && product->found);
     QCOMPARE(product->partNumber, "R-1");
-    QCOMPARE(product->msrp, "129.90");
-    QCOMPARE(product->price, "99.95");
-    QCOMPARE(product->cost, "0.10");
-    QVERIFY(product->grossMargin.isNull());
+    QCOMPARE(product->msrp->toText(), "129.90");
+    QCOMPARE(product->price->toText(), "99.95");
+    QCOMPARE(product->cost->toText(), "0.10");
+    QVERIFY(!product->grossMargin);
     QCOMPARE(product->onHand, "10");
     QVERIFY(!m_store->readProduct(m_product + 100)->found);
 }
