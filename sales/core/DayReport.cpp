@@ -103,7 +103,7 @@ Outcome ReportReader::readFinalized(int taxRate) {
         totals.taxRate = taxRate;
         ++m_report.finalized;
         m_report.parts += totals.subTotal();
-        m_report.labour += totals.labour;
+        m_report.install += totals.install;
         m_report.tax += totals.tax();
         m_report.total += totals.total();
         m_report.payments += totals.payments;

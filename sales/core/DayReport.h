@@ -24,7 +24,7 @@ struct DayReport {
     QDate to;
     int finalized = 0;
     data::Money parts;
-    data::Money labour;
+    data::Money install;
     data::Money tax;
     data::Money total;
     data::Money payments;

@@ -65,7 +65,7 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
             for (int column = 3; column <= 8; ++column) {
                 row.append(data::trimSpaces(data::storedText(tickets.value(column))));
             }
-            for (const data::Money amount : {totals.subTotal(), totals.labour, totals.tax(),
+            for (const data::Money amount : {totals.subTotal(), totals.install, totals.tax(),
                                              totals.total(), totals.payments, totals.balance()}) {
                 row.append(amount.toText());
             }

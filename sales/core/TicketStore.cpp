@@ -43,12 +43,12 @@ bool totalsInRange(Ticket& ticket) {
             !inRange(line.extendedCharge())) {
             return false;
         }
-        totals.addLabour(line.charge, quantity);
+        totals.addInstall(line.charge, quantity);
     }
     for (const Payment& payment : ticket.payments) {
         totals.addPayment(payment.amount);
     }
-    return inRange(totals.equipment) && inRange(totals.labour) && inRange(totals.payments) &&
+    return inRange(totals.equipment) && inRange(totals.install) && inRange(totals.payments) &&
            inRange(totals.total()) && inRange(totals.balance());
 }
 const QString openCondition = QStringLiteral("upper(trim(status)) = 'OPEN'");
@@ -268,7 +268,7 @@ Outcome TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
         read("saleslabor",
              [&](const RecordSet& row) {
                  const InstallLine& line = ticket.installs.emplaceBack(installLine(row));
-                 totals.addLabour(line.charge, line.quantity.value_or(0));
+                 totals.addInstall(line.charge, line.quantity.value_or(0));
              }) &&
         read("payment", [&](const RecordSet& row) {
             totals.addPayment(ticket.payments.emplaceBack(payment(row)).amount);
@@ -323,9 +323,9 @@ Outcome TicketStore::addProduct(qint64 ticketId, const data::Result<RecordSet>& 
                        price.toText()});
 }
 
-Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 laborId, ChargeColumn charge) {
+Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 installWorkId, ChargeColumn charge) {
     const auto found =
-        m_database.query(QStringLiteral("SELECT * FROM labor WHERE id = ?"), {laborId});
+        m_database.query(QStringLiteral("SELECT * FROM labor WHERE id = ?"), {installWorkId});
     if (!found) {
         return found.failure();
     }

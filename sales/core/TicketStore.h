@@ -33,7 +33,7 @@ public:
     // nothing is added, and nothing said, when no product has it.
     data::Outcome addEquipmentByBarcode(qint64 ticketId, const QString& barcode);
     data::Outcome addEquipmentByProductId(qint64 ticketId, qint64 productId);
-    data::Outcome addInstallWork(qint64 ticketId, qint64 laborId, ChargeColumn charge);
+    data::Outcome addInstallWork(qint64 ticketId, qint64 installWorkId, ChargeColumn charge);
 
     // Products whose description contains the text (trimmed; LIKE wildcards keep their meaning).
     data::Result<QList<ProductMatch>> searchProducts(const QString& text);

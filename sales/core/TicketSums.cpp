@@ -47,7 +47,7 @@ std::optional<TicketSums> readTicketSums(data::Database& database, const QString
              }) &&
         read(QStringLiteral("x.charge, x.quantity"), "saleslabor",
              [](TicketTotals& totals, const RecordSet& row) {
-                 totals.addLabour(moneyOf(row.value(1)), quantityOf(row.value(2)));
+                 totals.addInstall(moneyOf(row.value(1)), quantityOf(row.value(2)));
              }) &&
         read(QStringLiteral("x.amount, x.description"), "payment",
              [&sums](TicketTotals& totals, const RecordSet& row) {

@@ -7,21 +7,21 @@ namespace sales {
 // The shop's tax rate in thousandths of a percent (8.25 % is 8250).
 constexpr int defaultTaxRate = 8250;
 
-// The six totals of a ticket, in exact cents. Tax is the shop's rate on equipment and labour;
+// The six totals of a ticket, in exact cents. Tax is the shop's rate on equipment and install work;
 // Total and Tax are each rounded half away from zero to the cent from the exact sums.
 struct TicketTotals {
     data::Money equipment;
-    data::Money labour;
+    data::Money install;
     data::Money payments;
     int taxRate = defaultTaxRate;
 
     void addEquipment(data::Money price, qint64 quantity) { equipment += price * quantity; }
-    void addLabour(data::Money charge, qint64 quantity) { labour += charge * quantity; }
+    void addInstall(data::Money charge, qint64 quantity) { install += charge * quantity; }
     void addPayment(data::Money amount) { payments += amount; }
 
     data::Money subTotal() const { return equipment; }
-    data::Money tax() const { return (equipment + labour).scaled(taxRate, 100'000); }
-    data::Money total() const { return (equipment + labour).scaled(100'000 + taxRate, 100'000); }
+    data::Money tax() const { return (equipment + install).scaled(taxRate, 100'000); }
+    data::Money total() const { return (equipment + install).scaled(100'000 + taxRate, 100'000); }
     data::Money balance() const { return total() - payments; }
 };
 

@@ -92,7 +92,7 @@ void ReportComposer::figures() {
     section(QStringLiteral("Finalized tickets"));
     line(QStringLiteral("Tickets finalized"), QString::number(report.finalized));
     line(QStringLiteral("Parts"), money(report.parts));
-    line(QStringLiteral("Labor"), money(report.labour));
+    line(QStringLiteral("Labor"), money(report.install));
     line(QStringLiteral("Tax (%1%)").arg(taxRateText(report.taxRate)), money(report.tax));
     line(QStringLiteral("Total"), money(report.total), true);
     line(QStringLiteral("Payments"), money(report.payments));

@@ -232,9 +232,9 @@ void InvoiceComposer::buildRows() {
     addBlank(2);
     addRule(false);
     addTotal(QStringLiteral("Parts:"), formatNumber(totals.equipment, amountPattern));
-    addTotal(QStringLiteral("Labor:"), formatNumber(totals.labour, amountPattern));
+    addTotal(QStringLiteral("Labor:"), formatNumber(totals.install, amountPattern));
     addTotal(QStringLiteral("Sub-Total:"),
-             formatNumber(totals.equipment + totals.labour, amountPattern));
+             formatNumber(totals.equipment + totals.install, amountPattern));
     addTotal(QStringLiteral("Tax (%1%):").arg(taxRateText(totals.taxRate)),
              formatNumber(totals.tax(), amountPattern));
     addTotal(QStringLiteral("Total:"), formatNumber(totals.total(), amountPattern));

@@ -111,22 +111,22 @@ void TicketView::buildLookups() {
     connect(m_productLookup, &LookupPanel::chosen, this,
             [this](int row, int) { chooseProduct(row); });
 
-    m_laborLookup =
+    m_installLookup =
         new LookupPanel({"picLookupLabor", "txtSearchLabor", "vbalGrid4", "cmdSearchLabor",
                          "cmdCancelLabor", QStringLiteral("Install cost found"),
                          QStringLiteral("Install cost found: (double click to add item)")},
                         QColor(0, 64, 64), this);
-    controls::Grid* labour = m_laborLookup->grid();
-    labour->setRowHeight(20);
-    labour->setWholeRowSelect(false);
-    controls::addColumns(*labour, {{"cat", "Category", 100},
-                                   {"Desc", "Description", 300},
-                                   {"OURS", "OURS", 100},
-                                   {"COG", "COG", 100}});
+    controls::Grid* tasks = m_installLookup->grid();
+    tasks->setRowHeight(20);
+    tasks->setWholeRowSelect(false);
+    controls::addColumns(*tasks, {{"cat", "Category", 100},
+                                  {"Desc", "Description", 300},
+                                  {"OURS", "OURS", 100},
+                                  {"COG", "COG", 100}});
     connect(m_installButton, &QPushButton::clicked, this,
-            [this] { m_laborLookup->open(overlayArea(twipsRect(750, 3360, 12000, 4250))); });
-    connect(m_laborLookup, &LookupPanel::searchRequested, this, &TicketView::searchInstallWork);
-    connect(m_laborLookup, &LookupPanel::chosen, this, &TicketView::chooseLabor);
+            [this] { m_installLookup->open(overlayArea(twipsRect(750, 3360, 12000, 4250))); });
+    connect(m_installLookup, &LookupPanel::searchRequested, this, &TicketView::searchInstallWork);
+    connect(m_installLookup, &LookupPanel::chosen, this, &TicketView::chooseInstallWork);
 }
 
 void TicketView::connectLineGrids() {
@@ -243,7 +243,7 @@ void TicketView::searchInstallWork(const QString& text) {
         m_messages.tell(found.failure());
         return;
     }
-    fillSearchGrid(m_laborLookup->grid(), 2, *found, [](const InstallWork& work) {
+    fillSearchGrid(m_installLookup->grid(), 2, *found, [](const InstallWork& work) {
         return QList<QVariant>{work.category, work.description, work.ours, work.cog};
     });
 }
@@ -274,16 +274,17 @@ void TicketView::fillSearchGrid(controls::Grid* grid, int descriptionColumn,
     grid->setRedraw(true);
 }
 
-void TicketView::chooseLabor(int row, int column) {
-    const QString priceColumn = m_laborLookup->grid()->columnKey(column);
+void TicketView::chooseInstallWork(int row, int column) {
+    const QString priceColumn = m_installLookup->grid()->columnKey(column);
     if (priceColumn != u"OURS" && priceColumn != u"COG") {
         m_messages.inform(QStringLiteral("Select") + QStringLiteral(" OURS or COG pricing box"));
         return;
     }
-    const qint64 labour = m_laborLookup->grid()->cellItemData(row, 1);
-    showAfterWrite(m_store.addInstallWork(
-        m_currentSalesId, labour, priceColumn == u"COG" ? ChargeColumn::Cog : ChargeColumn::Ours));
-    m_laborLookup->close();
+    const qint64 installWork = m_installLookup->grid()->cellItemData(row, 1);
+    showAfterWrite(
+        m_store.addInstallWork(m_currentSalesId, installWork,
+                               priceColumn == u"COG" ? ChargeColumn::Cog : ChargeColumn::Ours));
+    m_installLookup->close();
 }
 
 void TicketView::startCellEdit(controls::Grid* grid, const QStringList& editableKeys, int row,

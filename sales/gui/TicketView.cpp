@@ -342,7 +342,7 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     m_loading = true;
     m_currentSalesId = ticketId;
     m_productLookup->hide();
-    m_laborLookup->hide();
+    m_installLookup->hide();
     m_paymentPanel->hide();
     setVisible(ticketId != 0);
     // A ticket that could not be read shows blank and read-only.
@@ -429,7 +429,7 @@ void TicketView::showPayments(const QList<Payment>& payments, bool open) {
 }
 
 void TicketView::showTotals() {
-    const Money values[] = {m_totals.subTotal(), m_totals.labour,   m_totals.tax(),
+    const Money values[] = {m_totals.subTotal(), m_totals.install,  m_totals.tax(),
                             m_totals.total(),    m_totals.payments, m_totals.balance()};
     for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
         m_totalBoxes[i]->setText(formatNumber(values[i], moneyPattern));

@@ -72,7 +72,7 @@ private:
     void connectWrites();
     void scanEntered();
     void chooseProduct(int row);
-    void chooseLabor(int row, int column);
+    void chooseInstallWork(int row, int column);
     void startCellEdit(controls::Grid* grid, const QStringList& editableKeys, int row, int column,
                        int key, bool* cancel);
     void commitCellEdit(controls::Grid* grid, LineKind kind, int row, int column);
@@ -126,7 +126,7 @@ private:
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_finalize = nullptr;
     LookupPanel* m_productLookup = nullptr;
-    LookupPanel* m_laborLookup = nullptr;
+    LookupPanel* m_installLookup = nullptr;
     PaymentPanel* m_paymentPanel = nullptr;
     QLineEdit* m_cellEditor = nullptr;
 };

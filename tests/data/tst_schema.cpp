@@ -262,10 +262,10 @@ void SchemaTest::addsTheSampleShopOnce() {
         QCOMPARE(data::fieldText(rows->value(u"barcode")).size(), 12);
         QVERIFY(data::Money::fromVariant(rows->value(u"price"))->cents() > 0);
     }
-    auto labor = db().query(QStringLiteral("SELECT * FROM labor"));
-    QVERIFY(labor->count() >= 5);
-    QVERIFY(data::Money::fromVariant(labor->value(u"OURS")).has_value());
-    QVERIFY(data::Money::fromVariant(labor->value(u"cog")).has_value());
+    auto tasks = db().query(QStringLiteral("SELECT * FROM labor"));
+    QVERIFY(tasks->count() >= 5);
+    QVERIFY(data::Money::fromVariant(tasks->value(u"OURS")).has_value());
+    QVERIFY(data::Money::fromVariant(tasks->value(u"cog")).has_value());
     QVERIFY(!data::initialiseDatabase(db(), true).failed());
     QCOMPARE(count(QStringLiteral("product")), products);
 }

@@ -265,7 +265,7 @@ void HistoryReportTest::sumsTheDayAsTheInvoicesDo() {
     QVERIFY(report);
     QCOMPARE(report->finalized, 2);
     QCOMPARE(report->parts.cents(), 11999);
-    QCOMPARE(report->labour.cents(), 5000);
+    QCOMPARE(report->install.cents(), 5000);
     QCOMPARE(report->tax.cents(), 1238 + 165);
     QCOMPARE(report->total.cents(), 16238 + 2164);
     QCOMPARE(report->payments.cents(), 16238 + 2164);

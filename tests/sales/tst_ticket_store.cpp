@@ -102,10 +102,10 @@ void TicketStoreTest::readsATicketWithItsLinesInOrderAndExactTotals() {
     QCOMPARE(ticket->payments.size(), 2);
     QCOMPARE(ticket->payments[0].description, "Refund");
 
-    // 0.30 + 19.99 + 0 (no quantity) = 20.29 parts, 91.00 labour, 8.25 % tax.
+    // 0.30 + 19.99 + 0 (no quantity) = 20.29 parts, 91.00 install work, 8.25 % tax.
     const sales::TicketTotals& totals = ticket->totals;
     QCOMPARE(totals.subTotal().cents(), 2029);
-    QCOMPARE(totals.labour.cents(), 9100);
+    QCOMPARE(totals.install.cents(), 9100);
     QCOMPARE(totals.tax().cents(), 918);     // 9.181425
     QCOMPARE(totals.total().cents(), 12047); // 120.471425
     QCOMPARE(totals.payments.cents(), 9500);
@@ -142,7 +142,7 @@ void TicketStoreTest::addsLinesByBarcodeProductAndPriceList() {
     QVERIFY(!db().run("INSERT INTO labor (Category, description, OURS, COG) "
                       "VALUES ('Audio', 'Install radio', 90, NULL)")
                  .failed());
-    const qint64 labour = field("SELECT max(id) FROM labor").toLongLong();
+    const qint64 installWork = field("SELECT max(id) FROM labor").toLongLong();
 
     QCOMPARE(m_store->addEquipmentByBarcode(m_ticket, " 012345678905 ").kind, Kind::None);
     const data::Outcome unknown = m_store->addEquipmentByBarcode(m_ticket, "999");
@@ -150,8 +150,10 @@ void TicketStoreTest::addsLinesByBarcodeProductAndPriceList() {
     QVERIFY(unknown.description.isEmpty()); // a code that matches nothing is not worth a box
     QCOMPARE(m_store->addEquipmentByProductId(m_ticket, unpriced).kind, Kind::None);
     QCOMPARE(m_store->addEquipmentByProductId(m_ticket, first + 1000).kind, Kind::NotFound);
-    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Ours).kind, Kind::None);
-    QCOMPARE(m_store->addInstallWork(m_ticket, labour, sales::ChargeColumn::Cog).kind, Kind::None);
+    QCOMPARE(m_store->addInstallWork(m_ticket, installWork, sales::ChargeColumn::Ours).kind,
+             Kind::None);
+    QCOMPARE(m_store->addInstallWork(m_ticket, installWork, sales::ChargeColumn::Cog).kind,
+             Kind::None);
 
     const auto ticket = m_store->readTicket(m_ticket);
     QCOMPARE(ticket->equipment.size(), 2);
@@ -319,7 +321,7 @@ void TicketStoreTest::leavesLinesOfOtherTicketsAlone() {
 void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
     m_shop->product("R-1", "111", "10", 5);
     QVERIFY(!db().run("INSERT INTO labor (description, OURS) VALUES ('Install', 90)").failed());
-    const qint64 labour = field("SELECT max(id) FROM labor").toLongLong();
+    const qint64 installWork = field("SELECT max(id) FROM labor").toLongLong();
     const qint64 closed = m_shop->ticket(m_customer, "Close");
     const qint64 line = m_shop->equipment(closed, "10", 1, "R-1");
     const qint64 work = m_shop->install(closed, "20", 1);
@@ -334,7 +336,7 @@ void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
          }},
         {"install",
          [&] {
-             return m_store->addInstallWork(closed, labour, {});
+             return m_store->addInstallWork(closed, installWork, {});
          }},
         {"quantity",
          [&] {
