@@ -38,7 +38,7 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
     }
     QProgressDialog progress(QStringLiteral("Importing %1...").arg(what), QString(), 0, 100,
                              parent);
-    progress.setObjectName(QStringLiteral("dlgImportProgress"));
+    progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const data::Report written = run(file, false, [&progress](qsizetype done, qsizetype all) {

@@ -29,7 +29,7 @@ public:
     explicit SplitterBar(Splitter* owner)
         : QWidget(owner)
         , m_owner(owner) {
-        setObjectName(QStringLiteral("SplitterBar"));
+        setObjectName(QStringLiteral("splitterBar"));
         setAccessibleName(QStringLiteral("Splitter bar"));
     }
 

@@ -49,7 +49,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     customers::CustomerSearchPanel panel(test.database(), test.messages);
     panel.resize(900, 600);
     panel.show();
-    auto* box = panel.findChild<QLineEdit*>("Text1");
+    auto* box = panel.findChild<QLineEdit*>("lastNameFilter");
     qsizetype next = 0;
     const auto keystroke = [&] {
         const QString& text = typed[next++ % typed.size()];

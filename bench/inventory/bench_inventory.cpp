@@ -30,10 +30,10 @@ void run(testsupport::TestDatabase& test, const QString& name) {
                       window->show();
                       window->repaint();
                   }));
-    auto* grid = window->findChild<controls::Grid*>("vbalGrid1");
+    auto* grid = window->findChild<controls::Grid*>("stockGrid");
     grid->setSelectedCell(products / 2, 1);
     QTest::keyClick(grid, Qt::Key_Return);
-    auto* price = window->findChild<QLineEdit*>("txtPrice");
+    auto* price = window->findChild<QLineEdit*>("priceBox");
     price->setFocus();
     int next = 0;
     bench::report(name + ": keystroke in the price, written and shown", bench::measure(50, [&] {
@@ -41,7 +41,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
                       QTest::keyClick(price, '5');
                       window->repaint();
                   }));
-    auto* description = window->findChild<QPlainTextEdit*>("txtDescription");
+    auto* description = window->findChild<QPlainTextEdit*>("descriptionBox");
     description->setFocus();
     bench::report(name + ": keystroke in the description, written and shown",
                   bench::measure(50, [&] {

@@ -88,8 +88,8 @@ void customerSearch(data::Database& database, controls::Messages& messages, cons
     customers::CustomerSearchPanel panel(database, messages);
     panel.resize(900, 700);
     panel.show();
-    auto* box = panel.findChild<QLineEdit*>("Text1");
-    auto* grid = panel.findChild<controls::Grid*>("vbalGrid1");
+    auto* box = panel.findChild<QLineEdit*>("lastNameFilter");
+    auto* grid = panel.findChild<controls::Grid*>("customerGrid");
     // Each keystroke: the box held all but its last letter (or "S" before the empty filter).
     for (const QString typed : {"", "S", "Sm", "Smith", "Z"}) {
         const auto keystroke = [&] {
@@ -137,7 +137,7 @@ void inventoryList(data::Database& database, controls::Messages& messages, const
     timer.start();
     inventory::InventoryWindow window(database, messages);
     reportOpened(window, timer, name + ": inventory window opened and painted");
-    auto* grid = window.findChild<controls::Grid*>("vbalGrid1");
+    auto* grid = window.findChild<controls::Grid*>("stockGrid");
     bench::report(name + ": inventory, 500 screens", scrollThrough(*grid, 500));
     bench::report(name + ": inventory, jump to the end", jumpToEnd(*grid));
 }
@@ -167,7 +167,7 @@ void counter(data::Database& database, controls::Messages& messages, const QStri
     bench::report(name + ": ticket reload",
                   bench::measure(21, [&] { view.loadTicket(ticket->value(0).toLongLong()); }));
     view.loadTicket(*open);
-    auto* box = view.findChild<QLineEdit*>("Text1");
+    auto* box = view.findChild<QLineEdit*>("lastNameFilter");
     int next = 0;
     bench::report(name + ": scan to reloaded view", bench::measure(21, [&] {
                       box->setText(QStringLiteral("0%1").arg(100000000000 + 1 +

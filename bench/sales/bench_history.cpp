@@ -20,11 +20,11 @@ struct Keystrokes {
 };
 
 const QList<Keystrokes> keystrokes = {
-    {"txtHistoryCustomer", {"S", "Sm", "Smi", "G", "Ga", "O'"}},
-    {"txtHistoryMake", {"F", "Fo", "Ford", "T", "Toy"}},
-    {"txtHistoryModel", {"S", "Si", "Silv", "C", "CX"}},
-    {"txtHistoryYear", {"2", "20", "201", "2019"}},
-    {"txtHistoryItem", {"r", "ra", "rad", "remote", "P-1", "P-123", "M-4", "zz"}},
+    {"customerFilter", {"S", "Sm", "Smi", "G", "Ga", "O'"}},
+    {"makeFilter", {"F", "Fo", "Ford", "T", "Toy"}},
+    {"modelFilter", {"S", "Si", "Silv", "C", "CX"}},
+    {"yearFilter", {"2", "20", "201", "2019"}},
+    {"itemFilter", {"r", "ra", "rad", "remote", "P-1", "P-123", "M-4", "zz"}},
 };
 
 void run(testsupport::TestDatabase& test, const QString& name) {

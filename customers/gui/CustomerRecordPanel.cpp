@@ -50,13 +50,13 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Mes
     , m_messages(messages)
     , m_client(new QWidget(this))
     , m_find(new CustomerSearchPanel(database, messages, this)) {
-    setObjectName(QStringLiteral("CustomerInfo"));
-    m_client->setObjectName(QStringLiteral("picClient"));
+    setObjectName(QStringLiteral("customerRecord"));
+    m_client->setObjectName(QStringLiteral("customerForm"));
     m_client->setAccessibleName(QStringLiteral("Customer record"));
     controls::paintBackground(m_client, QColor(192, 192, 255));
     m_client->setGeometry(pixelsFromTwips(10), pixelsFromTwips(10), pixelsFromTwips(clientWidth),
                           pixelsFromTwips(clientHeight));
-    m_find->setObjectName(QStringLiteral("FindCustomer1"));
+    m_find->setObjectName(QStringLiteral("customerSearch"));
     m_find->hide();
     connect(m_find, &CustomerSearchPanel::cancelled, this, &CustomerRecordPanel::closeSearch);
     connect(m_find, &CustomerSearchPanel::selectCustomer, this,
@@ -104,7 +104,7 @@ void CustomerRecordPanel::addCaption(const QString& text, QPoint at, QLineEdit* 
 
 void CustomerRecordPanel::buildFields() {
     auto* title = new QLabel(QStringLiteral("Customer Info"), m_client);
-    title->setObjectName(QStringLiteral("Label8"));
+    title->setObjectName(QStringLiteral("customerTitle"));
     title->setFont(controls::boldFont());
     QPalette blue = title->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -121,13 +121,13 @@ void CustomerRecordPanel::buildFields() {
     const auto row = [](int top, int width = fieldWidth) {
         return twipsRect(boxLeft, top, width, boxHeight);
     };
-    m_firstName = addBox("txtFirstName", QStringLiteral("First Name"), 50, row(495));
-    m_lastName = addBox("txtLastName", QStringLiteral("Last Name"), 50, row(870));
-    m_address1 = addBox("txtAddress1", QStringLiteral("Address"), 50, row(addressTop));
-    m_address2 = addBox("txtAddress2", QStringLiteral("Address line 2"), 50, row(1620));
-    m_city = addBox("txtCity", QStringLiteral("City"), 50, row(1995));
-    m_zip = addBox("txtZip", QStringLiteral("Zip"), 10, twipsRect(5160, 1995, 1500, boxHeight));
-    m_email = addBox("txtEmail", QStringLiteral("Email"), 100, row(2370, 5340));
+    m_firstName = addBox("firstNameBox", QStringLiteral("First Name"), 50, row(495));
+    m_lastName = addBox("lastNameBox", QStringLiteral("Last Name"), 50, row(870));
+    m_address1 = addBox("addressBox", QStringLiteral("Address"), 50, row(addressTop));
+    m_address2 = addBox("address2Box", QStringLiteral("Address line 2"), 50, row(1620));
+    m_city = addBox("cityBox", QStringLiteral("City"), 50, row(1995));
+    m_zip = addBox("zipBox", QStringLiteral("Zip"), 10, twipsRect(5160, 1995, 1500, boxHeight));
+    m_email = addBox("emailBox", QStringLiteral("Email"), 100, row(2370, 5340));
     addCaption(QStringLiteral("First Name"), {captionLeft, 495}, m_firstName);
     addCaption(QStringLiteral("Last Name"), {captionLeft, 870}, m_lastName);
     addCaption(QStringLiteral("Address"), {captionLeft, addressTop}, m_address1);
@@ -136,7 +136,7 @@ void CustomerRecordPanel::buildFields() {
     addCaption(QStringLiteral("Email"), {captionLeft, 2370}, m_email);
 
     m_state = new QComboBox(m_client);
-    m_state->setObjectName(QStringLiteral("comboState"));
+    m_state->setObjectName(QStringLiteral("stateBox"));
     m_state->setAccessibleName(QStringLiteral("State"));
     m_state->setGeometry(twipsRect(5160, 1620, 1000, boxHeight));
     m_state->installEventFilter(this);
@@ -147,7 +147,7 @@ void CustomerRecordPanel::buildFields() {
     });
 
     m_updated = new QLabel(QStringLiteral("Updated:"), m_client);
-    m_updated->setObjectName(QStringLiteral("Label7"));
+    m_updated->setObjectName(QStringLiteral("customerUpdated"));
     QPalette red = m_updated->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     m_updated->setPalette(red);
@@ -181,7 +181,7 @@ std::array<std::pair<int, int>, 3> captionGaps(const QFontMetrics& metrics) {
 } // namespace
 
 void CustomerRecordPanel::buildPhones() {
-    const char* names[] = {"txtPhone", "txtPhone2", "txtPhone3"};
+    const char* names[] = {"phoneBox", "workPhoneBox", "cellPhoneBox"};
     const char* kinds[] = {"Home", "Work", "Cell"};
     const int tops[] = {495, 870, 1215};
     const int lengths[] = {3, 3, 4};
@@ -189,7 +189,7 @@ void CustomerRecordPanel::buildPhones() {
     for (size_t group = 0; group < 3; ++group) {
         const QString kind = QString::fromLatin1(kinds[group]);
         auto* option = new QRadioButton(phoneCaption() + kind, m_client);
-        option->setObjectName(QStringLiteral("Option1_%1").arg(group));
+        option->setObjectName(QStringLiteral("preferredPhone_%1").arg(group));
         option->setAccessibleName(kind + QStringLiteral(" phone preferred"));
         option->setFont(controls::boldFont());
         option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
@@ -233,7 +233,7 @@ void CustomerRecordPanel::placePhoneBoxes() {
 
 void CustomerRecordPanel::buildButtons() {
     m_buttonBar = new QWidget(this);
-    m_buttonBar->setObjectName(QStringLiteral("Picture1"));
+    m_buttonBar->setObjectName(QStringLiteral("customerButtons"));
     controls::paintBackground(m_buttonBar, QColor(128, 128, 128));
     m_buttonBar->setGeometry(twipsRect(70, 2790, 4410, 420));
     const QFont bold = controls::boldFont();
@@ -241,17 +241,17 @@ void CustomerRecordPanel::buildButtons() {
         const char* name;
         const char* caption;
         int left;
-    } buttons[] = {{"cmdNewCustomer", "Clear / New", 60},
-                   {"cmdSave", "Save", 1500},
-                   {"cmdLookup", "Lookup...", 2940}};
+    } buttons[] = {{"newCustomerButton", "Clear / New", 60},
+                   {"saveButton", "Save", 1500},
+                   {"lookupButton", "Lookup...", 2940}};
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(entry.caption), m_buttonBar);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setFont(bold);
         button->setGeometry(twipsRect(entry.left, 45, 1380, 330));
-        if (QLatin1String(entry.name) == QLatin1String("cmdNewCustomer")) {
+        if (QLatin1String(entry.name) == QLatin1String("newCustomerButton")) {
             connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::newCustomer);
-        } else if (QLatin1String(entry.name) == QLatin1String("cmdSave")) {
+        } else if (QLatin1String(entry.name) == QLatin1String("saveButton")) {
             connect(button, &QPushButton::clicked, this, [this] {
                 saveCustomer();
                 loadCustomer(m_customerId);
@@ -419,7 +419,7 @@ void CustomerRecordPanel::lookup() {
     m_find->raise();
     m_find->listAllCustomers();
     m_buttonBar->hide();
-    if (auto* box = m_find->findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+    if (auto* box = m_find->findChild<QLineEdit*>(QStringLiteral("lastNameFilter"))) {
         box->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -439,7 +439,8 @@ void CustomerRecordPanel::closeSearch() {
     m_buttonBar->show();
     if (m_client->isEnabled()) {
         m_firstName->setFocus(Qt::OtherFocusReason);
-    } else if (auto* lookup = m_buttonBar->findChild<QPushButton*>(QStringLiteral("cmdLookup"))) {
+    } else if (auto* lookup =
+                   m_buttonBar->findChild<QPushButton*>(QStringLiteral("lookupButton"))) {
         lookup->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -70,17 +70,17 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
     , m_hint(new QLabel(QStringLiteral("Double click to select"), m_inner))
     , m_grid(new controls::Grid(m_inner))
     , m_banner(new QPushButton(QStringLiteral("Loading Customer..."), m_inner)) {
-    setObjectName(QStringLiteral("FindCustomer"));
-    m_inner->setObjectName(QStringLiteral("Picture1"));
-    m_shadow->setObjectName(QStringLiteral("picShadow"));
+    setObjectName(QStringLiteral("customerSearch"));
+    m_inner->setObjectName(QStringLiteral("searchArea"));
+    m_shadow->setObjectName(QStringLiteral("searchShadow"));
     controls::paintBackground(m_inner, innerColour);
     controls::paintBackground(m_shadow, shadowColour);
-    m_hint->setObjectName(QStringLiteral("Label1"));
+    m_hint->setObjectName(QStringLiteral("searchHint"));
     QFont hintFont = m_hint->font();
     hintFont.setPointSizeF(9.75);
     m_hint->setFont(hintFont);
 
-    m_banner->setObjectName(QStringLiteral("Command1"));
+    m_banner->setObjectName(QStringLiteral("loadingBanner"));
     QFont bannerFont = m_banner->font();
     bannerFont.setPointSize(12);
     bannerFont.setBold(true);
@@ -103,7 +103,7 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
 }
 
 void CustomerSearchPanel::buildFilterBoxes() {
-    const char* names[] = {"Text1", "Text2", "Text3"};
+    const char* names[] = {"lastNameFilter", "firstNameFilter", "phoneFilter"};
     const char* spoken[] = {"Last name filter", "First name filter", "Phone filter"};
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         auto* box = new QLineEdit(m_inner);
@@ -117,7 +117,7 @@ void CustomerSearchPanel::buildFilterBoxes() {
 }
 
 void CustomerSearchPanel::buildGrid() {
-    m_grid->setObjectName(QStringLiteral("vbalGrid1"));
+    m_grid->setObjectName(QStringLiteral("customerGrid"));
     m_grid->setAccessibleName(QStringLiteral("Customers"));
     m_grid->setWholeRowSelect(true);
     m_grid->setRowHeight(20);

@@ -8,7 +8,7 @@ namespace inventory {
 
 BarcodeView::BarcodeView(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("Picture1"));
+    setObjectName(QStringLiteral("barcodeView"));
     setAccessibleName(QStringLiteral("Bar code"));
     setAutoFillBackground(true);
     QPalette white = palette();

@@ -90,14 +90,14 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     , m_messages(messages)
     , m_ownPrintRun(std::make_unique<printing::PrintRun>(messages, this))
     , m_printRun(m_ownPrintRun.get()) {
-    setObjectName(QStringLiteral("frmInventory"));
+    setObjectName(QStringLiteral("inventoryWindow"));
     setWindowTitle(QStringLiteral("Store Inventory"));
     controls::paintBackground(this, QColor(255, 224, 192));
     buildListPane();
     buildDetailPane();
 
     m_splitter = new controls::Splitter(this);
-    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setAccessibleName(QStringLiteral("Stock list and product areas"));
     m_splitter->setOrientation(false);
     m_splitter->setChild1(m_listPane);
@@ -136,23 +136,23 @@ void InventoryWindow::exportProducts() {
 }
 
 void InventoryWindow::buildListPane() {
-    m_listPane = pane("picList", QColor(255, 192, 128));
+    m_listPane = pane("productListPane", QColor(255, 192, 128));
     auto* layout = new QGridLayout(m_listPane);
     layout->addWidget(caption(QStringLiteral("Equipment List")), 0, 0);
     m_newItem = new QPushButton(QStringLiteral("New Item"));
-    m_newItem->setObjectName(QStringLiteral("cmdNew"));
+    m_newItem->setObjectName(QStringLiteral("newItemButton"));
     m_newItem->setFont(controls::boldFont());
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_newItem);
     for (const auto& [name, text, spoken] :
-         {std::tuple{"cmdImport", "Import...", "Import products from a CSV file"},
-          std::tuple{"cmdExport", "Export...", "Export the stock list to a CSV file"}}) {
+         {std::tuple{"importButton", "Import...", "Import products from a CSV file"},
+          std::tuple{"exportButton", "Export...", "Export the stock list to a CSV file"}}) {
         auto* button = new QPushButton(QString::fromLatin1(text));
         button->setObjectName(QString::fromLatin1(name));
         button->setAccessibleName(QString::fromLatin1(spoken));
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this,
-                QLatin1String(name) == QLatin1String("cmdImport")
+                QLatin1String(name) == QLatin1String("importButton")
                     ? &InventoryWindow::importProducts
                     : &InventoryWindow::exportProducts);
     }
@@ -160,7 +160,7 @@ void InventoryWindow::buildListPane() {
     connect(m_newItem, &QPushButton::clicked, this, &InventoryWindow::newItem);
 
     m_grid = new controls::Grid;
-    m_grid->setObjectName(QStringLiteral("vbalGrid1"));
+    m_grid->setObjectName(QStringLiteral("stockGrid"));
     m_grid->setAccessibleName(QStringLiteral("Products"));
     m_grid->setRowHeight(30);
     m_grid->setWholeRowSelect(true);
@@ -206,21 +206,21 @@ QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const
 }
 
 void InventoryWindow::buildDetailPane() {
-    m_detailPane = pane("picProductDetail", QColor(192, 192, 255));
+    m_detailPane = pane("productDetailPane", QColor(192, 192, 255));
     auto* layout = new QGridLayout(m_detailPane);
-    addField(ProductField::Category, "txtCategory", QStringLiteral("Category"), 0, 0);
-    addField(ProductField::ModelNumber, "txtModelNumber", QStringLiteral("Model Number"), 1, 0);
-    addField(ProductField::Barcode, "txtUPC", QStringLiteral("UPC"), 2, 0);
-    addField(ProductField::PartNumber, "txtPartNumber", QStringLiteral("Part Number"), 3, 0);
-    addField(ProductField::Msrp, "txtMSRP", QStringLiteral("MSRP"), 4, 0);
-    addField(ProductField::Price, "txtPrice", QStringLiteral("Price"), 5, 0);
-    addField(ProductField::Cost, "txtCost", QStringLiteral("Cost"), 6, 0);
-    addField(ProductField::GrossMargin, "txtGM", QStringLiteral("GM"), 7, 0);
+    addField(ProductField::Category, "categoryBox", QStringLiteral("Category"), 0, 0);
+    addField(ProductField::ModelNumber, "modelNumberBox", QStringLiteral("Model Number"), 1, 0);
+    addField(ProductField::Barcode, "upcBox", QStringLiteral("UPC"), 2, 0);
+    addField(ProductField::PartNumber, "partNumberBox", QStringLiteral("Part Number"), 3, 0);
+    addField(ProductField::Msrp, "msrpBox", QStringLiteral("MSRP"), 4, 0);
+    addField(ProductField::Price, "priceBox", QStringLiteral("Price"), 5, 0);
+    addField(ProductField::Cost, "costBox", QStringLiteral("Cost"), 6, 0);
+    addField(ProductField::GrossMargin, "grossMarginBox", QStringLiteral("GM"), 7, 0);
     layout->addWidget(caption(QStringLiteral("%")), 7, 2);
-    addField(ProductField::OnHand, "txtQOH", QStringLiteral("QOH"), 8, 0);
+    addField(ProductField::OnHand, "onHandBox", QStringLiteral("QOH"), 8, 0);
 
     auto* image = new QLabel(QStringLiteral("Image"));
-    image->setObjectName(QStringLiteral("Picture2"));
+    image->setObjectName(QStringLiteral("barcodeArea"));
     image->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     image->setMinimumSize(120, 120);
     controls::paintBackground(image, QColor(64, 64, 64));
@@ -230,7 +230,7 @@ void InventoryWindow::buildDetailPane() {
     layout->addWidget(image, 0, 3, 5, 1);
 
     m_description = new QPlainTextEdit;
-    m_description->setObjectName(QStringLiteral("txtDescription"));
+    m_description->setObjectName(QStringLiteral("descriptionBox"));
     m_description->setAccessibleName(QStringLiteral("Description"));
     m_description->setTabChangesFocus(true);
     m_description->setMaximumHeight(90);
@@ -243,7 +243,7 @@ void InventoryWindow::buildDetailPane() {
     layout->addWidget(caption(QStringLiteral("Barcode / UPC"), m_barcode), 10, 0, 1, 4);
     layout->addWidget(m_barcode, 11, 0, 1, 4);
     m_printUpc = new QPushButton(QStringLiteral("Print UPC"));
-    m_printUpc->setObjectName(QStringLiteral("Command2"));
+    m_printUpc->setObjectName(QStringLiteral("printUpcButton"));
     m_printUpc->setFont(controls::boldFont());
     layout->addWidget(m_printUpc, 12, 0, 1, 2, Qt::AlignLeft);
     connect(m_printUpc, &QPushButton::clicked, this, &InventoryWindow::printLabel);

@@ -67,19 +67,19 @@ PreviewWindow::PreviewWindow(const PreviewPages& pages, controls::Messages& mess
     , m_messages(messages)
     , m_pageNumber(std::max(pages.pageCount - 1, 0))
     , m_folderPath(QDir::homePath()) {
-    setObjectName(QStringLiteral("frmMultiPgPreview"));
+    setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
 
-    m_page = named(new QLabel(this), "Picture1");
+    m_page = named(new QLabel(this), "pageView");
     m_page->setAccessibleName(QStringLiteral("Page"));
     m_page->setFocusPolicy(Qt::StrongFocus);
     m_page->setAutoFillBackground(true);
     m_page->installEventFilter(this);
-    m_fit = named(new QLabel(this), "picFullPage");
+    m_fit = named(new QLabel(this), "wholePageView");
     m_fit->setAccessibleName(QStringLiteral("Whole page"));
     m_fit->setFocusPolicy(Qt::StrongFocus);
     m_fit->setAutoFillBackground(true);
@@ -125,46 +125,46 @@ PreviewWindow::~PreviewWindow() {
 }
 
 void PreviewWindow::buildToolStrip() {
-    m_strip = named(new QWidget(this), "Picture2");
+    m_strip = named(new QWidget(this), "toolStrip");
     m_strip->setAutoFillBackground(true);
     m_quit =
-        named(new QPushButton(QStringLiteral("Exit"), m_strip), "cmd_quit", {30, 60, 495, 420});
+        named(new QPushButton(QStringLiteral("Exit"), m_strip), "closeButton", {30, 60, 495, 420});
     m_quit->setToolTip(QStringLiteral("Close"));
     connect(m_quit, &QPushButton::clicked, this, &PreviewWindow::reject);
-    m_print =
-        named(new QPushButton(QStringLiteral("Print"), m_strip), "cmd_print", {30, 540, 495, 420});
+    m_print = named(new QPushButton(QStringLiteral("Print"), m_strip), "printOptionsButton",
+                    {30, 540, 495, 420});
     m_print->setToolTip(QStringLiteral("Print Options"));
     connect(m_print, &QPushButton::clicked, this, &PreviewWindow::openPrintOptions);
-    m_fitToggle = named(new QToolButton(m_strip), "cmdFullPage", {30, 1020, 495, 420});
+    m_fitToggle = named(new QToolButton(m_strip), "fitPageButton", {30, 1020, 495, 420});
     m_fitToggle->setText(QStringLiteral("Fit"));
     m_fitToggle->setCheckable(true);
     m_fitToggle->setToolTip(QStringLiteral("Fit Page"));
     connect(m_fitToggle, &QToolButton::toggled, this, &PreviewWindow::showFitView);
-    m_indicator = named(new QLabel(m_strip), "Label1", {0, 1500, 555, 900});
+    m_indicator = named(new QLabel(m_strip), "pageIndicator", {0, 1500, 555, 900});
     m_indicator->setAlignment(Qt::AlignCenter);
-    m_turn[0] =
-        named(new QPushButton(QStringLiteral("<"), m_strip), "Command1_0", {15, 2460, 255, 360});
+    m_turn[0] = named(new QPushButton(QStringLiteral("<"), m_strip), "previousPageButton",
+                      {15, 2460, 255, 360});
     m_turn[0]->setToolTip(QStringLiteral("Prev. Page"));
     m_turn[0]->setAccessibleName(QStringLiteral("Previous page"));
     connect(m_turn[0], &QPushButton::clicked, this, &PreviewWindow::previousPage);
-    m_turn[1] =
-        named(new QPushButton(QStringLiteral(">"), m_strip), "Command1_1", {285, 2460, 255, 360});
+    m_turn[1] = named(new QPushButton(QStringLiteral(">"), m_strip), "nextPageButton",
+                      {285, 2460, 255, 360});
     m_turn[1]->setToolTip(QStringLiteral("Next Page"));
     m_turn[1]->setAccessibleName(QStringLiteral("Next page"));
     connect(m_turn[1], &QPushButton::clicked, this, &PreviewWindow::nextPage);
-    m_goTo =
-        named(new QPushButton(QStringLiteral("&Goto"), m_strip), "cmdGoTo", {30, 2900, 495, 420});
+    m_goTo = named(new QPushButton(QStringLiteral("&Goto"), m_strip), "goToButton",
+                   {30, 2900, 495, 420});
     m_goTo->setToolTip(QStringLiteral("Goto Page"));
     connect(m_goTo, &QPushButton::clicked, this, &PreviewWindow::openGoTo);
-    m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "VScroll1");
+    m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "verticalScrollBar");
     m_vertical->setAccessibleName(QStringLiteral("Scroll page up and down"));
     connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) {
         m_page->move(m_page->x(), pixelsFromTwips(-value));
         m_page->setFocus();
     });
-    m_bottomStrip = named(new QWidget(this), "picHScroll");
+    m_bottomStrip = named(new QWidget(this), "bottomStrip");
     m_bottomStrip->hide();
-    m_horizontal = named(new QScrollBar(Qt::Horizontal, m_bottomStrip), "HScroll1");
+    m_horizontal = named(new QScrollBar(Qt::Horizontal, m_bottomStrip), "horizontalScrollBar");
     m_horizontal->setAccessibleName(QStringLiteral("Scroll page left and right"));
     connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int value) {
         m_page->move(pixelsFromTwips(-value), m_page->y());
@@ -173,11 +173,11 @@ void PreviewWindow::buildToolStrip() {
 }
 
 void PreviewWindow::buildGoToPanel() {
-    m_goToPanel = panel(this, "picGoto", 3120, 810);
-    m_goToCaption =
-        named(new QLabel(QStringLiteral("Goto Page#"), m_goToPanel), "Label5", {90, 60, 1500, 690});
+    m_goToPanel = panel(this, "goToPanel", 3120, 810);
+    m_goToCaption = named(new QLabel(QStringLiteral("Goto Page#"), m_goToPanel), "goToCaption",
+                          {90, 60, 1500, 690});
     m_goToBox =
-        named(new QLineEdit(QStringLiteral("1"), m_goToPanel), "txtGoto", {1650, 200, 700, 400});
+        named(new QLineEdit(QStringLiteral("1"), m_goToPanel), "goToBox", {1650, 200, 700, 400});
     m_goToBox->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_goToBox));
     m_goToCaption->setBuddy(m_goToBox);
@@ -186,14 +186,14 @@ void PreviewWindow::buildGoToPanel() {
             m_goToBox->setText(QString::number(m_pageNumber + 1));
         }
     });
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_goToPanel), "cmdGotoOK",
+    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_goToPanel), "goToOkButton",
                      {2430, 200, 600, 400});
     connect(ok, &QPushButton::clicked, this, &PreviewWindow::confirmGoTo);
     connect(m_goToBox, &QLineEdit::returnPressed, ok, &QPushButton::click);
 }
 
 void PreviewWindow::buildPrintOptions() {
-    m_options = panel(this, "picPrintOptions", 3180, 2640);
+    m_options = panel(this, "printOptions", 3180, 2640);
     auto* title = new QLabel(QStringLiteral("Print Options"), m_options);
     QFont bold = title->font();
     bold.setBold(true);
@@ -211,7 +211,7 @@ void PreviewWindow::buildPrintOptions() {
     int top = 420;
     for (const auto& row : rows) {
         auto* button = new QRadioButton(QString::fromLatin1(row.caption), m_options);
-        button->setObjectName(QStringLiteral("optPrint_%1").arg(row.option));
+        button->setObjectName(QStringLiteral("printOption_%1").arg(row.option));
         button->setGeometry(pixelsFromTwips(120), pixelsFromTwips(top),
                             pixelsFromTwips(row.option == 2 ? 1400 : 2900), pixelsFromTwips(330));
         connect(button, &QRadioButton::clicked, this, [this, row] { selectOption(row.option); });
@@ -226,11 +226,11 @@ void PreviewWindow::buildPrintOptions() {
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), box));
         return box;
     };
-    m_from = pageBox("txtFrom", 1560, QStringLiteral("First page"));
+    m_from = pageBox("fromPageBox", 1560, QStringLiteral("First page"));
     auto* to = new QLabel(QStringLiteral("To"), m_options);
     to->setGeometry(pixelsFromTwips(2150), pixelsFromTwips(1500), pixelsFromTwips(300),
                     pixelsFromTwips(330));
-    m_to = pageBox("txtTo", 2460, QStringLiteral("Last page"));
+    m_to = pageBox("toPageBox", 2460, QStringLiteral("Last page"));
     connect(m_from, &QLineEdit::textEdited, this, [this] {
         if (numberIn(m_from) < 1) {
             m_from->setText(QStringLiteral("1"));
@@ -247,19 +247,19 @@ void PreviewWindow::buildPrintOptions() {
             m_to->setText(m_from->text());
         }
     });
-    m_progress = named(new QLabel(m_options), "lblPrintingPg", {120, 2250, 1900, 300});
+    m_progress = named(new QLabel(m_options), "printProgress", {120, 2250, 1900, 300});
     m_progress->hide();
-    m_optionsOk =
-        named(new QPushButton(QStringLiteral("Ok"), m_options), "cmdPrint", {2100, 2160, 960, 400});
+    m_optionsOk = named(new QPushButton(QStringLiteral("Ok"), m_options), "printButton",
+                        {2100, 2160, 960, 400});
     connect(m_optionsOk, &QPushButton::clicked, this, &PreviewWindow::runPrintOption);
 }
 
 void PreviewWindow::buildFolderPanel() {
-    m_folderPanel = panel(this, "picGetFolder", 6405, 4440);
+    m_folderPanel = panel(this, "folderPanel", 6405, 4440);
     auto* caption = new QLabel(QStringLiteral(" Select a Directory: "), m_folderPanel);
     caption->setGeometry(pixelsFromTwips(90), pixelsFromTwips(60), pixelsFromTwips(3000),
                          pixelsFromTwips(300));
-    m_drives = named(new QComboBox(m_folderPanel), "Drive1", {90, 420, 4500, 360});
+    m_drives = named(new QComboBox(m_folderPanel), "driveList", {90, 420, 4500, 360});
     m_drives->setAccessibleName(QStringLiteral("Volume"));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady()) {
@@ -267,7 +267,7 @@ void PreviewWindow::buildFolderPanel() {
         }
     }
     connect(m_drives, &QComboBox::textActivated, this, &PreviewWindow::openFolder);
-    auto* up = named(new QPushButton(QStringLiteral(".."), m_folderPanel), "cmdUpOne",
+    auto* up = named(new QPushButton(QStringLiteral(".."), m_folderPanel), "folderUpButton",
                      {4700, 420, 700, 360});
     up->setToolTip(QStringLiteral("Back Up"));
     up->setAccessibleName(QStringLiteral("Back Up"));
@@ -277,23 +277,23 @@ void PreviewWindow::buildFolderPanel() {
             openFolder(folder.absolutePath());
         }
     });
-    auto* create = named(new QPushButton(QStringLiteral("+"), m_folderPanel), "cmdNewFolder",
+    auto* create = named(new QPushButton(QStringLiteral("+"), m_folderPanel), "newFolderButton",
                          {5500, 420, 800, 360});
     create->setToolTip(QStringLiteral("New Folder"));
     create->setAccessibleName(QStringLiteral("New Folder"));
     connect(create, &QPushButton::clicked, this, &PreviewWindow::newFolder);
-    m_folders = named(new QListWidget(m_folderPanel), "Dir1", {90, 870, 6210, 2850});
+    m_folders = named(new QListWidget(m_folderPanel), "folderList", {90, 870, 6210, 2850});
     m_folders->setAccessibleName(QStringLiteral("Folders"));
     connect(m_folders, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         openFolder(QDir(m_folderPath).filePath(item->text()));
     });
-    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), m_folderPanel), "cmdQuit",
+    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), m_folderPanel), "cancelButton",
                          {3600, 3870, 1300, 420});
     connect(cancel, &QPushButton::clicked, this, [this] {
         m_folderPanel->hide();
         finishPrintOptions();
     });
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_folderPanel), "cmdOpen",
+    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_folderPanel), "folderOkButton",
                      {5000, 3870, 1300, 420});
     connect(ok, &QPushButton::clicked, this, &PreviewWindow::copyAllPages);
     openFolder(m_folderPath);

@@ -48,7 +48,7 @@ bool PrintDialogWrapper::showPrinter(int flags) {
     const QPageLayout::Orientation kept = m_printer.pageLayout().orientation();
     m_printer.setCopyCount(m_copies);
     QPrintDialog dialog(&m_printer, m_owner);
-    dialog.setObjectName(QStringLiteral("dlgPrint"));
+    dialog.setObjectName(QStringLiteral("printDialog"));
     dialog.setMinMax(m_minPage, m_maxPage);
     dialog.setFromTo(m_fromPage, m_toPage);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, (flags & hidePrintToFileFlag) == 0);

@@ -89,7 +89,7 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, controls::Messages& me
                           Qt::WindowCloseButtonHint)
     , m_printer(printer)
     , m_messages(messages) {
-    setObjectName(QStringLiteral("frmPrinterSetUp"));
+    setObjectName(QStringLiteral("printerSetupDialog"));
     setWindowTitle(QStringLiteral("Printer Setup"));
     setModal(true);
     auto* layout = new QGridLayout(this);
@@ -101,12 +101,12 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, controls::Messages& me
 
 void PrinterSetupDialog::buildPrinterRow(QGridLayout* layout) {
     m_printers = new QComboBox;
-    m_printers->setObjectName(QStringLiteral("cboPrinter"));
+    m_printers->setObjectName(QStringLiteral("printerList"));
     m_printers->setMinimumWidth(260);
     m_driver = new QLineEdit;
-    m_driver->setObjectName(QStringLiteral("txtDriver"));
+    m_driver->setObjectName(QStringLiteral("driverBox"));
     m_port = new QLineEdit;
-    m_port->setObjectName(QStringLiteral("txtPort"));
+    m_port->setObjectName(QStringLiteral("portBox"));
     const std::pair<const char*, QWidget*> rows[] = {
         {" Printer: ", m_printers}, {"Type:", m_driver}, {"Port:", m_port}};
     int row = 0;
@@ -124,7 +124,7 @@ void PrinterSetupDialog::buildPrinterRow(QGridLayout* layout) {
     m_driver->setAccessibleName(QStringLiteral("Type"));
     m_port->setAccessibleName(QStringLiteral("Port"));
     auto* properties = new QPushButton(QStringLiteral("Properties..."));
-    properties->setObjectName(QStringLiteral("cmdPrintProperties"));
+    properties->setObjectName(QStringLiteral("propertiesButton"));
     properties->setAutoDefault(false);
     layout->addWidget(properties, 0, 3);
     connect(properties, &QPushButton::clicked, this, &PrinterSetupDialog::openProperties);
@@ -150,19 +150,21 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
         return std::pair{box, static_cast<QVBoxLayout*>(inside->itemAt(0)->layout())};
     };
     m_duplex = new QButtonGroup(this);
-    m_duplexPicture = picture("imgPrinterDuplex", QStringLiteral("Duplex picture"));
+    m_duplexPicture = picture("duplexPicture", QStringLiteral("Duplex picture"));
     auto [duplexBox, duplexList] = frame(QStringLiteral("Duplix"), m_duplexPicture);
     const char* duplexTexts[] = {"Single Sided", "Double Sided Tablet", "Double Sided Book"};
     for (int i = 0; i < 3; ++i) {
         duplexList->addWidget(
-            option(m_duplex, "optDuplex", i, QString::fromLatin1(duplexTexts[i])));
+            option(m_duplex, "duplexOption", i, QString::fromLatin1(duplexTexts[i])));
     }
     m_orientation = new QButtonGroup(this);
-    m_orientationPicture = picture("imgPrinterOrien", QStringLiteral("Orientation picture"));
+    m_orientationPicture = picture("orientationPicture", QStringLiteral("Orientation picture"));
     auto [orientationBox, orientationList] =
         frame(QStringLiteral("Orientation"), m_orientationPicture);
-    orientationList->addWidget(option(m_orientation, "optOrien", 0, QStringLiteral("Portrait")));
-    orientationList->addWidget(option(m_orientation, "optOrien", 1, QStringLiteral("Landscape")));
+    orientationList->addWidget(
+        option(m_orientation, "orientationOption", 0, QStringLiteral("Portrait")));
+    orientationList->addWidget(
+        option(m_orientation, "orientationOption", 1, QStringLiteral("Landscape")));
 
     m_quality = new QButtonGroup(this);
     auto* qualityBox = new QGroupBox(QStringLiteral("Quality"));
@@ -170,20 +172,20 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
     const char* qualityTexts[] = {"Draft", "Normal", "Best"};
     for (int i = 0; i < 3; ++i) {
         m_qualityPictures[static_cast<size_t>(i)] =
-            picture(QStringLiteral("imgPrinterQuality_%1").arg(i).toLatin1().constData(),
+            picture(QStringLiteral("qualityPicture_%1").arg(i).toLatin1().constData(),
                     QStringLiteral("%1 quality sample").arg(QLatin1String(qualityTexts[i])));
         qualityGrid->addWidget(m_qualityPictures[static_cast<size_t>(i)], 0, i);
         qualityGrid->addWidget(
-            option(m_quality, "optQuality", i, QString::fromLatin1(qualityTexts[i])), 1, i);
+            option(m_quality, "qualityOption", i, QString::fromLatin1(qualityTexts[i])), 1, i);
     }
     m_copies = new QLineEdit(QStringLiteral("1"));
-    m_copies->setObjectName(QStringLiteral("txtCopies"));
+    m_copies->setObjectName(QStringLiteral("copiesBox"));
     m_copies->setAccessibleName(QStringLiteral("Copies"));
     m_copies->setMaximumWidth(60);
     m_copies->setAlignment(Qt::AlignRight);
     m_copies->installEventFilter(this);
     m_copiesBar = new QScrollBar(Qt::Vertical);
-    m_copiesBar->setObjectName(QStringLiteral("VScroll"));
+    m_copiesBar->setObjectName(QStringLiteral("copiesScrollBar"));
     m_copiesBar->setAccessibleName(QStringLiteral("Copies up or down"));
     m_copiesBar->setRange(1, 999);
     m_copiesBar->setFixedHeight(m_copies->sizeHint().height());
@@ -195,8 +197,8 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
     m_colour = new QButtonGroup(this);
     auto* colourBox = new QGroupBox;
     auto* colourList = new QVBoxLayout(colourBox);
-    colourList->addWidget(option(m_colour, "optColor", 0, QStringLiteral("Color")));
-    colourList->addWidget(option(m_colour, "optColor", 1, QStringLiteral("Grayscale")));
+    colourList->addWidget(option(m_colour, "colourOption", 0, QStringLiteral("Color")));
+    colourList->addWidget(option(m_colour, "colourOption", 1, QStringLiteral("Grayscale")));
 
     layout->addWidget(duplexBox, 3, 0, 1, 2);
     layout->addWidget(orientationBox, 3, 2, 1, 2);
@@ -229,17 +231,18 @@ void PrinterSetupDialog::buildButtons(QGridLayout* layout) {
     const struct {
         const char* name;
         const char* text;
-    } buttons[] = {{"cmdPreview", "Preview"}, {"cmdPrint", "Print"}, {"cmdQuit", "Cancel"}};
+    } buttons[] = {
+        {"previewButton", "Preview"}, {"printButton", "Print"}, {"cancelButton", "Cancel"}};
     row->addStretch();
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(QString::fromLatin1(entry.text));
         button->setObjectName(QString::fromLatin1(entry.name));
         row->addWidget(button);
         const QString name = QLatin1String(entry.name);
-        if (name == u"cmdPrint") {
+        if (name == u"printButton") {
             button->setDefault(true);
             connect(button, &QPushButton::clicked, this, [this] { finish(true); });
-        } else if (name == u"cmdPreview") {
+        } else if (name == u"previewButton") {
             button->setAutoDefault(false);
             connect(button, &QPushButton::clicked, this, [this] { finish(false); });
         } else {

@@ -23,7 +23,7 @@ QDateEdit* dateBox(const char* name, const QString& spoken, QWidget* parent) {
 
 DayReportDialog::DayReportDialog(QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmDayReport"));
+    setObjectName(QStringLiteral("dayReportDialog"));
     setWindowTitle(QStringLiteral("Day Report"));
     m_from = dateBox("dtReportFrom", QStringLiteral("First day"), this);
     m_to = dateBox("dtReportTo", QStringLiteral("Last day"), this);
@@ -36,8 +36,8 @@ DayReportDialog::DayReportDialog(QWidget* parent)
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Report..."));
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdReport"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("showReportButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -44,22 +44,22 @@ HistoryWindow::HistoryWindow(data::Database& database, controls::Messages& messa
     : QWidget(parent, Qt::Window)
     , m_history(database)
     , m_messages(messages) {
-    setObjectName(QStringLiteral("frmHistory"));
+    setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(QStringLiteral("History"));
     auto* filters = new QFormLayout;
     auto* left = new QFormLayout;
-    m_customer = addBox("txtHistoryCustomer", QStringLiteral("Customer"), 50);
-    m_year = addBox("txtHistoryYear", QStringLiteral("Year"), 4);
-    m_make = addBox("txtHistoryMake", QStringLiteral("Make"), 20);
-    m_model = addBox("txtHistoryModel", QStringLiteral("Model"), 30);
-    m_item = addBox("txtHistoryItem", QStringLiteral("Part, model number or words"), 100);
-    m_from = addBox("txtHistoryFrom", QStringLiteral("From date"), 20);
-    m_to = addBox("txtHistoryTo", QStringLiteral("To date"), 20);
+    m_customer = addBox("customerFilter", QStringLiteral("Customer"), 50);
+    m_year = addBox("yearFilter", QStringLiteral("Year"), 4);
+    m_make = addBox("makeFilter", QStringLiteral("Make"), 20);
+    m_model = addBox("modelFilter", QStringLiteral("Model"), 30);
+    m_item = addBox("itemFilter", QStringLiteral("Part, model number or words"), 100);
+    m_from = addBox("fromFilter", QStringLiteral("From date"), 20);
+    m_to = addBox("toFilter", QStringLiteral("To date"), 20);
     const QString example = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     m_from->setPlaceholderText(example);
     m_to->setPlaceholderText(example);
     m_status = new QComboBox(this);
-    m_status->setObjectName(QStringLiteral("cboHistoryStatus"));
+    m_status->setObjectName(QStringLiteral("statusFilter"));
     m_status->setAccessibleName(QStringLiteral("Status"));
     m_status->addItems({QStringLiteral("Any"), QStringLiteral("Open"), QStringLiteral("Closed")});
     connect(m_status, &QComboBox::currentIndexChanged, this, &HistoryWindow::refresh);
@@ -102,7 +102,7 @@ QLineEdit* HistoryWindow::addBox(const char* name, const QString& caption, int m
 
 void HistoryWindow::buildList() {
     m_list = new controls::Grid(this);
-    m_list->setObjectName(QStringLiteral("vbalHistory"));
+    m_list->setObjectName(QStringLiteral("historyList"));
     m_list->setAccessibleName(QStringLiteral("Tickets found"));
     m_list->setWholeRowSelect(true);
     m_list->setFocusRectVisible(false);
@@ -139,7 +139,7 @@ void HistoryWindow::buildList() {
     }
     connect(m_list->model(), &QAbstractItemModel::modelReset, this, &HistoryWindow::showCount);
     m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("lblHistoryCount"));
+    m_count->setObjectName(QStringLiteral("historyCount"));
 }
 
 HistoryFilter HistoryWindow::filter() const {

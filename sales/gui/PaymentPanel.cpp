@@ -17,7 +17,7 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     : QWidget(parent)
     , m_payType(new QComboBox(this))
     , m_amount(new QLineEdit(this)) {
-    setObjectName(QStringLiteral("picPayment"));
+    setObjectName(QStringLiteral("paymentPanel"));
     setAutoFillBackground(true);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(192, 192, 255));
@@ -28,7 +28,7 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     auto* typeCaption = new QLabel(QStringLiteral("Pay Type: "), this);
     typeCaption->setFont(bold);
     typeCaption->setBuddy(m_payType);
-    m_payType->setObjectName(QStringLiteral("cmdPaytype"));
+    m_payType->setObjectName(QStringLiteral("payTypeBox"));
     m_payType->addItems({QStringLiteral("Cash"), QStringLiteral("Visa"),
                          QStringLiteral("Mastercard"), QStringLiteral("Discover"),
                          QStringLiteral("American Express"), QStringLiteral("Coupon")});
@@ -38,18 +38,18 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     auto* amountCaption = new QLabel(QStringLiteral("Amount:"), this);
     amountCaption->setFont(bold);
     amountCaption->setBuddy(m_amount);
-    m_amount->setObjectName(QStringLiteral("txtAmount"));
+    m_amount->setObjectName(QStringLiteral("amountBox"));
     m_amount->setText(QStringLiteral("00.00"));
     m_amount->setAlignment(Qt::AlignRight);
     m_amount->setMinimumWidth(pixelsFromTwips(1800));
     m_amount->installEventFilter(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdPaymentOK"));
+    ok->setObjectName(QStringLiteral("paymentOkButton"));
     ok->setMinimumWidth(pixelsFromTwips(1300));
     connect(ok, &QPushButton::clicked, this, &PaymentPanel::accepted);
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(QStringLiteral("cmdPaymentCancel"));
+    cancel->setObjectName(QStringLiteral("paymentCancelButton"));
     cancel->setMinimumWidth(pixelsFromTwips(1300));
     connect(cancel, &QPushButton::clicked, this, &PaymentPanel::cancelled);
 

@@ -59,40 +59,40 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     , m_messages(messages)
     , m_body(new QWidget(this))
     , m_splitter(new controls::Splitter(m_body))
-    , m_customerPane(pane(nullptr, "picCustomer"))
+    , m_customerPane(pane(nullptr, "customerPane"))
     , m_customer(new customers::CustomerRecordPanel(database, messages, m_customerPane))
-    , m_listArea(pane(m_customerPane, "Picture1"))
-    , m_ticketPane(pane(nullptr, "picTicket"))
+    , m_listArea(pane(m_customerPane, "ticketListArea"))
+    , m_ticketPane(pane(nullptr, "ticketPane"))
     , m_ticket(new TicketView(database, messages, m_ticketPane)) {
-    setObjectName(QStringLiteral("frmSales"));
+    setObjectName(QStringLiteral("salesWindow"));
     setWindowTitle(QStringLiteral("Sales"));
     setCentralWidget(m_body);
     controls::paintBackground(m_body, QColor(192, 192, 192));
     auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
-    inventory->setObjectName(QStringLiteral("mnuInventory"));
+    inventory->setObjectName(QStringLiteral("inventoryAction"));
     connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
     auto* customerFiles = menuBar()->addMenu(QStringLiteral("Customers"));
-    customerFiles->setObjectName(QStringLiteral("mnuCustomers"));
+    customerFiles->setObjectName(QStringLiteral("customersMenu"));
     auto* importCustomers = customerFiles->addAction(QStringLiteral("Import Customers..."));
-    importCustomers->setObjectName(QStringLiteral("mnuImportCustomers"));
+    importCustomers->setObjectName(QStringLiteral("importCustomersAction"));
     connect(importCustomers, &QAction::triggered, this, &SalesWindow::importCustomers);
     auto* exportCustomers = customerFiles->addAction(QStringLiteral("Export Customers..."));
-    exportCustomers->setObjectName(QStringLiteral("mnuExportCustomers"));
+    exportCustomers->setObjectName(QStringLiteral("exportCustomersAction"));
     connect(exportCustomers, &QAction::triggered, this, &SalesWindow::exportCustomers);
     auto* history = menuBar()->addAction(QStringLiteral("History"));
-    history->setObjectName(QStringLiteral("mnuHistory"));
+    history->setObjectName(QStringLiteral("historyAction"));
     connect(history, &QAction::triggered, this, &SalesWindow::historyRequested);
     auto* dayReport = menuBar()->addAction(QStringLiteral("Day Report"));
-    dayReport->setObjectName(QStringLiteral("mnuDayReport"));
+    dayReport->setObjectName(QStringLiteral("dayReportAction"));
     connect(dayReport, &QAction::triggered, this, &SalesWindow::dayReportRequested);
     auto* backup = menuBar()->addAction(QStringLiteral("Back Up Now..."));
-    backup->setObjectName(QStringLiteral("mnuBackup"));
+    backup->setObjectName(QStringLiteral("backupAction"));
     connect(backup, &QAction::triggered, this, &SalesWindow::backupRequested);
     auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
-    shopSettings->setObjectName(QStringLiteral("mnuShopSettings"));
+    shopSettings->setObjectName(QStringLiteral("shopSettingsAction"));
     connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
 
-    m_splitter->setObjectName(QStringLiteral("Splitter1"));
+    m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));
     m_splitter->setOrientation(true);
     buildCustomerPane();
@@ -112,7 +112,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
 }
 
 void SalesWindow::buildCustomerPane() {
-    m_customer->setObjectName(QStringLiteral("CustomerInfo1"));
+    m_customer->setObjectName(QStringLiteral("customerRecord"));
     m_customerPane->installEventFilter(this);
     connect(m_customer, &customers::CustomerRecordPanel::customerLoad, this,
             &SalesWindow::onCustomerLoad);
@@ -123,20 +123,20 @@ void SalesWindow::buildTicketList() {
     m_listCaption = new QLabel(
         QStringLiteral("Sales Tickets  : ( double click below to select or create new )"),
         m_listArea);
-    m_listCaption->setObjectName(QStringLiteral("lblSalesTickets"));
+    m_listCaption->setObjectName(QStringLiteral("ticketListCaption"));
     QFont bold = m_listCaption->font();
     bold.setBold(true);
     m_listCaption->setFont(bold);
     m_newTicket = new QPushButton(QStringLiteral("New Ticket"), m_listArea);
-    m_newTicket->setObjectName(QStringLiteral("cmdNewTicket"));
+    m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
     m_newTicket->setFont(bold);
     connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
     m_autoHide = new QCheckBox(QStringLiteral("Auto Hide"), m_listArea);
-    m_autoHide->setObjectName(QStringLiteral("chkAutoHide"));
+    m_autoHide->setObjectName(QStringLiteral("autoHideBox"));
     connect(m_autoHide, &QCheckBox::clicked, this, &SalesWindow::applyAutoHide);
 
     m_tickets = new controls::Grid(m_listArea);
-    m_tickets->setObjectName(QStringLiteral("vbalGridOrders"));
+    m_tickets->setObjectName(QStringLiteral("ticketList"));
     m_tickets->setAccessibleName(QStringLiteral("Tickets"));
     m_tickets->setWholeRowSelect(true);
     m_tickets->setFocusRectVisible(false);
@@ -178,14 +178,14 @@ void SalesWindow::buildTicketPane() {
         m_print->setFocus(Qt::OtherFocusReason);
     });
     m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
-    m_scroll->setObjectName(QStringLiteral("VScroll1"));
+    m_scroll->setObjectName(QStringLiteral("verticalScrollBar"));
     m_scroll->setAccessibleName(QStringLiteral("Scroll ticket"));
     m_scroll->setRange(0, 10);
     m_scroll->setPageStep(2);
     connect(m_scroll, &QScrollBar::valueChanged, this, &SalesWindow::applyScrollRule);
 
     m_up = new QToolButton(m_ticketPane);
-    m_up->setObjectName(QStringLiteral("cmdUp"));
+    m_up->setObjectName(QStringLiteral("scrollUpButton"));
     m_up->setAccessibleName(QStringLiteral("Collapse the customer area"));
     m_up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_up->setGeometry(pixelsFromTwips(60), pixelsFromTwips(60), pixelsFromTwips(360),
@@ -196,7 +196,7 @@ void SalesWindow::buildTicketPane() {
         }
     });
     m_down = new QToolButton(m_ticketPane);
-    m_down->setObjectName(QStringLiteral("cmdDown"));
+    m_down->setObjectName(QStringLiteral("scrollDownButton"));
     m_down->setAccessibleName(QStringLiteral("Restore the customer area"));
     m_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_down->setGeometry(pixelsFromTwips(60), pixelsFromTwips(420), pixelsFromTwips(360),
@@ -205,7 +205,7 @@ void SalesWindow::buildTicketPane() {
             [this] { m_splitter->setSplitPercent(defaultSplit); });
 
     m_print = new QPushButton(QStringLiteral("Print Ticket"), m_ticketPane);
-    m_print->setObjectName(QStringLiteral("cmdPrintBill"));
+    m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
     m_print->hide();
     setTabOrder(m_ticket->finalizeButton(), m_print);

@@ -15,16 +15,16 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     : QDialog(parent)
     , m_store(database)
     , m_messages(messages) {
-    setObjectName(QStringLiteral("frmShopSettings"));
+    setObjectName(QStringLiteral("shopSettingsWindow"));
     setWindowTitle(QStringLiteral("Shop Settings"));
     auto* form = new QFormLayout(this);
-    m_name = addBox("txtShopName", QStringLiteral("Shop name"), 255);
-    m_address = addBox("txtShopAddress", QStringLiteral("Address line"), 255);
-    m_city = addBox("txtShopCity", QStringLiteral("City line"), 255);
-    m_phone = addBox("txtShopPhone", QStringLiteral("Telephone line"), 255);
-    m_logo = addBox("txtLogoFile", QStringLiteral("Logo file"), 255);
+    m_name = addBox("shopNameBox", QStringLiteral("Shop name"), 255);
+    m_address = addBox("shopAddressBox", QStringLiteral("Address line"), 255);
+    m_city = addBox("shopCityBox", QStringLiteral("City line"), 255);
+    m_phone = addBox("shopPhoneBox", QStringLiteral("Telephone line"), 255);
+    m_logo = addBox("logoFileBox", QStringLiteral("Logo file"), 255);
     m_logo->setPlaceholderText(QStringLiteral("logo.jpg beside the program"));
-    m_taxRate = addBox("txtTaxRate", QStringLiteral("Tax rate (%)"), 7);
+    m_taxRate = addBox("taxRateBox", QStringLiteral("Tax rate (%)"), 7);
     m_taxRate->setAlignment(Qt::AlignRight);
     m_taxRate->setMaximumWidth(90);
     for (QLineEdit* box : {m_name, m_address, m_city, m_phone}) {
@@ -33,7 +33,7 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     auto* logoRow = new QHBoxLayout;
     logoRow->addWidget(m_logo);
     auto* browse = new QPushButton(QStringLiteral("Browse..."));
-    browse->setObjectName(QStringLiteral("cmdBrowseLogo"));
+    browse->setObjectName(QStringLiteral("browseLogoButton"));
     browse->setAccessibleName(QStringLiteral("Choose the logo file"));
     browse->setAutoDefault(false);
     logoRow->addWidget(browse);
@@ -45,8 +45,8 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
         }
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("cmdSave"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("saveButton"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     form->addRow(buttons);
     connect(browse, &QPushButton::clicked, this, &ShopSettingsWindow::chooseLogo);
     connect(buttons, &QDialogButtonBox::accepted, this, &ShopSettingsWindow::save);

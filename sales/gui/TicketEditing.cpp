@@ -91,8 +91,8 @@ void TicketView::buildEditing() {
 
 void TicketView::buildLookups() {
     m_productLookup =
-        new LookupPanel({"picLookupProduct", "txtSearch", "vbalGrid1", "cmdSearchProduct",
-                         "cmdCancelProduct", QStringLiteral("Equipment found"),
+        new LookupPanel({"productLookup", "productSearchBox", "productGrid", "productSearchButton",
+                         "productCancelButton", QStringLiteral("Equipment found"),
                          QStringLiteral("Equipment found: (double click to add item)")},
                         QColor(64, 64, 0), this);
     controls::Grid* products = m_productLookup->grid();
@@ -111,11 +111,11 @@ void TicketView::buildLookups() {
     connect(m_productLookup, &LookupPanel::chosen, this,
             [this](int row, int) { chooseProduct(row); });
 
-    m_installLookup =
-        new LookupPanel({"picLookupLabor", "txtSearchLabor", "vbalGrid4", "cmdSearchLabor",
-                         "cmdCancelLabor", QStringLiteral("Install cost found"),
-                         QStringLiteral("Install cost found: (double click to add item)")},
-                        QColor(0, 64, 64), this);
+    m_installLookup = new LookupPanel(
+        {"installLookup", "installSearchBox", "installWorkGrid", "installSearchButton",
+         "installCancelButton", QStringLiteral("Install cost found"),
+         QStringLiteral("Install cost found: (double click to add item)")},
+        QColor(0, 64, 64), this);
     controls::Grid* tasks = m_installLookup->grid();
     tasks->setRowHeight(20);
     tasks->setWholeRowSelect(false);
@@ -131,7 +131,7 @@ void TicketView::buildLookups() {
 
 void TicketView::connectLineGrids() {
     m_cellEditor = new QLineEdit(this);
-    m_cellEditor->setObjectName(QStringLiteral("TxtEdit"));
+    m_cellEditor->setObjectName(QStringLiteral("cellEditor"));
     m_cellEditor->setAccessibleName(QStringLiteral("Cell editor"));
     QPalette cyan = m_cellEditor->palette();
     cyan.setColor(QPalette::Base, QColor(192, 255, 255));

@@ -104,7 +104,7 @@ TicketView::TicketView(data::Database& database, controls::Messages& messages, Q
     : QWidget(parent)
     , m_store(database)
     , m_messages(messages) {
-    setObjectName(QStringLiteral("picSales"));
+    setObjectName(QStringLiteral("ticketView"));
     setAccessibleName(QStringLiteral("Ticket"));
     controls::paintBackground(this, openColour);
     m_layout = new QVBoxLayout(this);
@@ -120,7 +120,7 @@ TicketView::TicketView(data::Database& database, controls::Messages& messages, Q
 
 void TicketView::buildHeader() {
     m_ticketInfo = captionLabel(this, QStringLiteral("Ticket No:                Sales Date: "));
-    m_ticketInfo->setObjectName(QStringLiteral("lblTicketInfo"));
+    m_ticketInfo->setObjectName(QStringLiteral("ticketInfo"));
 
     auto* vehicle = new QGridLayout;
     vehicle->setHorizontalSpacing(spacing);
@@ -130,9 +130,9 @@ void TicketView::buildHeader() {
         const char* word;
         int maxLength;
         int width;
-    } boxes[] = {{"txtYear", "Year", 4, 750},
-                 {"txtMake", "Make", 20, 1650},
-                 {"txtModel", "Model", 30, 1750}};
+    } boxes[] = {{"yearBox", "Year", 4, 750},
+                 {"makeBox", "Make", 20, 1650},
+                 {"modelBox", "Model", 30, 1750}};
     std::array<QLineEdit*, 3> made{};
     for (size_t i = 0; i < 3; ++i) {
         const QString word = QString::fromLatin1(boxes[i].word);
@@ -154,7 +154,7 @@ void TicketView::buildHeader() {
 
     auto* statusCaption = captionLabel(this, QStringLiteral("Status:"));
     m_status = captionLabel(this, QStringLiteral(" "));
-    m_status->setObjectName(QStringLiteral("lblStatus"));
+    m_status->setObjectName(QStringLiteral("ticketStatus"));
     m_status->setFrameShape(QFrame::Panel);
     m_status->setFrameShadow(QFrame::Sunken);
     m_status->setAlignment(Qt::AlignCenter);
@@ -181,13 +181,13 @@ void TicketView::buildHeader() {
 }
 
 void TicketView::buildGrids() {
-    m_equipmentButton = button(this, "cmdLookupProduct", QStringLiteral("Equipment..."));
+    m_equipmentButton = button(this, "equipmentButton", QStringLiteral("Equipment..."));
     m_upcStrip = new QWidget(this);
-    m_upcStrip->setObjectName(QStringLiteral("picUPC"));
+    m_upcStrip->setObjectName(QStringLiteral("scanStrip"));
     controls::paintBackground(m_upcStrip, QColor(255, 255, 192));
     auto* scanCaption = captionLabel(m_upcStrip, QStringLiteral("UPC SCAN:"));
     m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
-    m_scan->setObjectName(QStringLiteral("Text1"));
+    m_scan->setObjectName(QStringLiteral("lastNameFilter"));
     m_scan->setAccessibleName(QStringLiteral("UPC scan"));
     m_scan->setFrame(false);
     m_scan->setFont(controls::boldFont(12));
@@ -199,7 +199,7 @@ void TicketView::buildGrids() {
     strip->addWidget(m_scan, 1);
     m_layout->addLayout(buttonRow(m_equipmentButton, m_upcStrip));
 
-    m_equipment = lineGrid(this, "vbalGrid2", QStringLiteral("Equipment lines"), 30);
+    m_equipment = lineGrid(this, "equipmentGrid", QStringLiteral("Equipment lines"), 30);
     controls::addColumns(*m_equipment, {{"no", "No.", 30},
                                         {"partnumber", "Part Number", 100},
                                         {"BarCode", "UPC", 100},
@@ -214,9 +214,9 @@ void TicketView::buildGrids() {
     m_equipment->setMinimumVisibleRows(3);
     m_layout->addWidget(m_equipment, 4);
 
-    m_installButton = button(this, "cmdLookupLabor", QStringLiteral("Install..."));
+    m_installButton = button(this, "installButton", QStringLiteral("Install..."));
     m_layout->addLayout(buttonRow(m_installButton));
-    m_install = lineGrid(this, "vbalGrid3", QStringLiteral("Install lines"), 20);
+    m_install = lineGrid(this, "installGrid", QStringLiteral("Install lines"), 20);
     controls::addColumns(*m_install, {{"no", "No.", 30},
                                       {"Description", "Description", 200},
                                       {"quantity", "Quantity", 60},
@@ -228,8 +228,8 @@ void TicketView::buildGrids() {
     m_install->setMinimumVisibleRows(3);
     m_layout->addWidget(m_install, 1);
 
-    m_paymentButton = button(this, "cmdPayment", QStringLiteral("Payment..."));
-    m_payments = lineGrid(this, "vbalPayment", QStringLiteral("Payments"), 20);
+    m_paymentButton = button(this, "paymentButton", QStringLiteral("Payment..."));
+    m_payments = lineGrid(this, "paymentGrid", QStringLiteral("Payments"), 20);
     controls::addColumns(*m_payments, {{"no", "No.", 30},
                                        {"Description", "Description", 300},
                                        {"Amount", "Amount", 100},
@@ -242,12 +242,9 @@ void TicketView::buildTotals() {
     const struct {
         const char* name;
         const char* caption;
-    } totals[] = {{"txtSubtotal", "SubTotal"},
-                  {"txtLabor", "Labor"},
-                  {"txtTax", "Tax"},
-                  {"txtTotal", "Total"},
-                  {"txtPayment", "Payment/Credit"},
-                  {"txtBalance", "Balance"}};
+    } totals[] = {
+        {"subtotalBox", "SubTotal"}, {"installTotalBox", "Labor"},      {"taxBox", "Tax"},
+        {"totalBox", "Total"},       {"paymentsBox", "Payment/Credit"}, {"balanceBox", "Balance"}};
     m_totalsLayout = new QGridLayout;
     m_totalsLayout->setVerticalSpacing(spacing / 2);
     int row = 0;
@@ -276,16 +273,16 @@ void TicketView::buildTotals() {
 void TicketView::buildFooter() {
     auto* noteCaption = captionLabel(this, QStringLiteral("Note:"));
     m_note = new QPlainTextEdit(this);
-    m_note->setObjectName(QStringLiteral("txtNote"));
+    m_note->setObjectName(QStringLiteral("noteBox"));
     m_note->setAccessibleName(QStringLiteral("Note"));
     m_note->setTabChangesFocus(true);
     m_note->setMinimumHeight(3 * m_note->fontMetrics().lineSpacing() + 2 * spacing);
     noteCaption->setBuddy(m_note);
     noteCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_finalize = button(this, "cmdCloseTicket", QStringLiteral("Finalize Ticket"));
+    m_finalize = button(this, "finalizeButton", QStringLiteral("Finalize Ticket"));
     m_finalize->setMinimumSize(pixelsFromTwips(2100), pixelsFromTwips(480));
     m_printPlace = new QWidget(this);
-    m_printPlace->setObjectName(QStringLiteral("printPlace"));
+    m_printPlace->setObjectName(QStringLiteral("printArea"));
     m_printPlace->setFocusPolicy(Qt::NoFocus);
     m_printPlace->setFixedSize(m_finalize->minimumSize());
 

@@ -80,7 +80,7 @@ QVariant CustomerInfoTest::stored(qint64 id, const QString& column) {
 }
 
 QLineEdit* CustomerInfoTest::phone(int group, int part) {
-    const char* names[] = {"txtPhone", "txtPhone2", "txtPhone3"};
+    const char* names[] = {"phoneBox", "workPhoneBox", "cellPhoneBox"};
     return box(QStringLiteral("%1_%2").arg(QLatin1String(names[group])).arg(part));
 }
 
@@ -98,31 +98,31 @@ void CustomerInfoTest::leave(QWidget* field) {
 }
 
 void CustomerInfoTest::startsLockedWithTheStateList() {
-    QVERIFY(!child<QWidget>("picClient")->isEnabled());
-    QVERIFY(child<QPushButton>("cmdNewCustomer")->isEnabled());
-    QVERIFY(child<QPushButton>("cmdLookup")->isEnabled());
-    auto* states = child<QComboBox>("comboState");
+    QVERIFY(!child<QWidget>("customerForm")->isEnabled());
+    QVERIFY(child<QPushButton>("newCustomerButton")->isEnabled());
+    QVERIFY(child<QPushButton>("lookupButton")->isEnabled());
+    auto* states = child<QComboBox>("stateBox");
     QCOMPARE(states->count(), 51);
     QCOMPARE(states->currentText(), "TX");
     QVERIFY(states->currentData().toLongLong() > 0);
-    QCOMPARE(child<QLabel>("Label7")->text(), "");
+    QCOMPARE(child<QLabel>("customerUpdated")->text(), "");
     QCOMPARE(m_panel->customerId(), 0);
 }
 
 void CustomerInfoTest::makesANewCustomer() {
     QSignalSpy loads(m_panel, &CustomerRecordPanel::customerLoad);
-    QTest::mouseClick(child<QPushButton>("cmdNewCustomer"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("newCustomerButton"), Qt::LeftButton);
     QCOMPARE(loads.count(), 1);
     const qint64 id = loads.last().first().toLongLong();
     QVERIFY(id > 0);
     QCOMPARE(m_panel->customerId(), id);
-    QCOMPARE(box("txtFirstName")->text(), "enter name");
-    QCOMPARE(box("txtLastName")->text(), "");
+    QCOMPARE(box("firstNameBox")->text(), "enter name");
+    QCOMPARE(box("lastNameBox")->text(), "");
     QCOMPARE(phone(0, 0)->text(), "");
-    QVERIFY(child<QWidget>("picClient")->isEnabled());
+    QVERIFY(child<QWidget>("customerForm")->isEnabled());
     QCOMPARE(stored(id, "firstname").toString(), "enter name");
 
-    QTest::mouseClick(child<QPushButton>("cmdNewCustomer"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("newCustomerButton"), Qt::LeftButton);
     QVERIFY(loads.last().first().toLongLong() > id);
 }
 
@@ -160,17 +160,17 @@ void CustomerInfoTest::followsThePreferredPhone() {
     const qint64 cell = addCustomer("INSERT INTO customer (lastname, PreferPhone) VALUES ('C', 2)");
     const qint64 other = addCustomer("INSERT INTO customer (lastname) VALUES ('N')");
     m_panel->setCustomerId(cell);
-    QVERIFY(child<QRadioButton>("Option1_2")->isChecked());
-    QTest::mouseClick(child<QRadioButton>("Option1_1"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>("preferredPhone_2")->isChecked());
+    QTest::mouseClick(child<QRadioButton>("preferredPhone_1"), Qt::LeftButton);
     QCOMPARE(stored(cell, "PreferPhone").toInt(), 1);
     m_panel->setCustomerId(other); // a null choice leaves the buttons as they were
-    QVERIFY(child<QRadioButton>("Option1_1")->isChecked());
+    QVERIFY(child<QRadioButton>("preferredPhone_1")->isChecked());
 }
 
 void CustomerInfoTest::matchesTheStoredState() {
     const qint64 lower = addCustomer("INSERT INTO customer (lastname, state) VALUES ('L', 'ca')");
     const qint64 unknown = addCustomer("INSERT INTO customer (lastname, state) VALUES ('U', 'ZZ')");
-    auto* states = child<QComboBox>("comboState");
+    auto* states = child<QComboBox>("stateBox");
     m_panel->setCustomerId(lower);
     QCOMPARE(states->currentText(), "CA");
     m_panel->setCustomerId(unknown);
@@ -185,28 +185,28 @@ void CustomerInfoTest::savesWhenFieldsAreLeft() {
     // Changed at another workstation meanwhile: a save writes only what the clerk changed here,
     // so the other change stays.
     m_test->database().run("UPDATE customer SET lastname = 'Elsewhere' WHERE id = ?", {id});
-    box("txtFirstName")->setFocus(Qt::MouseFocusReason);
-    box("txtLastName")->setFocus(Qt::MouseFocusReason);
+    box("firstNameBox")->setFocus(Qt::MouseFocusReason);
+    box("lastNameBox")->setFocus(Qt::MouseFocusReason);
     m_outside->setFocus(Qt::MouseFocusReason);
     QCOMPARE(stored(id, "lastname").toString(), "Elsewhere");
-    QVERIFY(child<QLabel>("Label7")->text().isEmpty()); // nothing written, nothing said
+    QVERIFY(child<QLabel>("customerUpdated")->text().isEmpty()); // nothing written, nothing said
 
-    box("txtCity")->setFocus(Qt::MouseFocusReason);
-    QTest::keyClicks(box("txtCity"), "Austin");
+    box("cityBox")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box("cityBox"), "Austin");
     m_outside->setFocus(Qt::MouseFocusReason);
     QCOMPARE(stored(id, "lastname").toString(), "Elsewhere");
     QCOMPARE(stored(id, "city").toString(), "Austin");
     QVERIFY(stored(id, "state").isNull()); // shown as TX, but never chosen
     QVERIFY(stored(id, "PreferPhone").isNull());
-    QVERIFY(child<QLabel>("Label7")->text().startsWith("Customer data updated "));
+    QVERIFY(child<QLabel>("customerUpdated")->text().startsWith("Customer data updated "));
 
-    box("txtLastName")->setFocus(Qt::MouseFocusReason);
-    box("txtLastName")->end(false); // clicked after the text
-    QTest::keyClicks(box("txtLastName"), "ds");
-    box("txtFirstName")->setFocus(Qt::MouseFocusReason);
+    box("lastNameBox")->setFocus(Qt::MouseFocusReason);
+    box("lastNameBox")->end(false); // clicked after the text
+    QTest::keyClicks(box("lastNameBox"), "ds");
+    box("firstNameBox")->setFocus(Qt::MouseFocusReason);
     QCOMPARE(stored(id, "lastname").toString(), "Leeds"); // the panel showed "Lee"
 
-    auto* states = child<QComboBox>("comboState");
+    auto* states = child<QComboBox>("stateBox");
     states->setFocus(Qt::MouseFocusReason);
     QTest::keyClick(states, Qt::Key_Up);
     m_outside->setFocus(Qt::MouseFocusReason);
@@ -229,13 +229,13 @@ void CustomerInfoTest::skipsSavesWhileALoadHasFailed() {
     QVERIFY(!m_test->messages.shown[0].startsWith("GetConnection:"));
     m_test->settings().value = good;
 
-    box("txtCity")->setText("Dallas");
-    leave(box("txtCity"));
+    box("cityBox")->setText("Dallas");
+    leave(box("cityBox"));
     QCOMPARE(stored(id, "city").toString(), "Waco");
     m_panel->setCustomerId(id);
     QCOMPARE(loads.count(), 1);
-    box("txtCity")->setText("Dallas");
-    leave(box("txtCity"));
+    box("cityBox")->setText("Dallas");
+    leave(box("cityBox"));
     QCOMPARE(stored(id, "city").toString(), "Dallas");
 }
 
@@ -243,24 +243,24 @@ void CustomerInfoTest::refusesOverLongValues() {
     const qint64 id = addCustomer("INSERT INTO customer (lastname, city) VALUES ('Lee', 'Waco')");
     m_panel->setCustomerId(id);
     // The boxes stop at the columns' widths; a wider box stands for a narrower database.
-    box("txtCity")->setMaxLength(80);
-    box("txtCity")->setText(QString(51, 'x'));
-    leave(box("txtCity"));
+    box("cityBox")->setMaxLength(80);
+    box("cityBox")->setText(QString(51, 'x'));
+    leave(box("cityBox"));
     QCOMPARE(m_test->messages.shown.value(0), "Data length too long for field width in database");
     QCOMPARE(stored(id, "city").toString(), "Waco");
-    QCOMPARE(child<QLabel>("Label7")->text(), "");
+    QCOMPARE(child<QLabel>("customerUpdated")->text(), "");
 }
 
 void CustomerInfoTest::findsACustomerThroughLookup() {
     const qint64 id =
         addCustomer("INSERT INTO customer (firstname, lastname) VALUES ('Ann', 'Lee')");
     QSignalSpy loads(m_panel, &CustomerRecordPanel::customerLoad);
-    QTest::mouseClick(child<QPushButton>("cmdLookup"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("lookupButton"), Qt::LeftButton);
     auto* find = m_panel->searchPanel();
     QVERIFY(find->isVisible());
-    QVERIFY(!child<QWidget>("picClient")->isVisible());
-    QVERIFY(!child<QWidget>("Picture1")->isVisible());
-    auto* grid = find->findChild<controls::Grid*>("vbalGrid1");
+    QVERIFY(!child<QWidget>("customerForm")->isVisible());
+    QVERIFY(!child<QWidget>("customerButtons")->isVisible());
+    auto* grid = find->findChild<controls::Grid*>("customerGrid");
     QCOMPARE(grid->rowCount(), 1);
     const QPoint at = grid->cellRect(1, 1).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -268,10 +268,10 @@ void CustomerInfoTest::findsACustomerThroughLookup() {
     QCOMPARE(loads.count(), 1);
     QCOMPARE(loads.last().first().toLongLong(), id);
     QVERIFY(!find->isVisible());
-    QVERIFY(child<QWidget>("picClient")->isVisible());
-    QCOMPARE(box("txtLastName")->text(), "Lee");
+    QVERIFY(child<QWidget>("customerForm")->isVisible());
+    QCOMPARE(box("lastNameBox")->text(), "Lee");
     // Nothing was written, so nothing is said to have been.
-    QVERIFY(child<QLabel>("Label7")->text().isEmpty());
+    QVERIFY(child<QLabel>("customerUpdated")->text().isEmpty());
     QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join('|')));
 }
 
@@ -296,10 +296,10 @@ void CustomerInfoTest::walksThroughNameAndPhoneBoxesByKeyboard() {
 
 void CustomerInfoTest::movesOnWithEnterAndIgnoresEscape() {
     m_panel->setCustomerId(addCustomer("INSERT INTO customer (lastname) VALUES ('Keys')"));
-    box("txtFirstName")->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(box("txtFirstName"), Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget(), box("txtLastName"));
-    QTest::keyClick(box("txtLastName"), Qt::Key_Down);
+    box("firstNameBox")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box("firstNameBox"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), box("lastNameBox"));
+    QTest::keyClick(box("lastNameBox"), Qt::Key_Down);
     QCOMPARE(QApplication::focusWidget(), phone(0, 0));
     QTest::keyClicks(phone(0, 0), "51");
     phone(0, 1)->setText("99");

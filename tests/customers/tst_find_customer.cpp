@@ -34,7 +34,7 @@ private Q_SLOTS:
 private:
     QLineEdit* box(const char* name) { return m_panel->findChild<QLineEdit*>(QLatin1String(name)); }
     controls::Grid* grid() {
-        return m_panel->findChild<controls::Grid*>(QStringLiteral("vbalGrid1"));
+        return m_panel->findChild<controls::Grid*>(QStringLiteral("customerGrid"));
     }
     QStringList lastNames();
 
@@ -85,10 +85,10 @@ void FindCustomerTest::narrowsOnEveryKeystroke_data() {
     QTest::addColumn<QByteArray>("boxName");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("prefix") << QByteArray("Text1") << "Garc" << QStringList{"Garcia"};
-    QTest::newRow("first name") << QByteArray("Text2") << "ma" << QStringList{"Garcia"};
+    QTest::newRow("prefix") << QByteArray("lastNameFilter") << "Garc" << QStringList{"Garcia"};
+    QTest::newRow("first name") << QByteArray("firstNameFilter") << "ma" << QStringList{"Garcia"};
     QTest::newRow("phone from its start")
-        << QByteArray("Text3") << "512" << QStringList{"Garcia", "garrett"};
+        << QByteArray("phoneFilter") << "512" << QStringList{"Garcia", "garrett"};
 }
 
 void FindCustomerTest::narrowsOnEveryKeystroke() {
@@ -101,46 +101,46 @@ void FindCustomerTest::narrowsOnEveryKeystroke() {
 }
 
 void FindCustomerTest::combinesTheBoxes() {
-    QTest::keyClicks(box("Text1"), "Gar");
+    QTest::keyClicks(box("lastNameFilter"), "Gar");
     QCOMPARE(grid()->rowCount(), 3);
-    QTest::keyClicks(box("Text2"), "b");
+    QTest::keyClicks(box("firstNameFilter"), "b");
     QCOMPARE(lastNames(), QStringList{"Garner"});
-    box("Text1")->clear();
+    box("lastNameFilter")->clear();
     QCOMPARE(lastNames(), QStringList{"Garner"});
-    box("Text2")->clear();
+    box("firstNameFilter")->clear();
     QCOMPARE(grid()->rowCount(), 8);
 }
 
 void FindCustomerTest::seesCustomersAddedElsewhereAtTheNextKeystroke() {
-    QTest::keyClicks(box("Text1"), "Ga");
+    QTest::keyClicks(box("lastNameFilter"), "Ga");
     QCOMPARE(grid()->rowCount(), 3);
     testsupport::ShopFixture(m_test->database()).customer("Gates", "Bill", "");
-    QTest::keyClicks(box("Text1"), "t");
+    QTest::keyClicks(box("lastNameFilter"), "t");
     QCOMPARE(lastNames(), QStringList{"Gates"});
 }
 
 void FindCustomerTest::showsEveryoneAfterRefreshUntilTheNextChange() {
-    QTest::keyClicks(box("Text1"), "Garc");
+    QTest::keyClicks(box("lastNameFilter"), "Garc");
     QCOMPARE(grid()->rowCount(), 1);
     m_panel->listAllCustomers();
     QCOMPARE(grid()->rowCount(), 8);
-    QCOMPARE(box("Text1")->text(), "Garc");
-    QTest::keyClicks(box("Text1"), "i");
+    QCOMPARE(box("lastNameFilter")->text(), "Garc");
+    QTest::keyClicks(box("lastNameFilter"), "i");
     QCOMPARE(grid()->rowCount(), 1);
 }
 
 void FindCustomerTest::setsFiltersForTheHost() {
-    QTest::keyClicks(box("Text2"), "x");
+    QTest::keyClicks(box("firstNameFilter"), "x");
     m_panel->setFilter("gar", "");
-    QCOMPARE(box("Text1")->text(), "gar");
-    QCOMPARE(box("Text2")->text(), "");
+    QCOMPARE(box("lastNameFilter")->text(), "gar");
+    QCOMPARE(box("firstNameFilter")->text(), "");
     QCOMPARE(grid()->rowCount(), 3);
     m_panel->setFilter("gar", "an");
     QCOMPARE(lastNames(), QStringList{"garrett"});
 }
 
 void FindCustomerTest::sortsEachColumnBackAndForth() {
-    QTest::keyClicks(box("Text1"), "gar");
+    QTest::keyClicks(box("lastNameFilter"), "gar");
     QSignalSpy clicks(grid(), &controls::Grid::columnClick);
     QHeaderView* header = grid()->horizontalHeader();
     const auto clickHeader = [&](int section) {
@@ -162,10 +162,10 @@ void FindCustomerTest::sortsEachColumnBackAndForth() {
 }
 
 void FindCustomerTest::laysTheBoxesOutAlongTheColumns() {
-    QLineEdit* last = box("Text1");
-    QLineEdit* first = box("Text2");
-    QLineEdit* phone = box("Text3");
-    auto* hint = m_panel->findChild<QLabel*>("Label1");
+    QLineEdit* last = box("lastNameFilter");
+    QLineEdit* first = box("firstNameFilter");
+    QLineEdit* phone = box("phoneFilter");
+    auto* hint = m_panel->findChild<QLabel*>("searchHint");
     QCOMPARE(last->width(), 100);
     QCOMPARE(first->x(), last->x() + 100);
     QCOMPARE(hint->x(), phone->x() + phone->width() + controls::pixelsFromTwips(100));
@@ -201,20 +201,20 @@ void FindCustomerTest::choosesARowByDoubleClickOrEnter() {
 }
 
 void FindCustomerTest::keepsTheListWhenTheDatabaseIsGone() {
-    QTest::keyClicks(box("Text1"), "Gar");
+    QTest::keyClicks(box("lastNameFilter"), "Gar");
     QCOMPARE(grid()->rowCount(), 3);
     const auto good = m_test->settings().value;
     m_test->settings().value.file = "/nonexistent-folder/shop.db";
     m_test->settings().value.serverName = "127.0.0.1";
     m_test->settings().value.port = 1;
-    QTest::keyClicks(box("Text1"), "c");
+    QTest::keyClicks(box("lastNameFilter"), "c");
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(!m_test->messages.shown[0].startsWith("GetConnection:"));
     QCOMPARE(grid()->rowCount(), 3);
     m_panel->listAllCustomers();
     QCOMPARE(grid()->rowCount(), 3);
     m_test->settings().value = good;
-    QTest::keyClicks(box("Text1"), "i");
+    QTest::keyClicks(box("lastNameFilter"), "i");
     QCOMPARE(lastNames(), QStringList{"Garcia"});
 }
 

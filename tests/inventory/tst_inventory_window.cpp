@@ -38,7 +38,7 @@ private:
     template <typename T> T* child(const char* name) {
         return m_window->findChild<T*>(QLatin1String(name));
     }
-    controls::Grid* grid() { return child<controls::Grid>("vbalGrid1"); }
+    controls::Grid* grid() { return child<controls::Grid>("stockGrid"); }
     QLineEdit* box(const char* name) { return child<QLineEdit>(name); }
     QVariant stored(const QString& column);
     void choose(int row);
@@ -108,19 +108,19 @@ void InventoryWindowTest::listsEveryProductAndLoadsTheChosenOne() {
     QCOMPARE(grid()->cellText(1, 6), "99.95");
     QCOMPARE(grid()->cellText(2, 6), "10.00");
     QCOMPARE(grid()->cellText(1, 7), "Remove");
-    QVERIFY(!child<QWidget>("picProductDetail")->isVisible());
+    QVERIFY(!child<QWidget>("productDetailPane")->isVisible());
 
     choose(1);
-    QVERIFY(child<QWidget>("picProductDetail")->isVisible());
+    QVERIFY(child<QWidget>("productDetailPane")->isVisible());
     QCOMPARE(m_window->currentProductId(), m_radio);
-    QCOMPARE(box("txtUPC")->text(), "012345678905");
-    QCOMPARE(box("txtPartNumber")->text(), "R-1");
-    QCOMPARE(box("txtPrice")->text(), "99.95");
-    QCOMPARE(box("txtQOH")->text(), "10");
-    QCOMPARE(box("txtGM")->text(), "   "); // no margin stored
-    QCOMPARE(child<QPlainTextEdit>("txtDescription")->toPlainText(), "Product R-1");
-    QCOMPARE(child<inventory::BarcodeView>("Picture1")->framedCode(), "*012345678905*");
-    QCOMPARE(child<inventory::BarcodeView>("Picture1")->accessibleDescription(),
+    QCOMPARE(box("upcBox")->text(), "012345678905");
+    QCOMPARE(box("partNumberBox")->text(), "R-1");
+    QCOMPARE(box("priceBox")->text(), "99.95");
+    QCOMPARE(box("onHandBox")->text(), "10");
+    QCOMPARE(box("grossMarginBox")->text(), "   "); // no margin stored
+    QCOMPARE(child<QPlainTextEdit>("descriptionBox")->toPlainText(), "Product R-1");
+    QCOMPARE(child<inventory::BarcodeView>("barcodeView")->framedCode(), "*012345678905*");
+    QCOMPARE(child<inventory::BarcodeView>("barcodeView")->accessibleDescription(),
              "012345678905 - [ M-1 ]   Product R-1");
     QVERIFY(stored("gm").isNull()); // showing the blanks wrote nothing
 
@@ -128,21 +128,21 @@ void InventoryWindowTest::listsEveryProductAndLoadsTheChosenOne() {
     grid()->setFocus();
     grid()->setSelectedCell(2, 1);
     QTest::keyClick(grid(), Qt::Key_Return);
-    QCOMPARE(box("txtPartNumber")->text(), "S-2");
+    QCOMPARE(box("partNumberBox")->text(), "S-2");
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
 void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
     choose(1);
     QStringList written;
-    retype(box("txtPrice"), "12.5", &written, "price");
+    retype(box("priceBox"), "12.5", &written, "price");
     QCOMPARE(written, (QStringList{"1.00", "12.00", "12.00", "12.50"}));
     QCOMPARE(grid()->cellText(1, 6), "12.50");
-    retype(box("txtQOH"), "7");
+    retype(box("onHandBox"), "7");
     QCOMPARE(grid()->cellText(1, 4), "7");
-    retype(box("txtCategory"), "Audio");
+    retype(box("categoryBox"), "Audio");
     QCOMPARE(stored("category").toString(), "Audio");
-    auto* description = child<QPlainTextEdit>("txtDescription");
+    auto* description = child<QPlainTextEdit>("descriptionBox");
     description->selectAll();
     QTest::keyClicks(description, "Radio");
     QCOMPARE(stored("description").toString(), "Radio");
@@ -152,35 +152,35 @@ void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
 
 void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {
     choose(1);
-    box("txtPrice")->setFocus();
-    box("txtPrice")->end(false);
-    QTest::keyClick(box("txtPrice"), 'x');
+    box("priceBox")->setFocus();
+    box("priceBox")->end(false);
+    QTest::keyClick(box("priceBox"), 'x');
     QCOMPARE(m_test->messages.shown,
              QStringList{"The price must be a number, like 12.50; it was not changed."});
-    QCOMPARE(box("txtPrice")->text(), "99.95x");
+    QCOMPARE(box("priceBox")->text(), "99.95x");
     QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 9995);
     QCOMPARE(grid()->cellText(1, 6), "99.95");
 }
 
 void InventoryWindowTest::givesAnEmptiedPartNumberANewOne() {
     choose(1);
-    box("txtPartNumber")->clear();
-    const QString generated = box("txtPartNumber")->text();
+    box("partNumberBox")->clear();
+    const QString generated = box("partNumberBox")->text();
     QVERIFY(!generated.isEmpty());
     QCOMPARE(stored("partnumber").toString(), generated);
 }
 
 void InventoryWindowTest::addsNewItemsAndOpensTheLast() {
-    auto* newItem = child<QPushButton>("cmdNew");
+    auto* newItem = child<QPushButton>("newItemButton");
     QTest::mouseClick(newItem, Qt::LeftButton);
-    const QString firstPart = box("txtPartNumber")->text();
+    const QString firstPart = box("partNumberBox")->text();
     QTest::mouseClick(newItem, Qt::LeftButton);
     QCOMPARE(grid()->rowCount(), 4);
-    QCOMPARE(box("txtCategory")->text(), "item category");
-    QCOMPARE(child<QPlainTextEdit>("txtDescription")->toPlainText(), "new item description");
-    QVERIFY(box("txtPartNumber")->text() != firstPart);
+    QCOMPARE(box("categoryBox")->text(), "item category");
+    QCOMPARE(child<QPlainTextEdit>("descriptionBox")->toPlainText(), "new item description");
+    QVERIFY(box("partNumberBox")->text() != firstPart);
     QCOMPARE(m_window->currentProductId(), grid()->cellItemData(4, 1));
-    QCOMPARE(QApplication::focusWidget(), box("txtCategory"));
+    QCOMPARE(QApplication::focusWidget(), box("categoryBox"));
 }
 
 void InventoryWindowTest::removesThroughTheRemoveCell() {
@@ -205,13 +205,13 @@ void InventoryWindowTest::removesThroughTheRemoveCell() {
     QTest::keyClick(grid(), Qt::Key_Delete);
     QCOMPARE(m_test->messages.asked.last(), "Remove   1) Product S-2?");
     QCOMPARE(m_shop->count("product"), 0);
-    QVERIFY(!child<QWidget>("picProductDetail")->isVisible());
+    QVERIFY(!child<QWidget>("productDetailPane")->isVisible());
 }
 
 void InventoryWindowTest::refusesALabelItCannotEncode() {
     choose(1);
-    box("txtUPC")->setText("12#4");
-    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    box("upcBox")->setText("12#4");
+    QTest::mouseClick(child<QPushButton>("printUpcButton"), Qt::LeftButton);
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].contains(QStringLiteral("\u201C#\u201D")));
 }
@@ -227,16 +227,16 @@ void InventoryWindowTest::previewsTheLabelAndPrintsItFromThere() {
     QTimer waiter;
     connect(&waiter, &QTimer::timeout, this, [&waiter] {
         auto* preview = QApplication::activeModalWidget();
-        if (!preview || preview->objectName() != u"frmMultiPgPreview") {
+        if (!preview || preview->objectName() != u"previewWindow") {
             return;
         }
         waiter.stop();
-        preview->findChild<QPushButton*>("cmd_print")->click();
-        preview->findChild<QRadioButton*>("optPrint_3")->click();
-        preview->findChild<QPushButton*>("cmdPrint")->click();
+        preview->findChild<QPushButton*>("printOptionsButton")->click();
+        preview->findChild<QRadioButton*>("printOption_3")->click();
+        preview->findChild<QPushButton*>("printButton")->click();
     });
     waiter.start(10);
-    QTest::mouseClick(child<QPushButton>("Command2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("printUpcButton"), Qt::LeftButton);
     QVERIFY(QFileInfo(folder.filePath("label.pdf")).size() > 0);
     QVERIFY(m_test->messages.shown.isEmpty());
 }

@@ -123,7 +123,7 @@ void PreviewWindowTest::whenPreviewShows(const std::function<void(PreviewWindow*
 }
 
 void PreviewWindowTest::keyOnPage(Qt::Key key) {
-    auto* page = child<QLabel>("Picture1");
+    auto* page = child<QLabel>("pageView");
     QTest::keyRelease(page, key);
 }
 
@@ -138,13 +138,13 @@ void PreviewWindowTest::showsAOnePageDocument() {
     compose(1);
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->geometry(), QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(child<QLabel>("Label1")->text(), "1\n-- of --\n1");
+    QCOMPARE(child<QLabel>("pageIndicator")->text(), "1\n-- of --\n1");
     for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_End}) {
         keyOnPage(key);
         QCOMPARE(m_window->shownPage(), 0);
     }
-    QVERIFY(child<QLabel>("Label5")->text().endsWith("(1 to 1)"));
-    QVERIFY(!child<QLabel>("Picture1")->pixmap().isNull());
+    QVERIFY(child<QLabel>("goToCaption")->text().endsWith("(1 to 1)"));
+    QVERIFY(!child<QLabel>("pageView")->pixmap().isNull());
 }
 
 void PreviewWindowTest::pagesWithKeysAndButtons() {
@@ -153,81 +153,81 @@ void PreviewWindowTest::pagesWithKeysAndButtons() {
     QCOMPARE(m_window->shownPage(), 1);
     keyOnPage(Qt::Key_End);
     QCOMPARE(m_window->shownPage(), 4);
-    QCOMPARE(child<QLabel>("Label1")->text(), "5\n-- of --\n5");
-    child<QPushButton>("Command1_1")->click();
+    QCOMPARE(child<QLabel>("pageIndicator")->text(), "5\n-- of --\n5");
+    child<QPushButton>("nextPageButton")->click();
     QCOMPARE(m_window->shownPage(), 4);
-    child<QPushButton>("Command1_0")->click();
+    child<QPushButton>("previousPageButton")->click();
     QCOMPARE(m_window->shownPage(), 3);
     keyOnPage(Qt::Key_Home);
     QCOMPARE(m_window->shownPage(), 0);
     keyOnPage(Qt::Key_PageUp);
     QCOMPARE(m_window->shownPage(), 0);
-    const QImage first = child<QLabel>("Picture1")->pixmap().toImage();
+    const QImage first = child<QLabel>("pageView")->pixmap().toImage();
     keyOnPage(Qt::Key_PageDown);
-    QVERIFY(child<QLabel>("Picture1")->pixmap().toImage() != first);
+    QVERIFY(child<QLabel>("pageView")->pixmap().toImage() != first);
 }
 
 void PreviewWindowTest::goesToATypedPage() {
     compose(3);
-    QTest::keyClick(child<QLabel>("Picture1"), Qt::Key_G);
-    QVERIFY(child<QWidget>("picGoto")->isVisible());
-    QCOMPARE(child<QLineEdit>("txtGoto")->selectedText(), "1");
-    typeInto("txtGoto", "9");
-    QCOMPARE(child<QLineEdit>("txtGoto")->text(), "3");
-    QTest::keyClick(child<QLineEdit>("txtGoto"), Qt::Key_Return);
+    QTest::keyClick(child<QLabel>("pageView"), Qt::Key_G);
+    QVERIFY(child<QWidget>("goToPanel")->isVisible());
+    QCOMPARE(child<QLineEdit>("goToBox")->selectedText(), "1");
+    typeInto("goToBox", "9");
+    QCOMPARE(child<QLineEdit>("goToBox")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("goToBox"), Qt::Key_Return);
     QCOMPARE(m_window->shownPage(), 2);
-    QVERIFY(!child<QWidget>("picGoto")->isVisible());
+    QVERIFY(!child<QWidget>("goToPanel")->isVisible());
 
-    child<QPushButton>("cmdGoTo")->click();
-    child<QLineEdit>("txtGoto")->clear();
-    child<QPushButton>("cmdGotoOK")->click();
+    child<QPushButton>("goToButton")->click();
+    child<QLineEdit>("goToBox")->clear();
+    child<QPushButton>("goToOkButton")->click();
     QCOMPARE(m_window->shownPage(), 2);
-    QVERIFY(child<QWidget>("picGoto")->isVisible());
+    QVERIFY(child<QWidget>("goToPanel")->isVisible());
 }
 
 void PreviewWindowTest::keepsThePrintRangeWithinTheDocument() {
     compose(3);
-    child<QPushButton>("cmd_print")->click();
-    QVERIFY(child<QWidget>("picPrintOptions")->isVisible());
-    QVERIFY(child<QRadioButton>("optPrint_3")->isChecked());
-    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
-    typeInto("txtTo", "2");
-    typeInto("txtFrom", "3");
-    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "2");
-    typeInto("txtTo", "7");
-    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
-    typeInto("txtFrom", "0");
-    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "1");
-    QTest::keyClick(child<QLineEdit>("txtTo"), Qt::Key_Up);
-    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
-    QTest::keyClick(child<QLineEdit>("txtFrom"), Qt::Key_Up);
-    QTest::keyClick(child<QLineEdit>("txtFrom"), Qt::Key_Up);
-    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "3");
-    QTest::keyClick(child<QLineEdit>("txtFrom"), Qt::Key_Up);
-    QCOMPARE(child<QLineEdit>("txtFrom")->text(), "3");
-    QTest::keyClick(child<QLineEdit>("txtTo"), Qt::Key_Down);
-    QCOMPARE(child<QLineEdit>("txtTo")->text(), "3");
+    child<QPushButton>("printOptionsButton")->click();
+    QVERIFY(child<QWidget>("printOptions")->isVisible());
+    QVERIFY(child<QRadioButton>("printOption_3")->isChecked());
+    QCOMPARE(child<QLineEdit>("toPageBox")->text(), "3");
+    typeInto("toPageBox", "2");
+    typeInto("fromPageBox", "3");
+    QCOMPARE(child<QLineEdit>("fromPageBox")->text(), "2");
+    typeInto("toPageBox", "7");
+    QCOMPARE(child<QLineEdit>("toPageBox")->text(), "3");
+    typeInto("fromPageBox", "0");
+    QCOMPARE(child<QLineEdit>("fromPageBox")->text(), "1");
+    QTest::keyClick(child<QLineEdit>("toPageBox"), Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("toPageBox")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("fromPageBox"), Qt::Key_Up);
+    QTest::keyClick(child<QLineEdit>("fromPageBox"), Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("fromPageBox")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("fromPageBox"), Qt::Key_Up);
+    QCOMPARE(child<QLineEdit>("fromPageBox")->text(), "3");
+    QTest::keyClick(child<QLineEdit>("toPageBox"), Qt::Key_Down);
+    QCOMPARE(child<QLineEdit>("toPageBox")->text(), "3");
 }
 
 void PreviewWindowTest::printsEachChosenPageAsAJob() {
     compose(5);
     keyOnPage(Qt::Key_PageDown);
-    const QImage shown = child<QLabel>("Picture1")->pixmap().toImage();
+    const QImage shown = child<QLabel>("pageView")->pixmap().toImage();
     QSignalSpy printed(m_window.get(), &PreviewWindow::pagePrinted);
-    child<QPushButton>("cmd_print")->click();
-    QTest::mouseClick(child<QRadioButton>("optPrint_2"), Qt::LeftButton);
-    typeInto("txtFrom", "2");
-    typeInto("txtTo", "3");
-    child<QPushButton>("cmdPrint")->click();
+    child<QPushButton>("printOptionsButton")->click();
+    QTest::mouseClick(child<QRadioButton>("printOption_2"), Qt::LeftButton);
+    typeInto("fromPageBox", "2");
+    typeInto("toPageBox", "3");
+    child<QPushButton>("printButton")->click();
     QCOMPARE(printed.count(), 2);
     QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));
     QCOMPARE(m_window->shownPage(), 1);
-    QCOMPARE(child<QLabel>("Picture1")->pixmap().toImage(), shown);
-    QVERIFY(!child<QWidget>("picPrintOptions")->isVisible());
+    QCOMPARE(child<QLabel>("pageView")->pixmap().toImage(), shown);
+    QVERIFY(!child<QWidget>("printOptions")->isVisible());
 
-    child<QPushButton>("cmd_print")->click();
-    QTest::mouseClick(child<QRadioButton>("optPrint_1"), Qt::LeftButton);
-    child<QPushButton>("cmdPrint")->click();
+    child<QPushButton>("printOptionsButton")->click();
+    QTest::mouseClick(child<QRadioButton>("printOption_1"), Qt::LeftButton);
+    child<QPushButton>("printButton")->click();
     QCOMPARE(printed.count(), 3);
 }
 
@@ -250,30 +250,30 @@ void PreviewWindowTest::copiesAllPagesToAFolder() {
     m_title = title;
     compose(3);
     QTemporaryDir target;
-    child<QPushButton>("cmd_print")->click();
-    QTest::mouseClick(child<QRadioButton>("optPrint_4"), Qt::LeftButton);
-    child<QPushButton>("cmdPrint")->click();
-    QVERIFY(child<QWidget>("picGetFolder")->isVisible());
+    child<QPushButton>("printOptionsButton")->click();
+    QTest::mouseClick(child<QRadioButton>("printOption_4"), Qt::LeftButton);
+    child<QPushButton>("printButton")->click();
+    QVERIFY(child<QWidget>("folderPanel")->isVisible());
     m_window->openFolder(target.path());
-    child<QPushButton>("cmdOpen")->click();
+    child<QPushButton>("folderOkButton")->click();
     const QStringList copies = QDir(target.path()).entryList(QDir::Files, QDir::Name);
     QCOMPARE(copies, (QStringList{base + "1.bmp", base + "2.bmp", base + "3.bmp"}));
-    QVERIFY(!child<QWidget>("picGetFolder")->isVisible());
-    QVERIFY(!child<QWidget>("picPrintOptions")->isVisible());
+    QVERIFY(!child<QWidget>("folderPanel")->isVisible());
+    QVERIFY(!child<QWidget>("printOptions")->isVisible());
 
     m_messages.textAnswers = {"  Saved pages "};
-    child<QPushButton>("cmdNewFolder")->click();
+    child<QPushButton>("newFolderButton")->click();
     QVERIFY(QDir(target.filePath("Saved pages")).exists());
     QCOMPARE(m_window->folderPath(), QDir(target.filePath("Saved pages")).absolutePath());
 }
 
 void PreviewWindowTest::fitsThePageToTheScreen() {
     compose(2);
-    auto* fit = child<QToolButton>("cmdFullPage");
+    auto* fit = child<QToolButton>("fitPageButton");
     fit->click();
-    auto* whole = child<QLabel>("picFullPage");
+    auto* whole = child<QLabel>("wholePageView");
     QVERIFY(whole->isVisible());
-    QVERIFY(!child<QLabel>("Picture1")->isVisible());
+    QVERIFY(!child<QLabel>("pageView")->isVisible());
     QVERIFY(!whole->pixmap().isNull());
     QVERIFY(whole->width() <= m_window->width());
     keyOnPage(Qt::Key_PageDown); // paging keeps the fit view and redraws it
@@ -281,20 +281,20 @@ void PreviewWindowTest::fitsThePageToTheScreen() {
     QCOMPARE(m_window->shownPage(), 1);
     fit->click();
     QVERIFY(!whole->isVisible());
-    QVERIFY(child<QLabel>("Picture1")->isVisible());
+    QVERIFY(child<QLabel>("pageView")->isVisible());
 }
 
 void PreviewWindowTest::exitsWithoutPrinting() {
     compose(2);
     const QString pages = m_pages.folder->path();
-    QTest::keyClick(child<QLabel>("Picture1"), Qt::Key_Escape);
+    QTest::keyClick(child<QLabel>("pageView"), Qt::Key_Escape);
     QVERIFY(!m_window->isVisible());
     QVERIFY(QDir(pages).entryList({"PPview*.bmp"}, QDir::Files).isEmpty());
 }
 
 void PreviewWindowTest::exitEndsTheComposing() {
     whenPreviewShows(
-        [](PreviewWindow* window) { window->findChild<QPushButton*>("cmd_quit")->click(); });
+        [](PreviewWindow* window) { window->findChild<QPushButton*>("closeButton")->click(); });
     printing::PrintRun run(m_messages, nullptr);
     outputToPdf(run.printer());
     int runs = 0;
@@ -311,9 +311,9 @@ void PreviewWindowTest::exitEndsTheComposing() {
 void PreviewWindowTest::printsAllByComposingAgain() {
     // The print run: preview, and once more on the printer after "Print All".
     whenPreviewShows([](PreviewWindow* window) {
-        window->findChild<QPushButton*>("cmd_print")->click();
-        window->findChild<QRadioButton*>("optPrint_3")->click();
-        window->findChild<QPushButton*>("cmdPrint")->click();
+        window->findChild<QPushButton*>("printOptionsButton")->click();
+        window->findChild<QRadioButton*>("printOption_3")->click();
+        window->findChild<QPushButton*>("printButton")->click();
     });
     printing::PrintRun run(m_messages, nullptr);
     outputToPdf(run.printer());

@@ -137,16 +137,16 @@ void PrinterSetupTest::opensWithTheDocumentsOrientationAndNoPrinterChosen() {
     m_printer->setPageOrientation(QPageLayout::Landscape);
     const bool chose = runWith([this](PrinterSetupDialog& dialog) {
         QCOMPARE(dialog.windowTitle(), "Printer Setup");
-        QVERIFY(child<QRadioButton>("optOrien_0")->isChecked());
-        QVERIFY(child<QRadioButton>("optDuplex_0")->isChecked());
-        QVERIFY(child<QRadioButton>("optQuality_1")->isChecked());
-        QVERIFY(child<QRadioButton>("optColor_0")->isChecked());
-        QCOMPARE(child<QLineEdit>("txtCopies")->text(), "1");
-        auto* printers = child<QComboBox>("cboPrinter");
+        QVERIFY(child<QRadioButton>("orientationOption_0")->isChecked());
+        QVERIFY(child<QRadioButton>("duplexOption_0")->isChecked());
+        QVERIFY(child<QRadioButton>("qualityOption_1")->isChecked());
+        QVERIFY(child<QRadioButton>("colourOption_0")->isChecked());
+        QCOMPARE(child<QLineEdit>("copiesBox")->text(), "1");
+        auto* printers = child<QComboBox>("printerList");
         QCOMPARE(printers->count(), 0);
         QCOMPARE(printers->currentIndex(), -1);
-        QVERIFY(child<QLineEdit>("txtDriver")->text().isEmpty());
-        QVERIFY(child<QLineEdit>("txtPort")->text().isEmpty());
+        QVERIFY(child<QLineEdit>("driverBox")->text().isEmpty());
+        QVERIFY(child<QLineEdit>("portBox")->text().isEmpty());
         dialog.reject();
     });
     QVERIFY(!chose);
@@ -159,7 +159,7 @@ void PrinterSetupTest::saysSoWhenThereIsNoPrinterToPrintOn() {
     const bool chose = runWith([&](PrinterSetupDialog& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Return); // Enter is Print
         stillOpen = dialog.isVisible();
-        child<QPushButton>("cmdPreview")->click();
+        child<QPushButton>("previewButton")->click();
     });
     QVERIFY(stillOpen);
     QCOMPARE(m_messages.shown.size(), 1);
@@ -170,11 +170,11 @@ void PrinterSetupTest::saysSoWhenThereIsNoPrinterToPrintOn() {
 
 void PrinterSetupTest::previewsInGreyAndRemembersTheCopies() {
     QVERIFY(runWith([this](PrinterSetupDialog&) {
-        child<QRadioButton>("optColor_1")->click();
-        child<QRadioButton>("optOrien_1")->click();
-        child<QLineEdit>("txtCopies")->setText("3");
-        QCOMPARE(child<QScrollBar>("VScroll")->value(), 3);
-        child<QPushButton>("cmdPreview")->click();
+        child<QRadioButton>("colourOption_1")->click();
+        child<QRadioButton>("orientationOption_1")->click();
+        child<QLineEdit>("copiesBox")->setText("3");
+        QCOMPARE(child<QScrollBar>("copiesScrollBar")->value(), 3);
+        child<QPushButton>("previewButton")->click();
     }));
     QVERIFY(!chosen().toPrinter);
     QCOMPARE(chosen().colorMode, printing::ColorMode::Greyscale);
@@ -187,7 +187,7 @@ void PrinterSetupTest::previewsInGreyAndRemembersTheCopies() {
 
 void PrinterSetupTest::takesOnlyDigitsForTheCopies() {
     runWith([this](PrinterSetupDialog& dialog) {
-        auto* copies = child<QLineEdit>("txtCopies");
+        auto* copies = child<QLineEdit>("copiesBox");
         copies->setFocus();
         copies->selectAll();
         QTest::keyClicks(copies, "1500");
@@ -198,7 +198,7 @@ void PrinterSetupTest::takesOnlyDigitsForTheCopies() {
         copies->selectAll();
         QTest::keyClicks(copies, "2x-7");
         QCOMPARE(copies->text(), "27");
-        child<QScrollBar>("VScroll")->setValue(12);
+        child<QScrollBar>("copiesScrollBar")->setValue(12);
         QCOMPARE(copies->text(), "12");
         QTest::keyClick(copies, Qt::Key_Return); // moves on, does not print
         QVERIFY(dialog.isVisible());
@@ -209,15 +209,15 @@ void PrinterSetupTest::takesOnlyDigitsForTheCopies() {
 
 void PrinterSetupTest::cancelsWithEscapeAndComesBackAsItWasLeft() {
     QVERIFY(!runWith([this](PrinterSetupDialog& dialog) {
-        child<QRadioButton>("optDuplex_2")->click();
-        child<QLineEdit>("txtCopies")->setText("4");
+        child<QRadioButton>("duplexOption_2")->click();
+        child<QLineEdit>("copiesBox")->setText("4");
         QTest::keyClick(&dialog, Qt::Key_Escape);
     }));
     QVERIFY(m_dialog->keptForNextRun());
     QSettings().setValue("Options/Copies", "9"); // not read again
     QVERIFY(!runWith([this](PrinterSetupDialog& dialog) {
-        QVERIFY(child<QRadioButton>("optDuplex_2")->isChecked());
-        QCOMPARE(child<QLineEdit>("txtCopies")->text(), "4");
+        QVERIFY(child<QRadioButton>("duplexOption_2")->isChecked());
+        QCOMPARE(child<QLineEdit>("copiesBox")->text(), "4");
         dialog.reject();
     }));
 }

@@ -75,17 +75,17 @@ void HistoryWindowTest::narrowsTheListAsTheClerkTypes() {
     m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
     m_window->show();
     QCOMPARE(shownNumbers(), (QStringList{"0002", "0001"}));
-    QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "2 tickets found.");
+    QCOMPARE(child<QLabel>("historyCount")->text(), "2 tickets found.");
 
-    QTest::keyClicks(child<QLineEdit>("txtHistoryCustomer"), "mil");
+    QTest::keyClicks(child<QLineEdit>("customerFilter"), "mil");
     QCOMPARE(shownNumbers(), QStringList{"0002"});
     QCOMPARE(m_window->list()->cellText(1, 3), "Miller, Maria");
-    child<QLineEdit>("txtHistoryCustomer")->clear();
-    child<QComboBox>("cboHistoryStatus")->setCurrentIndex(1); // open
+    child<QLineEdit>("customerFilter")->clear();
+    child<QComboBox>("statusFilter")->setCurrentIndex(1); // open
     QCOMPARE(shownNumbers(), QStringList{"0001"});
-    QTest::keyClicks(child<QLineEdit>("txtHistoryFrom"), "2026-03-02");
+    QTest::keyClicks(child<QLineEdit>("fromFilter"), "2026-03-02");
     QCOMPARE(shownNumbers(), QStringList{});
-    QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "No tickets match.");
+    QCOMPARE(child<QLabel>("historyCount")->text(), "No tickets match.");
 }
 
 // A long list is guessed from the pace of its first page, and counted once it has been
@@ -104,7 +104,7 @@ void HistoryWindowTest::readsTheNextPageWhenScrolledToTheEnd() {
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     controls::Grid* list = m_window->list();
     QVERIFY(list->rowCount() < 230);
-    QVERIFY(child<QLabel>("lblHistoryCount")->text().startsWith("About "));
+    QVERIFY(child<QLabel>("historyCount")->text().startsWith("About "));
 
     list->setSelectedCell(1, 1);
     QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
@@ -122,7 +122,7 @@ void HistoryWindowTest::readsTheNextPageWhenScrolledToTheEnd() {
     QCOMPARE(list->cellText(1, 1), "0230");
     QCOMPARE(list->cellText(230, 1), "0001"); // the oldest, once, at the end
     QCOMPARE(shownNumbers().removeDuplicates(), 0);
-    QCOMPARE(child<QLabel>("lblHistoryCount")->text(), "230 tickets found.");
+    QCOMPARE(child<QLabel>("historyCount")->text(), "230 tickets found.");
 }
 
 void HistoryWindowTest::opensTheChosenTicketReadOnlyWhenClosed() {
@@ -135,14 +135,14 @@ void HistoryWindowTest::opensTheChosenTicketReadOnlyWhenClosed() {
     connect(m_window.get(), &sales::HistoryWindow::ticketChosen, &sales,
             [&sales](qint64 ticket, qint64 owner) { sales.showTicket(owner, ticket); });
     m_window->show();
-    QTest::keyClicks(child<QLineEdit>("txtHistoryCustomer"), "MILL");
-    QTest::keyClick(child<QLineEdit>("txtHistoryCustomer"), Qt::Key_Down);
+    QTest::keyClicks(child<QLineEdit>("customerFilter"), "MILL");
+    QTest::keyClick(child<QLineEdit>("customerFilter"), Qt::Key_Down);
     QCOMPARE(m_window->list()->selectedRow(), 1);
     QTest::keyClick(m_window->list(), Qt::Key_Return);
     QCOMPARE(sales.currentCustomerId(), customer);
     QCOMPARE(sales.currentSalesId(), closed);
     QVERIFY(!sales.ticketView()->isEnabled());
-    QCOMPARE(sales.customerInfo()->findChild<QLineEdit*>("txtLastName")->text(), "Miller");
+    QCOMPARE(sales.customerInfo()->findChild<QLineEdit*>("lastNameBox")->text(), "Miller");
 }
 
 void HistoryWindowTest::tellsAFailedSearchAndStaysUsable() {
@@ -151,12 +151,12 @@ void HistoryWindowTest::tellsAFailedSearchAndStaysUsable() {
     m_window->show();
     QCOMPARE(m_window->list()->rowCount(), 1);
     QVERIFY(!m_test->database().run("ALTER TABLE sales RENAME TO sales_away").failed());
-    QTest::keyClicks(child<QLineEdit>("txtHistoryMake"), "F");
+    QTest::keyClicks(child<QLineEdit>("makeFilter"), "F");
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown.first().startsWith("The tickets could not be searched"));
     QCOMPARE(m_window->list()->rowCount(), 1); // as it was
     QVERIFY(!m_test->database().run("ALTER TABLE sales_away RENAME TO sales").failed());
-    child<QLineEdit>("txtHistoryMake")->clear();
+    child<QLineEdit>("makeFilter")->clear();
     QCOMPARE(m_window->list()->rowCount(), 1);
     QVERIFY(m_window->isEnabled());
 }

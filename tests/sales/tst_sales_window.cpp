@@ -40,8 +40,8 @@ private Q_SLOTS:
     void scrollsInTheWindow();
 
 private:
-    controls::Grid* tickets() { return m_window->findChild<controls::Grid*>("vbalGridOrders"); }
-    controls::Splitter* splitter() { return m_window->findChild<controls::Splitter*>("Splitter1"); }
+    controls::Grid* tickets() { return m_window->findChild<controls::Grid*>("ticketList"); }
+    controls::Splitter* splitter() { return m_window->findChild<controls::Splitter*>("splitter"); }
     void showCustomer(qint64 id) { m_window->customerInfo()->setCustomerId(id); }
     void doubleClickTicket(int row);
     void releaseAt(int row, QPoint offset, Qt::MouseButton button = Qt::LeftButton);
@@ -98,14 +98,14 @@ void SalesWindowTest::startsWithoutTouchingTheDatabase() {
 
     QCOMPARE(window.windowTitle(), "Sales");
     QVERIFY(!window.ticketView()->isVisible());
-    QVERIFY(!window.findChild<QPushButton*>("cmdPrintBill")->isVisible());
-    QCOMPARE(window.findChild<controls::Grid*>("vbalGridOrders")->rowCount(), 0);
-    QCOMPARE(window.findChild<controls::Splitter*>("Splitter1")->splitPercent(), 32);
-    QVERIFY(!window.findChild<QCheckBox*>("chkAutoHide")->isChecked());
+    QVERIFY(!window.findChild<QPushButton*>("printTicketButton")->isVisible());
+    QCOMPARE(window.findChild<controls::Grid*>("ticketList")->rowCount(), 0);
+    QCOMPARE(window.findChild<controls::Splitter*>("splitter")->splitPercent(), 32);
+    QVERIFY(!window.findChild<QCheckBox*>("autoHideBox")->isChecked());
     const auto actions = window.menuBar()->actions();
     QVERIFY(std::any_of(actions.begin(), actions.end(),
                         [](const QAction* action) { return action->text() == "Inventory"; }));
-    QCOMPARE(window.findChild<controls::Grid*>("vbalGrid2")->columnKey(10), "action");
+    QCOMPARE(window.findChild<controls::Grid*>("equipmentGrid")->columnKey(10), "action");
 }
 
 void SalesWindowTest::listsACustomersTickets() {
@@ -148,7 +148,7 @@ void SalesWindowTest::listsNothingForANewCustomer() {
 }
 
 void SalesWindowTest::makesANewTicket() {
-    auto* button = m_window->findChild<QPushButton*>("cmdNewTicket");
+    auto* button = m_window->findChild<QPushButton*>("newTicketButton");
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(m_shop->count("sales"), 0);
 
@@ -176,12 +176,12 @@ void SalesWindowTest::opensATicketByDoubleClick() {
     doubleClickTicket(2);
     QCOMPARE(m_window->currentSalesId(), second);
     QVERIFY(m_window->ticketView()->isVisible());
-    QVERIFY(m_window->findChild<QPushButton*>("cmdPrintBill")->isVisible());
+    QVERIFY(m_window->findChild<QPushButton*>("printTicketButton")->isVisible());
     QCOMPARE(splitter()->splitPercent(), 32);
 
-    m_window->findChild<QCheckBox*>("chkAutoHide")->click();
+    m_window->findChild<QCheckBox*>("autoHideBox")->click();
     QCOMPARE(splitter()->splitPercent(), 1);
-    m_window->findChild<QToolButton*>("cmdDown")->click();
+    m_window->findChild<QToolButton*>("scrollDownButton")->click();
     QCOMPARE(splitter()->splitPercent(), 32);
     doubleClickTicket(1);
     QCOMPARE(splitter()->splitPercent(), 1);
@@ -252,12 +252,12 @@ void SalesWindowTest::removesATicketWithEverythingOnIt() {
 }
 
 void SalesWindowTest::keepsTheCustomerAreaWithinItsLimits() {
-    auto* up = m_window->findChild<QToolButton*>("cmdUp");
+    auto* up = m_window->findChild<QToolButton*>("scrollUpButton");
     up->click();
     QCOMPARE(splitter()->splitPercent(), 32); // no ticket shown
     splitter()->setSplitPercent(50);
     QCOMPARE(splitter()->splitPercent(), 35);
-    auto* autoHide = m_window->findChild<QCheckBox*>("chkAutoHide");
+    auto* autoHide = m_window->findChild<QCheckBox*>("autoHideBox");
     autoHide->click();
     QCOMPARE(splitter()->splitPercent(), 32);
 
@@ -295,8 +295,8 @@ void SalesWindowTest::scrollsTheTicketPanel() {
 }
 
 void SalesWindowTest::scrollsInTheWindow() {
-    auto* bar = m_window->findChild<QScrollBar*>("VScroll1");
-    QWidget* pane = m_window->findChild<QWidget*>("picTicket");
+    auto* bar = m_window->findChild<QScrollBar*>("verticalScrollBar");
+    QWidget* pane = m_window->findChild<QWidget*>("ticketPane");
     const qint64 customer = m_shop->customer("Scroll");
     m_shop->ticket(customer);
     showCustomer(customer);
@@ -309,7 +309,7 @@ void SalesWindowTest::scrollsInTheWindow() {
     const auto expected = sales::scrollPlacement(controls::twipsFromPixels(needed),
                                                  controls::twipsFromPixels(pane->height()), 10);
     QCOMPARE(m_window->ticketView()->y(), controls::pixelsFromTwips(expected.panelTop));
-    auto* print = m_window->findChild<QPushButton*>("cmdPrintBill");
+    auto* print = m_window->findChild<QPushButton*>("printTicketButton");
     auto* finalize = m_window->ticketView()->finalizeButton();
     QVERIFY(print->y() > m_window->ticketView()->y() + finalize->y() + finalize->height());
 

@@ -64,11 +64,11 @@ void ShopSettingsTest::readsTaxRatesAsTyped() {
 void ShopSettingsTest::savesWhatTheClerkTyped() {
     sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
     window.show();
-    QCOMPARE(box(window, "txtTaxRate")->text(), "8.25");
-    box(window, "txtShopName")->setText(" Bay Audio ");
-    box(window, "txtShopPhone")->setText("(512) 555-0100");
-    box(window, "txtTaxRate")->setText("6.5");
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QCOMPARE(box(window, "taxRateBox")->text(), "8.25");
+    box(window, "shopNameBox")->setText(" Bay Audio ");
+    box(window, "shopPhoneBox")->setText("(512) 555-0100");
+    box(window, "taxRateBox")->setText("6.5");
+    QTest::mouseClick(window.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     const sales::ShopSettings saved = sales::ShopSettingsStore(m_test->database()).read();
     QCOMPARE(saved.name, "Bay Audio");
@@ -80,9 +80,9 @@ void ShopSettingsTest::savesWhatTheClerkTyped() {
 void ShopSettingsTest::refusesARateThatIsNotOne() {
     sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
     window.show();
-    box(window, "txtShopName")->setText("Changed");
-    box(window, "txtTaxRate")->setText("8,25");
-    QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    box(window, "shopNameBox")->setText("Changed");
+    box(window, "taxRateBox")->setText("8,25");
+    QTest::mouseClick(window.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
     QVERIFY(window.isVisible());
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith("The tax rate must be a number"));

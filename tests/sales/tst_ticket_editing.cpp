@@ -95,7 +95,7 @@ QVariant TicketEditingTest::field(const QString& query, const QVariantList& valu
 }
 
 void TicketEditingTest::scan(const QString& code) {
-    auto* box = child<QLineEdit>("Text1");
+    auto* box = child<QLineEdit>("lastNameFilter");
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, code);
     QTest::keyClick(box, Qt::Key_Return);
@@ -116,17 +116,17 @@ void TicketEditingTest::releaseOnRemove(controls::Grid* grid, int row, int colum
 }
 
 void TicketEditingTest::pay(const QString& type, const QString& amount) {
-    QTest::mouseClick(child<QPushButton>("cmdPayment"), Qt::LeftButton);
-    QVERIFY(child<QWidget>("picPayment")->isVisible());
-    child<QComboBox>("cmdPaytype")->setCurrentText(type);
-    child<QLineEdit>("txtAmount")->setText(amount);
-    QTest::mouseClick(child<QPushButton>("cmdPaymentOK"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("paymentButton"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("paymentPanel")->isVisible());
+    child<QComboBox>("payTypeBox")->setCurrentText(type);
+    child<QLineEdit>("amountBox")->setText(amount);
+    QTest::mouseClick(child<QPushButton>("paymentOkButton"), Qt::LeftButton);
 }
 
 void TicketEditingTest::edit(controls::Grid* grid, int row, int column, const QString& typed) {
     clickCell(grid, row, column);
     QTest::keyClick(grid, Qt::Key_F2);
-    auto* editor = child<QLineEdit>("TxtEdit");
+    auto* editor = child<QLineEdit>("cellEditor");
     QVERIFY(editor->isVisible());
     editor->selectAll();
     QTest::keyClicks(editor, typed);
@@ -137,10 +137,10 @@ void TicketEditingTest::edit(controls::Grid* grid, int row, int column, const QS
 void TicketEditingTest::scansOneLinePerEnter() {
     const qint64 radio = m_shop->product("R-1", "012345678905", "99.95");
     m_shop->product("R-2", "012345678905", "10.00"); // the same bar code, added later
-    auto* box = child<QLineEdit>("Text1");
+    auto* box = child<QLineEdit>("lastNameFilter");
     QCOMPARE(box->text(), "0000000000000000");
     scan("012345678905");
-    controls::Grid* lines = grid("vbalGrid2");
+    controls::Grid* lines = grid("equipmentGrid");
     QCOMPARE(lines->rowCount(), 1);
     QCOMPARE(box->text(), "00000000");
     const auto line = m_test->database().query("SELECT * FROM salesitem");
@@ -156,13 +156,13 @@ void TicketEditingTest::scansOneLinePerEnter() {
     QCOMPARE(lines->rowCount(), 2);
     QVERIFY(m_test->messages.shown.isEmpty());
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {radio}).toInt(), 10);
-    QCOMPARE(child<QLineEdit>("txtSubtotal")->text(), "199.90");
+    QCOMPARE(child<QLineEdit>("subtotalBox")->text(), "199.90");
 }
 
 void TicketEditingTest::takesAtMostTwelveCharacters() {
     m_shop->product("R-1", "012345678905", "5");
     scan("0123456789059");
-    QCOMPARE(grid("vbalGrid2")->rowCount(), 1);
+    QCOMPARE(grid("equipmentGrid")->rowCount(), 1);
 }
 
 void TicketEditingTest::searchesEquipmentByDescription() {
@@ -170,13 +170,13 @@ void TicketEditingTest::searchesEquipmentByDescription() {
     m_shop->product("S-2", "2", "6");
     m_test->database().run(
         "UPDATE product SET description = 'Double-DIN Radio' WHERE partnumber = 'R-1'");
-    QTest::mouseClick(child<QPushButton>("cmdLookupProduct"), Qt::LeftButton);
-    QVERIFY(child<QWidget>("picLookupProduct")->isVisible());
-    controls::Grid* found = grid("vbalGrid1");
-    auto* search = child<QLineEdit>("txtSearch");
+    QTest::mouseClick(child<QPushButton>("equipmentButton"), Qt::LeftButton);
+    QVERIFY(child<QWidget>("productLookup")->isVisible());
+    controls::Grid* found = grid("productGrid");
+    auto* search = child<QLineEdit>("productSearchBox");
     const auto searchFor = [&](const QString& text) {
         search->setText(text);
-        QTest::mouseClick(child<QPushButton>("cmdSearchProduct"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("productSearchButton"), Qt::LeftButton);
         return found->rowCount();
     };
     QCOMPARE(searchFor(""), 2);
@@ -187,17 +187,17 @@ void TicketEditingTest::searchesEquipmentByDescription() {
     QCOMPARE(searchFor("nothing like it"), 0);
 
     searchFor("Product");
-    QTest::mouseClick(child<QPushButton>("cmdCancelProduct"), Qt::LeftButton);
-    QVERIFY(!child<QWidget>("picLookupProduct")->isVisible());
+    QTest::mouseClick(child<QPushButton>("productCancelButton"), Qt::LeftButton);
+    QVERIFY(!child<QWidget>("productLookup")->isVisible());
     QCOMPARE(found->rowCount(), 0);
     QCOMPARE(search->text(), "Product");
 
-    QTest::mouseClick(child<QPushButton>("cmdLookupProduct"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("equipmentButton"), Qt::LeftButton);
     searchFor("Product");
     doubleClickCell(found, 1, 4);
-    QVERIFY(!child<QWidget>("picLookupProduct")->isVisible());
+    QVERIFY(!child<QWidget>("productLookup")->isVisible());
     QCOMPARE(found->rowCount(), 0);
-    QCOMPARE(grid("vbalGrid2")->cellText(1, 2), "S-2");
+    QCOMPARE(grid("equipmentGrid")->cellText(1, 2), "S-2");
 }
 
 void TicketEditingTest::editsLinesInPlace_data() {
@@ -228,7 +228,7 @@ void TicketEditingTest::editsLinesInPlace() {
     QFETCH(QString, stored);
     const qint64 line = m_shop->equipment(m_ticket, "49.99", 1);
     m_window->loadTicket(m_ticket);
-    edit(grid("vbalGrid2"), 1, column, typed);
+    edit(grid("equipmentGrid"), 1, column, typed);
     const char* names[] = {"quantity", "price", "note"};
     const QString name = QLatin1String(names[column == 6 ? 0 : column == 7 ? 1 : 2]);
     const QVariant value =
@@ -242,10 +242,10 @@ void TicketEditingTest::editsLinesInPlace() {
 void TicketEditingTest::replacesTheValueWithATypedKey() {
     const qint64 line = m_shop->equipment(m_ticket, "10", 1);
     m_window->loadTicket(m_ticket);
-    controls::Grid* lines = grid("vbalGrid2");
+    controls::Grid* lines = grid("equipmentGrid");
     clickCell(lines, 1, 6);
     QTest::keyClick(lines, Qt::Key_5);
-    auto* editor = child<QLineEdit>("TxtEdit");
+    auto* editor = child<QLineEdit>("cellEditor");
     QCOMPARE(editor->text(), "5");
     QVERIFY(editor->alignment() & Qt::AlignRight);
     QTest::keyClick(editor, Qt::Key_Return);
@@ -256,9 +256,9 @@ void TicketEditingTest::replacesTheValueWithATypedKey() {
 void TicketEditingTest::editsOnADoubleClick() {
     m_shop->equipment(m_ticket, "10", 1);
     m_window->loadTicket(m_ticket);
-    controls::Grid* lines = grid("vbalGrid2");
+    controls::Grid* lines = grid("equipmentGrid");
     doubleClickCell(lines, 1, 7);
-    auto* editor = child<QLineEdit>("TxtEdit");
+    auto* editor = child<QLineEdit>("cellEditor");
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->text(), "10.00");
     QTest::keyClick(editor, Qt::Key_Escape);
@@ -272,21 +272,21 @@ void TicketEditingTest::refusesEditsOutsideTheEditableColumns() {
     m_shop->equipment(m_ticket, "10", 1);
     m_shop->install(m_ticket, "20", 1);
     m_window->loadTicket(m_ticket);
-    auto* editor = child<QLineEdit>("TxtEdit");
+    auto* editor = child<QLineEdit>("cellEditor");
     for (const int column : {1, 2, 3, 4, 5, 8, 10}) {
-        clickCell(grid("vbalGrid2"), 1, column);
-        QTest::keyClick(grid("vbalGrid2"), Qt::Key_7);
+        clickCell(grid("equipmentGrid"), 1, column);
+        QTest::keyClick(grid("equipmentGrid"), Qt::Key_7);
         QVERIFY2(!editor->isVisible(), qPrintable(QString::number(column)));
-        QVERIFY(!grid("vbalGrid2")->isEditing());
+        QVERIFY(!grid("equipmentGrid")->isEditing());
     }
     for (const int column : {1, 2, 5, 7}) {
-        clickCell(grid("vbalGrid3"), 1, column);
-        QTest::keyClick(grid("vbalGrid3"), Qt::Key_7);
+        clickCell(grid("installGrid"), 1, column);
+        QTest::keyClick(grid("installGrid"), Qt::Key_7);
         QVERIFY(!editor->isVisible());
     }
-    edit(grid("vbalGrid3"), 1, 3, "1.5");
-    QCOMPARE(grid("vbalGrid3")->cellText(1, 3), "2");
-    QCOMPARE(grid("vbalGrid3")->cellText(1, 5), "40.00");
+    edit(grid("installGrid"), 1, 3, "1.5");
+    QCOMPARE(grid("installGrid")->cellText(1, 3), "2");
+    QCOMPARE(grid("installGrid")->cellText(1, 5), "40.00");
 }
 
 void TicketEditingTest::addsInstallWorkAtTheChosenCharge() {
@@ -294,27 +294,27 @@ void TicketEditingTest::addsInstallWorkAtTheChosenCharge() {
                            "('Audio', 'Install radio', 90, 120)");
     m_test->database().run("INSERT INTO labor (Category, description, OURS, COG) VALUES "
                            "('Audio', 'Install speakers', NULL, 45)");
-    QTest::mouseClick(child<QPushButton>("cmdLookupLabor"), Qt::LeftButton);
-    controls::Grid* found = grid("vbalGrid4");
-    child<QLineEdit>("txtSearchLabor")->setText("install");
-    QTest::mouseClick(child<QPushButton>("cmdSearchLabor"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("installButton"), Qt::LeftButton);
+    controls::Grid* found = grid("installWorkGrid");
+    child<QLineEdit>("installSearchBox")->setText("install");
+    QTest::mouseClick(child<QPushButton>("installSearchButton"), Qt::LeftButton);
     QCOMPARE(found->rowCount(), 2);
 
     doubleClickCell(found, 1, 2);
     QCOMPARE(m_test->messages.shown, QStringList{"Select OURS or COG pricing box"});
-    QVERIFY(child<QWidget>("picLookupLabor")->isVisible());
+    QVERIFY(child<QWidget>("installLookup")->isVisible());
     QCOMPARE(found->rowCount(), 2);
-    QCOMPARE(grid("vbalGrid3")->rowCount(), 0);
+    QCOMPARE(grid("installGrid")->rowCount(), 0);
 
     doubleClickCell(found, 1, 4);
-    QVERIFY(!child<QWidget>("picLookupLabor")->isVisible());
-    controls::Grid* installs = grid("vbalGrid3");
+    QVERIFY(!child<QWidget>("installLookup")->isVisible());
+    controls::Grid* installs = grid("installGrid");
     QCOMPARE(installs->cellText(1, 2), "Install radio");
     QCOMPARE(installs->cellText(1, 4), "120.00");
 
     const auto addFromRow = [&](int row, int column) {
-        QTest::mouseClick(child<QPushButton>("cmdLookupLabor"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>("cmdSearchLabor"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("installButton"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("installSearchButton"), Qt::LeftButton);
         doubleClickCell(found, row, column);
     };
     addFromRow(1, 3);
@@ -322,34 +322,34 @@ void TicketEditingTest::addsInstallWorkAtTheChosenCharge() {
     addFromRow(2, 3); // no OURS charge: the line goes on at 0.00, ready to be priced
     QCOMPARE(installs->rowCount(), 3);
     QCOMPARE(installs->cellText(3, 4), "00.00");
-    QCOMPARE(child<QLineEdit>("txtLabor")->text(), "210.00");
+    QCOMPARE(child<QLineEdit>("installTotalBox")->text(), "210.00");
 }
 
 void TicketEditingTest::takesPayments() {
     m_shop->equipment(m_ticket, "100", 1);
     m_window->loadTicket(m_ticket);
-    QCOMPARE(child<QLineEdit>("txtBalance")->text(), "108.25");
+    QCOMPARE(child<QLineEdit>("balanceBox")->text(), "108.25");
     pay("Coupon", "10");
-    controls::Grid* payments = grid("vbalPayment");
+    controls::Grid* payments = grid("paymentGrid");
     QCOMPARE(payments->cellText(1, 2), "Coupon");
     QCOMPARE(payments->cellText(1, 3), "10.00");
-    QCOMPARE(child<QLineEdit>("txtBalance")->text(), "98.25");
-    QCOMPARE(child<QLineEdit>("txtAmount")->text(), "00.00");
-    QCOMPARE(child<QComboBox>("cmdPaytype")->currentText(), "Coupon");
+    QCOMPARE(child<QLineEdit>("balanceBox")->text(), "98.25");
+    QCOMPARE(child<QLineEdit>("amountBox")->text(), "00.00");
+    QCOMPARE(child<QComboBox>("payTypeBox")->currentText(), "Coupon");
 
     pay("Coupon", "-5");
-    QCOMPARE(child<QLineEdit>("txtBalance")->text(), "103.25");
+    QCOMPARE(child<QLineEdit>("balanceBox")->text(), "103.25");
 
-    QTest::mouseClick(child<QPushButton>("cmdPayment"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("cmdPaymentCancel"), Qt::LeftButton);
-    QVERIFY(!child<QWidget>("picPayment")->isVisible());
-    QCOMPARE(child<QLineEdit>("txtAmount")->text(), "0");
+    QTest::mouseClick(child<QPushButton>("paymentButton"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("paymentCancelButton"), Qt::LeftButton);
+    QVERIFY(!child<QWidget>("paymentPanel")->isVisible());
+    QCOMPARE(child<QLineEdit>("amountBox")->text(), "0");
     QCOMPARE(payments->rowCount(), 2);
 
     // Scanning while the panel is open reloads the ticket, which closes the panel.
-    QTest::mouseClick(child<QPushButton>("cmdPayment"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("paymentButton"), Qt::LeftButton);
     scan("nothing");
-    QVERIFY(!child<QWidget>("picPayment")->isVisible());
+    QVERIFY(!child<QWidget>("paymentPanel")->isVisible());
 }
 
 void TicketEditingTest::refusesAPaymentThatIsNotANumber() {
@@ -357,7 +357,7 @@ void TicketEditingTest::refusesAPaymentThatIsNotANumber() {
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith("The amount must be a number"));
     QCOMPARE(m_shop->count("payment"), 0);
-    QCOMPARE(child<QLineEdit>("txtAmount")->text(), "00.00");
+    QCOMPARE(child<QLineEdit>("amountBox")->text(), "00.00");
     pay("Cash", "");
     QCOMPARE(m_shop->count("payment"), 0);
 }
@@ -370,17 +370,17 @@ void TicketEditingTest::removesLinesAndPayments() {
     m_window->loadTicket(m_ticket);
     m_test->messages.yesNoAnswers = {true, true, false, true};
 
-    releaseOnRemove(grid("vbalGrid2"), 1, 10);
-    releaseOnRemove(grid("vbalGrid3"), 1, 7);
-    releaseOnRemove(grid("vbalPayment"), 2, 4);
-    releaseOnRemove(grid("vbalPayment"), 2, 4);
+    releaseOnRemove(grid("equipmentGrid"), 1, 10);
+    releaseOnRemove(grid("installGrid"), 1, 7);
+    releaseOnRemove(grid("paymentGrid"), 2, 4);
+    releaseOnRemove(grid("paymentGrid"), 2, 4);
     QCOMPARE(m_test->messages.asked,
              (QStringList{"Remove   1) KD-1?", "Remove   1) Install radio?",
                           "Remove   2=> Visa of 25.00?", "Remove   2=> Visa of 25.00?"}));
     QCOMPARE(m_shop->count("salesitem"), 0);
     QCOMPARE(m_shop->count("saleslabor"), 0);
     QCOMPARE(m_shop->count("payment"), 1);
-    QCOMPARE(grid("vbalPayment")->cellItemData(1, 1), kept);
+    QCOMPARE(grid("paymentGrid")->cellItemData(1, 1), kept);
 }
 
 void TicketEditingTest::removesWithTheDeleteKey() {
@@ -388,14 +388,14 @@ void TicketEditingTest::removesWithTheDeleteKey() {
     m_shop->payment(m_ticket, "25", "Visa");
     m_window->loadTicket(m_ticket);
     m_test->messages.yesNoAnswers = {false, true, true};
-    controls::Grid* lines = grid("vbalGrid2");
+    controls::Grid* lines = grid("equipmentGrid");
     lines->setFocus();
     lines->setSelectedCell(1, 2);
     QTest::keyClick(lines, Qt::Key_Delete);
     QCOMPARE(m_shop->count("salesitem"), 1);
     QTest::keyClick(lines, Qt::Key_Delete);
     QCOMPARE(m_shop->count("salesitem"), 0);
-    controls::Grid* payments = grid("vbalPayment");
+    controls::Grid* payments = grid("paymentGrid");
     payments->setFocus();
     payments->setSelectedCell(1, 1);
     QTest::keyClick(payments, Qt::Key_Delete);
@@ -409,7 +409,7 @@ void TicketEditingTest::offersRemoveToAssistiveTechnology() {
     m_window->loadTicket(m_ticket);
     m_test->messages.yesNoAnswers = {true};
     // An empty grid is still found by its headers.
-    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(grid("vbalPayment"));
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(grid("paymentGrid"));
     QCOMPARE(empty->tableInterface()->rowCount(), 0);
     QCOMPARE(empty->tableInterface()
                  ->cellAt(0, 1)
@@ -418,7 +418,7 @@ void TicketEditingTest::offersRemoveToAssistiveTechnology() {
                  .value(0)
                  ->text(QAccessible::Name),
              "Description");
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid("vbalGrid3"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid("installGrid"));
     QVERIFY(table && table->tableInterface());
     QCOMPARE(table->tableInterface()->rowCount(), 1);
     QAccessibleTableCellInterface* header =
@@ -439,7 +439,7 @@ void TicketEditingTest::offersRemoveToAssistiveTechnology() {
     m_shop->install(m_ticket, "40", 1);
     m_test->database().run("UPDATE sales SET status = 'Close'", {});
     m_window->loadTicket(m_ticket);
-    table = QAccessible::queryAccessibleInterface(grid("vbalGrid3"));
+    table = QAccessible::queryAccessibleInterface(grid("installGrid"));
     QVERIFY(table->tableInterface()->cellAt(0, 6)->actionInterface()->actionNames().isEmpty());
 }
 
@@ -470,24 +470,24 @@ void TicketEditingTest::finalizesAndLowersStock() {
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {empty}).toInt(), -1);
     QVERIFY(m_test->messages.shown.isEmpty());
 
-    controls::Grid* list = grid("vbalGridOrders");
+    controls::Grid* list = grid("ticketList");
     QCOMPARE(list->cellText(1, 6), "Close");
     QCOMPARE(list->cellText(1, 7), "");
     QCOMPARE(m_window->currentSalesId(), m_ticket);
     QVERIFY(m_window->ticketView()->isVisible());
     QVERIFY(!m_window->ticketView()->isEnabled());
-    QVERIFY(child<QPushButton>("cmdPrintBill")->isEnabled());
-    QCOMPARE(grid("vbalGrid2")->cellText(1, 10), "");
-    for (const char* box : {"txtYear", "txtMake", "txtModel"}) {
+    QVERIFY(child<QPushButton>("printTicketButton")->isEnabled());
+    QCOMPARE(grid("equipmentGrid")->cellText(1, 10), "");
+    for (const char* box : {"yearBox", "makeBox", "modelBox"}) {
         QVERIFY2(child<QLineEdit>(box)->isReadOnly(), box);
     }
-    QVERIFY(child<QPlainTextEdit>("txtNote")->isReadOnly());
+    QVERIFY(child<QPlainTextEdit>("noteBox")->isReadOnly());
     // A value set on a closed ticket's box by any other means is refused by the ticket.
-    child<QLineEdit>("txtMake")->setText("Changed");
+    child<QLineEdit>("makeBox")->setText("Changed");
     QVERIFY(field("SELECT make FROM sales WHERE id = ?", {m_ticket}).toString() != "Changed");
     m_test->messages.shown.clear();
     // A scan typed next lands on the Print Ticket button, never in the customer's record.
-    QCOMPARE(QApplication::focusWidget(), child<QPushButton>("cmdPrintBill"));
+    QCOMPARE(QApplication::focusWidget(), child<QPushButton>("printTicketButton"));
     const QVariant lastName = field("SELECT lastname FROM customer WHERE id = ?", {m_customer});
     QTest::keyClicks(QApplication::focusWidget(), "700000000028");
     QCOMPARE(field("SELECT lastname FROM customer WHERE id = ?", {m_customer}), lastName);
@@ -520,11 +520,11 @@ void TicketEditingTest::keepsEverythingWhenFinalizingFails() {
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {good}).toInt(), 5);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {bad}).toInt(), 5);
     QVERIFY(m_window->ticketView()->isEnabled());
-    QCOMPARE(grid("vbalGrid2")->cellText(1, 10), "Remove");
+    QCOMPARE(grid("equipmentGrid")->cellText(1, 10), "Remove");
 }
 
 void TicketEditingTest::writesTheVehicleAndNoteAsTyped() {
-    auto* year = child<QLineEdit>("txtYear");
+    auto* year = child<QLineEdit>("yearBox");
     year->setFocus();
     QStringList written;
     for (const QChar digit : QStringLiteral("2008")) {
@@ -532,10 +532,10 @@ void TicketEditingTest::writesTheVehicleAndNoteAsTyped() {
         written.append(field("SELECT year FROM sales WHERE id = ?", {m_ticket}).toString());
     }
     QCOMPARE(written, (QStringList{"2", "20", "200", "2008"}));
-    QTest::keyClicks(child<QLineEdit>("txtMake"), " Ford ");
+    QTest::keyClicks(child<QLineEdit>("makeBox"), " Ford ");
     QCOMPARE(field("SELECT make FROM sales WHERE id = ?", {m_ticket}).toString(), " Ford ");
 
-    child<QPlainTextEdit>("txtNote")->setPlainText("  first line\nsecond line\n  ");
+    child<QPlainTextEdit>("noteBox")->setPlainText("  first line\nsecond line\n  ");
     QCOMPARE(field("SELECT note FROM sales WHERE id = ?", {m_ticket}).toString(),
              "first line\nsecond line\n");
     m_window->loadTicket(m_ticket);

@@ -107,19 +107,19 @@ void TicketPrintingTest::showsNothingWithoutATicket() {
 
 void TicketPrintingTest::composesNothingWhenCancelled() {
     const QStringList seen = answer({[](QWidget* setup) {
-                                        click(setup, "cmdQuit");
+                                        click(setup, "cancelButton");
                                     }},
                                     [this] { QVERIFY(!printTicket(m_ticket)); });
-    QCOMPARE(seen, QStringList{"frmPrinterSetUp"});
+    QCOMPARE(seen, QStringList{"printerSetupDialog"});
 }
 
 void TicketPrintingTest::previewsAndClosesWithoutPrinting() {
-    const QStringList seen = answer({[](QWidget* setup) { click(setup, "cmdPreview"); },
+    const QStringList seen = answer({[](QWidget* setup) { click(setup, "previewButton"); },
                                      [](QWidget* preview) {
-                                         click(preview, "cmd_quit");
+                                         click(preview, "closeButton");
                                      }},
                                     [this] { QVERIFY(printTicket(m_ticket)); });
-    QCOMPARE(seen, (QStringList{"frmPrinterSetUp", "frmMultiPgPreview"}));
+    QCOMPARE(seen, (QStringList{"printerSetupDialog", "previewWindow"}));
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
@@ -141,28 +141,29 @@ void TicketPrintingTest::printsOnTheQueue() {
     QFETCH(bool, fromPreview);
     const QStringList before = landed.entryList({"*.pdf"}, QDir::Files);
     const auto chooseQueue = [queue](QWidget* setup) {
-        auto* printers = setup->findChild<QComboBox*>("cboPrinter");
+        auto* printers = setup->findChild<QComboBox*>("printerList");
         printers->setCurrentIndex(printers->findText(queue));
         Q_EMIT printers->textActivated(queue);
-        QCOMPARE(setup->findChild<QLineEdit*>("txtPort")->text(), "cups-pdf:/");
-        QVERIFY(setup->findChild<QLineEdit*>("txtDriver")->text().contains("PDF"));
+        QCOMPARE(setup->findChild<QLineEdit*>("portBox")->text(), "cups-pdf:/");
+        QVERIFY(setup->findChild<QLineEdit*>("driverBox")->text().contains("PDF"));
     };
     if (fromPreview) {
         answer({[&](QWidget* setup) {
                     chooseQueue(setup);
-                    click(setup, "cmdPreview");
+                    click(setup, "previewButton");
                 },
                 [](QWidget* preview) {
-                    click(preview, "cmd_print");
-                    preview->findChild<QWidget*>("optPrint_3")->setFocus();
-                    QMetaObject::invokeMethod(preview->findChild<QObject*>("optPrint_3"), "click");
-                    click(preview, "cmdPrint");
+                    click(preview, "printOptionsButton");
+                    preview->findChild<QWidget*>("printOption_3")->setFocus();
+                    QMetaObject::invokeMethod(preview->findChild<QObject*>("printOption_3"),
+                                              "click");
+                    click(preview, "printButton");
                 }},
                [this] { QVERIFY(printTicket(m_ticket)); });
     } else {
         answer({[&](QWidget* setup) {
                    chooseQueue(setup);
-                   click(setup, "cmdPrint");
+                   click(setup, "printButton");
                }},
                [this] { QVERIFY(printTicket(m_ticket)); });
     }

@@ -29,7 +29,7 @@ private Q_SLOTS:
 
 private:
     QString total(const char* name) { return m_view->findChild<QLineEdit*>(name)->text(); }
-    QString header() { return m_view->findChild<QLabel*>("lblTicketInfo")->text(); }
+    QString header() { return m_view->findChild<QLabel*>("ticketInfo")->text(); }
 
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<ShopFixture> m_shop;
@@ -99,8 +99,8 @@ void TicketViewTest::computesTheTotals() {
         m_shop->payment(ticket, amount);
     }
     m_view->loadTicket(ticket);
-    const QStringList shown = {total("txtSubtotal"), total("txtLabor"),   total("txtTax"),
-                               total("txtTotal"),    total("txtPayment"), total("txtBalance")};
+    const QStringList shown = {total("subtotalBox"), total("installTotalBox"), total("taxBox"),
+                               total("totalBox"),    total("paymentsBox"),     total("balanceBox")};
     QCOMPARE(shown, expected);
 }
 
@@ -120,10 +120,10 @@ void TicketViewTest::showsAnOpenTicket() {
     QCOMPARE(m_view->currentSalesId(), ticket);
     QVERIFY(header().startsWith(QStringLiteral("Ticket No: %1              Sales Date: ")
                                     .arg(data::formatNumber(ticket, u"0000"))));
-    QCOMPARE(m_view->findChild<QLabel*>("lblStatus")->text(), "OPEN");
-    QCOMPARE(m_view->findChild<QLineEdit*>("txtYear")->text(), "2019");
-    QCOMPARE(m_view->findChild<QLineEdit*>("txtModel")->text(), "");
-    QCOMPARE(m_view->findChild<QPlainTextEdit*>("txtNote")->toPlainText(), "spare");
+    QCOMPARE(m_view->findChild<QLabel*>("ticketStatus")->text(), "OPEN");
+    QCOMPARE(m_view->findChild<QLineEdit*>("yearBox")->text(), "2019");
+    QCOMPARE(m_view->findChild<QLineEdit*>("modelBox")->text(), "");
+    QCOMPARE(m_view->findChild<QPlainTextEdit*>("noteBox")->toPlainText(), "spare");
     QCOMPARE(m_view->palette().color(QPalette::Window), QColor(192, 192, 192));
 
     controls::Grid* grid = m_view->equipmentGrid();
@@ -149,7 +149,7 @@ void TicketViewTest::showsAClosedTicketReadOnly() {
     QVERIFY(m_view->isVisible());
     QVERIFY(!m_view->isEnabled());
     QCOMPARE(m_view->palette().color(QPalette::Window), QColor(64, 64, 64));
-    QCOMPARE(m_view->findChild<QLabel*>("lblStatus")->text(), "CLOSE");
+    QCOMPARE(m_view->findChild<QLabel*>("ticketStatus")->text(), "CLOSE");
     QCOMPARE(m_view->equipmentGrid()->cellText(1, 10), "");
     QCOMPARE(m_view->installGrid()->cellText(1, 7), "");
     QCOMPARE(m_view->paymentGrid()->cellText(1, 4), "");
@@ -168,11 +168,11 @@ void TicketViewTest::blanksAVanishedTicket() {
     m_test->database().run("DELETE FROM sales WHERE id = ?", {ticket});
     m_view->loadTicket(ticket);
     QCOMPARE(header(), "Ticket No:                Sales Date: ");
-    QCOMPARE(m_view->findChild<QLabel*>("lblStatus")->text(), " ");
+    QCOMPARE(m_view->findChild<QLabel*>("ticketStatus")->text(), " ");
     QVERIFY(m_view->isVisible());
     QVERIFY(m_view->isEnabled());
     QCOMPARE(m_view->equipmentGrid()->rowCount(), 0);
-    QCOMPARE(total("txtTotal"), "00.00");
+    QCOMPARE(total("totalBox"), "00.00");
 }
 
 void TicketViewTest::hidesForNoTicket() {
@@ -183,7 +183,7 @@ void TicketViewTest::hidesForNoTicket() {
     QVERIFY(!m_view->isVisible());
     QCOMPARE(m_view->currentSalesId(), 0);
     QCOMPARE(m_view->equipmentGrid()->rowCount(), 0);
-    QCOMPARE(total("txtBalance"), "00.00");
+    QCOMPARE(total("balanceBox"), "00.00");
 }
 
 void TicketViewTest::showsLongTicketNumbers() {

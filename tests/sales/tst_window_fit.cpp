@@ -66,7 +66,7 @@ private:
     template <typename T> T* child(const char* name) {
         return m_window->findChild<T*>(QString::fromLatin1(name));
     }
-    QWidget* pane() { return child<QWidget>("picTicket"); }
+    QWidget* pane() { return child<QWidget>("ticketPane"); }
     // True when the whole widget lies in the visible part of the ticket pane and is the
     // control found at its centre there.
     bool inSight(QWidget* widget);
@@ -116,7 +116,7 @@ qint64 WindowFitTest::fullTicket() {
 
 void WindowFitTest::openTicket(qint64 customer) {
     m_window->customerInfo()->setCustomerId(customer);
-    auto* tickets = child<controls::Grid>("vbalGridOrders");
+    auto* tickets = child<controls::Grid>("ticketList");
     const QPoint at = tickets->cellRect(1, 1).center();
     QTest::mouseClick(tickets->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tickets->viewport(), Qt::LeftButton, {}, at);
@@ -155,20 +155,20 @@ void WindowFitTest::showsTheTicketAtEverySize() {
     m_window->resize(screen);
     openTicket(m_customer);
     if (folded) {
-        child<QToolButton>("cmdUp")->click(); // the customer area folded away
+        child<QToolButton>("scrollUpButton")->click(); // the customer area folded away
     }
     QCoreApplication::processEvents();
 
     // Scrolled to the end where the pane is too short: one bar beside the ticket reaches all.
-    auto* bar = child<QScrollBar>("VScroll1");
+    auto* bar = child<QScrollBar>("verticalScrollBar");
     QVERIFY(mayScroll || !bar->isVisible());
     if (bar->isVisible()) {
         QVERIFY(bar->x() >= m_window->ticketView()->width());
         bar->setValue(bar->maximum());
     }
     sales::TicketView* view = m_window->ticketView();
-    for (const char* name : {"txtSubtotal", "txtLabor", "txtTax", "txtTotal", "txtPayment",
-                             "txtBalance", "cmdCloseTicket", "cmdPrintBill"}) {
+    for (const char* name : {"subtotalBox", "installTotalBox", "taxBox", "totalBox", "paymentsBox",
+                             "balanceBox", "finalizeButton", "printTicketButton"}) {
         QVERIFY2(inSight(child<QWidget>(name)), name);
     }
     // Every grid shows its last column header whole, inside the grid.
@@ -181,10 +181,10 @@ void WindowFitTest::showsTheTicketAtEverySize() {
         const int right = grid->mapTo(pane(), QPoint(grid->width(), 0)).x();
         QVERIFY2(right <= pane()->width(), qPrintable(grid->objectName()));
     }
-    QVERIFY(child<QPushButton>("cmdNewTicket")->isVisible());
-    QVERIFY(child<QWidget>("Picture1")
+    QVERIFY(child<QPushButton>("newTicketButton")->isVisible());
+    QVERIFY(child<QWidget>("ticketListArea")
                 ->rect()
-                .contains(child<QPushButton>("cmdNewTicket")->geometry()));
+                .contains(child<QPushButton>("newTicketButton")->geometry()));
 }
 
 void WindowFitTest::showsNumbersAndDatesWhole_data() {
@@ -200,13 +200,13 @@ void WindowFitTest::showsNumbersAndDatesWhole() {
     fullTicket();
     m_window->resize(1024, 768);
     m_window->customerInfo()->setCustomerId(m_customer);
-    auto* tickets = child<controls::Grid>("vbalGridOrders");
+    auto* tickets = child<controls::Grid>("ticketList");
     QCOMPARE(tickets->cellText(1, 1), "40000");
     for (int column = 1; column <= 6; ++column) {
         QVERIFY2(shownWhole(*tickets, 1, column), qPrintable(tickets->cellText(1, column)));
     }
     openTicket(m_customer);
-    auto* info = child<QLabel>("lblTicketInfo");
+    auto* info = child<QLabel>("ticketInfo");
     QVERIFY(info->text().contains("40000"));
     QVERIFY(info->width() >= info->sizeHint().width());
 }
@@ -214,23 +214,24 @@ void WindowFitTest::showsNumbersAndDatesWhole() {
 void WindowFitTest::tabsThroughTheTicketInOrder() {
     fullTicket();
     openTicket(m_customer);
-    child<QLineEdit>("txtYear")->setFocus(Qt::TabFocusReason);
+    child<QLineEdit>("yearBox")->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int step = 0; step < 20 && visited.size() < 20; ++step) {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QStringList expected = {"txtYear",    "txtMake",     "txtModel",       "cmdLookupProduct",
-                                  "Text1",      "vbalGrid2",   "cmdLookupLabor", "vbalGrid3",
-                                  "cmdPayment", "vbalPayment", "txtNote"};
+    const QStringList expected = {"yearBox",         "makeBox",        "modelBox",
+                                  "equipmentButton", "lastNameFilter", "equipmentGrid",
+                                  "installButton",   "installGrid",    "paymentButton",
+                                  "paymentGrid",     "noteBox"};
     QCOMPARE(visited.mid(0, expected.size()), expected);
     const auto after = [&](const char* name) {
         return visited.indexOf(QLatin1String(name));
     };
-    QVERIFY(after("txtSubtotal") > after("txtNote"));
-    QVERIFY(after("txtBalance") > after("txtSubtotal"));
-    QVERIFY(after("cmdCloseTicket") > after("txtBalance"));
-    QCOMPARE(after("cmdPrintBill"), after("cmdCloseTicket") + 1);
+    QVERIFY(after("subtotalBox") > after("noteBox"));
+    QVERIFY(after("balanceBox") > after("subtotalBox"));
+    QVERIFY(after("finalizeButton") > after("balanceBox"));
+    QCOMPARE(after("printTicketButton"), after("finalizeButton") + 1);
 }
 
 void WindowFitTest::keepsClosedTotalsReadable() {
@@ -240,7 +241,7 @@ void WindowFitTest::keepsClosedTotalsReadable() {
     sales::TicketView* view = m_window->ticketView();
     QVERIFY(!view->isEnabled());
     const QPalette background = view->palette();
-    for (const char* name : {"txtSubtotal", "txtTotal", "txtBalance"}) {
+    for (const char* name : {"subtotalBox", "totalBox", "balanceBox"}) {
         const QPalette box = child<QLineEdit>(name)->palette();
         QVERIFY(contrast(box.color(QPalette::Disabled, QPalette::Text),
                          box.color(QPalette::Disabled, QPalette::Base)) >= 4.5);
@@ -253,7 +254,7 @@ void WindowFitTest::keepsClosedTotalsReadable() {
         }
     }
     // The picture agrees with the palette: dark text on a light box.
-    const QImage total = child<QLineEdit>("txtTotal")->grab().toImage();
+    const QImage total = child<QLineEdit>("totalBox")->grab().toImage();
     QVERIFY(luminance(total.pixelColor(4, total.height() / 2)) > 0.8);
 }
 
@@ -261,11 +262,11 @@ void WindowFitTest::keepsThePaymentButtonsInSight() {
     fullTicket();
     m_window->resize(1024, 768);
     openTicket(m_customer);
-    child<QPushButton>("cmdPayment")->click();
-    auto* panel = child<QWidget>("picPayment");
+    child<QPushButton>("paymentButton")->click();
+    auto* panel = child<QWidget>("paymentPanel");
     QVERIFY(panel->isVisible());
     const QRect visible = m_window->ticketView()->visibleRegion().boundingRect();
-    for (const char* name : {"cmdPaymentOK", "cmdPaymentCancel", "txtAmount"}) {
+    for (const char* name : {"paymentOkButton", "paymentCancelButton", "amountBox"}) {
         auto* button = child<QWidget>(name);
         QVERIFY2(panel->rect().contains(button->geometry()), name);
         QVERIFY2(visible.contains(
@@ -282,21 +283,21 @@ void WindowFitTest::searchListUsesItsHeightAndEscLeaves() {
     const qint64 shown = m_shop->customer(QStringLiteral("Shown"));
     m_window->resize(1366, 1000);
     m_window->customerInfo()->setCustomerId(shown);
-    child<QPushButton>("cmdLookup")->click();
-    auto* list = child<controls::Grid>("vbalGrid1");
+    child<QPushButton>("lookupButton")->click();
+    auto* list = child<controls::Grid>("customerGrid");
     QVERIFY(list->isVisible());
     const int rowsShown = list->viewport()->height() / list->rowHeight(0);
     QVERIFY2(rowsShown >= 8, qPrintable(QString::number(rowsShown)));
     QVERIFY(list->mapTo(m_window.get(), QPoint(0, list->height())).y() <=
-            child<QWidget>("picCustomer")->mapTo(m_window.get(), QPoint(0, 0)).y() +
-                child<QWidget>("picCustomer")->height());
+            child<QWidget>("customerPane")->mapTo(m_window.get(), QPoint(0, 0)).y() +
+                child<QWidget>("customerPane")->height());
 
-    QTest::keyClicks(child<QLineEdit>("Text1"), "Smi");
-    QTest::keyClick(child<QLineEdit>("Text1"), Qt::Key_Escape);
+    QTest::keyClicks(child<QLineEdit>("lastNameFilter"), "Smi");
+    QTest::keyClick(child<QLineEdit>("lastNameFilter"), Qt::Key_Escape);
     QVERIFY(!list->isVisible());
-    QCOMPARE(child<QLineEdit>("txtLastName")->text(), "Shown");
+    QCOMPARE(child<QLineEdit>("lastNameBox")->text(), "Shown");
     QCOMPARE(m_window->currentCustomerId(), shown);
-    QVERIFY(child<QPushButton>("cmdLookup")->isVisible());
+    QVERIFY(child<QPushButton>("lookupButton")->isVisible());
 }
 
 void WindowFitTest::showsTheBeginningOfLongTexts() {
@@ -305,7 +306,7 @@ void WindowFitTest::showsTheBeginningOfLongTexts() {
     m_test->database().run(QStringLiteral("UPDATE customer SET address1 = ?"), {address});
     m_window->resize(1024, 768);
     openTicket(m_customer);
-    for (const char* name : {"txtAddress1", "txtModel"}) {
+    for (const char* name : {"addressBox", "modelBox"}) {
         auto* box = child<QLineEdit>(name);
         QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
         QCOMPARE(box->cursorPosition(), 0);
