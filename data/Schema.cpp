@@ -140,7 +140,9 @@ Outcome initialiseDatabase(Database& database, bool sampleData) {
         return database.lastError();
     }
     if (*version == 0) {
-        const QString base = resourceText(backendName(database) + QStringLiteral(".sql"));
+        // The back end's own tables first, then what both write alike.
+        const QString base = resourceText(backendName(database) + QStringLiteral(".sql")) +
+                             u'\n' + resourceText(QStringLiteral("shared.sql"));
         if (Outcome error = database.runScript(base); error.failed()) {
             return error;
         }
