@@ -61,7 +61,8 @@ void removeSelectedRow(Grid& grid, controls::Messages& messages, const RemoveCel
             rule.remove(grid.cellItemData(row, 1));
         }
     } catch (const std::exception& failure) {
-        messages.inform(rule.failureLabel + QString::fromLocal8Bit(failure.what()));
+        messages.inform(QStringLiteral("The row could not be removed: ") +
+                        QString::fromLocal8Bit(failure.what()));
     }
 }
 

@@ -15,8 +15,6 @@ struct RemoveCellRule {
     std::function<QString(const Grid& grid, int row)> question;
     // Removes the row whose id (the item data of its first cell) is given.
     std::function<void(qint64 id)> remove;
-    // Put in front of the description of a failure.
-    QString failureLabel;
 };
 
 // The one way a grid removes a row: a left-button release strictly inside the selected row's

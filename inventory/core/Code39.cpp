@@ -63,13 +63,25 @@ QString framed(const QString& code) {
     return text.toUpper();
 }
 
-std::optional<QChar> firstUnencodable(const QString& text) {
-    for (const QChar character : text) {
-        if (!pattern(character)) {
+std::optional<QChar> firstUnencodable(const QString& framedCode) {
+    const QStringView content = QStringView(framedCode).mid(1, framedCode.size() - 2);
+    for (const QChar character : content) {
+        if (character == u'*' || !pattern(character)) {
             return character;
         }
     }
     return std::nullopt;
+}
+
+bool hasContent(const QString& code) {
+    QString content = code.trimmed();
+    while (content.startsWith(u'*')) {
+        content.remove(0, 1);
+    }
+    while (content.endsWith(u'*')) {
+        content.chop(1);
+    }
+    return !content.trimmed().isEmpty();
 }
 
 QList<Bar> bars(const QString& framedCode) {
@@ -100,6 +112,11 @@ int moduleCount(const QString& framedCode) {
 
 QString readableLine(const QString& framedCode, const QString& caption) {
     return framedCode.mid(1, framedCode.size() - 2) + QStringLiteral(" - ") + caption;
+}
+
+QString noCodeMessage() {
+    return QStringLiteral("This product has no UPC, so there is no bar code to show or print. Type "
+                          "its code in the UPC box first.");
 }
 
 QString unencodableMessage(QChar character) {

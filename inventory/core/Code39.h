@@ -22,8 +22,13 @@ std::optional<quint16> pattern(QChar character);
 // The code in upper case between a start and a stop "*", adding each only when missing.
 QString framed(const QString& code);
 
-// The first character of the text that Code 39 cannot carry, if any.
-std::optional<QChar> firstUnencodable(const QString& text);
+// The first character of a framed code's content (between its start and stop) that Code 39
+// cannot carry, if any: one outside the alphabet, or a "*", which only starts and stops a code
+// (a reader would stop there).
+std::optional<QChar> firstUnencodable(const QString& framedCode);
+
+// Whether the code carries anything at all: a code of blanks has nothing to scan.
+bool hasContent(const QString& code);
 
 // The bars of a framed code, as runs of adjacent bar modules: where each starts and how many
 // modules wide it is. Empty when a character cannot be encoded.
@@ -38,8 +43,9 @@ int moduleCount(const QString& framedCode);
 // the caption.
 QString readableLine(const QString& framedCode, const QString& caption);
 
-// The clerk's words for a code that cannot be drawn.
+// The clerk's words for a code that cannot be drawn, and for a product without a code.
 QString unencodableMessage(QChar character);
+QString noCodeMessage();
 
 } // namespace code39
 } // namespace inventory

@@ -135,8 +135,8 @@ data::Outcome ProductStore::removeProduct(qint64 id) {
     return m_database.run(QStringLiteral("DELETE FROM product WHERE id = ?"), {id});
 }
 
-data::Result<QString> ProductStore::changeField(qint64 id, ProductField field,
-                                                const QString& typed) {
+data::Result<ProductStore::FieldChange> ProductStore::changeField(qint64 id, ProductField field,
+                                                                  const QString& typed) {
     QString text = data::trimSpaces(typed);
     if (field == ProductField::PartNumber && text.isEmpty()) {
         text = generatePartNumber(); // a product always keeps a part number
@@ -145,12 +145,49 @@ data::Result<QString> ProductStore::changeField(qint64 id, ProductField field,
     if (!value) {
         return value.failure();
     }
+    if (field == ProductField::PartNumber) {
+        return changePartNumber(id, text);
+    }
     const QString statement = QStringLiteral("UPDATE product SET %1 = ? WHERE id = ?")
                                   .arg(QLatin1String(ruleOf(field).column));
     if (const data::Outcome written = m_database.run(statement, {*value, id}); written.failed()) {
         return written;
     }
-    return value->isNull() ? QString() : value->toString();
+    return FieldChange{value->isNull() ? QString() : value->toString()};
+}
+
+// The lines of open tickets that carry the old part number follow it, in the same transaction:
+// their units stay counted against this product and finalizing them lowers its stock. Closed
+// tickets keep theirs as history.
+data::Result<ProductStore::FieldChange> ProductStore::changePartNumber(qint64 id,
+                                                                       const QString& partNumber) {
+    data::Database::Transaction transaction(m_database);
+    if (!transaction.active()) {
+        return m_database.lastError();
+    }
+    RecordSet old;
+    data::Outcome error = m_database.run(
+        QStringLiteral("SELECT trim(partnumber) FROM product WHERE id = ?"), {id}, &old);
+    if (!error.failed()) {
+        error = m_database.run(QStringLiteral("UPDATE product SET partnumber = ? WHERE id = ?"),
+                               {partNumber, id});
+    }
+    RecordSet followed;
+    const QString was = old.eof() ? QString() : data::storedText(old.value(0));
+    if (!error.failed() && !was.isEmpty() && was != partNumber) {
+        error = m_database.run(
+            QStringLiteral("UPDATE salesitem SET partnumber = ? WHERE trim(partnumber) = ? AND "
+                           "salesid IN (SELECT id FROM sales WHERE upper(trim(status)) = 'OPEN') "
+                           "RETURNING id"),
+            {partNumber, was}, &followed);
+    }
+    if (!error.failed() && !transaction.commit()) {
+        error = m_database.lastError();
+    }
+    if (error.failed()) {
+        return error;
+    }
+    return FieldChange{partNumber, static_cast<int>(followed.count())};
 }
 
 data::Result<QVariant> ProductStore::checkedValue(ProductField field, const QString& text) {

@@ -85,8 +85,13 @@ public:
     // Writes the clerk's text (trimmed) into one field. Amounts are exact to the cent and below
     // 10,000,000,000.00 in size, the quantity on hand a whole number; an empty number field is
     // stored as no value. An emptied part number is replaced by a new one. Gives the value
-    // written, or why the text was refused (Refused) or the write failed.
-    data::Result<QString> changeField(qint64 id, ProductField field, const QString& typed);
+    // written, or why the text was refused (Refused) or the write failed. A new part number is
+    // taken by the lines of open tickets that carried the old one.
+    struct FieldChange {
+        QString value;
+        int linesFollowed = 0;
+    };
+    data::Result<FieldChange> changeField(qint64 id, ProductField field, const QString& typed);
 
     // A part number for a new product: a random fraction times 100 plus today's serial day
     // number (days since 30 December 1899, rounded to the nearest day).
@@ -94,6 +99,7 @@ public:
 
 private:
     data::Result<QVariant> checkedValue(ProductField field, const QString& text);
+    data::Result<FieldChange> changePartNumber(qint64 id, const QString& partNumber);
 
     data::Database& m_database;
 };

@@ -2,6 +2,8 @@
 
 #include "inventory/core/Code39.h"
 
+#include <algorithm>
+
 namespace inventory {
 
 namespace {
@@ -18,8 +20,11 @@ void composeLabel(printing::PrintDocument& document, const QString& framedCode,
     document.setDrawWidth(6);
     document.setCurrentX(0);
     document.setCurrentY(barsTop);
+    // Narrower modules for a code too long for the page: a label is never cut.
+    const double module = std::min(moduleWidth, (document.paperWidth() - 2 * labelLeft) /
+                                                    std::max(code39::moduleCount(framedCode), 1));
     for (const code39::Bar& bar : code39::bars(framedCode)) {
-        document.fillArea(labelLeft + bar.start * moduleWidth, barsTop, bar.width * moduleWidth,
+        document.fillArea(labelLeft + bar.start * module, barsTop, bar.width * module,
                           barsBottom - barsTop);
     }
     document.setCurrentY(1.55);
@@ -30,6 +35,10 @@ void composeLabel(printing::PrintDocument& document, const QString& framedCode,
 
 std::optional<printing::PrintJob> labelJob(const QString& code, const QString& caption,
                                            QString& refused) {
+    if (!code39::hasContent(code)) {
+        refused = code39::noCodeMessage();
+        return std::nullopt;
+    }
     const QString framed = code39::framed(code);
     if (const auto character = code39::firstUnencodable(framed)) {
         refused = code39::unencodableMessage(*character);

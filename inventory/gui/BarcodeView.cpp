@@ -3,6 +3,7 @@
 #include "inventory/core/Code39.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace inventory {
 
@@ -24,35 +25,60 @@ QSize BarcodeView::sizeHint() const {
 }
 
 void BarcodeView::setCode(const QString& code, const QString& caption) {
-    m_framed = code39::framed(code);
+    m_framed = code39::hasContent(code) ? code39::framed(code) : QString();
     m_caption = caption;
-    const auto refused = code39::firstUnencodable(m_framed);
-    setAccessibleDescription(refused ? code39::unencodableMessage(*refused)
-                                     : code39::readableLine(m_framed, m_caption));
+    setAccessibleDescription(problem().value_or(code39::readableLine(m_framed, m_caption)));
     update();
+}
+
+int BarcodeView::moduleWidth() const {
+    const int modules = code39::moduleCount(m_framed) + 2 * quietModules;
+    return std::min(modulePixels, width() / std::max(modules, 1));
+}
+
+// Why no bars are drawn, if they are not.
+std::optional<QString> BarcodeView::problem() const {
+    if (m_framed.isEmpty()) {
+        return code39::noCodeMessage();
+    }
+    if (const auto refused = code39::firstUnencodable(m_framed)) {
+        return code39::unencodableMessage(*refused);
+    }
+    if (moduleWidth() == 0) {
+        return QStringLiteral("Widen the window to show this bar code; it does not fit here.");
+    }
+    return std::nullopt;
+}
+
+void BarcodeView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!m_framed.isEmpty()) {
+        setAccessibleDescription(problem().value_or(code39::readableLine(m_framed, m_caption)));
+    }
 }
 
 void BarcodeView::paintEvent(QPaintEvent*) {
     if (m_framed.isEmpty()) {
-        return;
+        return; // nothing to scan, and nothing drawn
     }
     QPainter painter(this);
-    const int left = quietModules * modulePixels;
+    const int module = std::max(moduleWidth(), 1);
+    const int left = quietModules * module;
     const int top = qRound(0.2 * height());
     const int bottom = qRound(0.8 * height());
     QFont font = painter.font();
     font.setPointSize(10);
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
-    if (const auto refused = code39::firstUnencodable(m_framed)) {
+    if (const auto why = problem()) {
         painter.setPen(QColor(192, 0, 0));
         painter.drawText(rect().adjusted(left, 0, -left, 0), Qt::AlignVCenter | Qt::TextWordWrap,
-                         code39::unencodableMessage(*refused));
+                         *why);
         return;
     }
     for (const code39::Bar& bar : code39::bars(m_framed)) {
-        painter.fillRect(left + bar.start * modulePixels, top, bar.width * modulePixels,
-                         bottom - top, palette().color(QPalette::WindowText));
+        painter.fillRect(left + bar.start * module, top, bar.width * module, bottom - top,
+                         palette().color(QPalette::WindowText));
     }
     painter.drawText(QPoint(left, bottom + painter.fontMetrics().ascent()),
                      code39::readableLine(m_framed, m_caption));

@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <map>
 
 namespace inventory {
 
@@ -78,6 +80,13 @@ bool isAmountOrCount(ProductField field) {
     return field == ProductField::Msrp || field == ProductField::Price ||
            field == ProductField::Cost || field == ProductField::GrossMargin ||
            field == ProductField::OnHand;
+}
+
+// A number the clerk is still typing: nothing but a sign, a point or blanks so far ("", "-",
+// ".", "-."). It is not written yet, and not refused either.
+bool numberStillTyped(ProductField field, const QString& text) {
+    static const QRegularExpression started(QStringLiteral("^\\s*[-+]?\\.?\\s*$"));
+    return isAmountOrCount(field) && started.match(text).hasMatch();
 }
 
 } // namespace
@@ -178,11 +187,10 @@ void InventoryWindow::buildListPane() {
     controls::attachRemoveCell(
         *m_grid, m_messages,
         {removeColumn,
-         [](const controls::Grid& grid, int row) {
-             return QStringLiteral("Remove   ") + grid.cellText(row, 1) + QStringLiteral(") ") +
-                    grid.cellText(row, 3) + QStringLiteral("?");
-         },
-         [this](qint64 id) { removeProduct(id); }, QStringLiteral("Vbalgrid1_mouseup:")});
+         [this](const controls::Grid& grid, int row) { return removeQuestion(grid, row); },
+         [this](qint64 id) {
+             removeProduct(id);
+         }});
 }
 
 QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const QString& text,
@@ -199,8 +207,15 @@ QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const
     auto* layout = static_cast<QGridLayout*>(m_detailPane->layout());
     layout->addWidget(caption(text, box), row, column);
     layout->addWidget(box, row, column + 1);
-    connect(box, &QLineEdit::textChanged, this,
-            [this, field](const QString& typed) { fieldChanged(field, typed); });
+    if (field == ProductField::PartNumber) {
+        // Written when the clerk leaves the box, not on each keystroke: the lines of open tickets
+        // follow it, and must not pass through the part numbers typed on the way.
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { commitPartNumber(box); });
+    } else {
+        connect(box, &QLineEdit::textChanged, this,
+                [this, field](const QString& typed) { fieldChanged(field, typed); });
+        connect(box, &QLineEdit::editingFinished, this, [this, field] { leaveField(field); });
+    }
     m_boxes[static_cast<size_t>(field)] = box;
     return box;
 }
@@ -236,8 +251,18 @@ void InventoryWindow::buildDetailPane() {
     m_description->setMaximumHeight(90);
     layout->addWidget(caption(QStringLiteral("Description"), m_description), 9, 0, Qt::AlignTop);
     layout->addWidget(m_description, 9, 1, 1, 3);
-    connect(m_description, &QPlainTextEdit::textChanged, this,
-            [this] { fieldChanged(ProductField::Description, m_description->toPlainText()); });
+    // A text set whole (by assistive technology, or pasted over a selection) arrives as "remove
+    // all, then insert": the write waits until the change is complete, so that a refused text
+    // never leaves an empty description behind.
+    m_descriptionWrite.setSingleShot(true);
+    m_descriptionWrite.setInterval(0);
+    connect(&m_descriptionWrite, &QTimer::timeout, this, &InventoryWindow::writeDescription);
+    m_description->installEventFilter(this);
+    connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_loading) {
+            m_descriptionWrite.start();
+        }
+    });
 
     m_barcode = new BarcodeView;
     layout->addWidget(caption(QStringLiteral("Barcode / UPC"), m_barcode), 10, 0, 1, 4);
@@ -269,6 +294,9 @@ void InventoryWindow::refreshListRow(qint64) {
 }
 
 void InventoryWindow::loadProduct(qint64 productId) {
+    if (m_descriptionWrite.isActive()) {
+        writeDescription(); // the last change belongs to the product shown until now
+    }
     m_loading = true;
     m_currentProductId = productId;
     m_detailPane->show();
@@ -284,6 +312,7 @@ void InventoryWindow::loadProduct(qint64 productId) {
         show(ProductField::Price, amountText(product->price));
         show(ProductField::Cost, amountText(product->cost));
         show(ProductField::PartNumber, product->partNumber);
+        m_shownPartNumber = trimSpaces(product->partNumber);
         show(ProductField::OnHand, product->onHand);
         show(ProductField::GrossMargin, amountText(product->grossMargin));
         m_boxes[static_cast<size_t>(ProductField::ModelNumber)]->setText(
@@ -303,18 +332,73 @@ void InventoryWindow::drawBarcode() {
 }
 
 void InventoryWindow::fieldChanged(ProductField field, const QString& text) {
+    if (m_loading || m_currentProductId == 0 || numberStillTyped(field, text)) {
+        return;
+    }
+    writeField(field, text);
+}
+
+// Leaving a box: an unfinished number is written (an empty one as no value) or refused now, and
+// the box shows what is stored, whatever was typed.
+void InventoryWindow::leaveField(ProductField field) {
     if (m_loading || m_currentProductId == 0) {
         return;
     }
+    QLineEdit* box = m_boxes[static_cast<size_t>(field)];
+    if (numberStillTyped(field, box->text())) {
+        writeField(field, box->text());
+    }
+    showStored(field);
+}
+
+void InventoryWindow::showStored(ProductField field) {
+    const auto product = m_store.readProduct(m_currentProductId);
+    if (!product || !product->found) {
+        return;
+    }
+    const std::map<ProductField, QString> stored{
+        {ProductField::Category, product->category},
+        {ProductField::ModelNumber, product->modelNumber},
+        {ProductField::Barcode, product->barcode},
+        {ProductField::Msrp, amountText(product->msrp)},
+        {ProductField::Price, amountText(product->price)},
+        {ProductField::Cost, amountText(product->cost)},
+        {ProductField::GrossMargin, amountText(product->grossMargin)},
+        {ProductField::OnHand, product->onHand}};
+    const auto found = stored.find(field);
+    if (found == stored.end()) {
+        return;
+    }
+    QLineEdit* box = m_boxes[static_cast<size_t>(field)];
+    const QString shown = fieldText(found->second);
+    if (box->text() != shown) {
+        m_loading = true;
+        box->setText(field == ProductField::ModelNumber ? trimSpaces(shown) : shown);
+        m_loading = false;
+    }
+}
+
+void InventoryWindow::writeField(ProductField field, const QString& text) {
     const auto written = m_store.changeField(m_currentProductId, field, text);
     if (!written) {
         m_messages.tell(written.failure()); // the stored value is as it was
         return;
     }
-    if (field == ProductField::PartNumber && *written != trimSpaces(text)) {
-        m_loading = true;
-        m_boxes[static_cast<size_t>(field)]->setText(*written);
-        m_loading = false;
+    if (field == ProductField::PartNumber) {
+        m_shownPartNumber = written->value;
+        if (written->value != trimSpaces(text)) {
+            m_loading = true;
+            m_boxes[static_cast<size_t>(field)]->setText(written->value);
+            m_loading = false;
+        }
+    }
+    if (written->linesFollowed > 0) {
+        m_messages.inform(written->linesFollowed == 1
+                              ? QStringLiteral("1 line of an open ticket now carries the new "
+                                               "part number.")
+                              : QStringLiteral("%1 lines of open tickets now carry the new part "
+                                               "number.")
+                                    .arg(written->linesFollowed));
     }
     if (listedInStockList(field)) {
         refreshListRow(m_currentProductId);
@@ -332,6 +416,49 @@ void InventoryWindow::newItem() {
     // The newest product is the last row.
     m_grid->setSelectedCell(m_grid->rowCount(), 1);
     m_boxes[static_cast<size_t>(ProductField::Category)]->setFocus(Qt::OtherFocusReason);
+}
+
+void InventoryWindow::commitPartNumber(QLineEdit* box) {
+    if (!m_loading && m_currentProductId != 0 && trimSpaces(box->text()) != m_shownPartNumber) {
+        fieldChanged(ProductField::PartNumber, box->text());
+    }
+}
+
+void InventoryWindow::writeDescription() {
+    m_descriptionWrite.stop();
+    fieldChanged(ProductField::Description, m_description->toPlainText());
+}
+
+void InventoryWindow::leaveDescription() {
+    if (m_descriptionWrite.isActive()) {
+        writeDescription();
+    }
+    const auto product = m_currentProductId != 0 ? m_store.readProduct(m_currentProductId)
+                                                 : data::Result<Product>(Product());
+    if (product && product->found &&
+        m_description->toPlainText() != fieldText(product->description)) {
+        m_loading = true;
+        m_description->setPlainText(fieldText(product->description));
+        m_loading = false;
+    }
+}
+
+void InventoryWindow::closeEvent(QCloseEvent* event) {
+    if (m_descriptionWrite.isActive()) {
+        writeDescription();
+    }
+    commitPartNumber(m_boxes[static_cast<size_t>(ProductField::PartNumber)]);
+    QWidget::closeEvent(event);
+}
+
+// Names the product by its part number and description: two products may share a description.
+QString InventoryWindow::removeQuestion(const controls::Grid& grid, int row) {
+    const auto product = m_store.readProduct(grid.cellItemData(row, 1));
+    if (!product || !product->found) {
+        return QStringLiteral("Remove %1?").arg(trimSpaces(grid.cellText(row, 3)));
+    }
+    return QStringLiteral("Remove part %1, %2?")
+        .arg(trimSpaces(product->partNumber), trimSpaces(product->description));
 }
 
 void InventoryWindow::removeProduct(qint64 productId) {
@@ -371,6 +498,9 @@ bool InventoryWindow::eventFilter(QObject* watched, QEvent* event) {
             chooseSelectedRow();
             return true;
         }
+    }
+    if (watched == m_description && event->type() == QEvent::FocusOut) {
+        leaveDescription();
     }
     return QWidget::eventFilter(watched, event);
 }

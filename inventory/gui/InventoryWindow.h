@@ -5,6 +5,7 @@
 #include "printing/gui/PrintRun.h"
 
 #include <QHash>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -43,6 +44,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildListPane();
@@ -52,6 +54,13 @@ private:
     void fieldChanged(ProductField field, const QString& text);
     void refreshListRow(qint64 productId);
     void newItem();
+    QString removeQuestion(const controls::Grid& grid, int row);
+    void commitPartNumber(QLineEdit* box);
+    void leaveField(ProductField field);
+    void showStored(ProductField field);
+    void writeField(ProductField field, const QString& text);
+    void writeDescription();
+    void leaveDescription();
     void removeProduct(qint64 productId);
     void chooseSelectedRow();
     void printLabel();
@@ -65,6 +74,8 @@ private:
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
     qint64 m_currentProductId = 0;
+    QString m_shownPartNumber; // as stored, while the clerk may be typing a new one
+    QTimer m_descriptionWrite;
     bool m_loading = false;
 
     controls::Splitter* m_splitter = nullptr;

@@ -150,14 +150,16 @@ void SalesWindow::buildTicketList() {
                                       {"action", "Remove", 80}});
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     layOutTicketList();
-    controls::attachRemoveCell(
-        *m_tickets, m_messages,
-        {7,
-         [](const controls::Grid& grid, int row) {
-             return QStringLiteral("Remove ticket # ") + grid.cellText(row, 1) +
-                    QStringLiteral(" created on ") + grid.cellText(row, 2) + QStringLiteral("?");
-         },
-         [this](qint64 id) { removeTicket(id); }, QStringLiteral("vbalGridOrders_mouseup:")});
+    controls::attachRemoveCell(*m_tickets, m_messages,
+                               {7,
+                                [](const controls::Grid& grid, int row) {
+                                    return QStringLiteral("Remove ticket # ") +
+                                           grid.cellText(row, 1) + QStringLiteral(" created on ") +
+                                           grid.cellText(row, 2) + QStringLiteral("?");
+                                },
+                                [this](qint64 id) {
+                                    removeTicket(id);
+                                }});
 }
 
 void SalesWindow::buildTicketPane() {

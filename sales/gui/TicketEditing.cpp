@@ -27,14 +27,14 @@ const QString placeholderScan = QStringLiteral("00000000");
 constexpr int maxScanLength = 12;
 
 controls::RemoveCellRule lineRule(int column, int describingColumn, const char* separator,
-                                  std::function<void(qint64)> remove, const char* label) {
+                                  std::function<void(qint64)> remove) {
     return {column,
             [describingColumn, separator](const controls::Grid& grid, int row) {
                 return QStringLiteral("Remove   ") + grid.cellText(row, 1) +
                        QLatin1String(separator) + grid.cellText(row, describingColumn) +
                        QStringLiteral("?");
             },
-            std::move(remove), QString::fromLatin1(label)};
+            std::move(remove)};
 }
 
 QRect twipsRect(int left, int top, int width, int height) {
@@ -162,25 +162,23 @@ void TicketView::connectLineGrids() {
                 });
         connect(grid, &controls::Grid::editEnded, m_cellEditor, &QWidget::hide);
     }
-    controls::attachRemoveCell(*m_equipment, m_messages,
-                               lineRule(
-                                   10, 4, ") ",
-                                   [this](qint64 id) { removeLine(LineKind::Equipment, id); },
-                                   "Vbalgrid2_mouseup:"));
-    controls::attachRemoveCell(*m_install, m_messages,
-                               lineRule(
-                                   7, 2, ") ",
-                                   [this](qint64 id) { removeLine(LineKind::Install, id); },
-                                   "Vbalgrid3_mouseup:"));
-    controls::attachRemoveCell(
-        *m_payments, m_messages,
-        {4,
-         [](const controls::Grid& grid, int row) {
-             return QStringLiteral("Remove   ") + grid.cellText(row, 1) + QStringLiteral("=> ") +
-                    grid.cellText(row, 2) + QStringLiteral(" of ") + grid.cellText(row, 3) +
-                    QStringLiteral("?");
-         },
-         [this](qint64 id) { removePayment(id); }, QStringLiteral("vbalpayment_mouseup:")});
+    controls::attachRemoveCell(*m_equipment, m_messages, lineRule(10, 4, ") ", [this](qint64 id) {
+        removeLine(LineKind::Equipment, id);
+    }));
+    controls::attachRemoveCell(*m_install, m_messages, lineRule(7, 2, ") ", [this](qint64 id) {
+        removeLine(LineKind::Install, id);
+    }));
+    controls::attachRemoveCell(*m_payments, m_messages,
+                               {4,
+                                [](const controls::Grid& grid, int row) {
+                                    return QStringLiteral("Remove   ") + grid.cellText(row, 1) +
+                                           QStringLiteral("=> ") + grid.cellText(row, 2) +
+                                           QStringLiteral(" of ") + grid.cellText(row, 3) +
+                                           QStringLiteral("?");
+                                },
+                                [this](qint64 id) {
+                                    removePayment(id);
+                                }});
 }
 
 void TicketView::connectWrites() {

@@ -267,6 +267,9 @@ void TicketView::buildTotals() {
         m_totalsLayout->addWidget(caption, row, 0);
         m_totalsLayout->addWidget(box, row++, 1);
         m_totalBoxes[i] = box;
+        if (i == 2) {
+            m_taxCaption = caption;
+        }
     }
 }
 
@@ -431,6 +434,10 @@ void TicketView::showTotals() {
     for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
         m_totalBoxes[i]->setText(formatNumber(values[i], moneyPattern));
     }
+    // The shop's rate, as the invoice prints it.
+    const QString tax = QStringLiteral("Tax (%1%)").arg(taxRateText(m_totals.taxRate));
+    m_taxCaption->setText(tax);
+    m_totalBoxes[2]->setAccessibleName(tax);
 }
 
 void TicketView::showOpen(bool open) {

@@ -123,6 +123,7 @@ private:
     controls::Grid* m_install = nullptr;
     controls::Grid* m_payments = nullptr;
     std::array<QLineEdit*, 6> m_totalBoxes{};
+    QLabel* m_taxCaption = nullptr;
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_finalize = nullptr;
     LookupPanel* m_productLookup = nullptr;

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void printsLabelsAReaderReadsBack();
     void wouldReadTheOldFallbackAsABlank();
     void showsWhyACodeCannotBeDrawn();
+    void fitsTheBarsToTheViewOrSaysToWiden();
+    void showsNoBarCodeForAProductWithoutOne();
     void refusesToPrintALabelItCannotEncode();
 
 private:
@@ -120,6 +122,12 @@ void Code39Test::findsCharactersItCannotCarry() {
     QVERIFY(!code39::firstUnencodable("*0-9 A.Z$/+%*"));
     QCOMPARE(code39::firstUnencodable("*12#4*"), QChar(u'#'));
     QCOMPARE(code39::firstUnencodable("*\u00C9*"), QChar(u'\u00C9'));
+    // A star inside the code would stop a reader there: "A*B" scans as "A".
+    QCOMPARE(code39::firstUnencodable(code39::framed("A*B")), QChar(u'*'));
+    QVERIFY(!code39::firstUnencodable(code39::framed("*AB*")));
+    QVERIFY(!code39::hasContent("   "));
+    QVERIFY(!code39::hasContent("* *"));
+    QVERIFY(code39::hasContent(" 0 "));
     QVERIFY(code39::bars("*1#*").isEmpty());
     QVERIFY(code39::unencodableMessage(u'#').contains(QStringLiteral("\u201C#\u201D")));
 }
@@ -222,6 +230,40 @@ void Code39Test::showsWhyACodeCannotBeDrawn() {
     }
     view.setCode("1234", "caption");
     QCOMPARE(view.accessibleDescription(), "1234 - caption");
+}
+
+void Code39Test::fitsTheBarsToTheViewOrSaysToWiden() {
+    inventory::BarcodeView view;
+    view.show();
+    view.setCode("012345678905", "caption");
+    const int modules =
+        code39::moduleCount("*012345678905*") + 2 * inventory::BarcodeView::quietModules;
+    view.resize(2 * modules, 120);
+    QCOMPARE(view.moduleWidth(), 2);
+    view.resize(2 * modules - 1, 120); // too narrow for two pixels a module: one
+    QCOMPARE(view.moduleWidth(), 1);
+    QVERIFY(view.accessibleDescription().startsWith("012345678905"));
+    if (m_haveReader) {
+        QCOMPARE(scan(view.grab().toImage().scaled(view.width() * 3, 360)),
+                 QStringList{"012345678905"});
+    }
+    view.resize(modules - 1, 120); // not even one pixel a module: never a cut code
+    QCOMPARE(view.moduleWidth(), 0);
+    QVERIFY(view.accessibleDescription().startsWith("Widen the window"));
+    if (m_haveReader) {
+        QCOMPARE(scan(view.grab().toImage()), QStringList());
+    }
+}
+
+void Code39Test::showsNoBarCodeForAProductWithoutOne() {
+    inventory::BarcodeView view;
+    view.resize(800, 120);
+    view.setCode("   ", "caption");
+    QVERIFY(view.framedCode().isEmpty());
+    QCOMPARE(view.accessibleDescription(), code39::noCodeMessage());
+    QString refused;
+    QVERIFY(!inventory::labelJob("   ", "caption", refused));
+    QCOMPARE(refused, code39::noCodeMessage());
 }
 
 void Code39Test::refusesToPrintALabelItCannotEncode() {

@@ -28,7 +28,13 @@ private Q_SLOTS:
     void listsEveryProductAndLoadsTheChosenOne();
     void writesEveryKeystrokeAndShowsItInTheList();
     void keepsTheRowWhenAValueIsRefused();
+    void waitsForANumberStillBeingTyped_data();
+    void waitsForANumberStillBeingTyped();
+    void showsWhatIsStoredWhenTheClerkLeavesABox_data();
+    void showsWhatIsStoredWhenTheClerkLeavesABox();
+    void keepsTheDescriptionWhenAWholeTextIsRefused();
     void givesAnEmptiedPartNumberANewOne();
+    void takesOpenTicketLinesAlongWhenTheClerkLeavesThePartNumber();
     void addsNewItemsAndOpensTheLast();
     void removesThroughTheRemoveCell();
     void refusesALabelItCannotEncode();
@@ -145,7 +151,7 @@ void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
     auto* description = child<QPlainTextEdit>("descriptionBox");
     description->selectAll();
     QTest::keyClicks(description, "Radio");
-    QCOMPARE(stored("description").toString(), "Radio");
+    QTRY_COMPARE(stored("description").toString(), "Radio");
     QCOMPARE(grid()->cellText(1, 3), "Radio");
     QVERIFY(m_test->messages.shown.isEmpty());
 }
@@ -162,12 +168,116 @@ void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {
     QCOMPARE(grid()->cellText(1, 6), "99.95");
 }
 
+void InventoryWindowTest::waitsForANumberStillBeingTyped_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("amount from its point") << "priceBox"
+                                           << "price"
+                                           << ".99" << QVariant("0.99");
+    QTest::newRow("negative count") << "onHandBox"
+                                    << "qoh"
+                                    << "-5" << QVariant(-5);
+    QTest::newRow("negative amount") << "costBox"
+                                     << "cost"
+                                     << "-.5" << QVariant("-0.50");
+}
+
+void InventoryWindowTest::waitsForANumberStillBeingTyped() {
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, stored);
+    choose(1);
+    retype(this->box(qPrintable(box)), typed);
+    QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join('|')));
+    QCOMPARE(this->box(qPrintable(box))->text(), typed); // no key was lost
+    const QVariant value = this->stored(column);
+    if (stored.typeId() == QMetaType::Int) {
+        QCOMPARE(value.toInt(), stored.toInt());
+    } else {
+        QCOMPARE(data::Money::fromVariant(value)->toText(), stored.toString());
+    }
+}
+
+void InventoryWindowTest::showsWhatIsStoredWhenTheClerkLeavesABox_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("rounded to the cent") << "19.999"
+                                         << "20.00" << 0;
+    QTest::newRow("refused letter") << "19.99x"
+                                    << "19.99" << 1;
+    QTest::newRow("only a sign") << "-"
+                                 << "99.95" << 1;
+    QTest::newRow("emptied: no value, shown as a loaded one") << ""
+                                                              << "   " << 0;
+}
+
+void InventoryWindowTest::showsWhatIsStoredWhenTheClerkLeavesABox() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, messages);
+    choose(1);
+    QLineEdit* price = box("priceBox");
+    if (typed.startsWith("19.99")) {
+        retype(price, "19.99"); // stored, then the rest typed on
+        QTest::keyClicks(price, typed.mid(5));
+    } else {
+        retype(price, typed);
+    }
+    Q_EMIT price->editingFinished(); // the clerk leaves the box
+    QCOMPARE(price->text(), shown);
+    QCOMPARE(m_test->messages.shown.size(), messages);
+    const auto stored = data::Money::fromVariant(this->stored("price"));
+    QCOMPARE(stored ? stored->toText() : QStringLiteral("   "), shown);
+}
+
+void InventoryWindowTest::keepsTheDescriptionWhenAWholeTextIsRefused() {
+    choose(1);
+    auto* description = child<QPlainTextEdit>("descriptionBox");
+    // Set whole, as assistive technology sets a text: removed, then inserted.
+    description->setPlainText(QString(300, 'x'));
+    QTRY_COMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY(m_test->messages.shown[0].contains("description"));
+    QCOMPARE(stored("description").toString(), "Product R-1");
+    description->setFocus();
+    box("categoryBox")->setFocus(); // leaving the box shows what is stored
+    QCOMPARE(description->toPlainText(), "Product R-1");
+}
+
 void InventoryWindowTest::givesAnEmptiedPartNumberANewOne() {
     choose(1);
     box("partNumberBox")->clear();
+    Q_EMIT box("partNumberBox")->editingFinished(); // the clerk leaves the box
     const QString generated = box("partNumberBox")->text();
     QVERIFY(!generated.isEmpty());
     QCOMPARE(stored("partnumber").toString(), generated);
+}
+
+void InventoryWindowTest::takesOpenTicketLinesAlongWhenTheClerkLeavesThePartNumber() {
+    const qint64 ticket = m_shop->ticket(m_shop->customer());
+    const qint64 line = m_shop->equipment(ticket, "99.95", 2, "R-1");
+    const auto lineGoesWith = [&] {
+        return m_test->database()
+            .query("SELECT partnumber FROM salesitem WHERE id = ?", {line})
+            ->value(0)
+            .toString();
+    };
+    choose(1);
+    QLineEdit* part = box("partNumberBox");
+    part->selectAll();
+    QTest::keyClicks(part, "S-2X"); // passes through the other product's "S-2" on the way
+    QCOMPARE(lineGoesWith(), "R-1");
+    QVERIFY(m_test->messages.shown.isEmpty());
+    Q_EMIT part->editingFinished();
+    QCOMPARE(stored("partnumber").toString(), "S-2X");
+    QCOMPARE(lineGoesWith(), "S-2X");
+    QCOMPARE(m_test->messages.shown,
+             QStringList{"1 line of an open ticket now carries the new part number."});
+    Q_EMIT part->editingFinished(); // leaving again, unchanged, writes and says nothing
+    QCOMPARE(m_test->messages.shown.size(), 1);
 }
 
 void InventoryWindowTest::addsNewItemsAndOpensTheLast() {
@@ -193,7 +303,7 @@ void InventoryWindowTest::removesThroughTheRemoveCell() {
     releaseOnRemove(Qt::RightButton);
     QVERIFY(m_test->messages.asked.isEmpty());
     releaseOnRemove(Qt::LeftButton);
-    QCOMPARE(m_test->messages.asked, QStringList{"Remove   1) Product R-1?"});
+    QCOMPARE(m_test->messages.asked, QStringList{"Remove part R-1, Product R-1?"});
     QCOMPARE(m_shop->count("product"), 2);
     releaseOnRemove(Qt::LeftButton);
     QCOMPARE(m_shop->count("product"), 1);
@@ -203,7 +313,7 @@ void InventoryWindowTest::removesThroughTheRemoveCell() {
     grid()->setFocus();
     grid()->setSelectedCell(1, 2);
     QTest::keyClick(grid(), Qt::Key_Delete);
-    QCOMPARE(m_test->messages.asked.last(), "Remove   1) Product S-2?");
+    QCOMPARE(m_test->messages.asked.last(), "Remove part S-2, Product S-2?");
     QCOMPARE(m_shop->count("product"), 0);
     QVERIFY(!child<QWidget>("productDetailPane")->isVisible());
 }

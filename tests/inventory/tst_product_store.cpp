@@ -24,6 +24,8 @@ private Q_SLOTS:
     void refusesWhatAFieldCannotHold_data();
     void refusesWhatAFieldCannotHold();
     void neverLeavesAPartNumberEmpty();
+    void takesOpenTicketsAlongToANewPartNumber_data();
+    void takesOpenTicketsAlongToANewPartNumber();
     void createsProductsWithTheirOwnIdsAndPartNumbers();
     void removesAProduct();
 
@@ -188,12 +190,45 @@ void ProductStoreTest::refusesWhatAFieldCannotHold() {
     QCOMPARE(field(column, m_product), before);
 }
 
+void ProductStoreTest::takesOpenTicketsAlongToANewPartNumber_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("changed") << "R-2";
+    QTest::newRow("emptied") << "";
+}
+
+void ProductStoreTest::takesOpenTicketsAlongToANewPartNumber() {
+    QFETCH(QString, typed);
+    const qint64 customer = m_shop->customer();
+    const qint64 open = m_shop->ticket(customer);
+    const qint64 closed = m_shop->ticket(customer, "Close");
+    const qint64 onOpen = m_shop->equipment(open, "99.95", 3, " R-1 ");
+    const qint64 onClosed = m_shop->equipment(closed, "99.95", 1, "R-1");
+    const qint64 other = m_shop->equipment(open, "5.00", 1, "S-2");
+    const auto partOf = [this](qint64 line) {
+        return db().query("SELECT partnumber FROM salesitem WHERE id = ?", {line})->value(0);
+    };
+
+    const auto written = m_store->changeField(m_product, ProductField::PartNumber, typed);
+    QVERIFY(written);
+    QCOMPARE(written->linesFollowed, 1);
+    QCOMPARE(partOf(onOpen).toString(), written->value);
+    QCOMPARE(partOf(onClosed).toString(), "R-1"); // history stays as it was
+    QCOMPARE(partOf(other).toString(), "S-2");
+    // The units on the open ticket still count against the product.
+    QCOMPARE(m_store->listProduct(m_product)->available(0).toInt(), 7);
+
+    // Setting the same number again takes nothing along.
+    QCOMPARE(
+        m_store->changeField(m_product, ProductField::PartNumber, written->value)->linesFollowed,
+        0);
+}
+
 void ProductStoreTest::neverLeavesAPartNumberEmpty() {
     const auto written = m_store->changeField(m_product, ProductField::PartNumber, "   ");
-    QVERIFY(written && !written->isEmpty());
-    QCOMPARE(field("partnumber", m_product).toString(), *written);
+    QVERIFY(written && !written->value.isEmpty());
+    QCOMPARE(field("partnumber", m_product).toString(), written->value);
     bool isNumber = false;
-    const double value = written->toDouble(&isNumber);
+    const double value = written->value.toDouble(&isNumber);
     QVERIFY(isNumber);
     // Today's serial day number, give or take the rounding at noon, plus less than 100.
     const double today = QDate(1899, 12, 30).daysTo(QDate::currentDate());

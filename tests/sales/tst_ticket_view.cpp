@@ -1,5 +1,6 @@
 #include "controls/Grid.h"
 #include "data/NumberFormat.h"
+#include "sales/core/ShopSettings.h"
 #include "sales/gui/TicketView.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void blanksAVanishedTicket();
     void hidesForNoTicket();
     void showsLongTicketNumbers();
+    void captionsTheTaxWithTheShopsRate();
 
 private:
     QString total(const char* name) { return m_view->findChild<QLineEdit*>(name)->text(); }
@@ -102,6 +104,24 @@ void TicketViewTest::computesTheTotals() {
     const QStringList shown = {total("subtotalBox"), total("installTotalBox"), total("taxBox"),
                                total("totalBox"),    total("paymentsBox"),     total("balanceBox")};
     QCOMPARE(shown, expected);
+}
+
+void TicketViewTest::captionsTheTaxWithTheShopsRate() {
+    const qint64 ticket = m_shop->ticket(m_customer);
+    m_shop->equipment(ticket, "10.00", 1);
+    m_view->loadTicket(ticket);
+    auto* tax = m_view->findChild<QLineEdit*>("taxBox");
+    QCOMPARE(tax->accessibleName(), "Tax (8.25%)");
+    sales::ShopSettingsStore settings(m_test->database());
+    sales::ShopSettings shop = settings.read();
+    shop.taxRate = *sales::parseTaxRate("7.375");
+    QVERIFY(!settings.save(shop).failed());
+    m_view->loadTicket(ticket);
+    QCOMPARE(tax->accessibleName(), "Tax (7.375%)");
+    QCOMPARE(tax->text(), "0.74");
+    const auto captions = m_view->findChildren<QLabel*>();
+    QVERIFY(std::any_of(captions.begin(), captions.end(),
+                        [](const QLabel* label) { return label->text() == u"Tax (7.375%)"; }));
 }
 
 void TicketViewTest::showsAnOpenTicket() {
