@@ -59,6 +59,7 @@ private:
     QStringList noteLines(const QString& note);
     void buildRows();
     QList<int> planPages(double firstTop, double laterTop, double bottom) const;
+    void printWhoseInvoice();
     void printFooter(int page, int pages);
 
     printing::PrintDocument& m_doc;
@@ -270,6 +271,20 @@ QList<int> InvoiceComposer::planPages(double firstTop, double laterTop, double b
     return breaks;
 }
 
+// A later page's head says whose invoice it goes on with, under the title.
+void InvoiceComposer::printWhoseInvoice() {
+    m_doc.setFontName(QStringLiteral("Arial"));
+    m_doc.setFontSize(10);
+    bold(false);
+    italic(true);
+    const customers::Customer& customer = m_invoice.customer;
+    m_doc.setCurrentY(0.75);
+    m_doc.printText(trimmed(customer.firstName) + QStringLiteral("   ") +
+                        trimmed(customer.lastName) + QStringLiteral(" (continued)"),
+                    m_doc.paperWidth() / 2);
+    italic(false);
+}
+
 void InvoiceComposer::printFooter(int page, int pages) {
     m_doc.setFontName(QStringLiteral("Arial"));
     m_doc.setFontSize(10);
@@ -283,7 +298,7 @@ void InvoiceComposer::compose() {
     printHeading();
     printShopAndCustomer();
     constexpr double firstHeader = 2.5;
-    constexpr double laterHeader = 0.9;
+    constexpr double laterHeader = 1.1;
     printColumnHeader(firstHeader);
     m_lineHeight = m_doc.textHeight();
     buildRows();
@@ -302,8 +317,7 @@ void InvoiceComposer::compose() {
             bold(true);
             m_doc.setCurrentY(0.5);
             m_doc.printText(title(), m_doc.paperWidth() / 2);
-            m_doc.setFontName(QStringLiteral("Arial"));
-            m_doc.setFontSize(10);
+            printWhoseInvoice();
             printColumnHeader(laterHeader);
             m_doc.setCurrentY(laterBody);
         }

@@ -217,6 +217,8 @@ void InvoiceTest::goesOnOverPagesWithTheHeaderAgain() {
         const QString& text = pages[page - 1];
         QVERIFY2(text.contains(QString("Page %1 of %2").arg(page).arg(count)), qPrintable(text));
         QVERIFY(text.contains("Customer Invoice #A0077"));
+        // Every later page says whose invoice it goes on with.
+        QCOMPARE(text.contains(QRegularExpression("Maria\\s+Ruiz \\(continued\\)")), page > 1);
         QVERIFY(text.contains(QRegularExpression("Description\\s+Qty\\s+Price\\s+Total")));
         lines += static_cast<int>(text.count("KD-1--Car radio"));
     }
