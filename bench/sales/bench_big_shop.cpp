@@ -167,7 +167,7 @@ void counter(data::Database& database, controls::Messages& messages, const QStri
     bench::report(name + ": ticket reload",
                   bench::measure(21, [&] { view.loadTicket(ticket->value(0).toLongLong()); }));
     view.loadTicket(*open);
-    auto* box = view.findChild<QLineEdit*>("lastNameFilter");
+    auto* box = view.findChild<QLineEdit*>("scanBox");
     int next = 0;
     bench::report(name + ": scan to reloaded view", bench::measure(21, [&] {
                       box->setText(QStringLiteral("0%1").arg(100000000000 + 1 +

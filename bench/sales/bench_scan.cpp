@@ -27,7 +27,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
     host.resize(1000, 800);
     host.show();
     view.loadTicket(ticket);
-    auto* box = view.findChild<QLineEdit*>("lastNameFilter");
+    auto* box = view.findChild<QLineEdit*>("scanBox");
     int next = 0;
     bench::report(name + ": scan to reloaded view, ticket of 100+ lines", bench::measure(50, [&] {
                       box->setText(QStringLiteral("0%1").arg(100000000000 + (next++ * 97) % 5000));

@@ -7,6 +7,7 @@
 #include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
+#include "sales/core/ShopSettings.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -187,7 +188,7 @@ void TicketView::buildGrids() {
     controls::paintBackground(m_upcStrip, QColor(255, 255, 192));
     auto* scanCaption = captionLabel(m_upcStrip, QStringLiteral("UPC SCAN:"));
     m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
-    m_scan->setObjectName(QStringLiteral("lastNameFilter"));
+    m_scan->setObjectName(QStringLiteral("scanBox"));
     m_scan->setAccessibleName(QStringLiteral("UPC scan"));
     m_scan->setFrame(false);
     m_scan->setFont(controls::boldFont(12));
@@ -339,17 +340,26 @@ void TicketView::showAfterWrite(const data::Outcome& written) {
 }
 
 void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
+    const bool reloading = ticketId != 0 && ticketId == m_currentSalesId && m_shownRead;
     m_loading = true;
     m_currentSalesId = ticketId;
     m_productLookup->hide();
     m_installLookup->hide();
     m_paymentPanel->hide();
     setVisible(ticketId != 0);
-    // A ticket that could not be read shows blank and read-only.
     const data::Result<Ticket> ticket = m_store.readTicket(ticketId);
     if (tellFailure) {
         m_messages.tell(ticket.failure());
     }
+    // After a fault (a server restarted, a busy file) the panel keeps the last state it read and
+    // stays usable, so the next action can go through; another ticket that cannot be read shows
+    // blank and read-only.
+    if (!ticket && reloading) {
+        m_loading = false;
+        Q_EMIT ticketLoaded(ticketId);
+        return;
+    }
+    m_shownRead = ticket.has_value();
     const Ticket shown = ticket.value_or(Ticket());
     const bool open = shown.header.isOpen();
     showHeader(shown.header);

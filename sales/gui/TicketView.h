@@ -124,6 +124,7 @@ private:
     controls::Grid* m_payments = nullptr;
     std::array<QLineEdit*, 6> m_totalBoxes{};
     QLabel* m_taxCaption = nullptr;
+    bool m_shownRead = false; // the ticket shown was read, not blanked after a failure
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_finalize = nullptr;
     LookupPanel* m_productLookup = nullptr;

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void offersRemoveToAssistiveTechnology();
     void finalizesAndLowersStock();
     void keepsEverythingWhenFinalizingFails();
+    void staysUsableAfterTheDatabaseWasOutOfReach();
     void writesTheVehicleAndNoteAsTyped();
 
 private:
@@ -95,7 +96,7 @@ QVariant TicketEditingTest::field(const QString& query, const QVariantList& valu
 }
 
 void TicketEditingTest::scan(const QString& code) {
-    auto* box = child<QLineEdit>("lastNameFilter");
+    auto* box = child<QLineEdit>("scanBox");
     QTest::mouseClick(box, Qt::LeftButton);
     QTest::keyClicks(box, code);
     QTest::keyClick(box, Qt::Key_Return);
@@ -134,10 +135,33 @@ void TicketEditingTest::edit(controls::Grid* grid, int row, int column, const QS
     QVERIFY(!editor->isVisible());
 }
 
+void TicketEditingTest::staysUsableAfterTheDatabaseWasOutOfReach() {
+    m_shop->product("R-1", "012345678905", "99.95");
+    scan("012345678905");
+    controls::Grid* lines = grid("equipmentGrid");
+    QCOMPARE(lines->rowCount(), 1);
+    const auto good = m_test->settings().value;
+    m_test->settings().value.file = "/nonexistent-folder/shop.db";
+    m_test->settings().value.serverName = "127.0.0.1";
+    m_test->settings().value.port = 1;
+    scan("012345678905");
+    QCOMPARE(m_test->messages.shown.size(), 1); // the fault, told once
+    // The panel keeps what it last read, and stays usable.
+    QCOMPARE(lines->rowCount(), 1);
+    QVERIFY(m_window->ticketView()->isEnabled());
+    QVERIFY(m_window->ticketView()->finalizeButton()->isEnabled());
+
+    m_test->settings().value = good;
+    scan("012345678905");
+    QCOMPARE(lines->rowCount(), 2);
+    QCOMPARE(child<QLineEdit>("scanBox"), QApplication::focusWidget());
+    QCOMPARE(m_test->messages.shown.size(), 1);
+}
+
 void TicketEditingTest::scansOneLinePerEnter() {
     const qint64 radio = m_shop->product("R-1", "012345678905", "99.95");
     m_shop->product("R-2", "012345678905", "10.00"); // the same bar code, added later
-    auto* box = child<QLineEdit>("lastNameFilter");
+    auto* box = child<QLineEdit>("scanBox");
     QCOMPARE(box->text(), "0000000000000000");
     scan("012345678905");
     controls::Grid* lines = grid("equipmentGrid");

@@ -220,9 +220,9 @@ void WindowFitTest::tabsThroughTheTicketInOrder() {
         visited << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    const QStringList expected = {"yearBox",         "makeBox",        "modelBox",
-                                  "equipmentButton", "lastNameFilter", "equipmentGrid",
-                                  "installButton",   "installGrid",    "paymentButton",
+    const QStringList expected = {"yearBox",         "makeBox",     "modelBox",
+                                  "equipmentButton", "scanBox",     "equipmentGrid",
+                                  "installButton",   "installGrid", "paymentButton",
                                   "paymentGrid",     "noteBox"};
     QCOMPARE(visited.mid(0, expected.size()), expected);
     const auto after = [&](const char* name) {
