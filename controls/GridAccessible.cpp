@@ -10,8 +10,10 @@ namespace controls {
 
 namespace {
 
-// One cell, or one column header when its row is 0. It reads the grid each time it is asked,
-// so it never shows stale text.
+// One cell, or one column header when its row is 0, or one row header when its column is 0 (the
+// grid hides its row headers, but the table view counts their column when it tells assistive
+// technology which cell changed, so they take their places). It reads the grid each time it is
+// asked, so it never shows stale text.
 class GridCellAccessible final : public QAccessibleInterface,
                                  public QAccessibleTableCellInterface,
                                  public QAccessibleActionInterface {
@@ -39,6 +41,9 @@ public:
         if (kind != QAccessible::Name || !isValid()) {
             return {};
         }
+        if (m_column == 0) {
+            return m_row == 0 ? QString() : QString::number(m_row);
+        }
         if (m_row == 0) {
             return m_grid->model()->headerData(m_column - 1, Qt::Horizontal).toString();
         }
@@ -46,7 +51,7 @@ public:
     }
 
     QRect rect() const override {
-        if (!isValid()) {
+        if (!isValid() || m_column == 0) {
             return {};
         }
         if (m_row == 0) {
@@ -61,6 +66,9 @@ public:
     }
 
     QAccessible::Role role() const override {
+        if (m_column == 0) {
+            return QAccessible::RowHeader;
+        }
         return m_row == 0 ? QAccessible::ColumnHeader : QAccessible::Cell;
     }
 
@@ -68,6 +76,10 @@ public:
         QAccessible::State state;
         if (!isValid()) {
             state.invalid = true;
+            return state;
+        }
+        if (m_column == 0) {
+            state.invisible = true; // the row headers are hidden
             return state;
         }
         const QRect area = m_row == 0 ? QRect() : m_grid->cellRect(m_row, m_column);
@@ -96,6 +108,9 @@ public:
     int rowIndex() const override { return m_row - 1; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> columnHeaderCells() const override {
+        if (m_column == 0) {
+            return {};
+        }
         auto* table = static_cast<GridAccessible*>(parent());
         return {table->cell(0, m_column)};
     }
@@ -105,7 +120,8 @@ public:
     QAccessibleInterface* table() const override { return parent(); }
 
     QStringList actionNames() const override {
-        const QString action = isValid() && m_row > 0 ? m_grid->columnAction(m_column) : QString();
+        const QString action =
+            isValid() && m_row > 0 && m_column > 0 ? m_grid->columnAction(m_column) : QString();
         if (action.isEmpty() || m_grid->cellText(m_row, m_column) != action) {
             return {};
         }
@@ -166,7 +182,7 @@ Grid* GridAccessible::grid() const {
 }
 
 QAccessibleInterface* GridAccessible::cell(int row, int column) const {
-    if (row < 0 || row > grid()->rowCount() || column < 1 || column > grid()->columnCount()) {
+    if (row < 0 || row > grid()->rowCount() || column < 0 || column > grid()->columnCount()) {
         return nullptr;
     }
     const qint64 key = static_cast<qint64>(row) * 100000 + column;
@@ -185,16 +201,18 @@ void GridAccessible::forgetCells() {
     m_cells.clear();
 }
 
+// Children in the table view's own order: the header row first, and in every row the row
+// header's place before the cells, as the view numbers the cell it reports.
 int GridAccessible::childCount() const {
-    return (grid()->rowCount() + 1) * grid()->columnCount();
+    return (grid()->rowCount() + 1) * (grid()->columnCount() + 1);
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
-    const int columns = grid()->columnCount();
-    if (index < 0 || columns == 0) {
+    const int perRow = grid()->columnCount() + 1;
+    if (index < 0 || perRow == 1) {
         return nullptr;
     }
-    return cell(index / columns, index % columns + 1);
+    return cell(index / perRow, index % perRow);
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -202,7 +220,7 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
     if (!found || child->parent() != this) {
         return -1;
     }
-    return (found->rowIndex() + 1) * grid()->columnCount() + found->columnIndex();
+    return (found->rowIndex() + 1) * (grid()->columnCount() + 1) + found->columnIndex() + 1;
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {

@@ -1,5 +1,6 @@
 #include "controls/Grid.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -56,6 +57,7 @@ class GridTest final : public QObject {
 
 private Q_SLOTS:
     void letsTabLeaveTheGrid();
+    void tellsAssistiveTechnologyTheCellThatIsSelected();
     void findsColumnsByKey();
     void keepsCellsAndTheirLook();
     void keepsRowsWhenTheCountGrows();
@@ -69,6 +71,30 @@ private Q_SLOTS:
     void requestsEditsByTyping();
     void endsEditsFromTheEditor();
 };
+
+void GridTest::tellsAssistiveTechnologyTheCellThatIsSelected() {
+    QList<QStringList> rows;
+    for (int r = 1; r <= 60000; ++r) {
+        rows.append({QStringLiteral("name %1").arg(r), QString::number(r), QStringLiteral("d")});
+    }
+    Fixture f(rows);
+    f.grid.setSelectedCell(43975, 2);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&f.grid);
+    // The table view reports a changed cell by its place among the children, counting the
+    // header row and, in every row, its row header's place, shown or not.
+    const QModelIndex selected = f.grid.currentIndex();
+    const int reported =
+        (selected.row() + 1) * (f.grid.model()->columnCount() + 1) + selected.column() + 1;
+    QVERIFY(reported < table->childCount());
+    QAccessibleInterface* cell = table->child(reported);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), "43975");
+    QCOMPARE(table->indexOfChild(cell), reported);
+    QCOMPARE(table->tableInterface()->cellAt(43974, 1), cell);
+    // The last cell of the last row is a child too.
+    QCOMPARE(table->child(table->childCount() - 1)->text(QAccessible::Name), "d");
+    QVERIFY(!table->child(table->childCount()));
+}
 
 void GridTest::findsColumnsByKey() {
     Fixture f;
