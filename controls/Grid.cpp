@@ -68,6 +68,15 @@ Grid::Grid(QWidget* parent)
             [this](int section) { Q_EMIT columnClick(section + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onSectionResized);
     connect(m_model, &GridModel::rowsShifted, this, &Grid::followShiftedRows);
+    // A paged list's length may grow once it is counted or read to its end.
+    for (const auto changed :
+         {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(m_model, changed, this, [this] {
+            if (m_numberColumn > 0) {
+                fitNumbers(m_numberColumn);
+            }
+        });
+    }
 }
 
 Grid::~Grid() = default;
@@ -189,19 +198,37 @@ void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int num
         endEdit(false);
     }
     m_model->setRowSource(std::move(source), pageSize, numberColumn - 1);
-    if (numberColumn >= 1 && numberColumn <= m_model->columnCount()) {
-        fitNumbers(numberColumn);
+    m_numberColumn = numberColumn >= 1 && numberColumn <= m_model->columnCount() ? numberColumn : 0;
+    if (m_numberColumn > 0) {
+        fitNumbers(m_numberColumn);
     }
 }
 
-// The row numbers' column is made wide enough for the last row's number.
+// The row numbers' column is made wide enough for the last row's number, in the cells' own
+// font, and for its header; it widens again when the list's length grows.
 void Grid::fitNumbers(int column) {
     const QString widest(QString::number(std::max(m_model->rowCount(), 1)).size(), u'0');
-    const int wanted = fontMetrics().horizontalAdvance(widest) +
-                       4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    const QFont cells =
+        m_model->data(m_model->index(0, column - 1), Qt::FontRole).value<QFont>().resolve(font());
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                        2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    const int wanted = std::max(QFontMetrics(cells).horizontalAdvance(widest) + margins,
+                                horizontalHeader()->sectionSizeHint(column - 1));
     if (columnWidth(column) < wanted) {
         horizontalHeader()->resizeSection(column - 1, wanted);
     }
+}
+
+// Ctrl+Home and Ctrl+End go to the first or last row and keep the first columns in sight; the
+// plain keys move along the row as usual.
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const bool jump = (action == MoveHome || action == MoveEnd) &&
+                      (modifiers & Qt::ControlModifier) && m_model->rowCount() > 0;
+    if (!jump) {
+        return QTableView::moveCursor(action, modifiers);
+    }
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    return m_model->index(action == MoveHome ? 0 : m_model->rowCount() - 1, 0);
 }
 
 void Grid::refreshRows() {

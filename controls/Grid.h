@@ -151,6 +151,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void startEdit(int key);
@@ -163,6 +164,7 @@ private:
     bool m_editable = false;
     bool m_focusRect = true;
     bool m_editing = false;
+    int m_numberColumn = 0; // the row numbers' column of a paged list, 0 for none
     bool m_settingWidth = false;
     int m_minimumRows = 0;
     QHash<int, QString> m_columnActions;

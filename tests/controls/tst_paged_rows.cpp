@@ -1,6 +1,7 @@
 #include "controls/Grid.h"
 #include "controls/PagedRows.h"
 
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void putsAJumpRightWhenItReachesTheStart_data();
     void putsAJumpRightWhenItReachesTheStart();
     void gridShowsAPagedListAndFollowsItsCorrections();
+    void jumpsToTheEndKeepingTheNumbersInSight();
 };
 
 void PagedRowsTest::walksEveryRowInOrderHoldingAFewPages_data() {
@@ -187,6 +189,35 @@ void PagedRowsTest::gridShowsAPagedListAndFollowsItsCorrections() {
     QCOMPARE(grid.rowCount(), 50'000);
     QCOMPARE(grid.cellText(1, 1), QStringLiteral("1"));
     QCOMPARE(grid.cellText(50'000, 1), QStringLiteral("50000"));
+}
+
+void PagedRowsTest::jumpsToTheEndKeepingTheNumbersInSight() {
+    controls::Grid grid;
+    grid.addColumn(QStringLiteral("no"), QStringLiteral("No."), Qt::AlignLeft, -1, 20);
+    for (const char* key : {"a", "b", "c"}) {
+        grid.addColumn(QString::fromLatin1(key), QString::fromLatin1(key), Qt::AlignLeft, -1, 300);
+    }
+    grid.setRowHeight(20);
+    grid.resize(300, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.setRowSource(NumberSource::counted(500'000), 100, 1);
+    // The numbers' column fits the last row's number and its header.
+    const int widest = grid.fontMetrics().horizontalAdvance(QStringLiteral("500000"));
+    QVERIFY2(grid.columnWidth(1) > widest, qPrintable(QString::number(grid.columnWidth(1))));
+    QVERIFY(grid.columnWidth(1) >= grid.horizontalHeader()->sectionSizeHint(0));
+
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(0, 2));
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid.currentIndex().row(), 499'999);
+    QCOMPARE(grid.currentIndex().column(), 0);
+    QCOMPARE(grid.horizontalScrollBar()->value(), 0); // the numbers stay in sight
+    grid.repaint();
+    QCOMPARE(grid.cellText(500'000, 1), QStringLiteral("500000"));
+    QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(grid.currentIndex().row(), 0);
+    QCOMPARE(grid.horizontalScrollBar()->value(), 0);
 }
 
 QTEST_MAIN(PagedRowsTest)
