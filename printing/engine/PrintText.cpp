@@ -32,9 +32,11 @@ bool atLeast(double a, double b) {
 
 } // namespace
 
+// Text is always measured as the printer measures it, on the preview's surface too: a document
+// is laid out once for the printer's page, and the preview shows that layout, breaking lines
+// and pages where the printer will.
 const QFontMetricsF& PrintDocument::metrics() const {
-    PageTarget* on = target();
-    const QPaintDevice* device = on ? on->painter().device() : &m_printer;
+    const QPaintDevice* device = &m_printer;
     if (!m_metrics || m_metricsDevice != device || !(m_metricsFont == m_font) ||
         m_metricsFont.family() != m_font.family()) {
         m_metrics.emplace(m_font, device);
@@ -45,13 +47,11 @@ const QFontMetricsF& PrintDocument::metrics() const {
 }
 
 double PrintDocument::perInchX() const {
-    const PageTarget* on = target();
-    return on ? on->pixelsPerInchX() : m_printer.logicalDpiX();
+    return m_printer.logicalDpiX();
 }
 
 double PrintDocument::perInchY() const {
-    const PageTarget* on = target();
-    return on ? on->pixelsPerInchY() : m_printer.logicalDpiY();
+    return m_printer.logicalDpiY();
 }
 
 double PrintDocument::textWidth(const QString& text) const {

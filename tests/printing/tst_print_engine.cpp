@@ -65,6 +65,7 @@ private Q_SLOTS:
     void writesOnePageFilePerPage_data();
     void writesOnePageFilePerPage();
     void printsToAPdfPrinter();
+    void breaksPagesInThePreviewWhereThePrinterDoes();
 
 private:
     void startPreview();
@@ -477,6 +478,38 @@ void PrintEngineTest::printsToAPdfPrinter() {
     QVERIFY2(text.contains("Hello from Quillbay"), qPrintable(text));
     QVERIFY(text.contains("189.42"));
     QCOMPARE(text.count(QChar('\f')), 2);
+}
+
+void PrintEngineTest::breaksPagesInThePreviewWhereThePrinterDoes() {
+    // Each line's page and place, as composed for one target.
+    const auto compose = [this](bool toPrinter) {
+        QList<std::pair<int, double>> placed;
+        PrintDocument document(*m_printer);
+        document.setSendToPrinter(toPrinter);
+        connect(&document, &PrintDocument::textPrinted, this,
+                [&](const QString&, double, double y) {
+                    placed.append({document.page(), y});
+                });
+        document.startDoc();
+        document.setFontName("Times New Roman");
+        document.setFontSize(11);
+        for (int line = 1; line <= 150; ++line) {
+            if (document.atEndOfPage()) {
+                document.newPage();
+            }
+            document.printText(QStringLiteral("Line %1 of the invoice").arg(line), 0.5);
+        }
+        document.endDoc();
+        return placed;
+    };
+    const auto previewed = compose(false);
+    const auto printed = compose(true);
+    QCOMPARE(previewed.size(), printed.size());
+    for (qsizetype i = 0; i < printed.size(); ++i) {
+        QCOMPARE(previewed[i].first, printed[i].first);
+        QCOMPARE(previewed[i].second, printed[i].second);
+    }
+    QVERIFY(printed.last().first >= 3);
 }
 
 QTEST_MAIN(PrintEngineTest)
