@@ -141,8 +141,8 @@ Outcome initialiseDatabase(Database& database, bool sampleData) {
     }
     if (*version == 0) {
         // The back end's own tables first, then what both write alike.
-        const QString base = resourceText(backendName(database) + QStringLiteral(".sql")) +
-                             u'\n' + resourceText(QStringLiteral("shared.sql"));
+        const QString base = resourceText(backendName(database) + QStringLiteral(".sql")) + u'\n' +
+                             resourceText(QStringLiteral("shared.sql"));
         if (Outcome error = database.runScript(base); error.failed()) {
             return error;
         }
