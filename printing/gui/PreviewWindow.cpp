@@ -570,15 +570,14 @@ void PreviewWindow::copyAllPages() {
     m_progress->show();
     m_optionsOk->hide();
     QApplication::processEvents();
-    // The title names the copies, unless it would lead out of the chosen folder.
+    // The title names the copies ("Invoice 12 page 1.bmp"), unless it would lead out of the
+    // chosen folder.
     QString base = m_source.title.trimmed();
     const auto unsafe = [](const QString& name) {
         return name.isEmpty() || name.contains(u'\\') || name.contains(u'/') || name == u"." ||
                name == u"..";
     };
-    if (unsafe(base)) {
-        base = QStringLiteral("PPview");
-    }
+    base = unsafe(base) ? QStringLiteral("PPview") : base + QStringLiteral(" page ");
     for (int page = 0; page <= m_pageNumber; ++page) {
         const QString source = m_pages.pageFile(page);
         QString copy = target.filePath(QStringLiteral("%1%2.bmp").arg(base).arg(page + 1));

@@ -234,8 +234,8 @@ void PreviewWindowTest::printsEachChosenPageAsAJob() {
 void PreviewWindowTest::copiesAllPagesToAFolder_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("base");
-    QTest::newRow("titled") << " Invoice "
-                            << "Invoice";
+    QTest::newRow("titled") << " Invoice 12 "
+                            << "Invoice 12 page ";
     QTest::newRow("no title") << ""
                               << "PPview";
     QTest::newRow("title with a backslash") << "a\\b"
