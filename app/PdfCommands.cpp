@@ -21,6 +21,9 @@ bool composeInto(const QString& file, const printing::PrintJob& job) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
     printer.setDocName(job.name);
+    if (job.paper) {
+        printer.setPageSize(*job.paper);
+    }
     printing::PrintDocument document(printer);
     document.setSendToPrinter(true);
     document.startDoc();

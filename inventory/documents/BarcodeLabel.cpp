@@ -50,7 +50,8 @@ std::optional<printing::PrintJob> labelJob(const QString& code, const QString& c
             composeLabel(document, framed, caption);
         },
         QStringLiteral("The label could not be printed: the printer did not take it. Check "
-                       "that a printer is set up.")};
+                       "that a printer is set up."),
+        std::nullopt};
 }
 
 } // namespace inventory

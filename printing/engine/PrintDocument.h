@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPageLayout>
+#include <QPageSize>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -161,6 +162,7 @@ struct PrintJob {
     QString name;
     std::function<void(PrintDocument&)> compose;
     QString failure;
+    std::optional<QPageSize> paper; // the paper it is laid out on; the printer's when none
 };
 
 } // namespace printing

@@ -18,6 +18,9 @@ PrintRun::~PrintRun() = default;
 
 bool PrintRun::print(const PrintJob& job) {
     m_printer->setDocName(job.name);
+    if (job.paper) {
+        m_printer->setPageSize(*job.paper);
+    }
     PrintDocument document(*m_printer);
     if (!m_setup) {
         m_setup = std::make_unique<PrinterSetupDialog>(*m_printer, m_messages, m_owner);
@@ -37,6 +40,9 @@ bool PrintRun::print(const PrintJob& job) {
 
 bool PrintRun::preview(const PrintJob& job) {
     m_printer->setDocName(job.name);
+    if (job.paper) {
+        m_printer->setPageSize(*job.paper);
+    }
     PrintDocument document(*m_printer);
     document.setSendToPrinter(false);
     return compose(job, document);

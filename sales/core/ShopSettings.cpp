@@ -2,6 +2,7 @@
 
 #include "TicketTotals.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace sales {
@@ -11,15 +12,21 @@ namespace {
 const struct {
     const char* key;
     QString ShopSettings::*field;
-} textSettings[] = {{"ShopName", &ShopSettings::name},
-                    {"AddressLine", &ShopSettings::addressLine},
-                    {"CityLine", &ShopSettings::cityLine},
-                    {"PhoneLine", &ShopSettings::phoneLine},
-                    {"LogoFile", &ShopSettings::logoFile}};
+} textSettings[] = {
+    {"ShopName", &ShopSettings::name},     {"AddressLine", &ShopSettings::addressLine},
+    {"CityLine", &ShopSettings::cityLine}, {"PhoneLine", &ShopSettings::phoneLine},
+    {"LogoFile", &ShopSettings::logoFile}, {"PaperSize", &ShopSettings::paperSize}};
 
 const QString taxKey = QStringLiteral("TaxRate");
 
 } // namespace
+
+QString defaultPaperSize() {
+    const QLocale::Territory territory = QLocale::system().territory();
+    return territory == QLocale::UnitedStates || territory == QLocale::Canada
+               ? QStringLiteral("Letter")
+               : QStringLiteral("A4");
+}
 
 std::optional<int> parseTaxRate(const QString& text) {
     static const QRegularExpression rate(QStringLiteral("^\\s*(\\d{1,3})(?:\\.(\\d{0,3}))?\\s*$"));
@@ -64,6 +71,9 @@ ShopSettings ShopSettingsStore::read() {
         if (key == taxKey) {
             settings.taxRate = parseTaxRate(value).value_or(settings.taxRate);
         }
+    }
+    if (settings.paperSize != u"Letter" && settings.paperSize != u"A4") {
+        settings.paperSize = defaultPaperSize();
     }
     return settings;
 }

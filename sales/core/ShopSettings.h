@@ -9,13 +9,18 @@ namespace sales {
 
 // What the shop prints on its invoices and charges as tax, kept in the database so that every
 // workstation prints the same.
+// The paper a shop starts with: Letter in the United States and Canada (by the system's
+// locale), A4 elsewhere.
+QString defaultPaperSize();
+
 struct ShopSettings {
     QString name;
     QString addressLine;
     QString cityLine;
     QString phoneLine;
-    QString logoFile;   // empty: "logo.jpg" beside the program
-    int taxRate = 8250; // thousandths of a percent
+    QString logoFile;                       // empty: "logo.jpg" beside the program
+    int taxRate = 8250;                     // thousandths of a percent
+    QString paperSize = defaultPaperSize(); // "Letter" or "A4": what documents print on
 };
 
 // "8.25" as a tax rate in thousandths of a percent; nothing unless it is a number from 0 to 100

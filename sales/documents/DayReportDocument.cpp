@@ -1,5 +1,6 @@
 #include "DayReportDocument.h"
 
+#include "Invoice.h"
 #include "data/NumberFormat.h"
 #include "printing/engine/PrintDocument.h"
 
@@ -181,7 +182,8 @@ printing::PrintJob dayReportJob(const DayReport& report, const ShopSettings& sho
                 composeDayReport(document, report, shop, printedAt);
             },
             QStringLiteral("The printer did not take the day report. Check that the printer is "
-                           "on and set up.")};
+                           "on and set up."),
+            shopPaper(shop)};
 }
 
 } // namespace sales

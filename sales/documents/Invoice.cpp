@@ -45,6 +45,7 @@ public:
 
 private:
     QString title() const;
+    double frameRight() const;
     void printHeading();
     void printShopAndCustomer();
     void printColumnHeader(double top);
@@ -68,6 +69,12 @@ private:
     double m_lineHeight = 0;
 };
 
+// Frames and rules end half an inch right of the amounts, which end an inch from the right of
+// the printable area, on any paper.
+double InvoiceComposer::frameRight() const {
+    return m_doc.paperWidth() - 0.5;
+}
+
 QString InvoiceComposer::title() const {
     return QStringLiteral("Customer Invoice #A") +
            formatNumber(m_invoice.ticket.header.id, u"0000");
@@ -78,7 +85,7 @@ void InvoiceComposer::printHeading() {
     m_doc.setFontSize(12);
     bold(true);
     m_doc.setCurrentY(0.5);
-    m_doc.drawBox(1.0, 0.45, 6.5, 0.25);
+    m_doc.drawBox(1.0, 0.45, frameRight() - 1.0, 0.25);
     m_doc.printText(title(), m_doc.paperWidth() / 2);
     // A square of 1.2 inches keeps the logo clear of the customer's lines below it.
     printing::PrintDocument::PictureBox logo{0.2, 0.2, 1.2, 0, false};
@@ -121,7 +128,7 @@ void InvoiceComposer::printShopAndCustomer() {
 }
 
 void InvoiceComposer::printColumnHeader(double top) {
-    m_doc.drawBox(0.5, top - 0.05, 7.0, 0.25);
+    m_doc.drawBox(0.5, top - 0.05, frameRight() - 0.5, 0.25);
     m_doc.setCurrentY(top);
     bold(true);
     m_doc.printText(QStringLiteral("Description "), 0.55, true);
@@ -202,9 +209,9 @@ void InvoiceComposer::addTotal(const QString& label, const QString& amount) {
 void InvoiceComposer::addRule(bool doubled) {
     m_rows.append({1, [this, doubled] {
                        if (doubled) {
-                           m_doc.drawDoubleRule(4.0, 7.5, 1, true);
+                           m_doc.drawDoubleRule(4.0, frameRight(), 1, true);
                        } else {
-                           m_doc.drawRule(4.0, 7.5, 1, true);
+                           m_doc.drawRule(4.0, frameRight(), 1, true);
                        }
                    }});
 }
@@ -373,7 +380,12 @@ printing::PrintJob invoiceJob(const InvoiceData& invoice) {
     return {QStringLiteral("Invoice %1").arg(invoice.ticket.header.id),
             [invoice](printing::PrintDocument& document) { composeInvoice(document, invoice); },
             QStringLiteral("The printer did not take the invoice. Check that the printer is on "
-                           "and set up.")};
+                           "and set up."),
+            shopPaper(invoice.shop)};
+}
+
+QPageSize shopPaper(const ShopSettings& shop) {
+    return QPageSize(shop.paperSize == u"A4" ? QPageSize::A4 : QPageSize::Letter);
 }
 
 } // namespace sales

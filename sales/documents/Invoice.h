@@ -31,7 +31,11 @@ QString logoPath(const ShopSettings& shop);
 // square empty.
 void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoice);
 
-// The invoice as a job for the print run or a PDF: "Invoice N", composed as above.
+// The invoice as a job for the print run or a PDF: "Invoice N", composed as above, on the
+// shop's paper.
 printing::PrintJob invoiceJob(const InvoiceData& invoice);
+
+// The shop's paper as the printer takes it.
+QPageSize shopPaper(const ShopSettings& shop);
 
 } // namespace sales

@@ -1,5 +1,6 @@
 #include "ShopSettingsWindow.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -39,6 +40,14 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     logoRow->addWidget(browse);
     form->addRow(QStringLiteral("Logo file:"), logoRow);
     form->addRow(QStringLiteral("Tax rate (%):"), m_taxRate);
+    m_paper = new QComboBox;
+    m_paper->setObjectName(QStringLiteral("paperBox"));
+    m_paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4")});
+    m_paper->setAccessibleName(QStringLiteral("Paper"));
+    form->addRow(QStringLiteral("Paper:"), m_paper);
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(m_paper))) {
+        caption->setBuddy(m_paper);
+    }
     for (QLineEdit* box : {m_name, m_address, m_city, m_phone, m_logo, m_taxRate}) {
         if (auto* caption = qobject_cast<QLabel*>(form->labelForField(box))) {
             caption->setBuddy(box);
@@ -59,6 +68,7 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     m_phone->setText(settings.phoneLine);
     m_logo->setText(settings.logoFile);
     m_taxRate->setText(taxRateText(settings.taxRate));
+    m_paper->setCurrentText(settings.paperSize);
     setMinimumWidth(480);
 }
 
@@ -94,6 +104,7 @@ void ShopSettingsWindow::save() {
     settings.phoneLine = m_phone->text().trimmed();
     settings.logoFile = m_logo->text().trimmed();
     settings.taxRate = *rate;
+    settings.paperSize = m_paper->currentText();
     const data::Outcome saved = m_store.save(settings);
     m_messages.tell(saved);
     if (!saved.failed()) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QComboBox;
 class QLineEdit;
 
 namespace sales {
@@ -32,6 +33,7 @@ private:
     QLineEdit* m_phone = nullptr;
     QLineEdit* m_logo = nullptr;
     QLineEdit* m_taxRate = nullptr;
+    QComboBox* m_paper = nullptr;
 };
 
 } // namespace sales

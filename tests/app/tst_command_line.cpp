@@ -197,6 +197,24 @@ void CommandLineTest::writesAnInvoiceAsAPdfWithoutAWindow() {
     QVERIFY(printed.contains(QStringLiteral("Quillbay Demo Car Audio")));
     QVERIFY(printed.contains(QStringLiteral("108.20")));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+    // The PDF is on the shop's paper.
+    for (const auto& [paper, size] : {std::pair{"Letter", "(letter)"}, {"A4", "(A4)"}}) {
+        ShopFile(shop).database.run(
+            QStringLiteral("DELETE FROM shopsetting WHERE name = 'PaperSize'"));
+        ShopFile(shop).database.run(
+            QStringLiteral("INSERT INTO shopsetting (name, value) VALUES ('PaperSize', ?)"),
+            {QString::fromLatin1(paper)});
+        QCOMPARE(runProgram({QStringLiteral("--database"), shop, QStringLiteral("--print-invoice"),
+                             QStringLiteral("1"), QStringLiteral("--pdf"), pdf})
+                     .exitCode,
+                 0);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished(30000));
+        const QString about = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(about.contains(QString::fromLatin1(size)), qPrintable(about));
+    }
 }
 
 void CommandLineTest::refusesAnUnknownTicketOrFolderAndWritesNothing_data() {

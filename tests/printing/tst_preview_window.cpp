@@ -303,7 +303,7 @@ void PreviewWindowTest::exitEndsTheComposing() {
                              ++runs;
                              document.printText("Only a preview");
                          },
-                         "not printed"}));
+                         "not printed", std::nullopt}));
     QCOMPARE(runs, 1);
     QVERIFY(!QFile::exists(m_folder->filePath("out.pdf")));
 }
@@ -326,7 +326,7 @@ void PreviewWindowTest::printsAllByComposingAgain() {
                              document.newPage();
                              document.printText("Page 2", 1);
                          },
-                         "not printed"}));
+                         "not printed", std::nullopt}));
     QCOMPARE(runs, 2);
     QVERIFY(m_messages.shown.isEmpty());
     QVERIFY(QFile::exists(m_folder->filePath("out.pdf")));

@@ -1,7 +1,9 @@
 #include "sales/core/ShopSettings.h"
+#include "sales/documents/Invoice.h"
 #include "sales/gui/ShopSettingsWindow.h"
 #include "support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +21,7 @@ private Q_SLOTS:
     void readsTaxRatesAsTyped();
     void savesWhatTheClerkTyped();
     void refusesARateThatIsNotOne();
+    void keepsThePaperTheShopPrintsOn();
 
 private:
     QLineEdit* box(sales::ShopSettingsWindow& window, const char* name) {
@@ -68,13 +71,33 @@ void ShopSettingsTest::savesWhatTheClerkTyped() {
     box(window, "shopNameBox")->setText(" Bay Audio ");
     box(window, "shopPhoneBox")->setText("(512) 555-0100");
     box(window, "taxRateBox")->setText("6.5");
+    window.findChild<QComboBox*>("paperBox")->setCurrentText("A4");
     QTest::mouseClick(window.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     const sales::ShopSettings saved = sales::ShopSettingsStore(m_test->database()).read();
     QCOMPARE(saved.name, "Bay Audio");
     QCOMPARE(saved.phoneLine, "(512) 555-0100");
     QCOMPARE(saved.taxRate, 6500);
+    QCOMPARE(saved.paperSize, "A4");
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void ShopSettingsTest::keepsThePaperTheShopPrintsOn() {
+    sales::ShopSettingsStore store(m_test->database());
+    // A new shop prints on its country's paper; anything unknown stored reads as that too.
+    QCOMPARE(store.read().paperSize, sales::defaultPaperSize());
+    QVERIFY(!m_test->database()
+                 .run("INSERT INTO shopsetting (name, value) VALUES ('PaperSize', 'Legal')")
+                 .failed());
+    QCOMPARE(store.read().paperSize, sales::defaultPaperSize());
+    sales::ShopSettings shop = store.read();
+    for (const QString paper : {"Letter", "A4"}) {
+        shop.paperSize = paper;
+        QVERIFY(!store.save(shop).failed());
+        QCOMPARE(store.read().paperSize, paper);
+        QCOMPARE(sales::shopPaper(store.read()).id(),
+                 paper == u"A4" ? QPageSize::A4 : QPageSize::Letter);
+    }
 }
 
 void ShopSettingsTest::refusesARateThatIsNotOne() {
