@@ -35,6 +35,9 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
         return nullptr;
     }
     auto database = std::make_unique<data::Database>(settings);
+    if (settings.read().backend == data::Backend::Sqlite) {
+        return database; // the embedded file was brought up to date as it was made ready
+    }
     const data::Outcome error = data::upgradeDatabase(*database);
     if (!error.failed() || mayPass(error)) {
         return database;
