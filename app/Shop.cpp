@@ -14,7 +14,7 @@ bool mayPass(const data::Outcome& error) {
 
 // The embedded file: made, checked and brought up to date before anything opens it.
 bool prepareFile(const data::ConnectionSettings& where, controls::Messages& messages,
-                 data::FileUse use, OnFault onFault) {
+                 data::FileUse use, OnFault onFault, data::Outcome* fault) {
     if (where.backend != data::Backend::Sqlite) {
         return true;
     }
@@ -22,16 +22,21 @@ bool prepareFile(const data::ConnectionSettings& where, controls::Messages& mess
     if (!error.failed()) {
         return true;
     }
-    messages.inform(error.description);
-    return !refusedForGood(error) && onFault == OnFault::GoOn;
+    const bool goOn = !refusedForGood(error) && onFault == OnFault::GoOn;
+    if (goOn && fault) {
+        *fault = error;
+    } else {
+        messages.inform(error.description);
+    }
+    return goOn;
 }
 
 } // namespace
 
 std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
                                          controls::Messages& messages, data::FileUse use,
-                                         OnFault onFault) {
-    if (!prepareFile(settings.read(), messages, use, onFault)) {
+                                         OnFault onFault, data::Outcome* fault) {
+    if (!prepareFile(settings.read(), messages, use, onFault, fault)) {
         return nullptr;
     }
     auto database = std::make_unique<data::Database>(settings);

@@ -17,8 +17,10 @@ enum class OnFault { Stop, GoOn };
 // Opens the shop for the program or a command: the embedded file made ready (created only when
 // the use allows), a server database brought up to date. A database of a later version, or one
 // that is not a shop, is told and gives nothing, and so is any other fault when asked to stop.
+// Going on after a fault, the fault is not told but handed back in `fault`, for the caller to
+// tell once its window is up.
 std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
                                          controls::Messages& messages, data::FileUse use,
-                                         OnFault onFault);
+                                         OnFault onFault, data::Outcome* fault = nullptr);
 
 } // namespace app

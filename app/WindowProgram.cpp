@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 #include <memory>
 
 namespace app {
@@ -125,11 +126,18 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     BoxMessages messages;
     const data::FileUse use =
         fileNamed ? data::FileUse::MustBeAShop : data::FileUse::CreateIfMissing;
-    const auto database = openShop(settings, messages, use, OnFault::GoOn);
+    data::Outcome fault;
+    const auto database = openShop(settings, messages, use, OnFault::GoOn, &fault);
     if (!database) {
         return 1;
     }
     const data::InUseMark inUse(settings.read());
+    // A shop another program holds at start: the window is built without waiting on the file,
+    // and the clerk is told once, over the window.
+    if (fault.failed()) {
+        database->setBusyWait(0);
+        messages.holdOutage(fault);
+    }
     sales::SalesWindow window(*database, messages);
     messages.setParent(&window);
     printing::PrintRun printRun(messages, &window);
@@ -137,6 +145,10 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     connectReports(window, *database, messages, printRun);
     connectBackup(window, settings, messages);
     window.showFitted();
+    if (fault.failed()) {
+        database->setBusyWait(std::nullopt);
+        QTimer::singleShot(0, &window, [&messages, fault] { messages.inform(fault.description); });
+    }
     std::unique_ptr<QThread> copying;
     if (!fileNamed) {
         copying = keepDailyCopy(settings.read(), messages, &window);

@@ -21,11 +21,16 @@ public:
                                            const QString& initial) = 0;
 
     // Tells what an action came to when it failed with something to say. A database out of
-    // reach is said once, not again by each action that follows at once (a scan and the reload
-    // after it); once reached again, the next outage is told at once.
+    // reach, or an embedded file another program holds, is said once, not again by each action
+    // that follows at once (a scan and the reload after it); once reached again, the next
+    // outage is told at once.
     void tell(const data::Outcome& outcome);
+    // Counts an outage as told now without telling it yet: the start tells it once its window
+    // is up, and the reads that build the window keep quiet meanwhile.
+    void holdOutage(const data::Outcome& outcome);
 
 private:
+    static bool isOutage(const data::Outcome& outcome);
     static constexpr qint64 outageQuietMs = 3000;
     QElapsedTimer m_outageTold;
 };

@@ -116,14 +116,24 @@ void Database::close() {
     m_open = false;
 }
 
+void Database::setBusyWait(std::optional<int> milliseconds) {
+    m_busyWait = milliseconds;
+    if (!m_open || m_openSettings.backend != Backend::Sqlite) {
+        return; // a connection opened later takes it from the start
+    }
+    QSqlQuery pragma(QSqlDatabase::database(m_connectionName, false));
+    pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1")
+                    .arg(milliseconds.value_or(m_openSettings.busyTimeoutMs)));
+}
+
 Outcome Database::open(const ConnectionSettings& settings) {
     close();
     const bool sqlite = settings.backend == Backend::Sqlite;
     QSqlDatabase db = QSqlDatabase::addDatabase(
         sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), m_connectionName);
     if (sqlite) {
-        db.setConnectOptions(
-            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(settings.busyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                                 .arg(m_busyWait.value_or(settings.busyTimeoutMs)));
         db.setDatabaseName(sqliteUri(settings.file));
     } else {
         db.setConnectOptions(QStringLiteral("connect_timeout=5"));

@@ -62,6 +62,10 @@ public:
     // it again.
     void close();
 
+    // How long an action waits on an embedded file another writer holds, in milliseconds, on
+    // the connection now open; nothing puts back the settings' wait. A server ignores it.
+    void setBusyWait(std::optional<int> milliseconds);
+
 private:
     Outcome ensureOpen();
     bool beginTransaction();
@@ -79,6 +83,7 @@ private:
     int m_transactions = 0;
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
     Outcome m_lastError;
+    std::optional<int> m_busyWait;
 };
 
 } // namespace data

@@ -4,6 +4,7 @@
 #include "data/NumberFormat.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSettings>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void givesTheNewIdFromTheInsert();
     void handlesIdsBeyondSixteenBits();
     void tellsAConnectionFailureOnceAndWritesNothing();
+    void readsABusyFileWithoutWaitingWhenAskedTo();
     void tellsFailuresInPlainWordsAndLogsTheDetail();
     void refusesOverLongTextWithOneErrorKind();
     void refusesTextInMoneyColumns();
@@ -167,6 +169,35 @@ void DatabaseTest::tellsAConnectionFailureOnceAndWritesNothing() {
     m_test->messages.tell(db().run(QStringLiteral("SELECT 1")));
     QCOMPARE(m_test->messages.shown.size(), 1);
     m_test->settings().value = good;
+}
+
+void DatabaseTest::readsABusyFileWithoutWaitingWhenAskedTo() {
+    if (m_test->settings().value.backend != Backend::Sqlite) {
+        QSKIP("only an embedded file is held by another writer");
+    }
+    const data::FixedSettings source(m_test->settings().value);
+    data::Database other(source);
+    QVERIFY(!other.run(QStringLiteral("BEGIN EXCLUSIVE")).failed());
+
+    // The start builds its window without waiting on a file another program holds.
+    data::Database database(source);
+    database.setBusyWait(0);
+    QElapsedTimer waited;
+    waited.start();
+    const auto read = database.query(QStringLiteral("SELECT count(*) FROM customer"));
+    QCOMPARE(read.failure().kind, ErrorKind::Busy);
+    QVERIFY2(waited.elapsed() < 1000, qPrintable(QString::number(waited.elapsed())));
+    database.setBusyWait(std::nullopt);
+    QVERIFY(!other.run(QStringLiteral("ROLLBACK")).failed());
+
+    // A busy file is told once, and not at all while the start holds it back.
+    m_test->messages.tell(read.failure());
+    m_test->messages.tell(read.failure());
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    testsupport::ScriptedMessages starting;
+    starting.holdOutage(read.failure());
+    starting.tell(read.failure());
+    QVERIFY(starting.shown.isEmpty());
 }
 
 void DatabaseTest::tellsFailuresInPlainWordsAndLogsTheDetail() {
