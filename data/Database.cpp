@@ -189,15 +189,6 @@ Outcome Database::ensureOpen() {
     return open(settings);
 }
 
-Outcome Database::checkConnection() {
-    m_lastError = ensureOpen();
-    if (m_lastError.failed()) {
-        logFailure(QStringLiteral("no connection"),
-                   m_lastError.detail + QStringLiteral(" :: ") + m_lastError.description);
-    }
-    return m_lastError;
-}
-
 Outcome Database::classify(const QSqlError& error) const {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty()) {

@@ -29,7 +29,6 @@ public:
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
-    Outcome checkConnection();
     // rows, when given, receives what the statement returns (an insert, update or delete with
     // "RETURNING").
     Outcome run(const QString& statement, const QVariantList& values = {},

@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
-#include <map>
 
 namespace inventory {
 
@@ -80,6 +79,33 @@ bool isAmountOrCount(ProductField field) {
     return field == ProductField::Msrp || field == ProductField::Price ||
            field == ProductField::Cost || field == ProductField::GrossMargin ||
            field == ProductField::OnHand;
+}
+
+// What a product's field box shows of its stored value.
+QString boxText(const Product& product, ProductField field) {
+    switch (field) {
+    case ProductField::Category:
+        return fieldText(product.category);
+    case ProductField::ModelNumber:
+        return trimSpaces(fieldText(product.modelNumber));
+    case ProductField::Barcode:
+        return fieldText(product.barcode);
+    case ProductField::PartNumber:
+        return fieldText(product.partNumber);
+    case ProductField::Msrp:
+        return fieldText(amountText(product.msrp));
+    case ProductField::Price:
+        return fieldText(amountText(product.price));
+    case ProductField::Cost:
+        return fieldText(amountText(product.cost));
+    case ProductField::GrossMargin:
+        return fieldText(amountText(product.grossMargin));
+    case ProductField::OnHand:
+        return fieldText(product.onHand);
+    case ProductField::Description:
+        return fieldText(product.description);
+    }
+    return {};
 }
 
 // A number the clerk is still typing: nothing but a sign, a point or blanks so far ("", "-",
@@ -303,21 +329,13 @@ void InventoryWindow::loadProduct(qint64 productId) {
     const auto product = m_store.readProduct(productId);
     m_messages.tell(product.failure());
     if (product && product->found) {
-        const auto show = [this](ProductField field, const QString& stored) {
-            m_boxes[static_cast<size_t>(field)]->setText(fieldText(stored));
-        };
-        show(ProductField::Barcode, product->barcode);
-        show(ProductField::Category, product->category);
-        show(ProductField::Msrp, amountText(product->msrp));
-        show(ProductField::Price, amountText(product->price));
-        show(ProductField::Cost, amountText(product->cost));
-        show(ProductField::PartNumber, product->partNumber);
+        for (size_t field = 0; field < m_boxes.size(); ++field) {
+            if (m_boxes[field]) {
+                m_boxes[field]->setText(boxText(*product, static_cast<ProductField>(field)));
+            }
+        }
         m_shownPartNumber = trimSpaces(product->partNumber);
-        show(ProductField::OnHand, product->onHand);
-        show(ProductField::GrossMargin, amountText(product->grossMargin));
-        m_boxes[static_cast<size_t>(ProductField::ModelNumber)]->setText(
-            trimSpaces(fieldText(product->modelNumber)));
-        m_description->setPlainText(fieldText(product->description));
+        m_description->setPlainText(boxText(*product, ProductField::Description));
         drawBarcode();
     }
     m_loading = false;
@@ -356,24 +374,11 @@ void InventoryWindow::showStored(ProductField field) {
     if (!product || !product->found) {
         return;
     }
-    const std::map<ProductField, QString> stored{
-        {ProductField::Category, product->category},
-        {ProductField::ModelNumber, product->modelNumber},
-        {ProductField::Barcode, product->barcode},
-        {ProductField::Msrp, amountText(product->msrp)},
-        {ProductField::Price, amountText(product->price)},
-        {ProductField::Cost, amountText(product->cost)},
-        {ProductField::GrossMargin, amountText(product->grossMargin)},
-        {ProductField::OnHand, product->onHand}};
-    const auto found = stored.find(field);
-    if (found == stored.end()) {
-        return;
-    }
     QLineEdit* box = m_boxes[static_cast<size_t>(field)];
-    const QString shown = fieldText(found->second);
+    const QString shown = boxText(*product, field);
     if (box->text() != shown) {
         m_loading = true;
-        box->setText(field == ProductField::ModelNumber ? trimSpaces(shown) : shown);
+        box->setText(shown);
         m_loading = false;
     }
 }
@@ -436,9 +441,9 @@ void InventoryWindow::leaveDescription() {
     const auto product = m_currentProductId != 0 ? m_store.readProduct(m_currentProductId)
                                                  : data::Result<Product>(Product());
     if (product && product->found &&
-        m_description->toPlainText() != fieldText(product->description)) {
+        m_description->toPlainText() != boxText(*product, ProductField::Description)) {
         m_loading = true;
-        m_description->setPlainText(fieldText(product->description));
+        m_description->setPlainText(boxText(*product, ProductField::Description));
         m_loading = false;
     }
 }
