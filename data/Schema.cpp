@@ -59,7 +59,18 @@ Outcome addSampleShop(Database& database) {
     if (rows.value(0).toLongLong() != 0) {
         return {};
     }
-    return database.runScript(resourceText(QStringLiteral("sample.sql")));
+    if (Outcome error = database.runScript(resourceText(QStringLiteral("sample.sql")));
+        error.failed()) {
+        return error;
+    }
+    QFile logo(QStringLiteral(":/quillbay/schema/demo-logo.png"));
+    logo.open(QIODevice::ReadOnly);
+    if (Outcome error = database.run(QStringLiteral("DELETE FROM shoplogo")); error.failed()) {
+        return error;
+    }
+    return database.run(
+        QStringLiteral("INSERT INTO shoplogo (id, name, picture) VALUES (1, 'Demo logo', ?)"),
+        {logo.readAll()});
 }
 
 Outcome committed(Database::Transaction& transaction, Database& database) {

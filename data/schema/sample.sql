@@ -39,5 +39,4 @@ INSERT INTO shopsetting (name, value) VALUES
     ('ShopName', 'Quillbay Demo Car Audio'),
     ('AddressLine', '1200 Congress Ave'),
     ('CityLine', 'Austin, TX 78701'),
-    ('PhoneLine', '(512) 555-0100'),
-    ('LogoFile', ':/quillbay/schema/demo-logo.png');
+    ('PhoneLine', '(512) 555-0100');

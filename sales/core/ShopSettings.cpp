@@ -2,6 +2,7 @@
 
 #include "TicketTotals.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -18,6 +19,26 @@ const struct {
     {"LogoFile", &ShopSettings::logoFile}, {"PaperSize", &ShopSettings::paperSize}};
 
 const QString taxKey = QStringLiteral("TaxRate");
+
+// The stored logo; none when the shop has none or it cannot be read.
+ShopLogo readLogo(data::Database& database) {
+    data::RecordSet rows;
+    if (database.run(QStringLiteral("SELECT name, picture FROM shoplogo"), {}, &rows).failed() ||
+        rows.eof()) {
+        return {};
+    }
+    return {rows.value(u"name").toString(), rows.value(u"picture").toByteArray()};
+}
+
+data::Outcome writeLogo(data::Database& database, const ShopLogo& logo) {
+    data::Outcome error = database.run(QStringLiteral("DELETE FROM shoplogo"));
+    if (!error.failed() && !logo.picture.isEmpty()) {
+        error = database.run(
+            QStringLiteral("INSERT INTO shoplogo (id, name, picture) VALUES (1, ?, ?)"),
+            {logo.name.left(255), logo.picture});
+    }
+    return error;
+}
 
 } // namespace
 
@@ -51,6 +72,17 @@ QString taxRateText(int rate) {
     return text;
 }
 
+QString logoCaption(const ShopSettings& shop) {
+    if (!shop.logo.picture.isEmpty()) {
+        return shop.logo.name;
+    }
+    const QString file = shop.logoFile.trimmed();
+    if (file.startsWith(u':')) {
+        return QStringLiteral("Demo logo");
+    }
+    return file.isEmpty() ? QString() : QFileInfo(file).fileName();
+}
+
 ShopSettingsStore::ShopSettingsStore(data::Database& database)
     : m_database(database) {}
 
@@ -75,6 +107,7 @@ ShopSettings ShopSettingsStore::read() {
     if (settings.paperSize != u"Letter" && settings.paperSize != u"A4") {
         settings.paperSize = defaultPaperSize();
     }
+    settings.logo = readLogo(m_database);
     return settings;
 }
 
@@ -106,6 +139,9 @@ data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
                 QStringLiteral("INSERT INTO shopsetting (name, value) VALUES (?, ?)"),
                 {key, value});
         }
+    }
+    if (!error.failed()) {
+        error = writeLogo(m_database, settings.logo);
     }
     if (!error.failed() && !transaction.commit()) {
         error = m_database.lastError();

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -13,12 +14,22 @@ namespace sales {
 // locale), A4 elsewhere.
 QString defaultPaperSize();
 
+// The picture printed in the invoice's corner, kept in the database with the name of the file
+// it was chosen from.
+struct ShopLogo {
+    QString name;
+    QByteArray picture; // the file's bytes as chosen; empty: no logo stored
+
+    bool operator==(const ShopLogo&) const = default;
+};
+
 struct ShopSettings {
     QString name;
     QString addressLine;
     QString cityLine;
     QString phoneLine;
-    QString logoFile;                       // empty: "logo.jpg" beside the program
+    ShopLogo logo;                          // none stored: logoFile
+    QString logoFile;                       // none stored and empty: "logo.jpg" by the program
     int taxRate = 8250;                     // thousandths of a percent
     QString paperSize = defaultPaperSize(); // "Letter" or "A4": what documents print on
 };
@@ -28,6 +39,10 @@ struct ShopSettings {
 std::optional<int> parseTaxRate(const QString& text);
 // The rate as the invoice shows it: "8.25", "7.00", "8.375".
 QString taxRateText(int rate);
+
+// The logo as a person knows it: the name of the file it came from, "Demo logo" for the one the
+// program carries, or nothing when the shop has none.
+QString logoCaption(const ShopSettings& shop);
 
 // Reads and writes the shop's settings. The caller owns it.
 class ShopSettingsStore final {
@@ -40,7 +55,7 @@ public:
     ShopSettings read();
     // The tax rate alone, as every ticket reload needs it.
     int taxRate();
-    // Writes every setting in one transaction, all or none.
+    // Writes every setting and the logo in one transaction, all or none.
     data::Outcome save(const ShopSettings& settings);
 
 private:

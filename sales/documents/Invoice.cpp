@@ -89,7 +89,7 @@ void InvoiceComposer::printHeading() {
     m_doc.printText(title(), m_doc.paperWidth() / 2);
     // A square of 1.2 inches keeps the logo clear of the customer's lines below it.
     printing::PrintDocument::PictureBox logo{0.2, 0.2, 1.2, 0, false};
-    m_doc.drawPicture(QImage(logoPath(m_invoice.shop)), logo, true);
+    m_doc.drawPicture(logoPicture(m_invoice.shop), logo, true);
 }
 
 void InvoiceComposer::printShopAndCustomer() {
@@ -365,11 +365,15 @@ data::Result<InvoiceData> readInvoice(data::Database& database, qint64 ticketId)
     return invoice;
 }
 
-QString logoPath(const ShopSettings& shop) {
-    if (!shop.logoFile.trimmed().isEmpty()) {
-        return shop.logoFile.trimmed();
+QImage logoPicture(const ShopSettings& shop) {
+    if (!shop.logo.picture.isEmpty()) {
+        return QImage::fromData(shop.logo.picture);
     }
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.jpg"));
+    if (!shop.logoFile.trimmed().isEmpty()) {
+        return QImage(shop.logoFile.trimmed());
+    }
+    return QImage(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("logo.jpg")));
 }
 
 void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoice) {

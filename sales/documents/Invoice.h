@@ -6,6 +6,7 @@
 #include "sales/core/Ticket.h"
 
 #include <QDateTime>
+#include <QImage>
 
 namespace sales {
 
@@ -22,8 +23,9 @@ struct InvoiceData {
 // NotFound, with nothing to tell.
 data::Result<InvoiceData> readInvoice(data::Database& database, qint64 ticketId);
 
-// The logo file the invoice prints: the shop's, else "logo.jpg" beside the program.
-QString logoPath(const ShopSettings& shop);
+// The logo the invoice prints: the one stored in the shop, else the file the shop names, else
+// "logo.jpg" beside the program. A null picture when none can be read.
+QImage logoPicture(const ShopSettings& shop);
 
 // One composition pass of the invoice on a started document. A long invoice goes on over as
 // many pages as it needs, each further page with the title and the column header again, and

@@ -2,14 +2,49 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace sales {
+
+namespace {
+
+// The largest logo file a shop keeps: far more than a sharp 1.2-inch square needs.
+constexpr qint64 largestLogo = 2 * 1024 * 1024;
+
+// A picture file read whole for the shop to keep; the clerk's sentence when it cannot be.
+data::Result<ShopLogo> readLogoFile(const QString& path) {
+    QFile file(path);
+    const QString name = QFileInfo(path).fileName();
+    if (!file.open(QIODevice::ReadOnly)) {
+        return data::Outcome{data::ErrorKind::NotFound,
+                             QStringLiteral("The logo file %1 cannot be read.").arg(name),
+                             file.errorString()};
+    }
+    if (file.size() > largestLogo) {
+        return data::Outcome{data::ErrorKind::Refused,
+                             QStringLiteral("The logo file %1 is larger than 2 MB; choose a "
+                                            "smaller picture.")
+                                 .arg(name)};
+    }
+    ShopLogo logo{name, file.readAll()};
+    if (QImage::fromData(logo.picture).isNull()) {
+        return data::Outcome{data::ErrorKind::Refused,
+                             QStringLiteral("%1 is not a picture Quillbay can print; choose a "
+                                            "PNG, JPEG, BMP or GIF file.")
+                                 .arg(name)};
+    }
+    return logo;
+}
+
+} // namespace
 
 ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messages& messages,
                                        QWidget* parent)
@@ -23,52 +58,32 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     m_address = addBox("shopAddressBox", QStringLiteral("Address line"), 255);
     m_city = addBox("shopCityBox", QStringLiteral("City line"), 255);
     m_phone = addBox("shopPhoneBox", QStringLiteral("Telephone line"), 255);
-    m_logo = addBox("logoFileBox", QStringLiteral("Logo file"), 255);
-    m_logo->setPlaceholderText(QStringLiteral("logo.jpg beside the program"));
     m_taxRate = addBox("taxRateBox", QStringLiteral("Tax rate (%)"), 7);
     m_taxRate->setAlignment(Qt::AlignRight);
     m_taxRate->setMaximumWidth(90);
     for (QLineEdit* box : {m_name, m_address, m_city, m_phone}) {
         form->addRow(box->accessibleName() + u':', box);
     }
-    auto* logoRow = new QHBoxLayout;
-    logoRow->addWidget(m_logo);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."));
-    browse->setObjectName(QStringLiteral("browseLogoButton"));
-    browse->setAccessibleName(QStringLiteral("Choose the logo file"));
-    browse->setAutoDefault(false);
-    logoRow->addWidget(browse);
-    form->addRow(QStringLiteral("Logo file:"), logoRow);
+    form->addRow(QStringLiteral("Logo:"), makeLogoRow());
     form->addRow(QStringLiteral("Tax rate (%):"), m_taxRate);
     m_paper = new QComboBox;
     m_paper->setObjectName(QStringLiteral("paperBox"));
     m_paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4")});
     m_paper->setAccessibleName(QStringLiteral("Paper"));
     form->addRow(QStringLiteral("Paper:"), m_paper);
-    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(m_paper))) {
-        caption->setBuddy(m_paper);
-    }
-    for (QLineEdit* box : {m_name, m_address, m_city, m_phone, m_logo, m_taxRate}) {
-        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(box))) {
-            caption->setBuddy(box);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_name, m_address, m_city, m_phone,
+                                                          m_logoName, m_taxRate, m_paper}) {
+        if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field))) {
+            caption->setBuddy(field);
         }
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Save)->setObjectName(QStringLiteral("saveButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     form->addRow(buttons);
-    connect(browse, &QPushButton::clicked, this, &ShopSettingsWindow::chooseLogo);
     connect(buttons, &QDialogButtonBox::accepted, this, &ShopSettingsWindow::save);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    const ShopSettings settings = m_store.read();
-    m_name->setText(settings.name);
-    m_address->setText(settings.addressLine);
-    m_city->setText(settings.cityLine);
-    m_phone->setText(settings.phoneLine);
-    m_logo->setText(settings.logoFile);
-    m_taxRate->setText(taxRateText(settings.taxRate));
-    m_paper->setCurrentText(settings.paperSize);
+    showSettings(m_store.read());
     setMinimumWidth(480);
 }
 
@@ -80,13 +95,92 @@ QLineEdit* ShopSettingsWindow::addBox(const char* name, const QString& caption, 
     return box;
 }
 
+QLayout* ShopSettingsWindow::makeLogoRow() {
+    m_logoPicture = new QLabel;
+    m_logoPicture->setObjectName(QStringLiteral("logoPicture"));
+    m_logoPicture->setFixedSize(48, 48);
+    m_logoPicture->setAlignment(Qt::AlignCenter);
+    m_logoName = addBox("logoBox", QStringLiteral("Logo"), 255);
+    m_logoName->setReadOnly(true);
+    m_logoName->setPlaceholderText(QStringLiteral("None chosen"));
+    auto* choose = new QPushButton(QStringLiteral("Choose..."));
+    choose->setObjectName(QStringLiteral("chooseLogoButton"));
+    choose->setAccessibleName(QStringLiteral("Choose the logo"));
+    auto* remove = new QPushButton(QStringLiteral("Remove"));
+    remove->setObjectName(QStringLiteral("removeLogoButton"));
+    remove->setAccessibleName(QStringLiteral("Remove the logo"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_logoPicture);
+    row->addWidget(m_logoName, 1);
+    for (QPushButton* button : {choose, remove}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    connect(choose, &QPushButton::clicked, this, &ShopSettingsWindow::chooseLogo);
+    connect(remove, &QPushButton::clicked, this, &ShopSettingsWindow::removeLogo);
+    return row;
+}
+
+void ShopSettingsWindow::showSettings(const ShopSettings& settings) {
+    m_name->setText(settings.name);
+    m_address->setText(settings.addressLine);
+    m_city->setText(settings.cityLine);
+    m_phone->setText(settings.phoneLine);
+    m_taxRate->setText(taxRateText(settings.taxRate));
+    m_paper->setCurrentText(settings.paperSize);
+    m_logo = settings.logo;
+    m_logoFile = settings.logoFile.trimmed();
+    if (m_logo.picture.isEmpty() && !m_logoFile.isEmpty()) {
+        // An older shop names its logo by a file: read it now, so that saving keeps a copy.
+        if (auto copied = readLogoFile(m_logoFile)) {
+            m_logo = *copied;
+            m_logo.name = logoCaption(settings);
+            m_logoFile.clear();
+        }
+    }
+    showLogo();
+}
+
+void ShopSettingsWindow::showLogo() {
+    const QImage picture = QImage::fromData(m_logo.picture);
+    m_logoPicture->setPixmap(picture.isNull() ? QPixmap()
+                                              : QPixmap::fromImage(picture.scaled(
+                                                    m_logoPicture->size(), Qt::KeepAspectRatio,
+                                                    Qt::SmoothTransformation)));
+    if (!m_logo.picture.isEmpty()) {
+        m_logoName->setText(m_logo.name);
+    } else if (!m_logoFile.isEmpty()) {
+        m_logoName->setText(
+            QStringLiteral("%1 (file not found)").arg(QFileInfo(m_logoFile).fileName()));
+    } else {
+        m_logoName->clear();
+    }
+}
+
 void ShopSettingsWindow::chooseLogo() {
     const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Logo file"), m_logo->text(),
+        QFileDialog::getOpenFileName(this, QStringLiteral("Choose the Logo"), QString(),
                                      QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
     if (!file.isEmpty()) {
-        m_logo->setText(file);
+        useLogoFile(file);
     }
+}
+
+void ShopSettingsWindow::useLogoFile(const QString& file) {
+    const auto chosen = readLogoFile(file);
+    if (!chosen) {
+        m_messages.tell(chosen.failure());
+        return;
+    }
+    m_logo = *chosen;
+    m_logoFile.clear();
+    showLogo();
+}
+
+void ShopSettingsWindow::removeLogo() {
+    m_logo = {};
+    m_logoFile.clear();
+    showLogo();
 }
 
 void ShopSettingsWindow::save() {
@@ -102,7 +196,8 @@ void ShopSettingsWindow::save() {
     settings.addressLine = m_address->text().trimmed();
     settings.cityLine = m_city->text().trimmed();
     settings.phoneLine = m_phone->text().trimmed();
-    settings.logoFile = m_logo->text().trimmed();
+    settings.logo = m_logo;
+    settings.logoFile = m_logoFile;
     settings.taxRate = *rate;
     settings.paperSize = m_paper->currentText();
     const data::Outcome saved = m_store.save(settings);

@@ -68,7 +68,8 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo = {"DROP TABLE shopsetting",
+    QStringList undo = {"DROP TABLE shoplogo",
+                        "DROP TABLE shopsetting",
                         "DROP INDEX sales_saledate",
                         "DROP INDEX sales_year",
                         "DROP INDEX sales_closedat",
@@ -266,6 +267,10 @@ void SchemaTest::addsTheSampleShopOnce() {
     QVERIFY(tasks->count() >= 5);
     QVERIFY(data::Money::fromVariant(tasks->value(u"OURS")).has_value());
     QVERIFY(data::Money::fromVariant(tasks->value(u"cog")).has_value());
+    // The demo shop keeps its logo in the database, where every workstation finds it.
+    auto logo = db().query(QStringLiteral("SELECT name, picture FROM shoplogo"));
+    QCOMPARE(logo->value(u"name").toString(), QStringLiteral("Demo logo"));
+    QVERIFY(logo->value(u"picture").toByteArray().startsWith("\x89PNG"));
     QVERIFY(!data::initialiseDatabase(db(), true).failed());
     QCOMPARE(count(QStringLiteral("product")), products);
 }

@@ -4,8 +4,11 @@
 #include "support/TestDatabase.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::TestDatabase;
@@ -22,12 +25,29 @@ private Q_SLOTS:
     void savesWhatTheClerkTyped();
     void refusesARateThatIsNotOne();
     void keepsThePaperTheShopPrintsOn();
+    void keepsACopyOfTheChosenLogo();
+    void refusesALogoItCannotPrint_data();
+    void refusesALogoItCannotPrint();
+    void copiesTheLogoFileAnOlderShopNames();
 
 private:
     QLineEdit* box(sales::ShopSettingsWindow& window, const char* name) {
         return window.findChild<QLineEdit*>(QLatin1String(name));
     }
+    // A small picture file in the test's folder.
+    QString pictureFile(const QString& name) {
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        const QString path = m_folder.filePath(name);
+        picture.save(path);
+        return path;
+    }
+    void saveWindow(sales::ShopSettingsWindow& window) {
+        QTest::mouseClick(window.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
     std::unique_ptr<TestDatabase> m_test;
+    QTemporaryDir m_folder;
 };
 
 void ShopSettingsTest::init() {
@@ -110,6 +130,92 @@ void ShopSettingsTest::refusesARateThatIsNotOne() {
     QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].startsWith("The tax rate must be a number"));
     QVERIFY(sales::ShopSettingsStore(m_test->database()).read().name.isEmpty());
+}
+
+void ShopSettingsTest::keepsACopyOfTheChosenLogo() {
+    const QString file = pictureFile("Bay Audio logo.png");
+    {
+        sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+        window.show();
+        window.useLogoFile(file);
+        QCOMPARE(box(window, "logoBox")->text(), "Bay Audio logo.png");
+        saveWindow(window);
+    }
+    // The file moves away; the invoice still has the picture, and the window its name.
+    QVERIFY(QFile::remove(file));
+    const sales::ShopSettings shop = sales::ShopSettingsStore(m_test->database()).read();
+    QCOMPARE(sales::logoPicture(shop).size(), QSize(40, 20));
+    sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+    QCOMPARE(box(window, "logoBox")->text(), "Bay Audio logo.png");
+    QTest::mouseClick(window.findChild<QPushButton*>("removeLogoButton"), Qt::LeftButton);
+    QVERIFY(box(window, "logoBox")->text().isEmpty());
+    saveWindow(window);
+    QVERIFY(sales::ShopSettingsStore(m_test->database()).read().logo.picture.isEmpty());
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+void ShopSettingsTest::refusesALogoItCannotPrint_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents"); // none: the file does not exist
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a picture") << "notes.png" << QByteArray("plain words") << "not a picture";
+    QTest::newRow("too large") << "huge.png" << QByteArray(3 * 1024 * 1024, 'x') << "2 MB";
+    QTest::newRow("gone") << "gone.png" << QByteArray() << "cannot be read";
+}
+
+void ShopSettingsTest::refusesALogoItCannotPrint() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    const QString kept = pictureFile("kept.png");
+    const QString path = m_folder.filePath(file);
+    if (!contents.isEmpty()) {
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::WriteOnly));
+        written.write(contents);
+    }
+    sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+    window.useLogoFile(kept);
+    window.useLogoFile(path);
+    QCOMPARE(m_test->messages.shown.size(), 1);
+    QVERIFY2(m_test->messages.shown[0].contains(message), qPrintable(m_test->messages.shown[0]));
+    // The refused file changes nothing: the logo chosen before is the one saved.
+    QCOMPARE(box(window, "logoBox")->text(), "kept.png");
+    saveWindow(window);
+    QCOMPARE(sales::ShopSettingsStore(m_test->database()).read().logo.name, "kept.png");
+}
+
+void ShopSettingsTest::copiesTheLogoFileAnOlderShopNames() {
+    const QString file = pictureFile("old logo.png");
+    QVERIFY(!m_test->database()
+                 .run("INSERT INTO shopsetting (name, value) VALUES ('LogoFile', ?)", {file})
+                 .failed());
+    // Until the settings are saved, the invoice reads the file the shop names.
+    QVERIFY(!sales::logoPicture(sales::ShopSettingsStore(m_test->database()).read()).isNull());
+    {
+        sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+        QCOMPARE(box(window, "logoBox")->text(), "old logo.png");
+        saveWindow(window);
+    }
+    QVERIFY(QFile::remove(file));
+    const sales::ShopSettings shop = sales::ShopSettingsStore(m_test->database()).read();
+    QVERIFY(shop.logoFile.isEmpty());
+    QVERIFY(!sales::logoPicture(shop).isNull());
+    // A file that is gone is named as such, and kept named until the clerk removes it.
+    QVERIFY(!m_test->database()
+                 .run("UPDATE shopsetting SET value = '/no/such/folder/logo.jpg' "
+                      "WHERE name = 'LogoFile'")
+                 .failed());
+    QVERIFY(!m_test->database().run("DELETE FROM shoplogo").failed());
+    sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+    QCOMPARE(box(window, "logoBox")->text(), "logo.jpg (file not found)");
+    saveWindow(window);
+    QCOMPARE(sales::ShopSettingsStore(m_test->database()).read().logoFile,
+             "/no/such/folder/logo.jpg");
+    // The demo logo a shop of an earlier version names inside the program reads as such.
+    sales::ShopSettings demo;
+    demo.logoFile = ":/quillbay/schema/demo-logo.png";
+    QCOMPARE(sales::logoCaption(demo), "Demo logo");
 }
 
 QTEST_MAIN(ShopSettingsTest)
