@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <csv.h>
@@ -10,13 +11,34 @@ namespace data {
 
 namespace {
 
+// A text a spreadsheet would take for a formula: one beginning with =, +, - or @ (or a tab or
+// a carriage return before one), and one beginning with apostrophes before those, so that the
+// apostrophe added on writing is told from one the text had. Plain numbers ("-5.00") are data.
+bool looksLikeFormula(const QString& text) {
+    static const QRegularExpression formula(QStringLiteral("^'*[=+\\-@\t\r]"));
+    static const QRegularExpression number(QStringLiteral("^-?\\d+(\\.\\d+)?$"));
+    return formula.match(text).hasMatch() && !number.match(text).hasMatch();
+}
+
+} // namespace
+
+QString guardFormula(const QString& field) {
+    return looksLikeFormula(field) ? u'\'' + field : field;
+}
+
+QString unguardFormula(const QString& field) {
+    return field.startsWith(u'\'') && looksLikeFormula(field.mid(1)) ? field.mid(1) : field;
+}
+
+namespace {
+
 // What the parser hands over, gathered into rows.
 struct Reading {
     QStringList field;
     QList<QStringList> rows;
     QList<int> lines;
-    int line = 1;     // the line being read
-    int rowStart = 1; // the line the current row began on
+    bool inRow = false; // a row has begun and not yet ended
+    int rowStart = 1;   // the line of the file the current row began on
     bool invalidText = false;
 };
 
@@ -26,16 +48,39 @@ void takeField(void* text, size_t size, void* data) {
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString value = decode(bytes);
     reading->invalidText = reading->invalidText || decode.hasError() || bytes.contains('\0');
-    reading->line += static_cast<int>(bytes.count('\n'));
-    reading->field.append(std::move(value));
+    reading->field.append(unguardFormula(value));
 }
 
 void takeRow(int, void* data) {
     auto* reading = static_cast<Reading*>(data);
     reading->rows.append(std::exchange(reading->field, {}));
     reading->lines.append(reading->rowStart);
-    ++reading->line;
-    reading->rowStart = reading->line;
+    reading->inRow = false;
+}
+
+bool isBlankLine(const char* text, qsizetype size) {
+    return std::all_of(text, text + size, [](char c) { return c == '\r' || c == '\n'; });
+}
+
+// Feeds the parser one line of the file at a time, so that every row knows the line it began
+// on as an editor counts them, blank lines included. False when the parser stopped early.
+bool parseLines(csv_parser& parser, const QByteArray& bytes, Reading& reading) {
+    int line = 0;
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = bytes.indexOf('\n', at);
+        const qsizetype size = (end < 0 ? bytes.size() : end + 1) - at;
+        ++line;
+        if (!reading.inRow && !isBlankLine(bytes.constData() + at, size)) {
+            reading.inRow = true;
+            reading.rowStart = line;
+        }
+        if (csv_parse(&parser, bytes.constData() + at, static_cast<size_t>(size), takeField,
+                      takeRow, &reading) != static_cast<size_t>(size)) {
+            return false;
+        }
+        at += size;
+    }
+    return true;
 }
 
 bool isBlankRow(const QStringList& row) {
@@ -62,10 +107,8 @@ std::optional<CsvTable> readCsv(const QString& file, QString* problem) {
     csv_parser parser;
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
     Reading reading;
-    const size_t parsed = csv_parse(&parser, bytes.constData(), static_cast<size_t>(bytes.size()),
-                                    takeField, takeRow, &reading);
-    const bool whole = parsed == static_cast<size_t>(bytes.size()) &&
-                       csv_fini(&parser, takeField, takeRow, &reading) == 0;
+    const bool whole =
+        parseLines(parser, bytes, reading) && csv_fini(&parser, takeField, takeRow, &reading) == 0;
     csv_free(&parser);
     if (!whole) {
         *problem = QStringLiteral("%1 is not a CSV file: a quoted field does not close properly "
@@ -87,7 +130,7 @@ std::optional<CsvTable> readCsv(const QString& file, QString* problem) {
             table.header = reading.rows[i];
             continue;
         }
-        table.rows.append(reading.rows[i]);
+        table.rows.append(std::move(reading.rows[i]));
         table.lines.append(reading.lines[i]);
     }
     if (table.header.isEmpty()) {
@@ -102,7 +145,7 @@ namespace {
 QByteArray csvLine(const QStringList& fields) {
     QByteArray line;
     for (qsizetype i = 0; i < fields.size(); ++i) {
-        const QByteArray text = fields[i].toUtf8();
+        const QByteArray text = guardFormula(fields[i]).toUtf8();
         QByteArray quoted(text.size() * 2 + 2, '\0');
         const size_t size = csv_write(quoted.data(), static_cast<size_t>(quoted.size()),
                                       text.constData(), static_cast<size_t>(text.size()));
@@ -124,6 +167,8 @@ bool writeCsv(const QString& file, const QStringList& header,
         *problem = QStringLiteral("%1 cannot be written: %2").arg(file, output.errorString());
         return false;
     }
+    // A shop's exports hold its customers: readable by their owner only, as the database is.
+    output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     output.write("\xEF\xBB\xBF");
     output.write(csvLine(header));
     while (const auto row = next()) {

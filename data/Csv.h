@@ -9,12 +9,18 @@
 namespace data {
 
 // A CSV file as read: its first row as the header, then the rows, each with the number of the
-// line it starts on.
+// line it starts on as an editor shows it (blank lines counted, and skipped).
 struct CsvTable {
     QStringList header;
     QList<QStringList> rows;
     QList<int> lines;
 };
+
+// A field as written to a CSV file: one a spreadsheet would run as a formula (beginning with =,
+// +, -, @, a tab or a carriage return) gets an apostrophe in front, which spreadsheets show as
+// text. Reading takes it off again, so a file written and read back gives every text exactly.
+QString guardFormula(const QString& field);
+QString unguardFormula(const QString& field);
 
 // Reads a CSV file (RFC 4180: commas, double quotes, CRLF or LF) in UTF-8, a byte-order mark
 // allowed. Nothing, and `problem` says why in plain words, for a missing file, a file that is

@@ -16,6 +16,33 @@ QString normalName(const QString& name) {
     return plain;
 }
 
+// A text from the file as a message repeats it: its first 40 characters at most.
+QString clipped(const QString& text, const QString& close = {}) {
+    constexpr qsizetype shown = 40;
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() <= shown) {
+        return text + close;
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), shown) +
+           QStringLiteral("...%1 (%2 characters)").arg(close).arg(characters.size());
+}
+
+// A bad value in double quotes, clipped as above.
+QString quoted(const QString& text) {
+    return u'"' + clipped(text, QStringLiteral("\""));
+}
+
+// The length of a text as the database counts it: in characters, not UTF-16 units.
+qsizetype characterCount(const QString& text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!(text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())) {
+            ++count;
+        }
+    }
+    return count;
+}
+
 // The value for the column from the field's text, or why it cannot be.
 std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QString& field) {
     const QString text = field.trimmed();
@@ -23,7 +50,7 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
         return QVariant(QMetaType::fromType<QString>());
     }
     if (column.kind == ImportColumn::Kind::Text) {
-        if (column.maxLength > 0 && text.size() > column.maxLength) {
+        if (column.maxLength > 0 && characterCount(text) > column.maxLength) {
             return QStringLiteral("%1 is too long (at most %2 characters)")
                 .arg(column.names.first())
                 .arg(column.maxLength);
@@ -38,10 +65,10 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
             }
         }
         if (digits.size() > column.maxLength) {
-            return QStringLiteral("%1 has more than %2 digits (\"%3\")")
+            return QStringLiteral("%1 has more than %2 digits (%3)")
                 .arg(column.names.first())
                 .arg(column.maxLength)
-                .arg(text);
+                .arg(quoted(text));
         }
         return QVariant(digits);
     }
@@ -49,17 +76,31 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
         bool whole = false;
         const qint64 number = text.toLongLong(&whole);
         if (!whole || number < -100000 || number > 100000) {
-            return QStringLiteral("%1 is not a whole number from -100000 to 100000 (\"%2\")")
-                .arg(column.names.first(), text);
+            return QStringLiteral("%1 is not a whole number from -100000 to 100000 (%2)")
+                .arg(column.names.first(), quoted(text));
         }
         return QVariant(number);
     }
     const auto amount = Money::fromText(text);
     if (!amount || amount->cents() <= -1'000'000'000'000 || amount->cents() >= 1'000'000'000'000) {
-        return QStringLiteral("%1 is not an amount like 19.99 (\"%2\")")
-            .arg(column.names.first(), text);
+        return QStringLiteral("%1 is not an amount like 19.99 (%2)")
+            .arg(column.names.first(), quoted(text));
     }
     return QVariant(amount->toText());
+}
+
+// Why a row has fields beyond the header's, which no column would take; empty fields there are
+// left alone, as spreadsheets write them.
+QString extraFields(const QStringList& row, qsizetype named) {
+    for (qsizetype f = named; f < row.size(); ++f) {
+        if (!row[f].trimmed().isEmpty()) {
+            return QStringLiteral("the row has %1 fields but the header names %2 (a comma in a "
+                                  "value that is not in double quotes?)")
+                .arg(row.size())
+                .arg(named);
+        }
+    }
+    return {};
 }
 
 QList<int> matchHeader(const CsvTable& table, const QList<ImportColumn>& columns,
@@ -77,7 +118,7 @@ QList<int> matchHeader(const CsvTable& table, const QList<ImportColumn>& columns
             }
         }
         if (!known) {
-            unknown.append(table.header[f]);
+            unknown.append(clipped(table.header[f]));
         }
     }
     return fields;
@@ -99,6 +140,9 @@ ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
         const QStringList& row = table.rows[r];
         QVariantList values;
         QStringList reasons;
+        if (const QString extra = extraFields(row, table.header.size()); !extra.isEmpty()) {
+            reasons.append(extra);
+        }
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const int f = plan.fields[c];
             const auto value = valueFor(columns[c], f >= 0 ? row.value(f) : QString());
@@ -111,8 +155,8 @@ ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
             if (columns[c].unique && !taken.isNull()) {
                 const QString key = taken.toString();
                 if (seen[c].contains(key)) {
-                    reasons.append(
-                        QStringLiteral("duplicate %1 %2").arg(columns[c].names.first(), key));
+                    reasons.append(QStringLiteral("duplicate %1 %2")
+                                       .arg(columns[c].names.first(), clipped(key)));
                 }
                 seen[c].insert(key);
             }
@@ -191,6 +235,21 @@ Report importCsv(Database& database, const QString& file, const QString& table,
         }
         return values;
     });
+    if (std::all_of(plan.fields.cbegin(), plan.fields.cend(), [](int f) { return f < 0; })) {
+        QStringList known;
+        for (const ImportColumn& column : columns) {
+            known.append(column.names.first());
+        }
+        return Outcome(ErrorKind::Refused,
+                       QStringLiteral("%1 has no column Quillbay knows. Its first line must name "
+                                      "columns such as: %2. Nothing was imported.")
+                           .arg(file, known.join(QStringLiteral(", "))));
+    }
+    if (csv->rows.isEmpty()) {
+        return Outcome(
+            ErrorKind::Refused,
+            QStringLiteral("%1 has a header but no rows: there is nothing to import.").arg(file));
+    }
     QString report = describePlan(plan, csv->rows.size());
     if (!plan.problems.isEmpty()) {
         return Outcome(ErrorKind::Other,

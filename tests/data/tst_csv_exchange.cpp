@@ -4,6 +4,8 @@
 #include "sales/core/TicketExport.h"
 #include "support/TestDatabase.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +26,9 @@ private Q_SLOTS:
     void keepsTheDryRunDry();
     void exportsWhatItImports();
     void exportsTicketsWithTheirTotals();
+    void refusesRowsItWouldReadWrong();
+    void roundTripsTextsASpreadsheetWouldRun();
+    void exportsNoFormulaASpreadsheetRuns();
 
 private:
     QString write(const char* name, const QByteArray& text);
@@ -75,6 +80,7 @@ void CsvExchangeTest::readsWhatSpreadsheetsWrite() {
     QCOMPARE(table->rows[2], (QStringList{"Last", ""}));
     QCOMPARE(table->lines.value(0), 2);
     QCOMPARE(table->lines.value(1), 3);
+    QCOMPARE(table->lines.value(2), 6); // after a field of two lines and a blank line
 }
 
 void CsvExchangeTest::refusesWhatIsNotCsv_data() {
@@ -89,6 +95,10 @@ void CsvExchangeTest::refusesWhatIsNotCsv_data() {
         << QByteArray("Part Number,Price\nA-1,\"19.99\n") << "does not close";
     QTest::newRow("not UTF-8") << QByteArray("Description\nCaf\xE9\n") << "UTF-8";
     QTest::newRow("empty") << QByteArray("\n\n") << "is empty";
+    QTest::newRow("header only") << QByteArray("Part Number,Price\r\n") << "nothing to import";
+    QTest::newRow("no column known") << QByteArray("Colour,Size\nred,XL\n")
+                                     << "no column Quillbay knows. Its first line must "
+                                        "name columns such as: Part Number, UPC";
 }
 
 void CsvExchangeTest::refusesWhatIsNotCsv() {
@@ -213,6 +223,95 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
     QCOMPARE(row.mid(9), (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39"}));
     QVERIFY(!sales::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out)
                  .has_value());
+}
+
+void CsvExchangeTest::refusesRowsItWouldReadWrong() {
+    const QByteArray longPrice(100'000, '9');
+    const QString file = write("list.csv", "\n\nPart Number,UPC,Price,Description\n"
+                                           "A-1,0001,3.00,Amp\n"
+                                           "\n\n"
+                                           "X-3,0003,3.00,Amp, 4 channel\n"
+                                           "X-4,0004,abc,Amp,\n"
+                                           "X-5,0005," +
+                                               longPrice + ",Amp\n");
+    const data::Report outcome = inventory::importProducts(m_test->database(), file, false);
+    QVERIFY(!outcome.has_value());
+    const QString& report = data::reportText(outcome);
+    // Lines as an editor shows them, blank lines counted.
+    QVERIFY2(report.contains("Line 7: the row has 5 fields but the header names 4"),
+             qPrintable(report));
+    QVERIFY(report.contains("Line 8: Price is not an amount like 19.99 (\"abc\")"));
+    // A long bad value is quoted by its start only.
+    QVERIFY(report.contains("Line 9: Price is not an amount like 19.99 (\"" + QString(40, u'9') +
+                            "...\" (100000 characters))"));
+    QVERIFY(report.size() < 1000);
+    QCOMPARE(count("product"), 0);
+}
+
+void CsvExchangeTest::roundTripsTextsASpreadsheetWouldRun() {
+    const QString emoji = QString("\U0001F600").repeated(26);
+    const QStringList names = {"=HYPERLINK(\"http://x\",\"y\")",
+                               "+1 Cable",
+                               "-2+3+cmd",
+                               "@SUM(A1)",
+                               "'=already quoted",
+                               "''+twice",
+                               "O'Neill",
+                               "-5"};
+    for (const QString& name : names) {
+        QVERIFY(!m_test->database()
+                     .run("INSERT INTO customer (lastname, city) VALUES (?, ?)", {name, emoji})
+                     .failed());
+    }
+    const QString out = m_folder->filePath("customers.csv");
+    QVERIFY(customers::exportCustomers(m_test->database(), out).has_value());
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"'=HYPERLINK("));
+    QVERIFY(bytes.contains("\"'@SUM(A1)\""));
+    QVERIFY(bytes.contains("\"-5\""));
+    QVERIFY(bytes.contains("\"O'Neill\""));
+    // Readable by the owner only, as the database is.
+    const QFile::Permissions others =
+        QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(QFile::permissions(out) & others, QFile::Permissions());
+    QVERIFY(QFile::permissions(out) & QFile::ReadOwner);
+    // Read back, every name is exactly as stored, and a 26-emoji city fits its 50 characters.
+    QVERIFY(!m_test->database().run("DELETE FROM customer").failed());
+    const data::Report imported = customers::importCustomers(m_test->database(), out, false);
+    QVERIFY2(imported.has_value(), qPrintable(data::reportText(imported)));
+    const auto rows = m_test->database().query("SELECT lastname, city FROM customer ORDER BY id");
+    QCOMPARE(rows->count(), names.size());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QCOMPARE(rows->valueAt(i, 0).toString(), names[i]);
+        QCOMPARE(rows->valueAt(i, 1).toString(), emoji);
+    }
+}
+
+void CsvExchangeTest::exportsNoFormulaASpreadsheetRuns() {
+    const QString office = QStandardPaths::findExecutable("soffice");
+    if (office.isEmpty()) {
+        QSKIP("LibreOffice is not installed here");
+    }
+    for (const char* name : {"=HYPERLINK(\"http://x\",\"y\")", "+1+1", "-2+3", "@SUM(1,2)"}) {
+        QVERIFY(!m_test->database()
+                     .run("INSERT INTO customer (lastname) VALUES (?)", {QString(name)})
+                     .failed());
+    }
+    const QString out = m_folder->filePath("customers.csv");
+    QVERIFY(customers::exportCustomers(m_test->database(), out).has_value());
+    QProcess convert;
+    convert.start(office,
+                  {"-env:UserInstallation=file://" + m_folder->filePath("profile"), "--headless",
+                   "--convert-to", "fods", "--outdir", m_folder->path(), out});
+    QVERIFY(convert.waitForFinished(120'000));
+    QFile sheet(m_folder->filePath("customers.fods"));
+    QVERIFY2(sheet.open(QIODevice::ReadOnly), convert.readAllStandardError().constData());
+    const QByteArray contents = sheet.readAll();
+    QVERIFY(contents.contains("HYPERLINK"));
+    QVERIFY(contents.contains("@SUM(1,2)"));
+    QVERIFY2(!contents.contains("table:formula="), "a cell of the export holds a formula");
 }
 
 QTEST_GUILESS_MAIN(CsvExchangeTest)
