@@ -82,6 +82,26 @@ Outcome committed(Database::Transaction& transaction, Database& database) {
                : Outcome{ErrorKind::Other, QStringLiteral("The database could not be set up.")};
 }
 
+Outcome notAShop() {
+    return {ErrorKind::NotAShop,
+            QStringLiteral("This database holds another program's tables and no shop. Quillbay "
+                           "sets up a new shop only in an empty database.")};
+}
+
+// Whether a database that records a version lacks a table every shop has had from the first:
+// another program's database that happens to keep a version too.
+bool lacksShopTables(Database& database) {
+    for (const char* table :
+         {"customer", "sales", "salesitem", "saleslabor", "payment", "product", "labor"}) {
+        const Outcome read =
+            database.run(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(table)));
+        if (read.failed() && read.kind != ErrorKind::NoConnection && read.kind != ErrorKind::Busy) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the database holds no tables at all.
 bool isEmpty(Database& database) {
     const QString count =
@@ -141,10 +161,8 @@ Outcome initialiseDatabase(Database& database, bool sampleData) {
     if (*version > currentSchemaVersion) {
         return newerSchema(*version);
     }
-    if (*version == 0 && !isEmpty(database)) {
-        return {ErrorKind::NotAShop,
-                QStringLiteral("This database holds another program's tables and no shop. "
-                               "Quillbay sets up a new shop only in an empty database.")};
+    if ((*version == 0 && !isEmpty(database)) || (*version > 0 && lacksShopTables(database))) {
+        return notAShop();
     }
     Database::Transaction transaction(database);
     if (!transaction.active()) {
@@ -179,6 +197,9 @@ Outcome upgradeDatabase(Database& database) {
     }
     if (*seen == 0 || *seen == currentSchemaVersion) {
         return {};
+    }
+    if (lacksShopTables(database)) {
+        return notAShop();
     }
     Database::Transaction transaction(database);
     if (!transaction.active()) {

@@ -121,7 +121,10 @@ void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing_data() {
         << "does not exist";
     QTest::newRow("another program's file to print from")
         << QStringList{"--database", "DIR/notes.db", "--print-invoice", "1", "--pdf", "DIR/x.pdf"}
-        << "is not a Quillbay shop database";
+        << "another program's tables";
+    QTest::newRow("another program's file to import into")
+        << QStringList{"--database", "DIR/notes.db", "--import-customers", "DIR/customers.csv"}
+        << "another program's tables";
 }
 
 void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing() {
@@ -133,7 +136,11 @@ void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing() {
         QFile(folder.filePath(QStringLiteral("notes.db"))).open(QIODevice::WriteOnly);
     }
     ShopFile notes(folder.filePath(QStringLiteral("notes.db")));
-    QVERIFY(!notes.database.run(QStringLiteral("CREATE TABLE note (body TEXT)")).failed());
+    // Another program's database, with a customer table and a version of its own.
+    QVERIFY(!notes.database.run(QStringLiteral("CREATE TABLE customer (lastname TEXT)")).failed());
+    QVERIFY(!notes.database.run(QStringLiteral("CREATE TABLE schema_version (version INTEGER)"))
+                 .failed());
+    QVERIFY(!notes.database.run(QStringLiteral("INSERT INTO schema_version VALUES (3)")).failed());
     for (QString& argument : arguments) {
         argument.replace(QStringLiteral("DIR"), folder.path());
     }
@@ -144,7 +151,9 @@ void CommandLineTest::refusesWhatItCannotFollowAndTouchesNothing() {
              QStringList{QStringLiteral("notes.db")});
     const auto tables = notes.database.query(
         QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"));
-    QCOMPARE(tables->value(0).toInt(), 1);
+    QCOMPARE(tables->value(0).toInt(), 2);
+    QCOMPARE(
+        notes.database.query(QStringLiteral("SELECT count(*) FROM customer"))->value(0).toInt(), 0);
 }
 
 void CommandLineTest::keepsANewShopPrivate() {
