@@ -3,6 +3,7 @@
 #include "ConsoleMessages.h"
 #include "data/Backup.h"
 #include "data/Database.h"
+#include "data/OutputFile.h"
 
 namespace app {
 
@@ -22,8 +23,14 @@ int otherServerSessions(const data::SettingsSource& settings) {
     return rows && !rows->eof() ? rows->value(0).toInt() : -1;
 }
 
-int backUpCommand(const data::SettingsSource& settings, const QString& file) {
-    return report(data::backUp(settings.read(), file));
+int backUpCommand(const data::SettingsSource& settings, const QString& file, bool force) {
+    const data::ConnectionSettings where = settings.read();
+    if (const data::Outcome refused =
+            data::checkOutput(where, file, data::OutputKind::Backup, force);
+        refused.failed()) {
+        return report(refused);
+    }
+    return report(data::backUp(where, file));
 }
 
 int restoreCommand(const data::SettingsSource& settings, const QString& file) {

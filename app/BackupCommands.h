@@ -6,7 +6,8 @@ namespace app {
 
 // `--backup FILE` and `--restore FILE`: say what came of it on the terminal and give the exit
 // code (0 when done).
-int backUpCommand(const data::SettingsSource& settings, const QString& file);
+// An existing file that is not a backup is replaced only when `force` is given.
+int backUpCommand(const data::SettingsSource& settings, const QString& file, bool force);
 int restoreCommand(const data::SettingsSource& settings, const QString& file);
 
 // How many other sessions the server has on the shop database; -1 when it cannot be asked.

@@ -4,6 +4,8 @@
 #include "ConsoleMessages.h"
 #include "ExchangeCommands.h"
 #include "PdfCommands.h"
+#include "Shop.h"
+#include "data/Backup.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 
@@ -20,9 +22,14 @@ const QString databaseOption = QStringLiteral("database");
 int initialiseDatabase(const Invocation& call) {
     ConsoleMessages console;
     const data::ConnectionSettings where = call.settings.read();
+    const data::InUseMark inUse(where);
+    if (!inUse.held()) {
+        console.inform(restoreUnderWay());
+        return 1;
+    }
     if (where.backend == data::Backend::Sqlite) {
         if (const data::Outcome error =
-                data::prepareSqliteFile(where.file, data::FileUse::CreateIfMissing);
+                data::prepareSqliteFile(where.file, data::FileUse::Initialise);
             error.failed()) {
             console.inform(
                 error.kind == data::ErrorKind::NewerSchema ||
@@ -42,7 +49,7 @@ int initialiseDatabase(const Invocation& call) {
 }
 
 int backUp(const Invocation& call) {
-    return backUpCommand(call.settings, call.value("backup"));
+    return backUpCommand(call.settings, call.value("backup"), call.isSet("force"));
 }
 
 int restore(const Invocation& call) {
@@ -60,28 +67,30 @@ int importCustomers(const Invocation& call) {
 }
 
 int exportProducts(const Invocation& call) {
-    return exportCommand(call.settings, QStringLiteral("products"),
-                         {call.value("export-products")});
+    return exportCommand(call.settings, QStringLiteral("products"), {call.value("export-products")},
+                         call.isSet("force"));
 }
 
 int exportCustomers(const Invocation& call) {
     return exportCommand(call.settings, QStringLiteral("customers"),
-                         {call.value("export-customers")});
+                         {call.value("export-customers")}, call.isSet("force"));
 }
 
 int exportTickets(const Invocation& call) {
     return exportCommand(call.settings, QStringLiteral("tickets"),
                          QStringList{call.value("export-tickets")} +
-                             call.parser.positionalArguments());
+                             call.parser.positionalArguments(),
+                         call.isSet("force"));
 }
 
 int printInvoice(const Invocation& call) {
-    return printInvoiceToPdf(call.settings, call.value("print-invoice"), call.value("pdf"));
+    return printInvoiceToPdf(call.settings, call.value("print-invoice"), call.value("pdf"),
+                             call.isSet("force"));
 }
 
 int dayReport(const Invocation& call) {
     return printDayReportToPdf(call.settings, call.value("day-report"), call.extra(0),
-                               call.value("pdf"));
+                               call.value("pdf"), call.isSet("force"));
 }
 
 const std::array table{
@@ -110,6 +119,8 @@ const std::array table{
     Command{"day-report", "FROM [TO]", "Write the day report of those days as a PDF (with --pdf).",
             Needs::Paper, 1, dayReport},
     Command{"pdf", "FILE", "With --print-invoice or --day-report: the PDF file to write."},
+    Command{"force", nullptr,
+            "With --pdf, --backup or an export: replace an existing file of another kind."},
 };
 
 bool names(const char* argument, const char* option) {

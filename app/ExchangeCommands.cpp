@@ -3,6 +3,8 @@
 #include "ConsoleMessages.h"
 #include "Shop.h"
 #include "customers/core/CustomerExchange.h"
+#include "data/Backup.h"
+#include "data/OutputFile.h"
 #include "inventory/core/ProductExchange.h"
 #include "sales/core/TicketExport.h"
 
@@ -24,6 +26,11 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
                   bool dryRun) {
     ConsoleMessages console;
+    const data::InUseMark inUse(settings.read());
+    if (!inUse.held()) {
+        console.inform(restoreUnderWay());
+        return 1;
+    }
     const auto database = openShop(settings, console);
     if (!database) {
         return 1;
@@ -33,12 +40,17 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
 }
 
 int exportCommand(const data::SettingsSource& settings, const QString& what,
-                  const QStringList& arguments) {
+                  const QStringList& arguments, bool force) {
     ConsoleMessages console;
     const QString file = arguments.value(arguments.size() - 1);
     if (file.trimmed().isEmpty()) {
         console.inform(QStringLiteral("Name the CSV file to write."));
         return 1;
+    }
+    if (const data::Outcome refused =
+            data::checkOutput(settings.read(), file, data::OutputKind::Csv, force);
+        refused.failed()) {
+        return report(refused);
     }
     const auto database = openShop(settings, console);
     if (!database) {

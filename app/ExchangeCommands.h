@@ -11,7 +11,8 @@ namespace app {
 // exit code.
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
                   bool dryRun);
+// An existing file that is not CSV text is replaced only when `force` is given.
 int exportCommand(const data::SettingsSource& settings, const QString& what,
-                  const QStringList& arguments);
+                  const QStringList& arguments, bool force);
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "ConsoleMessages.h"
 #include "Shop.h"
+#include "data/OutputFile.h"
 #include "printing/engine/PrintDocument.h"
 #include "sales/documents/DayReportDocument.h"
 #include "sales/documents/Invoice.h"
@@ -31,8 +32,10 @@ bool composeInto(const QString& file, const printing::PrintJob& job) {
     return document.endDoc().printed;
 }
 
-// The folder the PDF goes into, when it is there to write in.
-bool checkTarget(const QString& file, ConsoleMessages& console) {
+// Whether the PDF may be written there: a name given, its folder there, and no file of the
+// shop's or of another kind in its place.
+bool checkTarget(const data::SettingsSource& settings, const QString& file, bool force,
+                 ConsoleMessages& console) {
     if (file.trimmed().isEmpty()) {
         console.inform(QStringLiteral("Name the PDF file to write with --pdf FILE."));
         return false;
@@ -40,6 +43,12 @@ bool checkTarget(const QString& file, ConsoleMessages& console) {
     const QDir folder = QFileInfo(file).absoluteDir();
     if (!folder.exists()) {
         console.inform(QStringLiteral("The folder %1 does not exist.").arg(folder.path()));
+        return false;
+    }
+    const data::Outcome refused =
+        data::checkOutput(settings.read(), file, data::OutputKind::Pdf, force);
+    if (refused.failed()) {
+        console.tell(refused);
         return false;
     }
     return true;
@@ -83,7 +92,7 @@ std::optional<QDate> dateArgument(const QString& text, ConsoleMessages& console)
 } // namespace
 
 int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticketText,
-                      const QString& file) {
+                      const QString& file, bool force) {
     ConsoleMessages console;
     bool isNumber = false;
     const qint64 ticketId = ticketText.toLongLong(&isNumber);
@@ -93,7 +102,7 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
                            .arg(ticketText));
         return 1;
     }
-    if (!checkTarget(file, console)) {
+    if (!checkTarget(settings, file, force, console)) {
         return 1;
     }
     const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
@@ -112,11 +121,11 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
 }
 
 int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
-                        const QString& toText, const QString& file) {
+                        const QString& toText, const QString& file, bool force) {
     ConsoleMessages console;
     const auto from = dateArgument(fromText, console);
     const auto to = toText.isEmpty() ? from : dateArgument(toText, console);
-    if (!from || !to || !checkTarget(file, console)) {
+    if (!from || !to || !checkTarget(settings, file, force, console)) {
         return 1;
     }
     const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);

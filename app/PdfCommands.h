@@ -6,12 +6,14 @@ namespace app {
 
 // `--print-invoice N --pdf FILE`: writes the invoice of ticket N as a PDF file, composed as for
 // the printer, without a window. The file appears whole or not at all. Gives the exit code.
+// An existing file that is not a PDF is replaced only when `force` is given; the shop's own
+// files never.
 int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticketText,
-                      const QString& file);
+                      const QString& file, bool force);
 
 // `--day-report FROM [TO] --pdf FILE`: the same for the day report of the dates (yyyy-MM-dd),
 // both included; one day when TO is left out.
 int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
-                        const QString& toText, const QString& file);
+                        const QString& toText, const QString& file, bool force);
 
 } // namespace app

@@ -57,4 +57,9 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
     return nullptr;
 }
 
+QString restoreUnderWay() {
+    return QStringLiteral("The shop database is being restored from a backup. Try again when the "
+                          "restore is done. Nothing was changed.");
+}
+
 } // namespace app

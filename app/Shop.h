@@ -23,4 +23,7 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
                                          controls::Messages& messages, data::FileUse use,
                                          OnFault onFault, data::Outcome* fault = nullptr);
 
+// What a step that writes says when a restore holds the shop's file alone.
+QString restoreUnderWay();
+
 } // namespace app

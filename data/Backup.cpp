@@ -1,5 +1,7 @@
 #include "Backup.h"
 
+#include "FaultPoint.h"
+#include "OutputFile.h"
 #include "Schema.h"
 
 #include <QDateTime>
@@ -8,6 +10,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -211,11 +214,11 @@ Report backUp(const ConnectionSettings& where, const QString& target) {
     if (!info.absoluteDir().exists()) {
         return failed(QStringLiteral("The folder %1 does not exist.").arg(info.absolutePath()));
     }
+    if (const QString problem = shopFileProblem(where, target); !problem.isEmpty()) {
+        return Outcome(ErrorKind::Refused, problem);
+    }
     if (where.backend == Backend::Postgres) {
         return backUpServer(where, info.absoluteFilePath());
-    }
-    if (info.absoluteFilePath() == QFileInfo(where.file).absoluteFilePath()) {
-        return failed(QStringLiteral("A backup cannot replace the shop database itself."));
     }
     return backUpFile(where.file, info.absoluteFilePath());
 }
@@ -246,6 +249,70 @@ const QString openElsewhere =
     QStringLiteral("The shop database is open in Quillbay at this or another workstation. Close "
                    "Quillbay everywhere, then restore again. Nothing was changed.");
 
+// The files SQLite keeps beside a database while it writes.
+const QStringList companionSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                       QStringLiteral("-shm")};
+
+// Lets SQLite finish with the database before it is replaced: a journal a killed writer left is
+// rolled back, a write-ahead log played in. Empty when done, else why not.
+QString settleDatabase(const QString& database) {
+    Connection settled = openFile(database, SQLITE_OPEN_READWRITE);
+    if (!settled || !firstValue(settled.get(), "SELECT count(*) FROM sqlite_master")) {
+        return QStringLiteral("The shop database cannot be read to set it aside (%1).")
+            .arg(settled ? QString::fromUtf8(sqlite3_errmsg(settled.get()))
+                         : QStringLiteral("it cannot be opened"));
+    }
+    return {};
+}
+
+// Keeps the database under the set-aside name as well, without moving it: a hard link where
+// the file system has them, else a copy.
+bool keepAside(const QString& database, const QString& kept) {
+    if (::link(QFile::encodeName(database).constData(), QFile::encodeName(kept).constData()) == 0) {
+        return true;
+    }
+    return QFile::copy(database, kept);
+}
+
+// The replaced database's companion files go with it, so that SQLite never plays them into
+// the restored one.
+bool moveCompanions(const QString& database, const QString& kept) {
+    for (const QString& suffix : companionSuffixes) {
+        if (QFile::exists(database + suffix) && !replaceFile(database + suffix, kept + suffix)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Puts the checked copy in the database's place by one rename, after the database is kept
+// aside: at every moment the shop's file is either the old database or the restored one.
+Report replaceDatabase(const QString& database, const QString& restoring, const QString& backup) {
+    const bool hadDatabase = QFile::exists(database);
+    const QString kept = database + QStringLiteral(".before-restore-") + stamp();
+    if (hadDatabase) {
+        if (const QString problem = settleDatabase(database); !problem.isEmpty()) {
+            return failed(problem + QStringLiteral(" Nothing was changed."));
+        }
+        if (!keepAside(database, kept)) {
+            return failed(QStringLiteral("The shop database could not be set aside. Nothing was "
+                                         "changed."));
+        }
+    }
+    faultPoint("restore-set-aside");
+    if (!moveCompanions(database, kept) || !replaceFile(restoring, database)) {
+        return failed(QStringLiteral("The backup could not take the database's place. Nothing "
+                                     "was changed; the database is also kept as %1.")
+                          .arg(kept));
+    }
+    faultPoint("restore-replaced");
+    return Report(hadDatabase
+                      ? QStringLiteral("The shop database was restored from %1. The one "
+                                       "it replaced is kept as %2.")
+                            .arg(backup, kept)
+                      : QStringLiteral("The shop database was restored from %1.").arg(backup));
+}
+
 Report restoreFile(const QString& database, const QString& backup) {
     Connection source = openFile(backup, SQLITE_OPEN_READONLY);
     if (!source) {
@@ -265,25 +332,13 @@ Report restoreFile(const QString& database, const QString& backup) {
         return failed(
             QStringLiteral("The backup could not be copied: %1 Nothing was changed.").arg(problem));
     }
+    source.reset();
     QFile::setPermissions(restoring, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString kept = database + QStringLiteral(".before-restore-") + stamp();
-    const bool hadDatabase = QFile::exists(database);
-    if (hadDatabase && !replaceFile(database, kept)) {
+    const Report replaced = replaceDatabase(database, restoring, backup);
+    if (!replaced) {
         QFile::remove(restoring);
-        return failed(QStringLiteral("The shop database could not be set aside. Nothing was "
-                                     "changed."));
     }
-    if (!replaceFile(restoring, database)) {
-        replaceFile(kept, database);
-        QFile::remove(restoring);
-        return failed(QStringLiteral("The backup could not take the database's place. Nothing "
-                                     "was changed."));
-    }
-    return Report(hadDatabase
-                      ? QStringLiteral("The shop database was restored from %1. The one "
-                                       "it replaced is kept as %2.")
-                            .arg(backup, kept)
-                      : QStringLiteral("The shop database was restored from %1.").arg(backup));
+    return replaced;
 }
 
 // The schema version a server backup holds, read from its schema_version table's data.
@@ -410,11 +465,13 @@ InUseMark::InUseMark(const ConnectionSettings& where) {
     }
     m_descriptor = ::open(QFile::encodeName(inUseFile(where.file)).constData(),
                           O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    // A restore holding the database alone lets this program go on; it only refuses to start
-    // a restore while this mark is held.
-    if (m_descriptor >= 0) {
-        ::flock(m_descriptor, LOCK_SH | LOCK_NB);
+    if (m_descriptor < 0) {
+        m_held = errno == ENOENT;
+        return;
     }
+    // A restore holding the database alone lets the window go on; the mark only keeps a
+    // restore from starting while it is held.
+    m_held = ::flock(m_descriptor, LOCK_SH | LOCK_NB) == 0;
 }
 
 InUseMark::~InUseMark() {

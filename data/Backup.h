@@ -30,15 +30,20 @@ Report keepDailyCopy(const ConnectionSettings& where, const QString& folder, con
                      int keep = 7);
 
 // Marks the embedded database as open in this program for as long as it lives, so that a
-// restore elsewhere waits until every workstation has closed it.
+// restore elsewhere waits until every workstation and every writing step has closed it.
 class InUseMark final {
 public:
     explicit InUseMark(const ConnectionSettings& where);
     ~InUseMark();
     Q_DISABLE_COPY_MOVE(InUseMark)
 
+    // False while a restore holds the database alone: a step that writes must not start then.
+    // Always true for a server database, and for a file whose folder is not there yet.
+    bool held() const { return m_held; }
+
 private:
     int m_descriptor = -1;
+    bool m_held = true;
 };
 
 } // namespace data

@@ -1,6 +1,7 @@
 #include "CsvImport.h"
 
 #include "Money.h"
+#include "OutputFile.h"
 
 namespace data {
 
@@ -285,6 +286,9 @@ QString fieldText(const QVariant& value, bool money) {
 
 Report exportCsv(Database& database, const QString& file, const QStringList& header,
                  const QString& query, const QSet<int>& moneyColumns) {
+    if (const QString problem = shopFileProblem(database.where(), file); !problem.isEmpty()) {
+        return Outcome(ErrorKind::Refused, problem);
+    }
     RecordSet rows;
     if (const Outcome error = database.run(query, {}, &rows); error.failed()) {
         return Outcome(ErrorKind::Other, QStringLiteral("The export failed: ") + error.description);

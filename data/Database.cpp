@@ -103,6 +103,10 @@ Database::~Database() {
     close();
 }
 
+ConnectionSettings Database::where() const {
+    return m_settings.read();
+}
+
 Backend Database::backend() const {
     return m_open ? m_openSettings.backend : m_settings.read().backend;
 }

@@ -40,6 +40,8 @@ public:
     Outcome runScript(const QString& script);
     const Outcome& lastError() const { return m_lastError; }
     Backend backend() const;
+    // Where the database is, as the settings say now.
+    ConnectionSettings where() const;
 
     // Everything run between construction and commit() happens as one; without commit() the
     // destructor rolls it back. A connection found dead when the transaction begins is opened

@@ -221,9 +221,40 @@ Outcome upgradeDatabase(Database& database) {
     return committed(transaction, database);
 }
 
+namespace {
+
+// The shop's data a missing database file may have left beside it: the file a restore set
+// aside, a restore's unfinished copy, or the newest daily copy.
+QString leftBehind(const QString& file) {
+    const QFileInfo info(file);
+    QDir folder = info.absoluteDir();
+    const QStringList kept =
+        folder.entryList({info.fileName() + QStringLiteral(".before-restore-*"),
+                          info.fileName() + QStringLiteral(".partial")},
+                         QDir::Files, QDir::Time);
+    if (!kept.isEmpty()) {
+        return folder.filePath(kept.first());
+    }
+    const QDir copies(folder.filePath(QStringLiteral("backups")));
+    const QStringList daily = copies.entryList({QStringLiteral("quillbay-\?\?\?\?-\?\?-\?\?.db")},
+                                               QDir::Files, QDir::Name | QDir::Reversed);
+    return daily.isEmpty() ? QString() : copies.filePath(daily.first());
+}
+
+} // namespace
+
 Outcome prepareSqliteFile(const QString& file, FileUse use) {
     const QFileInfo info(file);
     if (!info.exists()) {
+        if (const QString found = use == FileUse::CreateIfMissing ? leftBehind(file) : QString();
+            !found.isEmpty()) {
+            return {ErrorKind::NotAShop,
+                    QStringLiteral("The shop database %1 is missing, but the shop's data may be "
+                                   "in %2. Nothing was created. To go on with that data, run: "
+                                   "quillbay --restore %2 --database %1\nTo start a new, empty "
+                                   "shop instead, run: quillbay --init-db --database %1")
+                        .arg(file, found)};
+        }
         if (use == FileUse::MustBeAShop) {
             return {ErrorKind::NotAShop,
                     QStringLiteral("The database file %1 does not exist. To start a new shop "

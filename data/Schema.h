@@ -21,7 +21,10 @@ Outcome upgradeDatabase(Database& database);
 
 // How an embedded database file is opened: the user's own default file is made on the first
 // start; a file named by the user must already be a shop, unless the user asked to create one.
-enum class FileUse { CreateIfMissing, MustBeAShop };
+// How a step uses the embedded file: the window's default shop is made when missing (unless a
+// restore or a daily copy left the shop's data beside it, which is told instead), --init-db
+// makes it whatever lies beside it, and every other step needs a shop that is there.
+enum class FileUse { CreateIfMissing, Initialise, MustBeAShop };
 
 // Makes sure the embedded database file is a shop at the current version, creating it (in a
 // private folder, readable by its owner only) when the use allows. A missing file, an empty one,

@@ -3,6 +3,7 @@
 #include "ShopSettings.h"
 #include "TicketSums.h"
 #include "data/NumberFormat.h"
+#include "data/OutputFile.h"
 
 namespace sales {
 
@@ -28,6 +29,9 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
         return data::Outcome(
             data::ErrorKind::Other,
             QStringLiteral("The export needs a first day on or before its last day."));
+    }
+    if (const QString problem = data::shopFileProblem(database.where(), file); !problem.isEmpty()) {
+        return data::Outcome(data::ErrorKind::Refused, problem);
     }
     const QVariantList range{dayStart(from), dayStart(to.addDays(1))};
     data::RecordSet tickets;
