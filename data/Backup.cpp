@@ -274,6 +274,15 @@ bool keepAside(const QString& database, const QString& kept) {
     return QFile::copy(database, kept);
 }
 
+// The name, or the name with "-2", "-3"... when a file has it already.
+QString unusedName(const QString& name) {
+    QString unused = name;
+    for (int n = 2; QFile::exists(unused); ++n) {
+        unused = name + QStringLiteral("-%1").arg(n);
+    }
+    return unused;
+}
+
 // The replaced database's companion files go with it, so that SQLite never plays them into
 // the restored one.
 bool moveCompanions(const QString& database, const QString& kept) {
@@ -289,7 +298,7 @@ bool moveCompanions(const QString& database, const QString& kept) {
 // aside: at every moment the shop's file is either the old database or the restored one.
 Report replaceDatabase(const QString& database, const QString& restoring, const QString& backup) {
     const bool hadDatabase = QFile::exists(database);
-    const QString kept = database + QStringLiteral(".before-restore-") + stamp();
+    const QString kept = unusedName(database + QStringLiteral(".before-restore-") + stamp());
     if (hadDatabase) {
         if (const QString problem = settleDatabase(database); !problem.isEmpty()) {
             return failed(problem + QStringLiteral(" Nothing was changed."));

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace testsupport;
 
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void refusesABackupItCannotTrust_data();
     void refusesABackupItCannotTrust();
     void refusesWhileTheDatabaseIsOpen();
+    void takesAHotJournalWithTheReplacedDatabase();
     void keepsSevenDailyCopies();
 
 private:
@@ -37,6 +41,25 @@ namespace {
 const auto nobodyElse = [] {
     return 0;
 };
+
+// Another process that dies in the middle of a big write to the file, as a power cut would
+// leave it: the file half written, and the journal that undoes it beside it.
+void dieWhileWriting(const QString& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sqlite3* connection = nullptr;
+        sqlite3_open(QFile::encodeName(file).constData(), &connection);
+        sqlite3_exec(connection,
+                     "PRAGMA cache_size = 1; BEGIN; "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 3000) INSERT INTO customer (lastname, address1) "
+                     "SELECT 'Lost ' || i, printf('%.40c', 'x') FROM n",
+                     nullptr, nullptr, nullptr);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+}
 
 QString path(const QTemporaryDir& folder, const char* name) {
     return folder.filePath(QString::fromLatin1(name));
@@ -183,6 +206,38 @@ void BackupTest::refusesWhileTheDatabaseIsOpen() {
              qPrintable(data::reportText(refused)));
     QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
              "Changed");
+}
+
+void BackupTest::takesAHotJournalWithTheReplacedDatabase() {
+    if (!sqlite()) {
+        QSKIP("Journals are the embedded database's.");
+    }
+    const QString shop = m_test->settings().value.file;
+    const QString copy = path(*m_folder, "copy.backup");
+    QVERIFY(data::backUp(m_test->settings().value, copy).has_value());
+    QVERIFY(!m_test->database().run("UPDATE customer SET lastname = 'Changed'").failed());
+    m_test->database().close();
+    dieWhileWriting(shop);
+    QVERIFY(QFile::exists(shop + "-journal"));
+    const data::Report back = data::restore(m_test->settings().value, copy, nobodyElse);
+    QVERIFY2(back.has_value(), qPrintable(data::reportText(back)));
+    // The restored shop is whole and holds the backup, with no journal of the old one beside it.
+    QVERIFY(!QFile::exists(shop + "-journal"));
+    QCOMPARE(m_test->database().query("PRAGMA integrity_check")->value(0).toString(), "ok");
+    QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
+             "Kept");
+    QCOMPARE(customers(), 1);
+    // The one it replaced is whole too, the dead writer's rows undone.
+    const QStringList kept =
+        QDir(QFileInfo(shop).absolutePath()).entryList({"*.before-restore-*"}, QDir::Files);
+    QCOMPARE(kept.size(), 1);
+    m_test->database().close();
+    QVERIFY(data::restore(m_test->settings().value,
+                          QDir(QFileInfo(shop).absolutePath()).filePath(kept.first()), nobodyElse)
+                .has_value());
+    QCOMPARE(m_test->database().query("SELECT lastname FROM customer")->value(0).toString(),
+             "Changed");
+    QCOMPARE(customers(), 1);
 }
 
 void BackupTest::keepsSevenDailyCopies() {
