@@ -16,16 +16,15 @@ QString escapeLike(QStringView text) {
 
 QString SqlDialect::beginsWithIgnoringCase(const QString& column) const {
     // SQLite's LIKE ignores letter case and uses a NOCASE index; PostgreSQL's index is on
-    // lower(column).
+    // lower(column), and the server folds what was typed the same way ("İzmir" as "izmir").
     if (m_backend == Backend::Postgres) {
-        return QStringLiteral("lower(%1) LIKE ? ESCAPE '\\'").arg(column);
+        return QStringLiteral("lower(%1) LIKE lower(?) ESCAPE '\\'").arg(column);
     }
     return beginsWith(column);
 }
 
 QString SqlDialect::beginsWithValue(QStringView text) const {
-    const QString value = escapeLike(text) + u'%';
-    return m_backend == Backend::Postgres ? value.toLower() : value;
+    return escapeLike(text) + u'%';
 }
 
 QString SqlDialect::containsIgnoringCase(const QString& column) const {

@@ -169,8 +169,8 @@ std::pair<QString, QVariantList> Conditions::lineWordsMatch(const QString& typed
         QStringList each;
         QVariantList values;
         for (const QString& word : withoutLoneLetters(searchWords(typed))) {
-            each.append(QStringLiteral("i.description ~* ?"));
-            values.append(QStringLiteral("\\m") + word);
+            each.append(QStringLiteral("lower(i.description) ~ ('\\m' || lower(?))"));
+            values.append(word);
         }
         return {u'(' + each.join(QStringLiteral(" AND ")) + u')', values};
     }
@@ -184,7 +184,7 @@ QString Conditions::wordsValue(const QString& typed) const {
     QStringList terms;
     if (m_backend == Backend::Postgres) {
         for (const QString& word : withoutLoneLetters(searchWords(typed))) {
-            terms.append(word.toLower() + QStringLiteral(":*"));
+            terms.append(word + QStringLiteral(":*")); // to_tsquery folds it as the index
         }
         return terms.join(QStringLiteral(" & "));
     }

@@ -122,6 +122,11 @@ void HistoryReportTest::findsTicketsByEveryFilter_data() {
     QTest::newRow("starts of two words") << with([](F f) { f.item = "sta rem"; }) << QList<int>{3};
     QTest::newRow("a word inside a line") << with([](F f) { f.item = "blue"; }) << QList<int>{1};
     QTest::newRow("hyphenated words") << with([](F f) { f.item = "two-way"; }) << QList<int>{3, 2};
+    // Folded as the database folds what it keeps, on either back end.
+    QTest::newRow("name with a dotted capital I")
+        << with([](F f) { f.customer = "İlker"; }) << QList<int>{4};
+    QTest::newRow("word with a dotted capital I")
+        << with([](F f) { f.item = "İzmir"; }) << QList<int>{4};
     QTest::newRow("a quote alone") << with([](F f) { f.item = "'"; }) << QList<int>{};
     QTest::newRow("a wildcard alone") << with([](F f) { f.item = "%"; }) << QList<int>{};
     QTest::newRow("search syntax typed")
@@ -148,14 +153,15 @@ void HistoryReportTest::findsTicketsByEveryFilter() {
     const qint64 james = customer("O'Neill", "James");
     const qint64 maria = customer("Garcia", "Maria");
     const qint64 percent = customer("100%_Audio", "Shop");
-    const qint64 club = customer("100 Audio Club", "Lee");
+    const qint64 club = customer("100 Audio Club", "İlker");
     const qint64 first = ticket(james, "2019 Chevrolet Silverado", "Open", "2026-03-10 10:00:00");
     line(first, "CDR-2100", "KD-R690S", "Single-DIN CD receiver with Bluetooth", "99.95");
     const qint64 second = ticket(maria, "2021 Ford F-150", "Close", "2026-04-02 09:00:00");
     line(second, "SPK-6520", "TS-G1620F", "6.5in two-way coaxial speakers", "59.99");
     const qint64 third = ticket(percent, "2018 ford Ranger", "Close", "2026-05-20 17:30:00");
     line(third, "RS-5706", "RS-5706", "Two-way remote start system", "299.99");
-    ticket(club, "2020 Toyota Tacoma", "Open", "2026-05-21 08:00:00");
+    const qint64 fourth = ticket(club, "2020 Toyota Tacoma", "Open", "2026-05-21 08:00:00");
+    line(fourth, "TNT-35", "", "Window tint, İzmir shade", "10.00");
 
     QList<qint64> ids;
     for (const int number : expected) {
