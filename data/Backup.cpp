@@ -61,12 +61,20 @@ std::optional<QString> firstValue(sqlite3* connection, const char* sql) {
     return value;
 }
 
+// Whether the file begins with the bytes that mark its kind.
+bool startsWith(const QString& file, const QByteArray& mark) {
+    QFile opened(file);
+    return opened.open(QIODevice::ReadOnly) && opened.read(mark.size()) == mark;
+}
+
 // Why the file is not a whole shop database this program can open; empty when it is.
 QString shopProblem(sqlite3* connection, const QString& file) {
     const auto check = firstValue(connection, "PRAGMA integrity_check");
     if (!check) {
-        return QStringLiteral("%1 is not a Quillbay database (it is not a database at all).")
-            .arg(file);
+        return startsWith(file, QByteArray("SQLite format 3\0", 16))
+                   ? QStringLiteral("%1 is damaged: it cannot be read as a database.").arg(file)
+                   : QStringLiteral("%1 is not a Quillbay database (it is not a database at all).")
+                         .arg(file);
     }
     if (*check != u"ok") {
         return QStringLiteral("%1 is damaged: %2").arg(file, *check);
@@ -375,7 +383,11 @@ QString dumpProblem(const QString& pgRestore, const QString& backup) {
     QProcess listing;
     listing.start(pgRestore, {QStringLiteral("--list"), backup});
     if (!listing.waitForFinished(-1) || listing.exitCode() != 0) {
-        return QStringLiteral("%1 is not a backup of a Quillbay server database.").arg(backup);
+        return startsWith(backup, "PGDMP")
+                   ? QStringLiteral("%1 is damaged: its table of contents cannot be read.")
+                         .arg(backup)
+                   : QStringLiteral("%1 is not a backup of a Quillbay server database.")
+                         .arg(backup);
     }
     const QString contents = QString::fromUtf8(listing.readAllStandardOutput());
     for (const QString& table : shopTables) {
@@ -385,10 +397,14 @@ QString dumpProblem(const QString& pgRestore, const QString& backup) {
         }
     }
     const auto version = dumpedVersion(pgRestore, backup);
-    if (!version || *version > currentSchemaVersion) {
-        return QStringLiteral("%1 was made by a newer version of Quillbay, or its version "
-                              "cannot be read; install the newer program first.")
-            .arg(backup);
+    if (!version) {
+        return QStringLiteral("%1 is damaged: the shop's data in it cannot be read.").arg(backup);
+    }
+    if (*version > currentSchemaVersion) {
+        return QStringLiteral("%1 was made by a newer version of Quillbay (schema version %2); "
+                              "install the newer program first.")
+            .arg(backup)
+            .arg(*version);
     }
     return {};
 }

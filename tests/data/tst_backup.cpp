@@ -158,6 +158,8 @@ void BackupTest::refusesABackupItCannotTrust_data() {
                                                 << "not a";
     QTest::newRow("a newer shop") << "newer"
                                   << "newer version";
+    QTest::newRow("a backup cut short") << "damaged"
+                                        << "is damaged";
 }
 
 void BackupTest::refusesABackupItCannotTrust() {
@@ -182,6 +184,12 @@ void BackupTest::refusesABackupItCannotTrust() {
         } else {
             QVERIFY(data::backUp(copySettings.value, file).has_value());
         }
+    }
+    if (kind == "damaged") {
+        // A whole backup, then its second half lost.
+        QVERIFY(data::backUp(m_test->settings().value, file).has_value());
+        QFile cut(file);
+        QVERIFY(cut.resize(cut.size() / 2));
     }
     const data::Report refused = data::restore(m_test->settings().value, file, nobodyElse);
     QVERIFY(!refused.has_value());
