@@ -22,11 +22,6 @@ const QString databaseOption = QStringLiteral("database");
 int initialiseDatabase(const Invocation& call) {
     ConsoleMessages console;
     const data::ConnectionSettings where = call.settings.read();
-    const data::InUseMark inUse(where);
-    if (!inUse.held()) {
-        console.inform(restoreUnderWay());
-        return 1;
-    }
     if (where.backend == data::Backend::Sqlite) {
         if (const data::Outcome error =
                 data::prepareSqliteFile(where.file, data::FileUse::Initialise);
@@ -38,6 +33,11 @@ int initialiseDatabase(const Invocation& call) {
                     : QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
             return 1;
         }
+    }
+    const data::InUseMark inUse(where);
+    if (!inUse.held()) {
+        console.inform(restoreUnderWay());
+        return 1;
     }
     data::Database database(call.settings);
     if (const auto error = data::initialiseDatabase(database, call.isSet("sample-data"));

@@ -26,13 +26,14 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
                   bool dryRun) {
     ConsoleMessages console;
+    const auto database = openShop(settings, console);
+    if (!database) {
+        return 1;
+    }
+    // Held from the first write to the last, so that a restore waits for the import.
     const data::InUseMark inUse(settings.read());
     if (!inUse.held()) {
         console.inform(restoreUnderWay());
-        return 1;
-    }
-    const auto database = openShop(settings, console);
-    if (!database) {
         return 1;
     }
     return report(what == u"products" ? inventory::importProducts(*database, file, dryRun)
