@@ -68,7 +68,9 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo = {"DROP TABLE shoplogo",
+    QStringList undo = {"DROP TABLE rolepermission",
+                        "DROP TABLE clerk",
+                        "DROP TABLE shoplogo",
                         "DROP TABLE shopsetting",
                         "DROP INDEX sales_saledate",
                         "DROP INDEX sales_year",

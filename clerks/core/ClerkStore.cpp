@@ -1,0 +1,212 @@
+#include "ClerkStore.h"
+
+#include "Secrets.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace clerks {
+
+namespace {
+
+constexpr int triesBeforeLock = 5;
+
+data::Outcome refused(const QString& why) {
+    return {data::ErrorKind::Refused, why};
+}
+
+std::optional<Clerk> clerkFrom(const data::RecordSet& rows) {
+    const auto role = roleFromKey(rows.value(u"role").toString());
+    if (!role) {
+        return std::nullopt;
+    }
+    return Clerk{rows.value(u"id").toLongLong(), rows.value(u"name").toString(), *role};
+}
+
+const QString activeByName =
+    QStringLiteral("SELECT id, name, role, secret, failures, lockeduntil FROM clerk WHERE "
+                   "lower(name) = lower(?) AND removed = 0");
+
+} // namespace
+
+qint64 systemSeconds() {
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+qint64 lockedUntil(int failures, qint64 now) {
+    if (failures < triesBeforeLock) {
+        return 0;
+    }
+    const int doublings = std::min(failures - triesBeforeLock, 16);
+    return now + (qint64{60} << doublings);
+}
+
+ClerkStore::ClerkStore(data::Database& database, Clock now)
+    : m_database(database)
+    , m_now(std::move(now)) {}
+
+data::Result<QList<Clerk>> ClerkStore::clerks() {
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT id, name, role FROM clerk WHERE removed = 0 ORDER BY lower(name)"));
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<Clerk> all;
+    for (data::RecordSet row = *rows; !row.eof(); row.moveNext()) {
+        if (const auto clerk = clerkFrom(row)) {
+            all.append(*clerk);
+        }
+    }
+    return all;
+}
+
+data::Result<Clerk> ClerkStore::addClerk(const QString& name, Role role, const QString& secret) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) {
+        return refused(QStringLiteral("Give the clerk a name."));
+    }
+    const bool pin = !secret.isEmpty() && std::all_of(secret.cbegin(), secret.cend(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    if (const auto weak = weakness(secret, pin ? SecretKind::Pin : SecretKind::Password)) {
+        return refused(*weak);
+    }
+    const auto same = m_database.query(activeByName, {trimmed});
+    if (!same) {
+        return same.failure();
+    }
+    if (!same->eof()) {
+        return refused(QStringLiteral("There is a clerk named %1 already.").arg(trimmed));
+    }
+    const QByteArray hash = hashSecret(secret);
+    if (hash.isEmpty()) {
+        return data::Outcome{data::ErrorKind::Other,
+                             QStringLiteral("The PIN could not be stored; try again.")};
+    }
+    const auto id = m_database.insert(
+        QStringLiteral("INSERT INTO clerk (name, role, secret) VALUES (?, ?, ?) RETURNING id"),
+        {trimmed, roleKey(role), QString::fromLatin1(hash)});
+    if (!id) {
+        return id.failure();
+    }
+    return Clerk{*id, trimmed, role};
+}
+
+data::Outcome ClerkStore::recordTry(qint64 clerkId, int failures) {
+    return m_database.run(
+        QStringLiteral("UPDATE clerk SET failures = ?, lockeduntil = ? WHERE id = ?"),
+        {failures, lockedUntil(failures, m_now()), clerkId});
+}
+
+data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secret) {
+    const auto rows = m_database.query(activeByName, {name.trimmed()});
+    if (!rows) {
+        return rows.failure();
+    }
+    if (rows->eof()) {
+        verifySecret({}, secret); // an unknown name takes no less time to refuse
+        return SignIn{};
+    }
+    const auto clerk = clerkFrom(*rows);
+    const qint64 until = rows->value(u"lockeduntil").toLongLong();
+    if (!clerk) {
+        return SignIn{};
+    }
+    if (until > m_now()) {
+        return SignIn{SignIn::Result::Locked, {}, until};
+    }
+    const bool right = verifySecret(rows->value(u"secret").toString().toLatin1(), secret);
+    const int failures = right ? 0 : rows->value(u"failures").toInt() + 1;
+    if (const data::Outcome error = recordTry(clerk->id, failures); error.failed()) {
+        return error;
+    }
+    if (!right) {
+        const qint64 locked = lockedUntil(failures, m_now());
+        return SignIn{locked ? SignIn::Result::Locked : SignIn::Result::Wrong, {}, locked};
+    }
+    return SignIn{SignIn::Result::SignedIn, *clerk, 0};
+}
+
+data::Result<Clerk> ClerkStore::approve(const QString& name, const QString& secret,
+                                        Permission action) {
+    const auto signedIn = signIn(name, secret);
+    if (!signedIn) {
+        return signedIn.failure();
+    }
+    if (signedIn->result == SignIn::Result::Locked) {
+        return refused(QStringLiteral("%1 is locked after too many wrong PINs; try again later.")
+                           .arg(name.trimmed()));
+    }
+    if (signedIn->result != SignIn::Result::SignedIn) {
+        return refused(QStringLiteral("That name and PIN do not match."));
+    }
+    const auto allowed = allows(signedIn->clerk.role, action);
+    if (!allowed) {
+        return allowed.failure();
+    }
+    if (!*allowed) {
+        return refused(QStringLiteral("%1 may not approve \"%2\" either.")
+                           .arg(signedIn->clerk.name, permissionCaption(action)));
+    }
+    return signedIn->clerk;
+}
+
+data::Result<bool> ClerkStore::allows(Role role, Permission action) {
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT count(*) FROM rolepermission WHERE role = ? AND permission = ?"),
+        {roleKey(role), permissionKey(action)});
+    if (!rows) {
+        return rows.failure();
+    }
+    return rows->value(0).toInt() > 0;
+}
+
+data::Outcome ClerkStore::changeKeepingAnOwner(qint64 clerkId, bool staysOwner,
+                                               const QString& change, const QVariantList& values) {
+    data::Database::Transaction transaction(m_database);
+    if (!transaction.active()) {
+        return m_database.lastError();
+    }
+    // The owners' rows are held until the change is done, so that of two changes at once the
+    // second sees the first and cannot remove the last owner.
+    const QString owners =
+        QStringLiteral("SELECT id FROM clerk WHERE role = 'owner' AND removed = 0") +
+        (m_database.backend() == data::Backend::Postgres ? QStringLiteral(" FOR UPDATE")
+                                                         : QString());
+    if (m_database.backend() == data::Backend::Sqlite) {
+        if (data::Outcome error = m_database.run(
+                QStringLiteral("UPDATE clerk SET failures = failures WHERE id = ?"), {clerkId});
+            error.failed()) {
+            return error;
+        }
+    }
+    const auto rows = m_database.query(owners);
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<qint64> ownerIds;
+    for (data::RecordSet row = *rows; !row.eof(); row.moveNext()) {
+        ownerIds.append(row.value(0).toLongLong());
+    }
+    if (!staysOwner && ownerIds == QList<qint64>{clerkId}) {
+        return refused(QStringLiteral("The shop's last owner cannot be removed or given another "
+                                      "role. Make another clerk an owner first."));
+    }
+    if (data::Outcome error = m_database.run(change, values); error.failed()) {
+        return error;
+    }
+    return transaction.commit() ? data::Outcome() : m_database.lastError();
+}
+
+data::Outcome ClerkStore::setRole(qint64 clerkId, Role role) {
+    return changeKeepingAnOwner(clerkId, role == Role::Owner,
+                                QStringLiteral("UPDATE clerk SET role = ? WHERE id = ?"),
+                                {roleKey(role), clerkId});
+}
+
+data::Outcome ClerkStore::remove(qint64 clerkId) {
+    return changeKeepingAnOwner(
+        clerkId, false, QStringLiteral("UPDATE clerk SET removed = 1 WHERE id = ?"), {clerkId});
+}
+
+} // namespace clerks

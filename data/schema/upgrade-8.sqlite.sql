@@ -1,0 +1,47 @@
+-- Upgrade step 8: the shop's clerks and what each role may do. A clerk's PIN or password is
+-- kept only as an Argon2id hash; wrong tries lock the name for a while.
+CREATE TABLE clerk (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    name TEXT NOT NULL CONSTRAINT len_clerk_name CHECK (length(name) BETWEEN 1 AND 50),
+    role TEXT NOT NULL CONSTRAINT one_clerk_role CHECK (role IN ('owner', 'manager', 'clerk')),
+    secret TEXT NOT NULL,
+    failures INTEGER NOT NULL DEFAULT 0,
+    lockeduntil INTEGER NOT NULL DEFAULT 0,
+    removed INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE UNIQUE INDEX clerk_name ON clerk (name COLLATE NOCASE) WHERE removed = 0;
+
+CREATE TABLE rolepermission (
+    role TEXT NOT NULL,
+    permission TEXT NOT NULL,
+    PRIMARY KEY (role, permission)
+);
+
+-- What each role may do at first; the owner changes it in the clerks window.
+INSERT INTO rolepermission (role, permission) VALUES
+    ('owner', 'remove-open-ticket'),
+    ('owner', 'finalize'),
+    ('owner', 'returns'),
+    ('owner', 'price-below-cost'),
+    ('owner', 'edit-products'),
+    ('owner', 'adjust-stock'),
+    ('owner', 'receive-stock'),
+    ('owner', 'shop-settings'),
+    ('owner', 'day-report'),
+    ('owner', 'import'),
+    ('owner', 'back-up'),
+    ('owner', 'restore'),
+    ('owner', 'manage-clerks'),
+    ('manager', 'remove-open-ticket'),
+    ('manager', 'finalize'),
+    ('manager', 'returns'),
+    ('manager', 'price-below-cost'),
+    ('manager', 'edit-products'),
+    ('manager', 'adjust-stock'),
+    ('manager', 'receive-stock'),
+    ('manager', 'day-report'),
+    ('manager', 'import'),
+    ('manager', 'back-up'),
+    ('clerk', 'finalize'),
+    ('clerk', 'receive-stock');
