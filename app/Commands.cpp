@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "BackupCommands.h"
+#include "ClerkCommands.h"
 #include "ConsoleMessages.h"
 #include "ExchangeCommands.h"
 #include "PdfCommands.h"
@@ -40,12 +41,16 @@ int initialiseDatabase(const Invocation& call) {
         return 1;
     }
     data::Database database(call.settings);
-    if (const auto error = data::initialiseDatabase(database, call.isSet("sample-data"));
-        error.failed()) {
+    const bool sample = call.isSet("sample-data");
+    data::Outcome error = data::initialiseDatabase(database, sample);
+    if (!error.failed() && sample) {
+        error = addSampleClerks(database);
+    }
+    if (error.failed()) {
         console.inform(QStringLiteral("Could not set up the database: ") + error.description);
         return 1;
     }
-    return 0;
+    return call.isSet("owner") ? addOwnerCommand(database, call.value("owner")) : 0;
 }
 
 int backUp(const Invocation& call) {
@@ -98,6 +103,8 @@ const std::array table{
     Command{"init-db", nullptr, "Create the tables in an empty database, then quit.", Needs::Core,
             0, initialiseDatabase},
     Command{"sample-data", nullptr, "With --init-db: add a small sample shop."},
+    Command{"owner", "NAME",
+            "With --init-db: make NAME the owner; the password is read from standard input."},
     Command{"backup", "FILE", "Copy the shop's data into FILE while it stays in use.", Needs::Core,
             0, backUp},
     Command{"restore", "FILE",

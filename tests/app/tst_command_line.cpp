@@ -24,6 +24,7 @@ private Q_SLOTS:
     void refusesBadReportDates_data();
     void refusesBadReportDates();
     void backsUpImportsAndExportsWithoutAWindow();
+    void setsUpTheOwnerFromStandardInput();
 
 private:
     struct Run {
@@ -368,6 +369,32 @@ void CommandLineTest::backsUpImportsAndExportsWithoutAWindow() {
     QCOMPARE(restored.exitCode, 1);
     QVERIFY2(restored.errors.contains(QStringLiteral("Nothing was changed")),
              qPrintable(restored.errors));
+}
+
+void CommandLineTest::setsUpTheOwnerFromStandardInput() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("shop.db"));
+    const auto initialise = [&](const QByteArray& typed) {
+        QProcess program;
+        program.start(QStringLiteral(QUILLBAY_PROGRAM),
+                      {"--init-db", "--owner", "Olga Ortiz", "--database", file});
+        program.write(typed);
+        program.closeWriteChannel();
+        program.waitForFinished(30000);
+        return std::pair{program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    };
+    const auto [shortCode, shortErrors] = initialise("short\n");
+    QCOMPARE(shortCode, 1);
+    QVERIFY2(shortErrors.contains("at least 8 characters"), qPrintable(shortErrors));
+    QCOMPARE(initialise("counter-2026\n").first, 0);
+    // The password is kept only as its hash, and a second owner is not made over the first.
+    ShopFile shop(file);
+    const auto rows = shop.database.query(QStringLiteral("SELECT name, role, secret FROM clerk"));
+    QCOMPARE(rows->count(), 1);
+    QCOMPARE(rows->value(0).toString(), QStringLiteral("Olga Ortiz"));
+    QCOMPARE(rows->value(1).toString(), QStringLiteral("owner"));
+    QVERIFY(!rows->value(2).toString().contains(QStringLiteral("counter-2026")));
+    QCOMPARE(initialise("another-pass\n").first, 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

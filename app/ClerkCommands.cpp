@@ -1,0 +1,81 @@
+#include "ClerkCommands.h"
+
+#include "ConsoleMessages.h"
+#include "clerks/core/ClerkStore.h"
+
+#include <QTextStream>
+#include <termios.h>
+#include <unistd.h>
+
+namespace app {
+
+namespace {
+
+// One line of standard input; on a terminal asked for first, and not shown as it is typed.
+QString readSecret(const QString& prompt) {
+    const bool terminal = ::isatty(STDIN_FILENO) != 0;
+    termios saved{};
+    if (terminal) {
+        QTextStream(stderr) << prompt << Qt::flush;
+        ::tcgetattr(STDIN_FILENO, &saved);
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    }
+    const QString line = QTextStream(stdin).readLine();
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+        QTextStream(stderr) << '\n';
+    }
+    return line;
+}
+
+} // namespace
+
+int addOwnerCommand(data::Database& database, const QString& name) {
+    ConsoleMessages console;
+    clerks::ClerkStore store(database);
+    const auto existing = store.clerks();
+    if (!existing) {
+        console.tell(existing.failure());
+        return 1;
+    }
+    if (!existing->isEmpty()) {
+        console.inform(QStringLiteral("This shop has its owner and clerks already. Nothing was "
+                                      "changed."));
+        return 1;
+    }
+    const QString password = readSecret(QStringLiteral("Password for %1: ").arg(name));
+    const auto added = store.addClerk(name, clerks::Role::Owner, password);
+    if (!added) {
+        console.inform(added.failure().description + QStringLiteral(" No owner was added."));
+        return 1;
+    }
+    return reportOutcome(true, QStringLiteral("%1 is the shop's owner.").arg(added->name));
+}
+
+data::Outcome addSampleClerks(data::Database& database) {
+    clerks::ClerkStore store(database);
+    const auto existing = store.clerks();
+    if (!existing || !existing->isEmpty()) {
+        return existing ? data::Outcome() : existing.failure();
+    }
+    const struct {
+        const char* name;
+        clerks::Role role;
+        const char* pin;
+    } demo[] = {{"Olivia Owner", clerks::Role::Owner, "1000"},
+                {"Manny Manager", clerks::Role::Manager, "2000"},
+                {"Carla Clerk", clerks::Role::Clerk, "3000"},
+                {"Cody Clerk", clerks::Role::Clerk, "4000"}};
+    for (const auto& clerk : demo) {
+        const auto added = store.addClerk(QString::fromLatin1(clerk.name), clerk.role,
+                                          QString::fromLatin1(clerk.pin));
+        if (!added) {
+            return added.failure();
+        }
+    }
+    return {};
+}
+
+} // namespace app
