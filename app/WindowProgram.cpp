@@ -2,6 +2,7 @@
 
 #include "BoxMessages.h"
 #include "Shop.h"
+#include "clerks/gui/SignInDialog.h"
 #include "data/Backup.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/gui/PrintRun.h"
@@ -120,6 +121,30 @@ void connectMenus(sales::SalesWindow& window, data::Database& database,
     });
 }
 
+// The clerk who works at this workstation: signed in at the sign-in screen, or, in a shop
+// without clerks, its owner made at the first start. Nothing when the clerk quits there.
+std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
+    clerks::ClerkStore store(database);
+    const auto all = store.clerks();
+    if (all && all->isEmpty()) {
+        clerks::FirstOwnerDialog first(store);
+        return first.exec() == QDialog::Accepted ? std::optional(first.owner()) : std::nullopt;
+    }
+    clerks::SignInDialog signIn(store, clerks::SignInDialog::Mode::Start);
+    return signIn.exec() == QDialog::Accepted ? std::optional(signIn.clerk()) : std::nullopt;
+}
+
+// "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
+void connectClerks(sales::SalesWindow& window, data::Database& database) {
+    QObject::connect(&window, &sales::SalesWindow::switchClerkRequested, &window, [&] {
+        clerks::ClerkStore store(database);
+        clerks::SignInDialog signIn(store, clerks::SignInDialog::Mode::Switch, &window);
+        if (signIn.exec() == QDialog::Accepted) {
+            window.setClerk(signIn.clerk().name);
+        }
+    });
+}
+
 } // namespace
 
 int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
@@ -132,6 +157,10 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
         return 1;
     }
     const data::InUseMark inUse(settings.read());
+    const auto clerk = signInAtStart(*database);
+    if (!clerk) {
+        return 0;
+    }
     // A shop another program holds at start: the window is built without waiting on the file,
     // and the clerk is told once, over the window.
     if (fault.failed()) {
@@ -144,6 +173,8 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     connectMenus(window, *database, messages, printRun);
     connectReports(window, *database, messages, printRun);
     connectBackup(window, settings, messages);
+    connectClerks(window, *database);
+    window.setClerk(clerk->name);
     window.showFitted();
     if (fault.failed()) {
         database->setBusyWait(std::nullopt);

@@ -52,6 +52,11 @@ ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value
     return {true, -(step * value)};
 }
 
+void SalesWindow::setClerk(const QString& name) {
+    setWindowTitle(name.isEmpty() ? QStringLiteral("Sales")
+                                  : QStringLiteral("Sales \u2014 %1").arg(name));
+}
+
 SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent)
     : QMainWindow(parent)
     , m_store(database)
@@ -91,6 +96,9 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
     shopSettings->setObjectName(QStringLiteral("shopSettingsAction"));
     connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
+    auto* switchClerk = menuBar()->addAction(QStringLiteral("Switch Clerk"));
+    switchClerk->setObjectName(QStringLiteral("switchClerkAction"));
+    connect(switchClerk, &QAction::triggered, this, &SalesWindow::switchClerkRequested);
 
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));

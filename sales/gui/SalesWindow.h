@@ -40,6 +40,9 @@ class SalesWindow final : public QMainWindow {
 public:
     SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent = nullptr);
 
+    // Names the clerk signed in here in the window's title.
+    void setClerk(const QString& name);
+
     // Lists the customer's tickets and shows none.
     void listTickets(qint64 customerId);
     void loadTicket(qint64 ticketId);
@@ -59,6 +62,7 @@ Q_SIGNALS:
     void dayReportRequested();
     void backupRequested();
     void shopSettingsRequested();
+    void switchClerkRequested();
     void printRequested(qint64 ticketId);
 
 protected:

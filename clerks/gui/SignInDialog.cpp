@@ -1,0 +1,182 @@
+#include "SignInDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace clerks {
+
+namespace {
+
+QLineEdit* secretBox(const char* name, const QString& caption) {
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(caption);
+    box->setEchoMode(QLineEdit::Password);
+    box->setMaxLength(128);
+    return box;
+}
+
+QLabel* messageLabel() {
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("signInMessage"));
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: #a00000;"));
+    return label;
+}
+
+void addCaptioned(QFormLayout* form, const QString& caption, QWidget* field) {
+    form->addRow(caption, field);
+    if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
+        label->setBuddy(field);
+    }
+}
+
+} // namespace
+
+SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
+    : QDialog(parent)
+    , m_store(store)
+    , m_mode(mode) {
+    setObjectName(QStringLiteral("signInDialog"));
+    setWindowTitle(mode == Mode::Start ? QStringLiteral("Quillbay: Sign In")
+                                       : QStringLiteral("Switch Clerk"));
+    auto* form = new QFormLayout(this);
+    m_name = new QComboBox;
+    m_name->setObjectName(QStringLiteral("clerkBox"));
+    m_name->setAccessibleName(QStringLiteral("Clerk"));
+    m_name->setEditable(true);
+    m_name->setInsertPolicy(QComboBox::NoInsert);
+    for (const Clerk& clerk : m_store.clerks().value_or(QList<Clerk>())) {
+        m_name->addItem(clerk.name);
+    }
+    m_name->setCurrentIndex(-1);
+    m_secret = secretBox("secretBox", QStringLiteral("PIN or password"));
+    m_message = messageLabel();
+    addCaptioned(form, QStringLiteral("&Clerk:"), m_name);
+    addCaptioned(form, QStringLiteral("&PIN or password:"), m_secret);
+    form->addRow(m_message);
+    auto* buttons = new QDialogButtonBox;
+    auto* signIn = buttons->addButton(QStringLiteral("Sign In"), QDialogButtonBox::AcceptRole);
+    signIn->setObjectName(QStringLiteral("signInButton"));
+    signIn->setDefault(true);
+    if (mode == Mode::Start) {
+        auto* quit = buttons->addButton(QStringLiteral("Quit"), QDialogButtonBox::RejectRole);
+        quit->setObjectName(QStringLiteral("quitButton"));
+    }
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SignInDialog::tryTyped);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SignInDialog::reject);
+    setMinimumWidth(360);
+    m_name->setFocus();
+}
+
+void SignInDialog::reject() {
+    // Switching clerks, the windows behind wait for someone to sign in.
+    if (m_mode == Mode::Start) {
+        QDialog::reject();
+    }
+}
+
+void SignInDialog::tryTyped() {
+    signIn(m_name->currentText(), m_secret->text());
+}
+
+void SignInDialog::say(const QString& text) {
+    m_message->setText(text);
+    m_message->setAccessibleName(text);
+}
+
+void SignInDialog::signIn(const QString& name, const QString& secret) {
+    m_secret->clear();
+    if (name.trimmed().isEmpty() || secret.isEmpty()) {
+        say(QStringLiteral("Choose your name and type your PIN or password."));
+        (name.trimmed().isEmpty() ? static_cast<QWidget*>(m_name) : m_secret)->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto tried = m_store.signIn(name, secret);
+    QApplication::restoreOverrideCursor();
+    m_secret->setFocus();
+    if (!tried) {
+        say(tried.failure().description);
+        return;
+    }
+    switch (tried->result) {
+    case SignIn::Result::SignedIn:
+        m_clerk = tried->clerk;
+        accept();
+        return;
+    case SignIn::Result::Locked:
+        say(QStringLiteral("Too many wrong tries: %1 can sign in again at %2.")
+                .arg(name.trimmed(), QDateTime::fromSecsSinceEpoch(tried->lockedUntil)
+                                         .toString(QStringLiteral("h:mm:ss AP"))));
+        return;
+    case SignIn::Result::Wrong:
+        say(QStringLiteral("That name and PIN do not match. Try again."));
+        return;
+    }
+}
+
+FirstOwnerDialog::FirstOwnerDialog(ClerkStore& store, QWidget* parent)
+    : QDialog(parent)
+    , m_store(store) {
+    setObjectName(QStringLiteral("firstOwnerDialog"));
+    setWindowTitle(QStringLiteral("Quillbay: The Shop's Owner"));
+    auto* form = new QFormLayout(this);
+    auto* intro = new QLabel(QStringLiteral(
+        "This shop has no clerks yet. Type the owner's name and a password of at least 8 "
+        "characters; the owner then adds the other clerks."));
+    intro->setWordWrap(true);
+    form->addRow(intro);
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("ownerNameBox"));
+    m_name->setAccessibleName(QStringLiteral("Owner's name"));
+    m_name->setMaxLength(50);
+    m_password = secretBox("passwordBox", QStringLiteral("Password"));
+    m_repeat = secretBox("repeatBox", QStringLiteral("Password again"));
+    m_message = messageLabel();
+    addCaptioned(form, QStringLiteral("Owner's &name:"), m_name);
+    addCaptioned(form, QStringLiteral("&Password:"), m_password);
+    addCaptioned(form, QStringLiteral("Password &again:"), m_repeat);
+    form->addRow(m_message);
+    auto* buttons = new QDialogButtonBox;
+    auto* create = buttons->addButton(QStringLiteral("Create Owner"), QDialogButtonBox::AcceptRole);
+    create->setObjectName(QStringLiteral("createOwnerButton"));
+    create->setDefault(true);
+    buttons->addButton(QStringLiteral("Quit"), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("quitButton"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &FirstOwnerDialog::create);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setMinimumWidth(420);
+}
+
+void FirstOwnerDialog::create() {
+    const QString password = m_password->text();
+    const bool same = password == m_repeat->text();
+    m_password->clear();
+    m_repeat->clear();
+    if (!same) {
+        m_message->setText(QStringLiteral("The two passwords differ; type them again."));
+        m_password->setFocus();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto added = m_store.addClerk(m_name->text(), Role::Owner, password);
+    QApplication::restoreOverrideCursor();
+    if (!added) {
+        m_message->setText(added.failure().description);
+        (m_name->text().trimmed().isEmpty() ? m_name : m_password)->setFocus();
+        return;
+    }
+    m_owner = *added;
+    accept();
+}
+
+} // namespace clerks

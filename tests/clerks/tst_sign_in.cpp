@@ -1,0 +1,104 @@
+#include "clerks/gui/SignInDialog.h"
+#include "support/TestDatabase.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using clerks::SignInDialog;
+using testsupport::TestDatabase;
+
+// The sign-in screen and the first start's owner, used as a clerk uses them.
+class SignInTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void signsInOnlyWithTheRightPin();
+    void waitsForTheNextClerkWhenSwitching();
+    void makesTheOwnerAtTheFirstStart();
+
+private:
+    template <typename Widget> static Widget* child(QWidget& parent, const char* name) {
+        return parent.findChild<Widget*>(QLatin1String(name));
+    }
+    static QString message(QWidget& dialog) {
+        return child<QLabel>(dialog, "signInMessage")->text();
+    }
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<clerks::ClerkStore> m_store;
+};
+
+void SignInTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_store = std::make_unique<clerks::ClerkStore>(m_test->database());
+}
+
+void SignInTest::cleanup() {
+    m_store.reset();
+    m_test.reset();
+}
+
+void SignInTest::signsInOnlyWithTheRightPin() {
+    QVERIFY(m_store->addClerk("Carla Clerk", clerks::Role::Clerk, "3000"));
+    SignInDialog dialog(*m_store, SignInDialog::Mode::Start);
+    dialog.show();
+    QCOMPARE(child<QComboBox>(dialog, "clerkBox")->count(), 1);
+    dialog.signIn("Carla Clerk", "");
+    QVERIFY(message(dialog).contains("type your PIN"));
+    child<QComboBox>(dialog, "clerkBox")->setEditText("carla clerk");
+    QTest::keyClicks(child<QLineEdit>(dialog, "secretBox"), "1111");
+    QTest::keyClick(child<QLineEdit>(dialog, "secretBox"), Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(message(dialog).contains("do not match"));
+    QVERIFY(child<QLineEdit>(dialog, "secretBox")->text().isEmpty());
+    QTest::keyClicks(child<QLineEdit>(dialog, "secretBox"), "3000");
+    QTest::keyClick(child<QLineEdit>(dialog, "secretBox"), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.clerk().name, "Carla Clerk");
+}
+
+void SignInTest::waitsForTheNextClerkWhenSwitching() {
+    QVERIFY(m_store->addClerk("Carla Clerk", clerks::Role::Clerk, "3000"));
+    SignInDialog switching(*m_store, SignInDialog::Mode::Switch);
+    switching.show();
+    QVERIFY(!child<QPushButton>(switching, "quitButton"));
+    QTest::keyClick(&switching, Qt::Key_Escape);
+    QVERIFY(switching.isVisible());
+    SignInDialog starting(*m_store, SignInDialog::Mode::Start);
+    starting.show();
+    QTest::keyClick(&starting, Qt::Key_Escape);
+    QCOMPARE(starting.result(), int(QDialog::Rejected));
+}
+
+void SignInTest::makesTheOwnerAtTheFirstStart() {
+    clerks::FirstOwnerDialog dialog(*m_store);
+    dialog.show();
+    const auto create = [&](const char* name, const char* password, const char* repeat) {
+        child<QLineEdit>(dialog, "ownerNameBox")->setText(name);
+        child<QLineEdit>(dialog, "passwordBox")->setText(password);
+        child<QLineEdit>(dialog, "repeatBox")->setText(repeat);
+        QTest::mouseClick(child<QPushButton>(dialog, "createOwnerButton"), Qt::LeftButton);
+    };
+    create("Olga Ortiz", "counter-2026", "counter-2062");
+    QVERIFY(message(dialog).contains("differ"));
+    create("Olga Ortiz", "short", "short");
+    QVERIFY(message(dialog).contains("at least 8 characters"));
+    QVERIFY(m_store->clerks()->isEmpty());
+    create("Olga Ortiz", "counter-2026", "counter-2026");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.owner().role, clerks::Role::Owner);
+    QCOMPARE(m_store->signIn("Olga Ortiz", "counter-2026")->result,
+             clerks::SignIn::Result::SignedIn);
+}
+
+QTEST_MAIN(SignInTest)
+#include "tst_sign_in.moc"
