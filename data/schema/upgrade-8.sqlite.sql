@@ -45,3 +45,7 @@ INSERT INTO rolepermission (role, permission) VALUES
     ('manager', 'back-up'),
     ('clerk', 'finalize'),
     ('clerk', 'receive-stock');
+
+-- Who opened each ticket and who finalized it, by name as the ticket shows them.
+ALTER TABLE sales ADD COLUMN openedby TEXT CONSTRAINT len_sales_openedby CHECK (length(openedby) <= 50);
+ALTER TABLE sales ADD COLUMN finalizedby TEXT CONSTRAINT len_sales_finalizedby CHECK (length(finalizedby) <= 50);

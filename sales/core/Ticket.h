@@ -27,6 +27,8 @@ struct TicketHeader {
     QString make;
     QString model;
     QString note;
+    QString openedBy;    // the clerk who opened it
+    QString finalizedBy; // the clerk who finalized it
 
     bool isOpen() const { return isOpenStatus(status); }
     bool isClosed() const { return isClosedStatus(status); }

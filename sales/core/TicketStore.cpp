@@ -209,13 +209,21 @@ data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
     return tickets;
 }
 
+void TicketStore::setClerk(const QString& name) {
+    m_clerk = name;
+}
+
+QVariant TicketStore::clerkValue() const {
+    return m_clerk.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(m_clerk);
+}
+
 data::Result<qint64> TicketStore::createTicket(qint64 customerId) {
     const QString now =
         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     return m_database.insert(
-        QStringLiteral("INSERT INTO sales (customerid, saledate, status) VALUES (?, ?, 'Open') "
-                       "RETURNING id"),
-        {customerId, now});
+        QStringLiteral("INSERT INTO sales (customerid, saledate, status, openedby) VALUES (?, ?, "
+                       "'Open', ?) RETURNING id"),
+        {customerId, now, clerkValue()});
 }
 
 data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
@@ -235,6 +243,8 @@ data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
         header.make = data::storedText(rows->value(u"make"));
         header.model = data::storedText(rows->value(u"model"));
         header.note = data::storedText(rows->value(u"note"));
+        header.openedBy = data::storedText(rows->value(u"openedby"));
+        header.finalizedBy = data::storedText(rows->value(u"finalizedby"));
         header.customerId = rows->value(u"customerid").toLongLong();
     }
     ticket.totals.taxRate = ShopSettingsStore(m_database).taxRate();
@@ -485,8 +495,9 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
         const QString now =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         Outcome error = m_database.run(
-            QStringLiteral("UPDATE sales SET status = 'Close', closedat = ? WHERE id = ?"),
-            {now, ticketId});
+            QStringLiteral("UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? WHERE "
+                           "id = ?"),
+            {now, clerkValue(), ticketId});
         // One unit of stock for each equipment line, every part number in one statement.
         if (!error.failed()) {
             error = m_database.run(

@@ -24,6 +24,8 @@ public:
     data::Result<QList<TicketSummary>> listTickets(qint64 customerId);
     // A new "Open" ticket for the customer, dated now.
     data::Result<qint64> createTicket(qint64 customerId);
+    // The clerk signed in at this workstation, named on the tickets they open and finalize.
+    void setClerk(const QString& name);
     // A header with found = false for an unknown id.
     data::Result<Ticket> readTicket(qint64 ticketId);
     // Removes an open ticket with its lines and payments. A closed ticket is kept.
@@ -58,6 +60,7 @@ public:
     data::Outcome finalizeTicket(qint64 ticketId);
 
 private:
+    QVariant clerkValue() const;
     using Write = std::function<data::Outcome()>;
     data::Outcome writeToOpenTicket(qint64 ticketId, const Write& write);
     data::Outcome writeTicketRow(qint64 ticketId, const QString& statement,
@@ -73,6 +76,7 @@ private:
     data::Outcome readLines(qint64 ticketId, Ticket& ticket);
 
     data::Database& m_database;
+    QString m_clerk;
 };
 
 } // namespace sales

@@ -124,6 +124,9 @@ void InvoiceComposer::printShopAndCustomer() {
                         QStringLiteral("   ") + trimmed(header.model),
                     -1, true);
     m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
+    if (!header.openedBy.isEmpty()) {
+        m_doc.printRightTab(QStringLiteral("Served by ") + header.openedBy, 1.0);
+    }
     m_doc.printText();
 }
 

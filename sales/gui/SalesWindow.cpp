@@ -53,6 +53,8 @@ ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value
 }
 
 void SalesWindow::setClerk(const QString& name) {
+    m_store.setClerk(name);
+    m_ticket->setClerk(name);
     setWindowTitle(name.isEmpty() ? QStringLiteral("Sales")
                                   : QStringLiteral("Sales \u2014 %1").arg(name));
 }

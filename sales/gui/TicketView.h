@@ -33,6 +33,9 @@ class TicketView final : public QWidget {
 public:
     TicketView(data::Database& database, controls::Messages& messages, QWidget* parent = nullptr);
 
+    // The clerk signed in here, named on the tickets they finalize.
+    void setClerk(const QString& name) { m_store.setClerk(name); }
+
     // Shows the ticket, or blanks and hides the panel for id 0.
     void loadTicket(qint64 ticketId);
     qint64 currentSalesId() const { return m_currentSalesId; }

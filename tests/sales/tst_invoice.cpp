@@ -29,6 +29,7 @@ private Q_SLOTS:
     void printsAnEmptyTicketWithEveryHeading();
     void usesTheShopsRateAndLines();
     void goesOnOverPagesWithTheHeaderAgain();
+    void namesTheClerkWhoServed();
 
 private:
     qint64 ticketWithId(qint64 id);
@@ -202,6 +203,15 @@ void InvoiceTest::usesTheShopsRateAndLines() {
     QVERIFY(text.contains("(512) 555-0100"));
     QVERIFY(text.contains(QRegularExpression("Tax \\(7\\.50%\\):\\s+0\\.75")));
     QVERIFY(text.contains(QRegularExpression("Total:\\s+10\\.75")));
+}
+
+void InvoiceTest::namesTheClerkWhoServed() {
+    const qint64 ticket = ticketWithId(9);
+    QVERIFY(!printed(ticket).contains("Served by"));
+    QVERIFY(!m_test->database()
+                 .run("UPDATE sales SET openedby = 'Carla Clerk' WHERE id = ?", {ticket})
+                 .failed());
+    QVERIFY(printed(ticket).contains("Served by Carla Clerk"));
 }
 
 void InvoiceTest::goesOnOverPagesWithTheHeaderAgain() {

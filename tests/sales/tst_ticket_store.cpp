@@ -35,6 +35,7 @@ private Q_SLOTS:
     void refusesEveryWriteToAClosedTicket();
     void finalizesOnceLoweringStockPerLine();
     void keepsAWriteOutOfATicketClosedMeanwhile();
+    void namesWhoOpenedAndWhoFinalized();
     void saysOnceThatTheDatabaseIsOutOfReach();
 
 private:
@@ -412,6 +413,18 @@ void TicketStoreTest::finalizesOnceLoweringStockPerLine() {
 
     QCOMPARE(m_store->finalizeTicket(m_ticket).kind, Kind::Gone);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
+}
+
+void TicketStoreTest::namesWhoOpenedAndWhoFinalized() {
+    m_store->setClerk("Carla Clerk");
+    const qint64 ticket = *m_store->createTicket(m_customer);
+    m_store->setClerk("Manny Manager"); // the next clerk at the same workstation
+    QVERIFY(!m_store->finalizeTicket(ticket).failed());
+    const sales::TicketHeader header = m_store->readTicket(ticket)->header;
+    QCOMPARE(header.openedBy, "Carla Clerk");
+    QCOMPARE(header.finalizedBy, "Manny Manager");
+    // A ticket opened before clerks signed in names nobody.
+    QVERIFY(m_store->readTicket(m_ticket)->header.openedBy.isEmpty());
 }
 
 void TicketStoreTest::keepsAWriteOutOfATicketClosedMeanwhile() {
