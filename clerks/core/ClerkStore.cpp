@@ -1,5 +1,6 @@
 #include "ClerkStore.h"
 
+#include "AuditLog.h"
 #include "Secrets.h"
 
 #include <QDateTime>
@@ -99,6 +100,24 @@ data::Outcome ClerkStore::recordTry(qint64 clerkId, int failures) {
 }
 
 data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secret) {
+    const auto checked = check(name, secret);
+    if (!checked) {
+        return checked;
+    }
+    const bool in = checked->result == SignIn::Result::SignedIn;
+    AuditEntry entry;
+    entry.action = in ? QStringLiteral("sign-in") : QStringLiteral("failed sign-in");
+    entry.clerk = in ? checked->clerk.name : name.trimmed();
+    if (checked->result == SignIn::Result::Locked) {
+        entry.newValue = QStringLiteral("locked");
+    }
+    if (const data::Outcome error = recordAudit(m_database, entry); error.failed()) {
+        return error;
+    }
+    return checked;
+}
+
+data::Result<SignIn> ClerkStore::check(const QString& name, const QString& secret) {
     const auto rows = m_database.query(activeByName, {name.trimmed()});
     if (!rows) {
         return rows.failure();
@@ -128,8 +147,22 @@ data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secr
 }
 
 data::Result<Clerk> ClerkStore::approve(const QString& name, const QString& secret,
-                                        Permission action) {
-    const auto signedIn = signIn(name, secret);
+                                        Permission action, const QString& forClerk) {
+    auto approved = checkApproval(name, secret, action);
+    AuditEntry entry;
+    entry.action = approved ? QStringLiteral("approval") : QStringLiteral("refused approval");
+    entry.clerk = forClerk;
+    entry.approvedBy = approved ? approved->name : name.trimmed();
+    entry.newValue = permissionKey(action);
+    if (const data::Outcome error = recordAudit(m_database, entry); error.failed()) {
+        return error;
+    }
+    return approved;
+}
+
+data::Result<Clerk> ClerkStore::checkApproval(const QString& name, const QString& secret,
+                                              Permission action) {
+    const auto signedIn = check(name, secret);
     if (!signedIn) {
         return signedIn.failure();
     }

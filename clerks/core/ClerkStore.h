@@ -42,10 +42,12 @@ public:
     // A new clerk; the secret is a PIN when all digits, else a password, and must be strong
     // enough for its kind. A name a clerk already has is refused.
     data::Result<Clerk> addClerk(const QString& name, Role role, const QString& secret);
+    // Checks the name and secret, and records the sign-in or the failed try in the audit trail.
     data::Result<SignIn> signIn(const QString& name, const QString& secret);
-    // A second person's PIN for one action: signed in as for signIn, and their role must allow
-    // the action.
-    data::Result<Clerk> approve(const QString& name, const QString& secret, Permission action);
+    // A second person's PIN for one action of `forClerk`'s: checked as for signIn, and their
+    // role must allow the action. The approval, or the refused try, is recorded with both names.
+    data::Result<Clerk> approve(const QString& name, const QString& secret, Permission action,
+                                const QString& forClerk);
     // Whether the role may do it, as the database says now.
     data::Result<bool> allows(Role role, Permission action);
     // Changing a clerk's role, or removing them, keeps at least one owner, also when two
@@ -57,6 +59,10 @@ private:
     data::Outcome changeKeepingAnOwner(qint64 clerkId, bool staysOwner, const QString& change,
                                        const QVariantList& values);
     data::Outcome recordTry(qint64 clerkId, int failures);
+    // The name and secret checked, wrong tries counted and locks kept; nothing audited.
+    data::Result<SignIn> check(const QString& name, const QString& secret);
+    data::Result<Clerk> checkApproval(const QString& name, const QString& secret,
+                                      Permission action);
 
     data::Database& m_database;
     Clock m_now;

@@ -49,3 +49,26 @@ INSERT INTO rolepermission (role, permission) VALUES
 -- Who opened each ticket and who finalized it, by name as the ticket shows them.
 ALTER TABLE sales ADD COLUMN openedby varchar(50);
 ALTER TABLE sales ADD COLUMN finalizedby varchar(50);
+
+-- The audit trail: who did what, approved by whom, at which workstation and when (by the
+-- server's clock). Rows are only ever added.
+CREATE TABLE audit (
+    id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+    at timestamp NOT NULL DEFAULT localtimestamp,
+    clerk varchar(50),
+    approvedby varchar(50),
+    workstation varchar(100),
+    action varchar(50) NOT NULL,
+    ticket bigint,
+    product bigint,
+    oldvalue text,
+    newvalue text
+);
+
+CREATE INDEX audit_at ON audit (at);
+
+CREATE FUNCTION audit_unchangeable() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'The audit trail cannot be changed.'; END $$;
+
+CREATE TRIGGER audit_no_change BEFORE UPDATE OR DELETE ON audit FOR EACH ROW EXECUTE FUNCTION audit_unchangeable();
+
+CREATE TRIGGER audit_no_truncate BEFORE TRUNCATE ON audit FOR EACH STATEMENT EXECUTE FUNCTION audit_unchangeable();

@@ -49,3 +49,24 @@ INSERT INTO rolepermission (role, permission) VALUES
 -- Who opened each ticket and who finalized it, by name as the ticket shows them.
 ALTER TABLE sales ADD COLUMN openedby TEXT CONSTRAINT len_sales_openedby CHECK (length(openedby) <= 50);
 ALTER TABLE sales ADD COLUMN finalizedby TEXT CONSTRAINT len_sales_finalizedby CHECK (length(finalizedby) <= 50);
+
+-- The audit trail: who did what, approved by whom, at which workstation and when. Rows are only
+-- ever added.
+CREATE TABLE audit (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    at TEXT NOT NULL DEFAULT (strftime('%Y-%m-%d %H:%M:%f', 'now', 'localtime')),
+    clerk TEXT,
+    approvedby TEXT,
+    workstation TEXT,
+    action TEXT NOT NULL,
+    ticket INTEGER,
+    product INTEGER,
+    oldvalue TEXT,
+    newvalue TEXT
+);
+
+CREATE INDEX audit_at ON audit (at);
+
+CREATE TRIGGER audit_no_update BEFORE UPDATE ON audit BEGIN SELECT RAISE(ABORT, 'The audit trail cannot be changed.'); END;
+
+CREATE TRIGGER audit_no_delete BEFORE DELETE ON audit BEGIN SELECT RAISE(ABORT, 'The audit trail cannot be changed.'); END;

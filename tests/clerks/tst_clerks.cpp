@@ -1,3 +1,4 @@
+#include "clerks/core/AuditLog.h"
 #include "clerks/core/ClerkStore.h"
 #include "clerks/core/Secrets.h"
 #include "support/TestDatabase.h"
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void refusesWeakSecrets();
     void locksANameAfterFiveWrongTries();
     void approvesOneActionWithAManagersPin();
+    void keepsTheTrailAsWritten();
     void keepsTheLastOwner();
 
 private:
@@ -97,6 +99,37 @@ void ClerksTest::keepsSecretsOnlyAsSaltedHashes() {
     QVERIFY(!clerks::verifySecret("not a hash", "4821"));
     QCOMPARE(m_store->signIn("ana", "4821")->result, SignIn::Result::SignedIn);
     QCOMPARE(m_store->signIn("Nobody", "4821")->result, SignIn::Result::Wrong);
+    // Both tries are in the trail, and no row of it holds the PIN.
+    const auto trail = m_test->database().query("SELECT action, clerk FROM audit ORDER BY id");
+    QCOMPARE(trail->count(), 2);
+    QCOMPARE(trail->value(0).toString(), "sign-in");
+    QCOMPARE(trail->value(1).toString(), "Ana");
+    QCOMPARE(trail->valueAt(1, 0).toString(), "failed sign-in");
+    QCOMPARE(trail->valueAt(1, 1).toString(), "Nobody");
+    QCOMPARE(m_test->database()
+                 .query("SELECT count(*) FROM audit WHERE oldvalue LIKE '%4821%' OR newvalue "
+                        "LIKE '%4821%'")
+                 ->value(0)
+                 .toInt(),
+             0);
+}
+
+void ClerksTest::keepsTheTrailAsWritten() {
+    QVERIFY(!clerks::recordAudit(m_test->database(),
+                                 {"price change", "Ana", {}, {}, 7, "19.99", "24.99"})
+                 .failed());
+    // A plain SQL connection with the shop's login may add rows, but change or remove none.
+    data::Database plain(m_test->settings());
+    for (const char* statement : {"UPDATE audit SET newvalue = '1.00'", "DELETE FROM audit"}) {
+        const data::Outcome refused = plain.run(statement);
+        QVERIFY2(refused.failed(), statement);
+        QVERIFY2(refused.detail.contains("cannot be changed"), qPrintable(refused.detail));
+    }
+    const auto row = plain.query("SELECT action, product, oldvalue, newvalue FROM audit");
+    QCOMPARE(row->count(), 1);
+    QCOMPARE(row->value(1).toLongLong(), 7);
+    QCOMPARE(row->value(2).toString(), "19.99");
+    QCOMPARE(row->value(3).toString(), "24.99");
 }
 
 void ClerksTest::refusesWeakSecrets_data() {
@@ -153,9 +186,18 @@ void ClerksTest::locksANameAfterFiveWrongTries() {
 void ClerksTest::approvesOneActionWithAManagersPin() {
     add("Ana", Role::Clerk, "4821");
     add("Maria", Role::Manager, "7310");
-    const auto approved = m_store->approve("Maria", "7310", Permission::RemoveOpenTicket);
+    const auto approved = m_store->approve("Maria", "7310", Permission::RemoveOpenTicket, "Ana");
     QVERIFY(approved);
     QCOMPARE(approved->name, "Maria");
+    // Recorded with both names, and the approver's PIN is no sign-in.
+    const auto trail = m_test->database().query(
+        "SELECT action, clerk, approvedby, newvalue, workstation FROM audit ORDER BY id");
+    QCOMPARE(trail->count(), 1);
+    QCOMPARE(trail->value(0).toString(), "approval");
+    QCOMPARE(trail->value(1).toString(), "Ana");
+    QCOMPARE(trail->value(2).toString(), "Maria");
+    QCOMPARE(trail->value(3).toString(), "remove-open-ticket");
+    QVERIFY(!trail->value(4).toString().isEmpty());
     const struct {
         const char* name;
         const char* secret;
@@ -167,7 +209,7 @@ void ClerksTest::approvesOneActionWithAManagersPin() {
         {"Maria", "7310", Permission::ManageClerks, "may not approve"},
     };
     for (const auto& refusal : refusals) {
-        const auto refused = m_store->approve(refusal.name, refusal.secret, refusal.action);
+        const auto refused = m_store->approve(refusal.name, refusal.secret, refusal.action, "Ana");
         QVERIFY(!refused);
         QVERIFY2(refused.failure().description.contains(refusal.message),
                  qPrintable(refused.failure().description));

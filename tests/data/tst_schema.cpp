@@ -68,7 +68,8 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo = {"DROP TABLE rolepermission",
+    QStringList undo = {"DROP TABLE audit",
+                        "DROP TABLE rolepermission",
                         "DROP TABLE clerk",
                         "DROP TABLE shoplogo",
                         "DROP TABLE shopsetting",
@@ -87,11 +88,14 @@ void SchemaTest::makeFirstVersion() {
              << "DROP INDEX salesitem_partnumber_nocase"
              << "DROP INDEX salesitem_modelnumber_nocase";
     } else {
-        undo << "DROP INDEX salesitem_words"
+        undo << "DROP FUNCTION audit_unchangeable()"
+             << "DROP INDEX salesitem_words"
              << "DROP INDEX salesitem_partnumber_lower"
              << "DROP INDEX salesitem_modelnumber_lower";
     }
-    undo << "ALTER TABLE sales DROP COLUMN closedat";
+    undo << "ALTER TABLE sales DROP COLUMN closedat"
+         << "ALTER TABLE sales DROP COLUMN openedby"
+         << "ALTER TABLE sales DROP COLUMN finalizedby";
     for (const QString& statement : undo) {
         QVERIFY2(!db().run(statement).failed(), qPrintable(statement));
     }

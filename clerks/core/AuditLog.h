@@ -1,0 +1,25 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <optional>
+
+namespace clerks {
+
+// One row of the audit trail: what was done, by whom, approved by whom, on which ticket or
+// product, and the value before and after where something changed.
+struct AuditEntry {
+    QString action;
+    QString clerk;
+    QString approvedBy;
+    std::optional<qint64> ticket;
+    std::optional<qint64> product;
+    QString oldValue;
+    QString newValue;
+};
+
+// Adds the row, with this computer's host name as the workstation and the database's clock as
+// the time. The trail only grows: the database refuses to change or remove its rows.
+data::Outcome recordAudit(data::Database& database, const AuditEntry& entry);
+
+} // namespace clerks
