@@ -2,6 +2,7 @@
 
 #include "BoxMessages.h"
 #include "Shop.h"
+#include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
 #include "data/Backup.h"
 #include "inventory/gui/InventoryWindow.h"
@@ -28,8 +29,12 @@ namespace {
 // The history window, made when first asked for and brought forward (and searched again) after
 // that, and the day report.
 void connectReports(sales::SalesWindow& window, data::Database& database,
-                    controls::Messages& messages, printing::PrintRun& printRun) {
+                    controls::Messages& messages, printing::PrintRun& printRun,
+                    const clerks::Permit& permit) {
     QObject::connect(&window, &sales::SalesWindow::dayReportRequested, &window, [&] {
+        if (!permit(clerks::Permission::DayReport)) {
+            return;
+        }
         sales::DayReportDialog dates(&window);
         if (dates.exec() == QDialog::Accepted) {
             sales::printDayReport(printRun, database, messages, dates.from(), dates.to());
@@ -75,8 +80,11 @@ std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
 
 // "Back Up Now...": a copy of the shop's data into a file the owner chooses.
 void connectBackup(sales::SalesWindow& window, const data::SettingsSource& settings,
-                   controls::Messages& messages) {
+                   controls::Messages& messages, const clerks::Permit& permit) {
     QObject::connect(&window, &sales::SalesWindow::backupRequested, &window, [&] {
+        if (!permit(clerks::Permission::BackUp)) {
+            return;
+        }
         const data::ConnectionSettings where = settings.read();
         const bool server = where.backend == data::Backend::Postgres;
         const QString suggested =
@@ -99,11 +107,15 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
 // one inventory window, made when first asked for and brought forward after that.
 void connectMenus(sales::SalesWindow& window, data::Database& database,
-                  controls::Messages& messages, printing::PrintRun& printRun) {
+                  controls::Messages& messages, printing::PrintRun& printRun,
+                  const clerks::Permit& permit) {
     QObject::connect(&window, &sales::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
         sales::printTicket(printRun, database, messages, ticketId);
     });
     QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, [&] {
+        if (!permit(clerks::Permission::ShopSettings)) {
+            return;
+        }
         sales::ShopSettingsWindow settingsWindow(database, messages, &window);
         if (settingsWindow.exec() == QDialog::Accepted) {
             window.loadTicket(window.currentSalesId()); // the tax rate may have changed
@@ -135,14 +147,19 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
 }
 
 // "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
-void connectClerks(sales::SalesWindow& window, data::Database& database) {
-    QObject::connect(&window, &sales::SalesWindow::switchClerkRequested, &window, [&] {
+// A clerk removed meanwhile is brought to it too.
+void connectClerks(sales::SalesWindow& window, data::Database& database, clerks::Session& session) {
+    const auto switchClerk = [&] {
         clerks::ClerkStore store(database);
         clerks::SignInDialog signIn(store, clerks::SignInDialog::Mode::Switch, &window);
         if (signIn.exec() == QDialog::Accepted) {
+            session.setClerk(signIn.clerk());
             window.setClerk(signIn.clerk().name);
         }
-    });
+    };
+    QObject::connect(&window, &sales::SalesWindow::switchClerkRequested, &window, switchClerk);
+    session.setSignOut(
+        [&window] { QTimer::singleShot(0, &window, &sales::SalesWindow::switchClerkRequested); });
 }
 
 } // namespace
@@ -170,10 +187,14 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     sales::SalesWindow window(*database, messages);
     messages.setParent(&window);
     printing::PrintRun printRun(messages, &window);
-    connectMenus(window, *database, messages, printRun);
-    connectReports(window, *database, messages, printRun);
-    connectBackup(window, settings, messages);
-    connectClerks(window, *database);
+    clerks::Session session(*database, messages, &window);
+    session.setClerk(*clerk);
+    const clerks::Permit permit = session.permitter();
+    window.setPermit(permit);
+    connectMenus(window, *database, messages, printRun, permit);
+    connectReports(window, *database, messages, printRun, permit);
+    connectBackup(window, settings, messages, permit);
+    connectClerks(window, *database, session);
     window.setClerk(clerk->name);
     window.showFitted();
     if (fault.failed()) {

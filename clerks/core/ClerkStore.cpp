@@ -178,10 +178,19 @@ data::Result<Clerk> ClerkStore::checkApproval(const QString& name, const QString
         return allowed.failure();
     }
     if (!*allowed) {
-        return refused(QStringLiteral("%1 may not approve \"%2\" either.")
+        return refused(QStringLiteral("%1 may not approve \"%2\": their role does not allow it.")
                            .arg(signedIn->clerk.name, permissionCaption(action)));
     }
     return signedIn->clerk;
+}
+
+data::Result<std::optional<Role>> ClerkStore::currentRole(qint64 clerkId) {
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT role FROM clerk WHERE id = ? AND removed = 0"), {clerkId});
+    if (!rows) {
+        return rows.failure();
+    }
+    return rows->eof() ? std::nullopt : roleFromKey(rows->value(0).toString());
 }
 
 data::Result<bool> ClerkStore::allows(Role role, Permission action) {

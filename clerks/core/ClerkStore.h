@@ -48,6 +48,8 @@ public:
     // role must allow the action. The approval, or the refused try, is recorded with both names.
     data::Result<Clerk> approve(const QString& name, const QString& secret, Permission action,
                                 const QString& forClerk);
+    // The clerk's role as the database says now; nothing once they are removed.
+    data::Result<std::optional<Role>> currentRole(qint64 clerkId);
     // Whether the role may do it, as the database says now.
     data::Result<bool> allows(Role role, Permission action);
     // Changing a clerk's role, or removing them, keeps at least one owner, also when two

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -35,5 +36,9 @@ QString roleCaption(Role role);
 QString permissionKey(Permission permission);
 std::optional<Permission> permissionFromKey(const QString& key);
 QString permissionCaption(Permission permission);
+
+// Asks whether the clerk at this workstation may do the action now (with a manager's approval
+// where their role needs one); false when not. A window without one lets everything through.
+using Permit = std::function<bool(Permission)>;
 
 } // namespace clerks

@@ -59,6 +59,11 @@ void SalesWindow::setClerk(const QString& name) {
                                   : QStringLiteral("Sales \u2014 %1").arg(name));
 }
 
+void SalesWindow::setPermit(clerks::Permit permit) {
+    m_permit = permit;
+    m_ticket->setPermit(std::move(permit));
+}
+
 SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent)
     : QMainWindow(parent)
     , m_store(database)
@@ -290,6 +295,9 @@ void SalesWindow::showTicket(qint64 customerId, qint64 ticketId) {
 }
 
 void SalesWindow::importCustomers() {
+    if (!m_permit(clerks::Permission::Import)) {
+        return;
+    }
     controls::importFromCsv(this, m_messages, QStringLiteral("customers"),
                             [this](const QString& file, bool dryRun, const auto& progress) {
                                 return customers::importCustomers(m_database, file, dryRun,
@@ -331,6 +339,9 @@ void SalesWindow::applyAutoHide() {
 }
 
 void SalesWindow::removeTicket(qint64 ticketId) {
+    if (!m_permit(clerks::Permission::RemoveOpenTicket)) {
+        return;
+    }
     m_messages.tell(m_store.removeTicket(ticketId));
     listTickets(m_currentCustomerId);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clerks/core/Roles.h"
 #include "controls/Messages.h"
 #include "sales/core/TicketStore.h"
 
@@ -42,6 +43,8 @@ public:
 
     // Names the clerk signed in here in the window's title.
     void setClerk(const QString& name);
+    // What the clerk may do; removing an open ticket, finalizing and importing ask it first.
+    void setPermit(clerks::Permit permit);
 
     // Lists the customer's tickets and shows none.
     void listTickets(qint64 customerId);
@@ -89,6 +92,9 @@ private:
     TicketStore m_store;
     data::Database& m_database;
     controls::Messages& m_messages;
+    clerks::Permit m_permit = [](clerks::Permission) {
+        return true;
+    };
     qint64 m_currentCustomerId = 0;
     QWidget* m_body;
     controls::Splitter* m_splitter;

@@ -345,6 +345,9 @@ void TicketView::removePayment(qint64 paymentId) {
 
 void TicketView::finalizeTicket() {
     const qint64 ticketId = m_currentSalesId;
+    if (!m_permit(clerks::Permission::Finalize)) {
+        return;
+    }
     if (!m_messages.askYesNo(QStringLiteral("Close ticket # ") +
                              data::formatNumber(ticketId, u"0000") +
                              QStringLiteral("? Ticket will be locked out once closed."))) {

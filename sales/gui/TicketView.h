@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clerks/core/Roles.h"
 #include "controls/Messages.h"
 #include "sales/core/TicketStore.h"
 
@@ -35,6 +36,8 @@ public:
 
     // The clerk signed in here, named on the tickets they finalize.
     void setClerk(const QString& name) { m_store.setClerk(name); }
+    // What the clerk may do; finalizing asks it first.
+    void setPermit(clerks::Permit permit) { m_permit = std::move(permit); }
 
     // Shows the ticket, or blanks and hides the panel for id 0.
     void loadTicket(qint64 ticketId);
@@ -104,6 +107,9 @@ private:
 
     TicketStore m_store;
     controls::Messages& m_messages;
+    clerks::Permit m_permit = [](clerks::Permission) {
+        return true;
+    };
     qint64 m_currentSalesId = 0;
     bool m_loading = false;
     TicketTotals m_totals;

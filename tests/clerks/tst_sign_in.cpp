@@ -1,11 +1,15 @@
+#include "clerks/gui/ApprovalDialog.h"
+#include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using clerks::SignInDialog;
 using testsupport::TestDatabase;
@@ -20,6 +24,7 @@ private Q_SLOTS:
     void signsInOnlyWithTheRightPin();
     void waitsForTheNextClerkWhenSwitching();
     void makesTheOwnerAtTheFirstStart();
+    void asksAManagerForWhatTheRoleMayNotDo();
 
 private:
     template <typename Widget> static Widget* child(QWidget& parent, const char* name) {
@@ -98,6 +103,45 @@ void SignInTest::makesTheOwnerAtTheFirstStart() {
     QCOMPARE(dialog.owner().role, clerks::Role::Owner);
     QCOMPARE(m_store->signIn("Olga Ortiz", "counter-2026")->result,
              clerks::SignIn::Result::SignedIn);
+}
+
+void SignInTest::asksAManagerForWhatTheRoleMayNotDo() {
+    const clerks::Clerk carla = *m_store->addClerk("Carla Clerk", clerks::Role::Clerk, "3000");
+    QVERIFY(m_store->addClerk("Manny Manager", clerks::Role::Manager, "2000"));
+    clerks::Session session(m_test->database(), m_test->messages, nullptr);
+    session.setClerk(carla);
+    // Within the role: no question.
+    QVERIFY(session.permit(clerks::Permission::Finalize));
+    // Outside it: a manager's PIN on the spot, or nothing done.
+    const auto answer = [](std::function<void(clerks::ApprovalDialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<clerks::ApprovalDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            act(*dialog);
+        });
+    };
+    answer([](clerks::ApprovalDialog& dialog) {
+        dialog.approve("Manny Manager", "9999");
+        QVERIFY(dialog.isVisible());
+        QVERIFY(child<QLabel>(dialog, "approvalMessage")->text().contains("do not match"));
+        dialog.approve("Manny Manager", "2000");
+    });
+    QVERIFY(session.permit(clerks::Permission::RemoveOpenTicket));
+    answer([](clerks::ApprovalDialog& dialog) { dialog.reject(); });
+    QVERIFY(!session.permit(clerks::Permission::RemoveOpenTicket));
+    const auto approvals = m_test->database().query(
+        "SELECT action, clerk, approvedby FROM audit WHERE action LIKE '%approval' ORDER BY id");
+    QCOMPARE(approvals->count(), 2);
+    QCOMPARE(approvals->valueAt(1, 0).toString(), "approval");
+    QCOMPARE(approvals->valueAt(1, 1).toString(), "Carla Clerk");
+    QCOMPARE(approvals->valueAt(1, 2).toString(), "Manny Manager");
+    // Removed at another workstation, the clerk's next action is refused and they sign out.
+    bool signedOut = false;
+    session.setSignOut([&] { signedOut = true; });
+    QVERIFY(!m_store->remove(carla.id).failed());
+    QVERIFY(!session.permit(clerks::Permission::Finalize));
+    QVERIFY(signedOut);
+    QVERIFY(m_test->messages.shown.constLast().contains("no longer one of the shop's clerks"));
 }
 
 QTEST_MAIN(SignInTest)

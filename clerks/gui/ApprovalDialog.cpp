@@ -1,0 +1,84 @@
+#include "ApprovalDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace clerks {
+
+ApprovalDialog::ApprovalDialog(ClerkStore& store, Permission action, const QString& clerk,
+                               QWidget* parent)
+    : QDialog(parent)
+    , m_store(store)
+    , m_action(action)
+    , m_clerk(clerk) {
+    setObjectName(QStringLiteral("approvalDialog"));
+    setWindowTitle(QStringLiteral("Manager Approval"));
+    auto* form = new QFormLayout(this);
+    auto* intro = new QLabel(QStringLiteral("\"%1\" needs a manager's approval. A manager types "
+                                            "their name and PIN here.")
+                                 .arg(permissionCaption(action)));
+    intro->setWordWrap(true);
+    form->addRow(intro);
+    m_name = new QComboBox;
+    m_name->setObjectName(QStringLiteral("approverBox"));
+    m_name->setAccessibleName(QStringLiteral("Manager"));
+    m_name->setEditable(true);
+    m_name->setInsertPolicy(QComboBox::NoInsert);
+    for (const Clerk& person : m_store.clerks().value_or(QList<Clerk>())) {
+        if (person.role != Role::Clerk) {
+            m_name->addItem(person.name);
+        }
+    }
+    m_name->setCurrentIndex(-1);
+    m_secret = new QLineEdit;
+    m_secret->setObjectName(QStringLiteral("approverSecretBox"));
+    m_secret->setAccessibleName(QStringLiteral("Manager's PIN or password"));
+    m_secret->setEchoMode(QLineEdit::Password);
+    m_message = new QLabel;
+    m_message->setObjectName(QStringLiteral("approvalMessage"));
+    m_message->setWordWrap(true);
+    m_message->setStyleSheet(QStringLiteral("color: #a00000;"));
+    form->addRow(QStringLiteral("&Manager:"), m_name);
+    form->addRow(QStringLiteral("&PIN or password:"), m_secret);
+    for (QWidget* field : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_secret)}) {
+        if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
+            label->setBuddy(field);
+        }
+    }
+    form->addRow(m_message);
+    auto* buttons = new QDialogButtonBox;
+    auto* approveButton =
+        buttons->addButton(QStringLiteral("Approve"), QDialogButtonBox::AcceptRole);
+    approveButton->setObjectName(QStringLiteral("approveButton"));
+    approveButton->setDefault(true);
+    buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this,
+            [this] { approve(m_name->currentText(), m_secret->text()); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setMinimumWidth(380);
+}
+
+void ApprovalDialog::approve(const QString& name, const QString& secret) {
+    m_secret->clear();
+    m_secret->setFocus();
+    if (name.trimmed().isEmpty() || secret.isEmpty()) {
+        m_message->setText(QStringLiteral("Type the manager's name and PIN."));
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto approved = m_store.approve(name, secret, m_action, m_clerk);
+    QApplication::restoreOverrideCursor();
+    if (!approved) {
+        m_message->setText(approved.failure().description);
+        return;
+    }
+    accept();
+}
+
+} // namespace clerks

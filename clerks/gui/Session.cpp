@@ -1,0 +1,40 @@
+#include "Session.h"
+
+#include "ApprovalDialog.h"
+
+namespace clerks {
+
+Session::Session(data::Database& database, controls::Messages& messages, QWidget* window)
+    : m_store(database)
+    , m_messages(messages)
+    , m_window(window) {}
+
+bool Session::permit(Permission action) {
+    const auto role = m_store.currentRole(m_clerk.id);
+    if (!role) {
+        m_messages.tell(role.failure());
+        return false;
+    }
+    if (!*role) {
+        m_messages.inform(QStringLiteral("%1 is no longer one of the shop's clerks, so this was "
+                                         "not done. Sign in again.")
+                              .arg(m_clerk.name));
+        if (m_signOut) {
+            m_signOut();
+        }
+        return false;
+    }
+    m_clerk.role = **role;
+    const auto allowed = m_store.allows(m_clerk.role, action);
+    if (!allowed) {
+        m_messages.tell(allowed.failure());
+        return false;
+    }
+    if (*allowed) {
+        return true;
+    }
+    ApprovalDialog approval(m_store, action, m_clerk.name, m_window);
+    return approval.exec() == QDialog::Accepted;
+}
+
+} // namespace clerks

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "clerks/core/ClerkStore.h"
+#include "controls/Messages.h"
+
+class QWidget;
+
+namespace clerks {
+
+// The clerk working at this workstation, and the check before each action their role may not
+// allow: the role is read again each time (a clerk removed meanwhile is refused and signed
+// out), and an action outside it asks for a manager's PIN on the spot.
+class Session final {
+public:
+    Session(data::Database& database, controls::Messages& messages, QWidget* window);
+    Q_DISABLE_COPY_MOVE(Session)
+
+    void setClerk(const Clerk& clerk) { m_clerk = clerk; }
+    const Clerk& clerk() const { return m_clerk; }
+    // What happens when the clerk turns out to be removed: the sign-in screen, as a rule.
+    void setSignOut(std::function<void()> signOut) { m_signOut = std::move(signOut); }
+
+    // Whether the clerk may do the action now, approved or not; false when refused.
+    bool permit(Permission action);
+    Permit permitter() {
+        return [this](Permission action) {
+            return permit(action);
+        };
+    }
+
+private:
+    ClerkStore m_store;
+    controls::Messages& m_messages;
+    QWidget* m_window;
+    Clerk m_clerk;
+    std::function<void()> m_signOut;
+};
+
+} // namespace clerks
