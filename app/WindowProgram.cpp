@@ -2,6 +2,7 @@
 
 #include "BoxMessages.h"
 #include "Shop.h"
+#include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
 #include "data/Backup.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -148,8 +150,14 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
 
 // "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
 // A clerk removed meanwhile is brought to it too.
-void connectClerks(sales::SalesWindow& window, data::Database& database, clerks::Session& session) {
-    const auto switchClerk = [&] {
+void connectClerks(sales::SalesWindow& window, data::Database& database, clerks::Session& session,
+                   clerks::IdleLock& idleLock) {
+    const auto signingIn = std::make_shared<bool>(false);
+    const auto switchClerk = [&, signingIn] {
+        if (*signingIn) {
+            return;
+        }
+        const QScopedValueRollback<bool> once(*signingIn, true);
         clerks::ClerkStore store(database);
         clerks::SignInDialog signIn(store, clerks::SignInDialog::Mode::Switch, &window);
         if (signIn.exec() == QDialog::Accepted) {
@@ -158,6 +166,13 @@ void connectClerks(sales::SalesWindow& window, data::Database& database, clerks:
         }
     };
     QObject::connect(&window, &sales::SalesWindow::switchClerkRequested, &window, switchClerk);
+    QObject::connect(&idleLock, &clerks::IdleLock::idle, &window, switchClerk);
+    const auto readMinutes = [&] {
+        idleLock.setMinutes(sales::ShopSettingsStore(database).read().idleLockMinutes);
+    };
+    readMinutes();
+    // Connected after the settings window's own slot, this runs once that window has closed.
+    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, readMinutes);
     session.setSignOut(
         [&window] { QTimer::singleShot(0, &window, &sales::SalesWindow::switchClerkRequested); });
 }
@@ -194,7 +209,8 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     connectMenus(window, *database, messages, printRun, permit);
     connectReports(window, *database, messages, printRun, permit);
     connectBackup(window, settings, messages, permit);
-    connectClerks(window, *database, session);
+    clerks::IdleLock idleLock;
+    connectClerks(window, *database, session, idleLock);
     window.setClerk(clerk->name);
     window.showFitted();
     if (fault.failed()) {

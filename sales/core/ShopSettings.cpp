@@ -19,6 +19,7 @@ const struct {
     {"LogoFile", &ShopSettings::logoFile}, {"PaperSize", &ShopSettings::paperSize}};
 
 const QString taxKey = QStringLiteral("TaxRate");
+const QString idleLockKey = QStringLiteral("IdleLockMinutes");
 
 // The stored logo; none when the shop has none or it cannot be read.
 ShopLogo readLogo(data::Database& database) {
@@ -103,6 +104,11 @@ ShopSettings ShopSettingsStore::read() {
         if (key == taxKey) {
             settings.taxRate = parseTaxRate(value).value_or(settings.taxRate);
         }
+        bool number = false;
+        if (const int minutes = value.toInt(&number);
+            key == idleLockKey && number && minutes >= 0 && minutes <= 240) {
+            settings.idleLockMinutes = minutes;
+        }
     }
     if (settings.paperSize != u"Letter" && settings.paperSize != u"A4") {
         settings.paperSize = defaultPaperSize();
@@ -128,6 +134,7 @@ data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
         values.append({QLatin1String(text.key), settings.*text.field});
     }
     values.append({taxKey, taxRateText(settings.taxRate)});
+    values.append({idleLockKey, QString::number(settings.idleLockMinutes)});
     data::Database::Transaction transaction(m_database);
     data::Outcome error = transaction.active() ? data::Outcome() : m_database.lastError();
     for (const auto& [key, value] : values) {

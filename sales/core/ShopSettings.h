@@ -32,6 +32,7 @@ struct ShopSettings {
     QString logoFile;                       // none stored and empty: "logo.jpg" by the program
     int taxRate = 8250;                     // thousandths of a percent
     QString paperSize = defaultPaperSize(); // "Letter" or "A4": what documents print on
+    int idleLockMinutes = 10;               // the sign-in screen after so long untouched; 0 never
 };
 
 // "8.25" as a tax rate in thousandths of a percent; nothing unless it is a number from 0 to 100

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace sales {
 
@@ -71,8 +72,16 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     m_paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4")});
     m_paper->setAccessibleName(QStringLiteral("Paper"));
     form->addRow(QStringLiteral("Paper:"), m_paper);
-    for (QWidget* field : std::initializer_list<QWidget*>{m_name, m_address, m_city, m_phone,
-                                                          m_logoName, m_taxRate, m_paper}) {
+    m_idleLock = new QSpinBox;
+    m_idleLock->setObjectName(QStringLiteral("idleLockBox"));
+    m_idleLock->setAccessibleName(QStringLiteral("Sign-in screen after idle minutes"));
+    m_idleLock->setRange(0, 240);
+    m_idleLock->setSuffix(QStringLiteral(" min"));
+    m_idleLock->setSpecialValueText(QStringLiteral("Never"));
+    m_idleLock->setMaximumWidth(120);
+    form->addRow(QStringLiteral("Sign-in screen after idle:"), m_idleLock);
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             m_name, m_address, m_city, m_phone, m_logoName, m_taxRate, m_paper, m_idleLock}) {
         if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field))) {
             caption->setBuddy(field);
         }
@@ -128,6 +137,7 @@ void ShopSettingsWindow::showSettings(const ShopSettings& settings) {
     m_phone->setText(settings.phoneLine);
     m_taxRate->setText(taxRateText(settings.taxRate));
     m_paper->setCurrentText(settings.paperSize);
+    m_idleLock->setValue(settings.idleLockMinutes);
     m_logo = settings.logo;
     m_logoFile = settings.logoFile.trimmed();
     if (m_logo.picture.isEmpty() && !m_logoFile.isEmpty()) {
@@ -200,6 +210,7 @@ void ShopSettingsWindow::save() {
     settings.logoFile = m_logoFile;
     settings.taxRate = *rate;
     settings.paperSize = m_paper->currentText();
+    settings.idleLockMinutes = m_idleLock->value();
     const data::Outcome saved = m_store.save(settings);
     m_messages.tell(saved);
     if (!saved.failed()) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QSpinBox;
 class QLabel;
 class QLineEdit;
 
@@ -48,6 +49,7 @@ private:
     QString m_logoFile; // a file an older shop names that could not be read
     QLineEdit* m_taxRate = nullptr;
     QComboBox* m_paper = nullptr;
+    QSpinBox* m_idleLock = nullptr;
 };
 
 } // namespace sales

@@ -1,4 +1,5 @@
 #include "clerks/gui/ApprovalDialog.h"
+#include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
 #include "support/TestDatabase.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void waitsForTheNextClerkWhenSwitching();
     void makesTheOwnerAtTheFirstStart();
     void asksAManagerForWhatTheRoleMayNotDo();
+    void locksAfterTheIdleTimeOnly();
 
 private:
     template <typename Widget> static Widget* child(QWidget& parent, const char* name) {
@@ -142,6 +145,26 @@ void SignInTest::asksAManagerForWhatTheRoleMayNotDo() {
     QVERIFY(!session.permit(clerks::Permission::Finalize));
     QVERIFY(signedOut);
     QVERIFY(m_test->messages.shown.constLast().contains("no longer one of the shop's clerks"));
+}
+
+void SignInTest::locksAfterTheIdleTimeOnly() {
+    QWidget counter;
+    counter.show();
+    clerks::IdleLock lock;
+    QSignalSpy idle(&lock, &clerks::IdleLock::idle);
+    lock.setInterval(std::chrono::milliseconds(300));
+    // Keys keep it open; left alone, it locks once.
+    for (int i = 0; i < 4; ++i) {
+        QTest::qWait(150);
+        QTest::keyClick(&counter, Qt::Key_A);
+    }
+    QCOMPARE(idle.count(), 0);
+    QVERIFY(idle.wait(1000));
+    QTest::qWait(400);
+    QCOMPARE(idle.count(), 1);
+    // Zero never locks.
+    lock.setMinutes(0);
+    QVERIFY(!idle.wait(500));
 }
 
 QTEST_MAIN(SignInTest)

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +93,8 @@ void ShopSettingsTest::savesWhatTheClerkTyped() {
     box(window, "shopPhoneBox")->setText("(512) 555-0100");
     box(window, "taxRateBox")->setText("6.5");
     window.findChild<QComboBox*>("paperBox")->setCurrentText("A4");
+    QCOMPARE(window.findChild<QSpinBox*>("idleLockBox")->value(), 10);
+    window.findChild<QSpinBox*>("idleLockBox")->setValue(0);
     QTest::mouseClick(window.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     const sales::ShopSettings saved = sales::ShopSettingsStore(m_test->database()).read();
@@ -99,6 +102,7 @@ void ShopSettingsTest::savesWhatTheClerkTyped() {
     QCOMPARE(saved.phoneLine, "(512) 555-0100");
     QCOMPARE(saved.taxRate, 6500);
     QCOMPARE(saved.paperSize, "A4");
+    QCOMPARE(saved.idleLockMinutes, 0); // never
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+
+namespace clerks {
+
+// Brings the sign-in screen back when nobody has touched the keyboard or mouse for the time the
+// owner set (a shop setting; 0 never locks). Any key or click starts the time again.
+class IdleLock final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit IdleLock(QObject* parent = nullptr);
+
+    void setMinutes(int minutes);
+    // The same in any unit; zero never locks.
+    void setInterval(std::chrono::milliseconds interval);
+
+Q_SIGNALS:
+    void idle();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace clerks
