@@ -84,11 +84,20 @@ data::Result<Clerk> ClerkStore::addClerk(const QString& name, Role role, const Q
         return data::Outcome{data::ErrorKind::Other,
                              QStringLiteral("The PIN could not be stored; try again.")};
     }
+    data::Database::Transaction transaction(m_database);
     const auto id = m_database.insert(
         QStringLiteral("INSERT INTO clerk (name, role, secret) VALUES (?, ?, ?) RETURNING id"),
         {trimmed, roleKey(role), QString::fromLatin1(hash)});
     if (!id) {
         return id.failure();
+    }
+    if (const data::Outcome error =
+            recordChange(QStringLiteral("clerk added"), trimmed, {}, roleKey(role));
+        error.failed()) {
+        return error;
+    }
+    if (!transaction.commit()) {
+        return m_database.lastError();
     }
     return Clerk{*id, trimmed, role};
 }
@@ -203,8 +212,19 @@ data::Result<bool> ClerkStore::allows(Role role, Permission action) {
     return rows->value(0).toInt() > 0;
 }
 
+data::Outcome ClerkStore::recordChange(const QString& action, const QString& clerk,
+                                       const QString& oldValue, const QString& newValue) {
+    AuditEntry entry;
+    entry.action = action;
+    entry.clerk = m_actor;
+    entry.oldValue = oldValue.isEmpty() ? clerk : clerk + QStringLiteral(": ") + oldValue;
+    entry.newValue = newValue.isEmpty() ? QString() : clerk + QStringLiteral(": ") + newValue;
+    return recordAudit(m_database, entry);
+}
+
 data::Outcome ClerkStore::changeKeepingAnOwner(qint64 clerkId, bool staysOwner,
-                                               const QString& change, const QVariantList& values) {
+                                               const QString& change, const QVariantList& values,
+                                               const QString& action, const QString& newValue) {
     data::Database::Transaction transaction(m_database);
     if (!transaction.active()) {
         return m_database.lastError();
@@ -234,21 +254,35 @@ data::Outcome ClerkStore::changeKeepingAnOwner(qint64 clerkId, bool staysOwner,
         return refused(QStringLiteral("The shop's last owner cannot be removed or given another "
                                       "role. Make another clerk an owner first."));
     }
+    const auto before = m_database.query(
+        QStringLiteral("SELECT name, role FROM clerk WHERE id = ? AND removed = 0"), {clerkId});
+    if (!before) {
+        return before.failure();
+    }
+    if (before->eof()) {
+        return {data::ErrorKind::Gone, QStringLiteral("That clerk was removed meanwhile.")};
+    }
     if (data::Outcome error = m_database.run(change, values); error.failed()) {
+        return error;
+    }
+    if (data::Outcome error = recordChange(action, before->value(0).toString(),
+                                           before->value(1).toString(), newValue);
+        error.failed()) {
         return error;
     }
     return transaction.commit() ? data::Outcome() : m_database.lastError();
 }
 
 data::Outcome ClerkStore::setRole(qint64 clerkId, Role role) {
-    return changeKeepingAnOwner(clerkId, role == Role::Owner,
-                                QStringLiteral("UPDATE clerk SET role = ? WHERE id = ?"),
-                                {roleKey(role), clerkId});
+    return changeKeepingAnOwner(
+        clerkId, role == Role::Owner, QStringLiteral("UPDATE clerk SET role = ? WHERE id = ?"),
+        {roleKey(role), clerkId}, QStringLiteral("role changed"), roleKey(role));
 }
 
 data::Outcome ClerkStore::remove(qint64 clerkId) {
-    return changeKeepingAnOwner(
-        clerkId, false, QStringLiteral("UPDATE clerk SET removed = 1 WHERE id = ?"), {clerkId});
+    return changeKeepingAnOwner(clerkId, false,
+                                QStringLiteral("UPDATE clerk SET removed = 1 WHERE id = ?"),
+                                {clerkId}, QStringLiteral("clerk removed"), {});
 }
 
 } // namespace clerks

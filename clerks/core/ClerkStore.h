@@ -37,6 +37,9 @@ public:
     explicit ClerkStore(data::Database& database, Clock now = systemSeconds);
     Q_DISABLE_COPY_MOVE(ClerkStore)
 
+    // Who makes the changes below, as the audit trail names them.
+    void setActor(const QString& name) { m_actor = name; }
+
     // The clerks who may sign in, by name.
     data::Result<QList<Clerk>> clerks();
     // A new clerk; the secret is a PIN when all digits, else a password, and must be strong
@@ -59,7 +62,10 @@ public:
 
 private:
     data::Outcome changeKeepingAnOwner(qint64 clerkId, bool staysOwner, const QString& change,
-                                       const QVariantList& values);
+                                       const QVariantList& values, const QString& action,
+                                       const QString& newValue);
+    data::Outcome recordChange(const QString& action, const QString& clerk, const QString& oldValue,
+                               const QString& newValue);
     data::Outcome recordTry(qint64 clerkId, int failures);
     // The name and secret checked, wrong tries counted and locks kept; nothing audited.
     data::Result<SignIn> check(const QString& name, const QString& secret);
@@ -68,6 +74,7 @@ private:
 
     data::Database& m_database;
     Clock m_now;
+    QString m_actor;
 };
 
 } // namespace clerks

@@ -100,7 +100,8 @@ void ClerksTest::keepsSecretsOnlyAsSaltedHashes() {
     QCOMPARE(m_store->signIn("ana", "4821")->result, SignIn::Result::SignedIn);
     QCOMPARE(m_store->signIn("Nobody", "4821")->result, SignIn::Result::Wrong);
     // Both tries are in the trail, and no row of it holds the PIN.
-    const auto trail = m_test->database().query("SELECT action, clerk FROM audit ORDER BY id");
+    const auto trail = m_test->database().query(
+        "SELECT action, clerk FROM audit WHERE action LIKE '%sign-in' ORDER BY id");
     QCOMPARE(trail->count(), 2);
     QCOMPARE(trail->value(0).toString(), "sign-in");
     QCOMPARE(trail->value(1).toString(), "Ana");
@@ -191,7 +192,8 @@ void ClerksTest::approvesOneActionWithAManagersPin() {
     QCOMPARE(approved->name, "Maria");
     // Recorded with both names, and the approver's PIN is no sign-in.
     const auto trail = m_test->database().query(
-        "SELECT action, clerk, approvedby, newvalue, workstation FROM audit ORDER BY id");
+        "SELECT action, clerk, approvedby, newvalue, workstation FROM audit WHERE action = "
+        "'approval' ORDER BY id");
     QCOMPARE(trail->count(), 1);
     QCOMPARE(trail->value(0).toString(), "approval");
     QCOMPARE(trail->value(1).toString(), "Ana");
@@ -217,6 +219,7 @@ void ClerksTest::approvesOneActionWithAManagersPin() {
 }
 
 void ClerksTest::keepsTheLastOwner() {
+    m_store->setActor("Olga");
     const clerks::Clerk owner = add("Olga", Role::Owner, "owner-pass-1");
     const clerks::Clerk second = add("Oscar", Role::Owner, "owner-pass-2");
     // Two owners: one may go; then the other is the last and stays.
@@ -231,6 +234,12 @@ void ClerksTest::keepsTheLastOwner() {
     QVERIFY(elsewhere.remove(second.id).failed());
     QVERIFY(!elsewhere.setRole(owner.id, Role::Owner).failed());
     QVERIFY(!m_store->remove(second.id).failed());
+    // Each change is in the trail with who made it and the role before and after.
+    const auto changes = m_test->database().query(
+        "SELECT clerk, oldvalue, newvalue FROM audit WHERE action = 'role changed' ORDER BY id");
+    QCOMPARE(changes->value(0).toString(), "Olga");
+    QCOMPARE(changes->value(1).toString(), "Olga: owner");
+    QCOMPARE(changes->value(2).toString(), "Olga: manager");
     const auto left = m_store->clerks();
     QCOMPARE(left->size(), 1);
     QCOMPARE(left->first().name, "Olga");
