@@ -2,6 +2,7 @@
 
 #include "BoxMessages.h"
 #include "Shop.h"
+#include "clerks/gui/ClerksWindow.h"
 #include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
@@ -150,7 +151,8 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
 
 // "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
 // A clerk removed meanwhile is brought to it too.
-void connectClerks(sales::SalesWindow& window, data::Database& database, clerks::Session& session,
+void connectClerks(sales::SalesWindow& window, data::Database& database,
+                   controls::Messages& messages, clerks::Session& session,
                    clerks::IdleLock& idleLock) {
     const auto signingIn = std::make_shared<bool>(false);
     const auto switchClerk = [&, signingIn] {
@@ -166,6 +168,11 @@ void connectClerks(sales::SalesWindow& window, data::Database& database, clerks:
         }
     };
     QObject::connect(&window, &sales::SalesWindow::switchClerkRequested, &window, switchClerk);
+    QObject::connect(&window, &sales::SalesWindow::clerksRequested, &window, [&] {
+        if (session.permit(clerks::Permission::ManageClerks)) {
+            clerks::ClerksWindow(database, messages, session.clerk().name, &window).exec();
+        }
+    });
     QObject::connect(&idleLock, &clerks::IdleLock::idle, &window, switchClerk);
     const auto readMinutes = [&] {
         idleLock.setMinutes(sales::ShopSettingsStore(database).read().idleLockMinutes);
@@ -210,7 +217,7 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     connectReports(window, *database, messages, printRun, permit);
     connectBackup(window, settings, messages, permit);
     clerks::IdleLock idleLock;
-    connectClerks(window, *database, session, idleLock);
+    connectClerks(window, *database, messages, session, idleLock);
     window.setClerk(clerk->name);
     window.showFitted();
     if (fault.failed()) {

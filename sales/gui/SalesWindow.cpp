@@ -103,6 +103,9 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
     shopSettings->setObjectName(QStringLiteral("shopSettingsAction"));
     connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
+    auto* clerks = menuBar()->addAction(QStringLiteral("Clerks"));
+    clerks->setObjectName(QStringLiteral("clerksAction"));
+    connect(clerks, &QAction::triggered, this, &SalesWindow::clerksRequested);
     auto* switchClerk = menuBar()->addAction(QStringLiteral("Switch Clerk"));
     switchClerk->setObjectName(QStringLiteral("switchClerkAction"));
     connect(switchClerk, &QAction::triggered, this, &SalesWindow::switchClerkRequested);

@@ -66,6 +66,7 @@ Q_SIGNALS:
     void backupRequested();
     void shopSettingsRequested();
     void switchClerkRequested();
+    void clerksRequested();
     void printRequested(qint64 ticketId);
 
 protected:

@@ -1,4 +1,5 @@
 #include "clerks/gui/ApprovalDialog.h"
+#include "clerks/gui/ClerksWindow.h"
 #include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void makesTheOwnerAtTheFirstStart();
     void asksAManagerForWhatTheRoleMayNotDo();
     void locksAfterTheIdleTimeOnly();
+    void letsTheOwnerKeepTheClerks();
 
 private:
     template <typename Widget> static Widget* child(QWidget& parent, const char* name) {
@@ -165,6 +168,43 @@ void SignInTest::locksAfterTheIdleTimeOnly() {
     // Zero never locks.
     lock.setMinutes(0);
     QVERIFY(!idle.wait(500));
+}
+
+void SignInTest::letsTheOwnerKeepTheClerks() {
+    const clerks::Clerk olga = *m_store->addClerk("Olga Owner", clerks::Role::Owner, "owner-2026");
+    clerks::ClerksWindow window(m_test->database(), m_test->messages, "Olga Owner");
+    window.show();
+    auto* grid = child<QTableWidget>(window, "clerkGrid");
+    const auto add = [&](const char* name, const char* secret, const char* again) {
+        child<QLineEdit>(window, "newNameBox")->setText(name);
+        child<QLineEdit>(window, "newSecretBox")->setText(secret);
+        child<QLineEdit>(window, "newRepeatBox")->setText(again);
+        QTest::mouseClick(child<QPushButton>(window, "addClerkButton"), Qt::LeftButton);
+    };
+    add("Cody Clerk", "4000", "4001");
+    QVERIFY(m_test->messages.shown.constLast().contains("differ"));
+    add("Cody Clerk", "40", "40");
+    QVERIFY(m_test->messages.shown.constLast().contains("at least 4 digits"));
+    QCOMPARE(grid->rowCount(), 1);
+    add("Cody Clerk", "4000", "4000");
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->item(0, 0)->text(), "Cody Clerk");
+    QCOMPARE(grid->item(0, 1)->text(), "Clerk");
+    // The last owner keeps the role.
+    grid->setCurrentCell(1, 0);
+    child<QComboBox>(window, "roleBox")->setCurrentText("Clerk");
+    QTest::mouseClick(child<QPushButton>(window, "changeRoleButton"), Qt::LeftButton);
+    QVERIFY(m_test->messages.shown.constLast().contains("last owner"));
+    QCOMPARE(*m_store->currentRole(olga.id), clerks::Role::Owner);
+    // Removed after a yes, with the owner's name in the trail.
+    grid->setCurrentCell(0, 0);
+    m_test->messages.yesNoAnswers.push_back(true);
+    QTest::mouseClick(child<QPushButton>(window, "removeClerkButton"), Qt::LeftButton);
+    QCOMPARE(grid->rowCount(), 1);
+    const auto trail = m_test->database().query(
+        "SELECT clerk, oldvalue FROM audit WHERE action = 'clerk removed'");
+    QCOMPARE(trail->value(0).toString(), "Olga Owner");
+    QCOMPARE(trail->value(1).toString(), "Cody Clerk: clerk");
 }
 
 QTEST_MAIN(SignInTest)
