@@ -88,6 +88,13 @@ int exportTickets(const Invocation& call) {
                          call.isSet("force"));
 }
 
+int exportAudit(const Invocation& call) {
+    return exportCommand(call.settings, QStringLiteral("audit"),
+                         QStringList{call.value("export-audit")} +
+                             call.parser.positionalArguments(),
+                         call.isSet("force"));
+}
+
 int printInvoice(const Invocation& call) {
     return printInvoiceToPdf(call.settings, call.value("print-invoice"), call.value("pdf"),
                              call.isSet("force"));
@@ -121,6 +128,8 @@ const std::array table{
             exportCustomers},
     Command{"export-tickets", "FROM TO FILE", "Write the tickets sold in those days to a CSV file.",
             Needs::Core, 2, exportTickets},
+    Command{"export-audit", "FROM TO FILE", "Write the audit trail of those days to a CSV file.",
+            Needs::Core, 2, exportAudit},
     Command{"print-invoice", "N", "Write the invoice of ticket N as a PDF (with --pdf).",
             Needs::Paper, 0, printInvoice},
     Command{"day-report", "FROM [TO]", "Write the day report of those days as a PDF (with --pdf).",

@@ -2,6 +2,7 @@
 
 #include "ConsoleMessages.h"
 #include "Shop.h"
+#include "clerks/core/AuditLog.h"
 #include "customers/core/CustomerExchange.h"
 #include "data/Backup.h"
 #include "data/OutputFile.h"
@@ -67,10 +68,12 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
     const QDate to = QDate::fromString(arguments.value(1).trimmed(), Qt::ISODate);
     if (arguments.size() != 3 || !from.isValid() || !to.isValid()) {
         console.inform(QStringLiteral("Give the first and last day as year-month-day, then the "
-                                      "file: --export-tickets 2026-06-01 2026-06-30 FILE."));
+                                      "file: --export-%1 2026-06-01 2026-06-30 FILE.")
+                           .arg(what));
         return 1;
     }
-    return report(sales::exportTickets(*database, from, to, file));
+    return report(what == u"audit" ? clerks::exportAudit(*database, from, to, file)
+                                   : sales::exportTickets(*database, from, to, file));
 }
 
 } // namespace app

@@ -7,8 +7,8 @@
 namespace app {
 
 // --import-products / --import-customers FILE [--dry-run], --export-products /
-// --export-customers FILE, --export-tickets FROM TO FILE: say what came of it and give the
-// exit code.
+// --export-customers FILE, --export-tickets and --export-audit FROM TO FILE: say what came of
+// it and give the exit code.
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
                   bool dryRun);
 // An existing file that is not CSV text is replaced only when `force` is given.

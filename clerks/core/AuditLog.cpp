@@ -1,5 +1,7 @@
 #include "AuditLog.h"
 
+#include "data/CsvImport.h"
+
 #include <QSysInfo>
 
 namespace clerks {
@@ -24,6 +26,27 @@ data::Outcome recordAudit(data::Database& database, const AuditEntry& entry) {
          textOrNull(QSysInfo::machineHostName(), 100), entry.action.left(50),
          idOrNull(entry.ticket), idOrNull(entry.product), textOrNull(entry.oldValue, 4000),
          textOrNull(entry.newValue, 4000)});
+}
+
+data::Report exportAudit(data::Database& database, const QDate& from, const QDate& to,
+                         const QString& file) {
+    if (!from.isValid() || !to.isValid() || to < from) {
+        return data::Outcome(data::ErrorKind::Refused,
+                             QStringLiteral("The export needs a first day on or before its last "
+                                            "day."));
+    }
+    // The days are dates the program formats itself, so they go into the statement as text.
+    const auto dayStart = [](const QDate& day) {
+        return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+    };
+    return data::exportCsv(
+        database, file,
+        {QStringLiteral("When"), QStringLiteral("Clerk"), QStringLiteral("Approved By"),
+         QStringLiteral("Workstation"), QStringLiteral("Action"), QStringLiteral("Ticket"),
+         QStringLiteral("Product"), QStringLiteral("Before"), QStringLiteral("After")},
+        QStringLiteral("SELECT at, clerk, approvedby, workstation, action, ticket, product, "
+                       "oldvalue, newvalue FROM audit WHERE at >= '%1' AND at < '%2' ORDER BY id")
+            .arg(dayStart(from), dayStart(to.addDays(1))));
 }
 
 } // namespace clerks

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 
+#include <QDate>
 #include <optional>
 
 namespace clerks {
@@ -21,5 +22,9 @@ struct AuditEntry {
 // Adds the row, with this computer's host name as the workstation and the database's clock as
 // the time. The trail only grows: the database refuses to change or remove its rows.
 data::Outcome recordAudit(data::Database& database, const AuditEntry& entry);
+
+// Writes the trail of those days (both included), oldest first, as a CSV file.
+data::Report exportAudit(data::Database& database, const QDate& from, const QDate& to,
+                         const QString& file);
 
 } // namespace clerks

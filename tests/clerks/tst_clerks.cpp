@@ -1,8 +1,10 @@
 #include "clerks/core/AuditLog.h"
 #include "clerks/core/ClerkStore.h"
 #include "clerks/core/Secrets.h"
+#include "data/Csv.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using clerks::Permission;
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void locksANameAfterFiveWrongTries();
     void approvesOneActionWithAManagersPin();
     void keepsTheTrailAsWritten();
+    void exportsTheTrailOfTheDays();
     void keepsTheLastOwner();
 
 private:
@@ -244,6 +247,23 @@ void ClerksTest::keepsTheLastOwner() {
     QCOMPARE(left->size(), 1);
     QCOMPARE(left->first().name, "Olga");
     QCOMPARE(left->first().role, Role::Owner);
+}
+
+void ClerksTest::exportsTheTrailOfTheDays() {
+    QVERIFY(!clerks::recordAudit(m_test->database(),
+                                 {"=price change", "Ana", {}, {}, 7, "19.99", "24.99"})
+                 .failed());
+    QTemporaryDir folder;
+    const QString file = folder.filePath("audit.csv");
+    const QDate today = QDate::currentDate();
+    QVERIFY(clerks::exportAudit(m_test->database(), today, today, file));
+    QString problem;
+    const auto table = data::readCsv(file, &problem);
+    QCOMPARE(table->rows.size(), 1);
+    QCOMPARE(table->rows[0].mid(4), (QStringList{"=price change", "", "7", "19.99", "24.99"}));
+    QVERIFY(clerks::exportAudit(m_test->database(), today.addDays(1), today.addDays(2), file));
+    QCOMPARE(data::readCsv(file, &problem)->rows.size(), 0);
+    QVERIFY(!clerks::exportAudit(m_test->database(), today, today.addDays(-1), file));
 }
 
 QTEST_GUILESS_MAIN(ClerksTest)
