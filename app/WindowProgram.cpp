@@ -129,6 +129,7 @@ void connectMenus(sales::SalesWindow& window, data::Database& database,
         if (!inventoryWindow) {
             inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
             inventoryWindow->setPrintRun(&printRun);
+            inventoryWindow->setPermit(permit);
         }
         inventoryWindow->show();
         inventoryWindow->raise();

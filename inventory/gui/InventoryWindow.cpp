@@ -154,6 +154,9 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
 InventoryWindow::~InventoryWindow() = default;
 
 void InventoryWindow::importProducts() {
+    if (!m_permit(clerks::Permission::Import)) {
+        return;
+    }
     const bool written = controls::importFromCsv(
         this, m_messages, QStringLiteral("products"),
         [this](const QString& file, bool dryRun, const auto& progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clerks/core/Roles.h"
 #include "controls/Messages.h"
 #include "inventory/core/ProductStore.h"
 #include "printing/gui/PrintRun.h"
@@ -41,6 +42,8 @@ public:
     qint64 currentProductId() const { return m_currentProductId; }
     // The print run labels go through (the program's, or one of the window's own).
     void setPrintRun(printing::PrintRun* printRun) { m_printRun = printRun; }
+    // What the clerk may do; an import asks it first.
+    void setPermit(clerks::Permit permit) { m_permit = std::move(permit); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,6 +74,9 @@ private:
     ProductStore m_store;
     data::Database& m_database;
     controls::Messages& m_messages;
+    clerks::Permit m_permit = [](clerks::Permission) {
+        return true;
+    };
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
     qint64 m_currentProductId = 0;

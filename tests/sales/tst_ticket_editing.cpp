@@ -39,6 +39,7 @@ private Q_SLOTS:
     void removesWithTheDeleteKey();
     void offersRemoveToAssistiveTechnology();
     void finalizesAndLowersStock();
+    void finalizesOnlyWhatTheClerkMayFinalize();
     void keepsEverythingWhenFinalizingFails();
     void staysUsableAfterTheDatabaseWasOutOfReach();
     void writesTheVehicleAndNoteAsTyped();
@@ -465,6 +466,19 @@ void TicketEditingTest::offersRemoveToAssistiveTechnology() {
     m_window->loadTicket(m_ticket);
     table = QAccessible::queryAccessibleInterface(grid("installGrid"));
     QVERIFY(table->tableInterface()->cellAt(0, 6)->actionInterface()->actionNames().isEmpty());
+}
+
+void TicketEditingTest::finalizesOnlyWhatTheClerkMayFinalize() {
+    m_window->loadTicket(m_ticket);
+    QList<clerks::Permission> asked;
+    m_window->setPermit([&](clerks::Permission action) {
+        asked.append(action);
+        return false; // not allowed, and no manager approved it
+    });
+    QTest::mouseClick(m_window->ticketView()->finalizeButton(), Qt::LeftButton);
+    QCOMPARE(asked, QList<clerks::Permission>{clerks::Permission::Finalize});
+    QVERIFY(m_test->messages.asked.isEmpty()); // not even asked to confirm
+    QCOMPARE(field("SELECT status FROM sales WHERE id = ?", {m_ticket}).toString(), "Open");
 }
 
 void TicketEditingTest::finalizesAndLowersStock() {
