@@ -1,9 +1,13 @@
 #include "BackupCommands.h"
 
+#include "ClerkCommands.h"
 #include "ConsoleMessages.h"
+#include "clerks/core/AuditLog.h"
 #include "data/Backup.h"
 #include "data/Database.h"
 #include "data/OutputFile.h"
+
+#include <QFile>
 
 namespace app {
 
@@ -33,9 +37,29 @@ int backUpCommand(const data::SettingsSource& settings, const QString& file, boo
     return report(data::backUp(where, file));
 }
 
-int restoreCommand(const data::SettingsSource& settings, const QString& file) {
-    return report(
-        data::restore(settings.read(), file, [&] { return otherServerSessions(settings); }));
+int restoreCommand(const data::SettingsSource& settings, const QString& file,
+                   const QString& clerkName) {
+    const data::ConnectionSettings where = settings.read();
+    std::optional<QString> clerk = QString();
+    if (where.backend == data::Backend::Postgres || QFile::exists(where.file)) {
+        data::Database database(settings);
+        clerk = commandClerk(database, clerkName, clerks::Permission::Restore);
+    }
+    if (!clerk) {
+        return 1;
+    }
+    const data::Report outcome =
+        data::restore(where, file, [&] { return otherServerSessions(settings); });
+    if (outcome) {
+        // Into the restored shop's own trail (a shop from before the trail has none).
+        data::Database restored(settings);
+        clerks::AuditEntry entry;
+        entry.action = QStringLiteral("restore");
+        entry.clerk = *clerk;
+        entry.newValue = file;
+        clerks::recordAudit(restored, entry);
+    }
+    return report(outcome);
 }
 
 } // namespace app

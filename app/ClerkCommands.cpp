@@ -54,6 +54,37 @@ int addOwnerCommand(data::Database& database, const QString& name) {
     return reportOutcome(true, QStringLiteral("%1 is the shop's owner.").arg(added->name));
 }
 
+std::optional<QString> commandClerk(data::Database& database, const QString& name,
+                                    clerks::Permission action) {
+    ConsoleMessages console;
+    clerks::ClerkStore store(database);
+    const auto all = store.clerks();
+    if (!all || all->isEmpty()) {
+        return QString(); // a shop from before clerks, or one the step itself reports on
+    }
+    if (name.trimmed().isEmpty()) {
+        console.inform(QStringLiteral("This shop has clerks: name the one who runs this with "
+                                      "--clerk NAME (the PIN or password is read from standard "
+                                      "input). Nothing was changed."));
+        return std::nullopt;
+    }
+    const auto tried = store.signIn(
+        name, readSecret(QStringLiteral("PIN or password for %1: ").arg(name.trimmed())));
+    if (!tried || tried->result != clerks::SignIn::Result::SignedIn) {
+        console.inform(!tried ? tried.failure().description
+                              : QStringLiteral("That name and PIN do not match, or the name is "
+                                               "locked for now. Nothing was changed."));
+        return std::nullopt;
+    }
+    const auto allowed = store.allows(tried->clerk.role, action);
+    if (!allowed || !*allowed) {
+        console.inform(QStringLiteral("%1's role does not allow \"%2\". Nothing was changed.")
+                           .arg(tried->clerk.name, clerks::permissionCaption(action)));
+        return std::nullopt;
+    }
+    return tried->clerk.name;
+}
+
 data::Outcome addSampleClerks(data::Database& database) {
     clerks::ClerkStore store(database);
     const auto existing = store.clerks();

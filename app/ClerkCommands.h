@@ -1,6 +1,9 @@
 #pragma once
 
+#include "clerks/core/Roles.h"
 #include "data/Database.h"
+
+#include <optional>
 
 namespace app {
 
@@ -8,6 +11,13 @@ namespace app {
 // standard input (asked without echo on a terminal), never from the command line or the
 // environment. Gives the exit code.
 int addOwnerCommand(data::Database& database, const QString& name);
+
+// Who runs a command-line step that restores or imports. A shop without clerks (or from before
+// clerks) needs nobody and gives an empty name. Otherwise the step names a clerk with --clerk
+// NAME, whose PIN or password is read from standard input and whose role must allow the step;
+// nothing when refused, after saying why on the terminal.
+std::optional<QString> commandClerk(data::Database& database, const QString& name,
+                                    clerks::Permission action);
 
 // The demo shop's clerks (an owner, a manager and two clerks, as the README lists them), when
 // the shop has none yet.

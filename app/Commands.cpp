@@ -58,17 +58,17 @@ int backUp(const Invocation& call) {
 }
 
 int restore(const Invocation& call) {
-    return restoreCommand(call.settings, call.value("restore"));
+    return restoreCommand(call.settings, call.value("restore"), call.value("clerk"));
 }
 
 int importProducts(const Invocation& call) {
     return importCommand(call.settings, QStringLiteral("products"), call.value("import-products"),
-                         call.isSet("dry-run"));
+                         call.isSet("dry-run"), call.value("clerk"));
 }
 
 int importCustomers(const Invocation& call) {
     return importCommand(call.settings, QStringLiteral("customers"), call.value("import-customers"),
-                         call.isSet("dry-run"));
+                         call.isSet("dry-run"), call.value("clerk"));
 }
 
 int exportProducts(const Invocation& call) {
@@ -122,6 +122,8 @@ const std::array table{
     Command{"import-customers", "FILE", "Import customers from a CSV file.", Needs::Core, 0,
             importCustomers},
     Command{"dry-run", nullptr, "With an import: check every row and write nothing."},
+    Command{"clerk", "NAME",
+            "With --restore or an import, in a shop with clerks: who runs it (PIN from stdin)."},
     Command{"export-products", "FILE", "Write the stock list to a CSV file.", Needs::Core, 0,
             exportProducts},
     Command{"export-customers", "FILE", "Write the customers to a CSV file.", Needs::Core, 0,

@@ -1,5 +1,6 @@
 #include "ExchangeCommands.h"
 
+#include "ClerkCommands.h"
 #include "ConsoleMessages.h"
 #include "Shop.h"
 #include "clerks/core/AuditLog.h"
@@ -25,7 +26,7 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
 } // namespace
 
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
-                  bool dryRun) {
+                  bool dryRun, const QString& clerkName) {
     ConsoleMessages console;
     const auto database = openShop(settings, console);
     if (!database) {
@@ -37,8 +38,22 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
         console.inform(restoreUnderWay());
         return 1;
     }
-    return report(what == u"products" ? inventory::importProducts(*database, file, dryRun)
-                                      : customers::importCustomers(*database, file, dryRun));
+    const auto clerk = dryRun ? std::optional(QString())
+                              : commandClerk(*database, clerkName, clerks::Permission::Import);
+    if (!clerk) {
+        return 1;
+    }
+    const data::Report outcome = what == u"products"
+                                     ? inventory::importProducts(*database, file, dryRun)
+                                     : customers::importCustomers(*database, file, dryRun);
+    if (outcome && !dryRun) {
+        clerks::AuditEntry entry;
+        entry.action = QStringLiteral("import ") + what;
+        entry.clerk = *clerk;
+        entry.newValue = file;
+        clerks::recordAudit(*database, entry);
+    }
+    return report(outcome);
 }
 
 int exportCommand(const data::SettingsSource& settings, const QString& what,

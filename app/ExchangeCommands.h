@@ -9,8 +9,9 @@ namespace app {
 // --import-products / --import-customers FILE [--dry-run], --export-products /
 // --export-customers FILE, --export-tickets and --export-audit FROM TO FILE: say what came of
 // it and give the exit code.
+// An import that writes names its clerk when the shop has clerks (see commandClerk).
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
-                  bool dryRun);
+                  bool dryRun, const QString& clerkName);
 // An existing file that is not CSV text is replaced only when `force` is given.
 int exportCommand(const data::SettingsSource& settings, const QString& what,
                   const QStringList& arguments, bool force);

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void refusesBadReportDates();
     void backsUpImportsAndExportsWithoutAWindow();
     void setsUpTheOwnerFromStandardInput();
+    void restoresAndImportsOnlyForAClerkWhoMay();
 
 private:
     struct Run {
@@ -32,7 +33,7 @@ private:
         QString errors;
         QString output;
     };
-    static Run runProgram(const QStringList& arguments);
+    static Run runProgram(const QStringList& arguments, const QByteArray& input = {});
 };
 
 namespace {
@@ -53,9 +54,12 @@ struct ShopFile {
 
 } // namespace
 
-CommandLineTest::Run CommandLineTest::runProgram(const QStringList& arguments) {
+CommandLineTest::Run CommandLineTest::runProgram(const QStringList& arguments,
+                                                 const QByteArray& input) {
     QProcess program;
     program.start(QStringLiteral(QUILLBAY_PROGRAM), arguments);
+    program.write(input);
+    program.closeWriteChannel();
     if (!program.waitForFinished(30000)) {
         program.kill();
         return {};
@@ -395,6 +399,43 @@ void CommandLineTest::setsUpTheOwnerFromStandardInput() {
     QCOMPARE(rows->value(1).toString(), QStringLiteral("owner"));
     QVERIFY(!rows->value(2).toString().contains(QStringLiteral("counter-2026")));
     QCOMPARE(initialise("another-pass\n").first, 1);
+}
+
+void CommandLineTest::restoresAndImportsOnlyForAClerkWhoMay() {
+    QTemporaryDir folder;
+    const QString shop = folder.filePath(QStringLiteral("shop.db"));
+    QCOMPARE(runProgram({"--init-db", "--sample-data", "--database", shop}).exitCode, 0);
+    const QString copy = folder.filePath(QStringLiteral("copy.db"));
+    QCOMPARE(runProgram({"--database", shop, "--backup", copy}).exitCode, 0);
+    QFile list(folder.filePath(QStringLiteral("customers.csv")));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Last Name\nNew\n");
+    list.close();
+    const QStringList import{"--database", shop, "--import-customers", list.fileName()};
+    const QStringList restore{"--database", shop, "--restore", copy};
+    const struct {
+        QStringList arguments;
+        QByteArray pin;
+        int exitCode;
+        const char* says;
+    } steps[] = {
+        {import, {}, 1, "--clerk NAME"},
+        {import + QStringList{"--clerk", "Carla Clerk"}, "3000\n", 1, "does not allow"},
+        {import + QStringList{"--clerk", "Manny Manager"}, "9999\n", 1, "do not match"},
+        {import + QStringList{"--clerk", "Manny Manager"}, "2000\n", 0, ""},
+        {restore + QStringList{"--clerk", "Manny Manager"}, "2000\n", 1, "does not allow"},
+        {restore + QStringList{"--clerk", "Olivia Owner"}, "1000\n", 0, ""},
+    };
+    for (const auto& step : steps) {
+        const Run run = runProgram(step.arguments, step.pin);
+        QCOMPARE(run.exitCode, step.exitCode);
+        QVERIFY2(run.errors.contains(QLatin1String(step.says)), qPrintable(run.errors));
+    }
+    // The restore is in the restored shop's trail under the owner's name.
+    ShopFile restored(shop);
+    const auto trail =
+        restored.database.query(QStringLiteral("SELECT clerk FROM audit WHERE action = 'restore'"));
+    QCOMPARE(trail->value(0).toString(), QStringLiteral("Olivia Owner"));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
