@@ -150,6 +150,18 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
     return signIn.exec() == QDialog::Accepted ? std::optional(signIn.clerk()) : std::nullopt;
 }
 
+// The idle time before the sign-in screen comes back: the shop's setting, read again whenever
+// the settings window closes.
+void keepIdleTime(sales::SalesWindow& window, data::Database& database,
+                  clerks::IdleLock& idleLock) {
+    const auto readMinutes = [&] {
+        idleLock.setMinutes(sales::ShopSettingsStore(database).read().idleLockMinutes);
+    };
+    readMinutes();
+    // Connected after the settings window's own slot, this runs once that window has closed.
+    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, readMinutes);
+}
+
 // "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
 // A clerk removed meanwhile is brought to it too.
 void connectClerks(sales::SalesWindow& window, data::Database& database,
@@ -175,12 +187,6 @@ void connectClerks(sales::SalesWindow& window, data::Database& database,
         }
     });
     QObject::connect(&idleLock, &clerks::IdleLock::idle, &window, switchClerk);
-    const auto readMinutes = [&] {
-        idleLock.setMinutes(sales::ShopSettingsStore(database).read().idleLockMinutes);
-    };
-    readMinutes();
-    // Connected after the settings window's own slot, this runs once that window has closed.
-    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, readMinutes);
     session.setSignOut(
         [&window] { QTimer::singleShot(0, &window, &sales::SalesWindow::switchClerkRequested); });
 }
@@ -219,6 +225,7 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     connectBackup(window, settings, messages, permit);
     clerks::IdleLock idleLock;
     connectClerks(window, *database, messages, session, idleLock);
+    keepIdleTime(window, *database, idleLock);
     window.setClerk(clerk->name);
     window.showFitted();
     if (fault.failed()) {
