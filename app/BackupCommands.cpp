@@ -40,7 +40,7 @@ int backUpCommand(const data::SettingsSource& settings, const QString& file, boo
 int restoreCommand(const data::SettingsSource& settings, const QString& file,
                    const QString& clerkName) {
     const data::ConnectionSettings where = settings.read();
-    std::optional<QString> clerk = QString();
+    std::optional<QString> clerk = clerks::computerUser();
     if (where.backend == data::Backend::Postgres || QFile::exists(where.file)) {
         data::Database database(settings);
         clerk = commandClerk(database, clerkName, clerks::Permission::Restore);
@@ -57,6 +57,7 @@ int restoreCommand(const data::SettingsSource& settings, const QString& file,
         entry.action = QStringLiteral("restore");
         entry.clerk = *clerk;
         entry.newValue = file;
+        entry.workstationNote = QStringLiteral("command line");
         clerks::recordAudit(restored, entry);
     }
     return report(outcome);

@@ -58,9 +58,11 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
                                     clerks::Permission action) {
     ConsoleMessages console;
     clerks::ClerkStore store(database);
+    store.setWorkstationNote(QStringLiteral("command line"));
     const auto all = store.clerks();
     if (!all || all->isEmpty()) {
-        return QString(); // a shop from before clerks, or one the step itself reports on
+        // A shop from before clerks (or one the step itself reports on): the computer's user.
+        return clerks::computerUser();
     }
     if (name.trimmed().isEmpty()) {
         console.inform(QStringLiteral("This shop has clerks: name the one who runs this with "

@@ -13,9 +13,9 @@ namespace app {
 int addOwnerCommand(data::Database& database, const QString& name);
 
 // Who runs a command-line step that restores or imports. A shop without clerks (or from before
-// clerks) needs nobody and gives an empty name. Otherwise the step names a clerk with --clerk
-// NAME, whose PIN or password is read from standard input and whose role must allow the step;
-// nothing when refused, after saying why on the terminal.
+// clerks) needs nobody and gives the computer's user name. Otherwise the step names a clerk with
+// --clerk NAME, whose PIN or password is read from standard input and whose role must allow the
+// step; nothing when refused, after saying why on the terminal.
 std::optional<QString> commandClerk(data::Database& database, const QString& name,
                                     clerks::Permission action);
 

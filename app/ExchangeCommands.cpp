@@ -38,7 +38,7 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
         console.inform(restoreUnderWay());
         return 1;
     }
-    const auto clerk = dryRun ? std::optional(QString())
+    const auto clerk = dryRun ? std::optional(clerks::computerUser())
                               : commandClerk(*database, clerkName, clerks::Permission::Import);
     if (!clerk) {
         return 1;
@@ -51,6 +51,7 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
         entry.action = QStringLiteral("import ") + what;
         entry.clerk = *clerk;
         entry.newValue = file;
+        entry.workstationNote = QStringLiteral("command line");
         clerks::recordAudit(*database, entry);
     }
     return report(outcome);

@@ -3,6 +3,8 @@
 #include "data/CsvImport.h"
 
 #include <QSysInfo>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace clerks {
 
@@ -18,13 +20,22 @@ QVariant idOrNull(const std::optional<qint64>& id) {
 
 } // namespace
 
+QString computerUser() {
+    const passwd* user = ::getpwuid(::getuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString();
+}
+
 data::Outcome recordAudit(data::Database& database, const AuditEntry& entry) {
+    QString workstation = QSysInfo::machineHostName();
+    if (!entry.workstationNote.isEmpty()) {
+        workstation += QStringLiteral(" (%1)").arg(entry.workstationNote);
+    }
     return database.run(
         QStringLiteral("INSERT INTO audit (clerk, approvedby, workstation, action, ticket, "
                        "product, oldvalue, newvalue) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         {textOrNull(entry.clerk, 50), textOrNull(entry.approvedBy, 50),
-         textOrNull(QSysInfo::machineHostName(), 100), entry.action.left(50),
-         idOrNull(entry.ticket), idOrNull(entry.product), textOrNull(entry.oldValue, 4000),
+         textOrNull(workstation, 100), entry.action.left(50), idOrNull(entry.ticket),
+         idOrNull(entry.product), textOrNull(entry.oldValue, 4000),
          textOrNull(entry.newValue, 4000)});
 }
 

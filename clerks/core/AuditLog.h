@@ -17,10 +17,15 @@ struct AuditEntry {
     std::optional<qint64> product;
     QString oldValue;
     QString newValue;
+    QString workstationNote; // "command line" for the steps run without a window
 };
 
-// Adds the row, with this computer's host name as the workstation and the database's clock as
-// the time. The trail only grows: the database refuses to change or remove its rows.
+// The name a step run without a window goes by in a shop without clerks: the computer's user.
+QString computerUser();
+
+// Adds the row, with this computer's host name (and the note) as the workstation and the
+// database's clock as the time. The trail only grows: the database refuses to change or remove its
+// rows.
 data::Outcome recordAudit(data::Database& database, const AuditEntry& entry);
 
 // Writes the trail of those days (both included), oldest first, as a CSV file.

@@ -108,6 +108,11 @@ data::Outcome ClerkStore::recordTry(qint64 clerkId, int failures) {
         {failures, lockedUntil(failures, m_now()), clerkId});
 }
 
+AuditEntry ClerkStore::noted(AuditEntry entry) const {
+    entry.workstationNote = m_workstationNote;
+    return entry;
+}
+
 data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secret) {
     const auto checked = check(name, secret);
     if (!checked) {
@@ -120,7 +125,7 @@ data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secr
     if (checked->result == SignIn::Result::Locked) {
         entry.newValue = QStringLiteral("locked");
     }
-    if (const data::Outcome error = recordAudit(m_database, entry); error.failed()) {
+    if (const data::Outcome error = recordAudit(m_database, noted(entry)); error.failed()) {
         return error;
     }
     return checked;
@@ -163,7 +168,7 @@ data::Result<Clerk> ClerkStore::approve(const QString& name, const QString& secr
     entry.clerk = forClerk;
     entry.approvedBy = approved ? approved->name : name.trimmed();
     entry.newValue = permissionKey(action);
-    if (const data::Outcome error = recordAudit(m_database, entry); error.failed()) {
+    if (const data::Outcome error = recordAudit(m_database, noted(entry)); error.failed()) {
         return error;
     }
     return approved;
@@ -219,7 +224,7 @@ data::Outcome ClerkStore::recordChange(const QString& action, const QString& cle
     entry.clerk = m_actor;
     entry.oldValue = oldValue.isEmpty() ? clerk : clerk + QStringLiteral(": ") + oldValue;
     entry.newValue = newValue.isEmpty() ? QString() : clerk + QStringLiteral(": ") + newValue;
-    return recordAudit(m_database, entry);
+    return recordAudit(m_database, noted(entry));
 }
 
 data::Outcome ClerkStore::changeKeepingAnOwner(qint64 clerkId, bool staysOwner,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AuditLog.h"
 #include "Roles.h"
 #include "data/Database.h"
 
@@ -39,6 +40,8 @@ public:
 
     // Who makes the changes below, as the audit trail names them.
     void setActor(const QString& name) { m_actor = name; }
+    // A note on the workstation of every row this store adds to the audit trail.
+    void setWorkstationNote(const QString& note) { m_workstationNote = note; }
 
     // The clerks who may sign in, by name.
     data::Result<QList<Clerk>> clerks();
@@ -67,6 +70,7 @@ private:
     data::Outcome recordChange(const QString& action, const QString& clerk, const QString& oldValue,
                                const QString& newValue);
     data::Outcome recordTry(qint64 clerkId, int failures);
+    AuditEntry noted(AuditEntry entry) const;
     // The name and secret checked, wrong tries counted and locks kept; nothing audited.
     data::Result<SignIn> check(const QString& name, const QString& secret);
     data::Result<Clerk> checkApproval(const QString& name, const QString& secret,
@@ -75,6 +79,7 @@ private:
     data::Database& m_database;
     Clock m_now;
     QString m_actor;
+    QString m_workstationNote;
 };
 
 } // namespace clerks

@@ -431,11 +431,12 @@ void CommandLineTest::restoresAndImportsOnlyForAClerkWhoMay() {
         QCOMPARE(run.exitCode, step.exitCode);
         QVERIFY2(run.errors.contains(QLatin1String(step.says)), qPrintable(run.errors));
     }
-    // The restore is in the restored shop's trail under the owner's name.
+    // The restore is in the restored shop's trail under the owner's name, from the command line.
     ShopFile restored(shop);
-    const auto trail =
-        restored.database.query(QStringLiteral("SELECT clerk FROM audit WHERE action = 'restore'"));
+    const auto trail = restored.database.query(
+        QStringLiteral("SELECT clerk, workstation FROM audit WHERE action = 'restore'"));
     QCOMPARE(trail->value(0).toString(), QStringLiteral("Olivia Owner"));
+    QVERIFY(trail->value(1).toString().endsWith(QStringLiteral(" (command line)")));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -120,7 +120,7 @@ void ClerksTest::keepsSecretsOnlyAsSaltedHashes() {
 
 void ClerksTest::keepsTheTrailAsWritten() {
     QVERIFY(!clerks::recordAudit(m_test->database(),
-                                 {"price change", "Ana", {}, {}, 7, "19.99", "24.99"})
+                                 {"price change", "Ana", {}, {}, 7, "19.99", "24.99", {}})
                  .failed());
     // A plain SQL connection with the shop's login may add rows, but change or remove none.
     data::Database plain(m_test->settings());
@@ -251,7 +251,7 @@ void ClerksTest::keepsTheLastOwner() {
 
 void ClerksTest::exportsTheTrailOfTheDays() {
     QVERIFY(!clerks::recordAudit(m_test->database(),
-                                 {"=price change", "Ana", {}, {}, 7, "19.99", "24.99"})
+                                 {"=price change", "Ana", {}, {}, 7, "19.99", "24.99", {}})
                  .failed());
     QTemporaryDir folder;
     const QString file = folder.filePath("audit.csv");
