@@ -53,12 +53,7 @@ int restoreCommand(const data::SettingsSource& settings, const QString& file,
     if (outcome) {
         // Into the restored shop's own trail (a shop from before the trail has none).
         data::Database restored(settings);
-        clerks::AuditEntry entry;
-        entry.action = QStringLiteral("restore");
-        entry.clerk = *clerk;
-        entry.newValue = file;
-        entry.workstationNote = QStringLiteral("command line");
-        clerks::recordAudit(restored, entry);
+        recordCommandStep(restored, QStringLiteral("restore"), *clerk, file);
     }
     return report(outcome);
 }

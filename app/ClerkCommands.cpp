@@ -87,6 +87,16 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
     return tried->clerk.name;
 }
 
+void recordCommandStep(data::Database& database, const QString& action, const QString& clerk,
+                       const QString& file) {
+    clerks::AuditEntry entry;
+    entry.action = action;
+    entry.clerk = clerk;
+    entry.newValue = file;
+    entry.workstationNote = QStringLiteral("command line");
+    clerks::recordAudit(database, entry);
+}
+
 data::Outcome addSampleClerks(data::Database& database) {
     clerks::ClerkStore store(database);
     const auto existing = store.clerks();

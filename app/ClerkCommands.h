@@ -19,6 +19,10 @@ int addOwnerCommand(data::Database& database, const QString& name);
 std::optional<QString> commandClerk(data::Database& database, const QString& name,
                                     clerks::Permission action);
 
+// Records a step done from the command line in the audit trail: what, by whom, on which file.
+void recordCommandStep(data::Database& database, const QString& action, const QString& clerk,
+                       const QString& file);
+
 // The demo shop's clerks (an owner, a manager and two clerks, as the README lists them), when
 // the shop has none yet.
 data::Outcome addSampleClerks(data::Database& database);

@@ -47,12 +47,7 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
                                      ? inventory::importProducts(*database, file, dryRun)
                                      : customers::importCustomers(*database, file, dryRun);
     if (outcome && !dryRun) {
-        clerks::AuditEntry entry;
-        entry.action = QStringLiteral("import ") + what;
-        entry.clerk = *clerk;
-        entry.newValue = file;
-        entry.workstationNote = QStringLiteral("command line");
-        clerks::recordAudit(*database, entry);
+        recordCommandStep(*database, QStringLiteral("import ") + what, *clerk, file);
     }
     return report(outcome);
 }

@@ -22,11 +22,6 @@ namespace data {
 
 namespace {
 
-const QStringList shopTables = {QStringLiteral("customer"),  QStringLiteral("sales"),
-                                QStringLiteral("salesitem"), QStringLiteral("saleslabor"),
-                                QStringLiteral("payment"),   QStringLiteral("product"),
-                                QStringLiteral("labor"),     QStringLiteral("schema_version")};
-
 Report failed(const QString& message) {
     return Outcome(ErrorKind::Other, message);
 }
@@ -79,7 +74,7 @@ QString shopProblem(sqlite3* connection, const QString& file) {
     if (*check != u"ok") {
         return QStringLiteral("%1 is damaged: %2").arg(file, *check);
     }
-    for (const QString& table : shopTables) {
+    for (const QString& table : shopTables()) {
         const QByteArray sql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                                "name = '" +
                                table.toLatin1() + "'";
@@ -390,7 +385,7 @@ QString dumpProblem(const QString& pgRestore, const QString& backup) {
                          .arg(backup);
     }
     const QString contents = QString::fromUtf8(listing.readAllStandardOutput());
-    for (const QString& table : shopTables) {
+    for (const QString& table : shopTables()) {
         if (!contents.contains(QStringLiteral(" TABLE public %1 ").arg(table))) {
             return QStringLiteral("%1 is not a Quillbay shop backup (it has no %2 table).")
                 .arg(backup, table);

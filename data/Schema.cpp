@@ -91,10 +91,9 @@ Outcome notAShop() {
 // Whether a database that records a version lacks a table every shop has had from the first:
 // another program's database that happens to keep a version too.
 bool lacksShopTables(Database& database) {
-    for (const char* table :
-         {"customer", "sales", "salesitem", "saleslabor", "payment", "product", "labor"}) {
+    for (const QString& table : shopTables()) {
         const Outcome read =
-            database.run(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(QLatin1String(table)));
+            database.run(QStringLiteral("SELECT 1 FROM %1 WHERE 1 = 0").arg(table));
         if (read.failed() && read.kind != ErrorKind::NoConnection && read.kind != ErrorKind::Busy) {
             return true;
         }
@@ -151,6 +150,14 @@ std::optional<int> storedSchemaVersion(Database& database) {
 
 bool isInitialised(Database& database) {
     return storedSchemaVersion(database).value_or(0) > 0;
+}
+
+const QStringList& shopTables() {
+    static const QStringList tables = {
+        QStringLiteral("customer"),   QStringLiteral("sales"),         QStringLiteral("salesitem"),
+        QStringLiteral("saleslabor"), QStringLiteral("payment"),       QStringLiteral("product"),
+        QStringLiteral("labor"),      QStringLiteral("schema_version")};
+    return tables;
 }
 
 Outcome initialiseDatabase(Database& database, bool sampleData) {

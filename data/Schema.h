@@ -2,6 +2,8 @@
 
 #include "Database.h"
 
+#include <QStringList>
+
 namespace data {
 
 // The schema version this program writes. The base schema files make version 1; upgrade step N
@@ -14,13 +16,15 @@ constexpr int currentSchemaVersion = 8;
 // another program's tables (kind NotAShop), is left untouched.
 Outcome initialiseDatabase(Database& database, bool sampleData);
 
+// The tables every shop has had from its first version on: a database without one of them is
+// not a shop.
+const QStringList& shopTables();
+
 // Runs the upgrade steps that the database still lacks, all in one transaction, so a shop's
 // database made by an earlier version opens with nothing lost. A database of a later version
 // than the program's is refused (kind NewerSchema) and never written to.
 Outcome upgradeDatabase(Database& database);
 
-// How an embedded database file is opened: the user's own default file is made on the first
-// start; a file named by the user must already be a shop, unless the user asked to create one.
 // How a step uses the embedded file: the window's default shop is made when missing (unless a
 // restore or a daily copy left the shop's data beside it, which is told instead), --init-db
 // makes it whatever lies beside it, and every other step needs a shop that is there.

@@ -28,15 +28,17 @@ constexpr std::array permissionNames{
     PermissionName{Permission::ManageClerks, "manage-clerks", "Manage clerks"},
 };
 
-constexpr bool inEnumOrder() {
-    for (size_t i = 0; i < permissionNames.size(); ++i) {
-        if (static_cast<size_t>(permissionNames[i].permission) != i) {
+// Whether each name stands at its value's number, so that names are looked up by number.
+template <typename Names, typename Value>
+constexpr bool inEnumOrder(const Names& names, Value Names::value_type::*value) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (static_cast<size_t>(names[i].*value) != i) {
             return false;
         }
     }
     return true;
 }
-static_assert(inEnumOrder(), "the names are looked up by the permission's number");
+static_assert(inEnumOrder(permissionNames, &PermissionName::permission));
 
 constexpr std::array permissions = [] {
     std::array<Permission, permissionNames.size()> all{};
@@ -55,6 +57,19 @@ struct RoleName {
 constexpr std::array roleNames{RoleName{Role::Owner, "owner", "Owner"},
                                RoleName{Role::Manager, "manager", "Manager"},
                                RoleName{Role::Clerk, "clerk", "Clerk"}};
+static_assert(inEnumOrder(roleNames, &RoleName::role));
+
+// The value whose key the database keeps, when one has it.
+template <typename Names, typename Value>
+std::optional<Value> fromKey(const Names& names, const QString& key,
+                             Value Names::value_type::*value) {
+    for (const auto& name : names) {
+        if (key == QLatin1String(name.key)) {
+            return name.*value;
+        }
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -63,30 +78,15 @@ std::span<const Permission> allPermissions() {
 }
 
 QString roleKey(Role role) {
-    for (const RoleName& name : roleNames) {
-        if (name.role == role) {
-            return QString::fromLatin1(name.key);
-        }
-    }
-    return {};
+    return QString::fromLatin1(roleNames[static_cast<size_t>(role)].key);
 }
 
 std::optional<Role> roleFromKey(const QString& key) {
-    for (const RoleName& name : roleNames) {
-        if (key == QLatin1String(name.key)) {
-            return name.role;
-        }
-    }
-    return std::nullopt;
+    return fromKey(roleNames, key, &RoleName::role);
 }
 
 QString roleCaption(Role role) {
-    for (const RoleName& name : roleNames) {
-        if (name.role == role) {
-            return QString::fromLatin1(name.caption);
-        }
-    }
-    return {};
+    return QString::fromLatin1(roleNames[static_cast<size_t>(role)].caption);
 }
 
 QString permissionKey(Permission permission) {
@@ -94,12 +94,7 @@ QString permissionKey(Permission permission) {
 }
 
 std::optional<Permission> permissionFromKey(const QString& key) {
-    for (const PermissionName& name : permissionNames) {
-        if (key == QLatin1String(name.key)) {
-            return name.permission;
-        }
-    }
-    return std::nullopt;
+    return fromKey(permissionNames, key, &PermissionName::permission);
 }
 
 QString permissionCaption(Permission permission) {

@@ -1,5 +1,7 @@
 #include "ApprovalDialog.h"
 
+#include "FormParts.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,32 +26,17 @@ ApprovalDialog::ApprovalDialog(ClerkStore& store, Permission action, const QStri
                                  .arg(permissionCaption(action)));
     intro->setWordWrap(true);
     form->addRow(intro);
-    m_name = new QComboBox;
-    m_name->setObjectName(QStringLiteral("approverBox"));
-    m_name->setAccessibleName(QStringLiteral("Manager"));
-    m_name->setEditable(true);
-    m_name->setInsertPolicy(QComboBox::NoInsert);
+    QStringList managers;
     for (const Clerk& person : m_store.clerks().value_or(QList<Clerk>())) {
         if (person.role != Role::Clerk) {
-            m_name->addItem(person.name);
+            managers.append(person.name);
         }
     }
-    m_name->setCurrentIndex(-1);
-    m_secret = new QLineEdit;
-    m_secret->setObjectName(QStringLiteral("approverSecretBox"));
-    m_secret->setAccessibleName(QStringLiteral("Manager's PIN or password"));
-    m_secret->setEchoMode(QLineEdit::Password);
-    m_message = new QLabel;
-    m_message->setObjectName(QStringLiteral("approvalMessage"));
-    m_message->setWordWrap(true);
-    m_message->setStyleSheet(QStringLiteral("color: #a00000;"));
-    form->addRow(QStringLiteral("&Manager:"), m_name);
-    form->addRow(QStringLiteral("&PIN or password:"), m_secret);
-    for (QWidget* field : {static_cast<QWidget*>(m_name), static_cast<QWidget*>(m_secret)}) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
-            label->setBuddy(field);
-        }
-    }
+    m_name = nameBox("approverBox", QStringLiteral("Manager"), managers);
+    m_secret = secretBox("approverSecretBox", QStringLiteral("Manager's PIN or password"));
+    m_message = messageLabel("approvalMessage");
+    addCaptioned(form, QStringLiteral("&Manager:"), m_name);
+    addCaptioned(form, QStringLiteral("&PIN or password:"), m_secret);
     form->addRow(m_message);
     auto* buttons = new QDialogButtonBox;
     auto* approveButton =

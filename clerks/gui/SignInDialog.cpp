@@ -1,5 +1,7 @@
 #include "SignInDialog.h"
 
+#include "FormParts.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -11,34 +13,6 @@
 
 namespace clerks {
 
-namespace {
-
-QLineEdit* secretBox(const char* name, const QString& caption) {
-    auto* box = new QLineEdit;
-    box->setObjectName(QString::fromLatin1(name));
-    box->setAccessibleName(caption);
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(128);
-    return box;
-}
-
-QLabel* messageLabel() {
-    auto* label = new QLabel;
-    label->setObjectName(QStringLiteral("signInMessage"));
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #a00000;"));
-    return label;
-}
-
-void addCaptioned(QFormLayout* form, const QString& caption, QWidget* field) {
-    form->addRow(caption, field);
-    if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
-        label->setBuddy(field);
-    }
-}
-
-} // namespace
-
 SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     : QDialog(parent)
     , m_store(store)
@@ -47,17 +21,13 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     setWindowTitle(mode == Mode::Start ? QStringLiteral("Quillbay: Sign In")
                                        : QStringLiteral("Switch Clerk"));
     auto* form = new QFormLayout(this);
-    m_name = new QComboBox;
-    m_name->setObjectName(QStringLiteral("clerkBox"));
-    m_name->setAccessibleName(QStringLiteral("Clerk"));
-    m_name->setEditable(true);
-    m_name->setInsertPolicy(QComboBox::NoInsert);
+    QStringList names;
     for (const Clerk& clerk : m_store.clerks().value_or(QList<Clerk>())) {
-        m_name->addItem(clerk.name);
+        names.append(clerk.name);
     }
-    m_name->setCurrentIndex(-1);
+    m_name = nameBox("clerkBox", QStringLiteral("Clerk"), names);
     m_secret = secretBox("secretBox", QStringLiteral("PIN or password"));
-    m_message = messageLabel();
+    m_message = messageLabel("signInMessage");
     addCaptioned(form, QStringLiteral("&Clerk:"), m_name);
     addCaptioned(form, QStringLiteral("&PIN or password:"), m_secret);
     form->addRow(m_message);
@@ -140,7 +110,7 @@ FirstOwnerDialog::FirstOwnerDialog(ClerkStore& store, QWidget* parent)
     m_name->setMaxLength(50);
     m_password = secretBox("passwordBox", QStringLiteral("Password"));
     m_repeat = secretBox("repeatBox", QStringLiteral("Password again"));
-    m_message = messageLabel();
+    m_message = messageLabel("signInMessage");
     addCaptioned(form, QStringLiteral("Owner's &name:"), m_name);
     addCaptioned(form, QStringLiteral("&Password:"), m_password);
     addCaptioned(form, QStringLiteral("Password &again:"), m_repeat);
