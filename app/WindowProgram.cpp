@@ -155,7 +155,7 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
 void keepIdleTime(sales::SalesWindow& window, data::Database& database,
                   clerks::IdleLock& idleLock) {
     const auto readMinutes = [&] {
-        idleLock.setMinutes(sales::ShopSettingsStore(database).read().idleLockMinutes);
+        idleLock.setMinutes(sales::ShopSettingsStore(database).idleLockMinutes());
     };
     readMinutes();
     // Connected after the settings window's own slot, this runs once that window has closed.

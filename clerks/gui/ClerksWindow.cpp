@@ -1,5 +1,7 @@
 #include "ClerksWindow.h"
 
+#include "FormParts.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -23,17 +25,6 @@ QPushButton* button(const char* name, const QString& text) {
     auto* made = new QPushButton(text);
     made->setObjectName(QString::fromLatin1(name));
     made->setAutoDefault(false);
-    return made;
-}
-
-QLineEdit* box(const char* name, const QString& caption, bool secret) {
-    auto* made = new QLineEdit;
-    made->setObjectName(QString::fromLatin1(name));
-    made->setAccessibleName(caption);
-    made->setMaxLength(secret ? 128 : 50);
-    if (secret) {
-        made->setEchoMode(QLineEdit::Password);
-    }
     return made;
 }
 
@@ -101,21 +92,18 @@ QWidget* ClerksWindow::makeChangeArea() {
 QWidget* ClerksWindow::makeNewClerkArea() {
     auto* area = new QGroupBox(QStringLiteral("New clerk"));
     auto* form = new QFormLayout(area);
-    m_newName = box("newNameBox", QStringLiteral("New clerk's name"), false);
+    m_newName = new QLineEdit;
+    m_newName->setObjectName(QStringLiteral("newNameBox"));
+    m_newName->setAccessibleName(QStringLiteral("New clerk's name"));
+    m_newName->setMaxLength(50);
     m_newRole = makeRoleBox("newRoleBox", QStringLiteral("New clerk's role"));
     m_newRole->setCurrentIndex(m_newRole->findData(static_cast<int>(Role::Clerk)));
-    m_newSecret = box("newSecretBox", QStringLiteral("PIN or password"), true);
-    m_newRepeat = box("newRepeatBox", QStringLiteral("PIN or password again"), true);
-    form->addRow(QStringLiteral("&Name:"), m_newName);
-    form->addRow(QStringLiteral("R&ole:"), m_newRole);
-    form->addRow(QStringLiteral("&PIN or password:"), m_newSecret);
-    form->addRow(QStringLiteral("&Again:"), m_newRepeat);
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{m_newName, m_newRole, m_newSecret, m_newRepeat}) {
-        if (auto* label = qobject_cast<QLabel*>(form->labelForField(field))) {
-            label->setBuddy(field);
-        }
-    }
+    m_newSecret = secretBox("newSecretBox", QStringLiteral("PIN or password"));
+    m_newRepeat = secretBox("newRepeatBox", QStringLiteral("PIN or password again"));
+    addCaptioned(form, QStringLiteral("&Name:"), m_newName);
+    addCaptioned(form, QStringLiteral("R&ole:"), m_newRole);
+    addCaptioned(form, QStringLiteral("&PIN or password:"), m_newSecret);
+    addCaptioned(form, QStringLiteral("&Again:"), m_newRepeat);
     auto* add = button("addClerkButton", QStringLiteral("Add Clerk"));
     form->addRow(add);
     connect(add, &QPushButton::clicked, this, &ClerksWindow::addClerk);

@@ -21,6 +21,13 @@ const struct {
 const QString taxKey = QStringLiteral("TaxRate");
 const QString idleLockKey = QStringLiteral("IdleLockMinutes");
 
+// The idle minutes a stored text gives: a whole number from 0 to 240.
+std::optional<int> parseIdleMinutes(const QString& text) {
+    bool number = false;
+    const int minutes = text.toInt(&number);
+    return number && minutes >= 0 && minutes <= 240 ? std::optional(minutes) : std::nullopt;
+}
+
 // The stored logo; none when the shop has none or it cannot be read.
 ShopLogo readLogo(data::Database& database) {
     data::RecordSet rows;
@@ -104,10 +111,8 @@ ShopSettings ShopSettingsStore::read() {
         if (key == taxKey) {
             settings.taxRate = parseTaxRate(value).value_or(settings.taxRate);
         }
-        bool number = false;
-        if (const int minutes = value.toInt(&number);
-            key == idleLockKey && number && minutes >= 0 && minutes <= 240) {
-            settings.idleLockMinutes = minutes;
+        if (key == idleLockKey) {
+            settings.idleLockMinutes = parseIdleMinutes(value).value_or(settings.idleLockMinutes);
         }
     }
     if (settings.paperSize != u"Letter" && settings.paperSize != u"A4") {
@@ -117,15 +122,23 @@ ShopSettings ShopSettingsStore::read() {
     return settings;
 }
 
-int ShopSettingsStore::taxRate() {
+std::optional<QString> ShopSettingsStore::readValue(const QString& key) {
     data::RecordSet rows;
-    if (m_database
-            .run(QStringLiteral("SELECT value FROM shopsetting WHERE name = ?"), {taxKey}, &rows)
+    if (m_database.run(QStringLiteral("SELECT value FROM shopsetting WHERE name = ?"), {key}, &rows)
             .failed() ||
         rows.eof()) {
-        return defaultTaxRate;
+        return std::nullopt;
     }
-    return parseTaxRate(rows.value(0).toString()).value_or(defaultTaxRate);
+    return rows.value(0).toString();
+}
+
+int ShopSettingsStore::taxRate() {
+    return parseTaxRate(readValue(taxKey).value_or(QString())).value_or(defaultTaxRate);
+}
+
+int ShopSettingsStore::idleLockMinutes() {
+    return parseIdleMinutes(readValue(idleLockKey).value_or(QString()))
+        .value_or(defaultIdleLockMinutes);
 }
 
 data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {

@@ -23,6 +23,9 @@ struct ShopLogo {
     bool operator==(const ShopLogo&) const = default;
 };
 
+// The sign-in screen comes back after so many untouched minutes, until the owner sets others.
+constexpr int defaultIdleLockMinutes = 10;
+
 struct ShopSettings {
     QString name;
     QString addressLine;
@@ -32,7 +35,8 @@ struct ShopSettings {
     QString logoFile;                       // none stored and empty: "logo.jpg" by the program
     int taxRate = 8250;                     // thousandths of a percent
     QString paperSize = defaultPaperSize(); // "Letter" or "A4": what documents print on
-    int idleLockMinutes = 10;               // the sign-in screen after so long untouched; 0 never
+    // The sign-in screen after so many untouched minutes; 0 never.
+    int idleLockMinutes = defaultIdleLockMinutes;
 };
 
 // "8.25" as a tax rate in thousandths of a percent; nothing unless it is a number from 0 to 100
@@ -56,10 +60,14 @@ public:
     ShopSettings read();
     // The tax rate alone, as every ticket reload needs it.
     int taxRate();
+    // The idle minutes alone, as the sign-in screen's timer needs them.
+    int idleLockMinutes();
     // Writes every setting and the logo in one transaction, all or none.
     data::Outcome save(const ShopSettings& settings);
 
 private:
+    std::optional<QString> readValue(const QString& key);
+
     data::Database& m_database;
 };
 
