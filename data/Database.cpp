@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace data {
@@ -97,7 +98,9 @@ QString plainWords(const Outcome& error) {
 
 Database::Database(const SettingsSource& settings)
     : m_settings(settings)
-    , m_connectionName(nextConnectionName()) {}
+    , m_connectionName(nextConnectionName()) {
+    m_actor.workstation = QSysInfo::machineHostName();
+}
 
 Database::~Database() {
     close();
@@ -173,12 +176,14 @@ Outcome Database::open(const ConnectionSettings& settings) {
         // mapped: its mapped pages would count as the program's memory, up to the whole file.
         pragma.exec(QStringLiteral("PRAGMA cache_size = -32768"));
         addSearchFunctions(db);
+        addActorFunction(db, &m_actor);
     } else {
         // Statements are planned for the values they are run with: a search "begins with"
         // uses its index only when the planner sees the text.
         QSqlQuery setting(db);
         setting.exec(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
     }
+    sendActor();
     return {};
 }
 
@@ -187,10 +192,44 @@ Outcome Database::ensureOpen() {
         return {};
     }
     const ConnectionSettings settings = m_settings.read();
-    if (m_open && settings == m_openSettings) {
-        return {};
+    if (!m_open || settings != m_openSettings) {
+        if (Outcome error = open(settings); error.failed()) {
+            return error;
+        }
     }
-    return open(settings);
+    if (!m_actorSent) {
+        sendActor();
+    }
+    return {};
+}
+
+void Database::setActor(const Actor& actor) {
+    m_actor = actor;
+    if (m_actor.workstation.isEmpty()) {
+        m_actor.workstation = QSysInfo::machineHostName();
+    }
+    m_actorSent = false;
+}
+
+void Database::sendActor() {
+    // An embedded connection reads the actor through its own function as each row is written.
+    // A server keeps it as settings of the session, set outside any transaction so that no
+    // rollback takes them back.
+    m_actorSent = true;
+    if (m_openSettings.backend == Backend::Sqlite) {
+        return;
+    }
+    QSqlQuery setting(QSqlDatabase::database(m_connectionName, false));
+    setting.prepare(QStringLiteral("SELECT set_config('quillbay.clerk', ?, false), "
+                                   "set_config('quillbay.approvedby', ?, false), "
+                                   "set_config('quillbay.workstation', ?, false)"));
+    setting.addBindValue(m_actor.clerk);
+    setting.addBindValue(m_actor.approvedBy);
+    setting.addBindValue(m_actor.workstation);
+    if (!setting.exec()) {
+        m_actorSent = false;
+        logFailure(QStringLiteral("naming the clerk failed"), setting.lastError().text());
+    }
 }
 
 Outcome Database::classify(const QSqlError& error) const {
@@ -333,22 +372,40 @@ Result<RecordSet> Database::query(const QString& query, const QVariantList& valu
     return rows;
 }
 
-Outcome Database::runScript(const QString& script) {
-    static const QRegularExpression separator(QStringLiteral(";\\s*\\n"));
-    for (const QString& part : script.split(separator, Qt::SkipEmptyParts)) {
-        QString statement;
-        for (const QString& line : part.split(u'\n')) {
-            if (!line.trimmed().startsWith(QStringLiteral("--"))) {
-                statement += line + u'\n';
-            }
-        }
+namespace {
+
+// The statements of a script: each ends with ";" at a line end, except inside a "$$" quoted
+// function body. Comment lines are left out.
+QStringList scriptStatements(const QString& script) {
+    QStringList statements;
+    QString statement;
+    const auto finish = [&] {
         statement = statement.trimmed();
         if (statement.endsWith(u';')) {
             statement.chop(1);
         }
-        if (statement.isEmpty()) {
+        if (!statement.isEmpty()) {
+            statements.append(statement);
+        }
+        statement.clear();
+    };
+    for (const QString& line : script.split(u'\n')) {
+        if (line.trimmed().startsWith(QStringLiteral("--"))) {
             continue;
         }
+        statement += line + u'\n';
+        if (line.trimmed().endsWith(u';') && statement.count(QStringLiteral("$$")) % 2 == 0) {
+            finish();
+        }
+    }
+    finish();
+    return statements;
+}
+
+} // namespace
+
+Outcome Database::runScript(const QString& script) {
+    for (const QString& statement : scriptStatements(script)) {
         Outcome error = ensureOpen();
         if (!error.failed()) {
             QSqlQuery query(QSqlDatabase::database(m_connectionName, false));

@@ -16,6 +16,14 @@ class QSqlQuery;
 
 namespace data {
 
+// Who works through a connection, as the rows the database writes into its audit trail name
+// them: the clerk, a manager approving the one action under way, and the workstation.
+struct Actor {
+    QString clerk;
+    QString approvedBy;
+    QString workstation;
+};
+
 // The only code that talks to the SQL driver. It keeps one connection open and reuses it (with
 // its prepared statements); before every action it reads the settings again and reopens the
 // connection when they changed, and a connection found dead is reopened once before the action
@@ -67,6 +75,11 @@ public:
     // the connection now open; nothing puts back the settings' wait. A server ignores it.
     void setBusyWait(std::optional<int> milliseconds);
 
+    // Names who works through this connection from its next action on (a reopened connection
+    // names them too). The workstation is this computer's host name unless set.
+    void setActor(const Actor& actor);
+    const Actor& actor() const { return m_actor; }
+
 private:
     Outcome ensureOpen();
     bool beginTransaction();
@@ -75,6 +88,7 @@ private:
     Outcome performOnce(const QString& statement, const QVariantList& values, RecordSet* rows);
     QSqlQuery* prepared(const QString& statement, Outcome& error);
     bool connectionAlive();
+    void sendActor();
     Outcome classify(const QSqlError& error) const;
 
     const SettingsSource& m_settings;
@@ -85,6 +99,8 @@ private:
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_statements;
     Outcome m_lastError;
     std::optional<int> m_busyWait;
+    Actor m_actor;
+    bool m_actorSent = false;
 };
 
 } // namespace data

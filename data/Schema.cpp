@@ -186,6 +186,12 @@ Outcome initialiseDatabase(Database& database, bool sampleData) {
     if (Outcome error = applyUpgrades(database, std::max(*version, 1)); error.failed()) {
         return error;
     }
+    if (database.backend() == Backend::Postgres) {
+        if (Outcome error = database.runScript(resourceText(QStringLiteral("grants.postgres.sql")));
+            error.failed()) {
+            return error;
+        }
+    }
     if (sampleData) {
         if (Outcome error = addSampleShop(database); error.failed()) {
             return error;

@@ -1,5 +1,7 @@
 #include "SqliteFunctions.h"
 
+#include "Database.h"
+
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
@@ -43,6 +45,33 @@ void wordsMatch(sqlite3_context* context, int, sqlite3_value** arguments) {
     sqlite3_result_int(context, 1);
 }
 
+void actorPart(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const auto* actor = static_cast<const Actor*>(sqlite3_user_data(context));
+    const auto* part = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QString* value = nullptr;
+    if (part && qstrcmp(part, "clerk") == 0) {
+        value = &actor->clerk;
+    } else if (part && qstrcmp(part, "approvedby") == 0) {
+        value = &actor->approvedBy;
+    } else if (part && qstrcmp(part, "workstation") == 0) {
+        value = &actor->workstation;
+    }
+    if (!value || value->isEmpty()) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray text = value->toUtf8();
+    sqlite3_result_text(context, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+sqlite3* handleOf(const QSqlDatabase& database) {
+    const QVariant handle = database.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        return nullptr;
+    }
+    return *static_cast<sqlite3* const*>(handle.data());
+}
+
 } // namespace
 
 QStringList searchTokens(const QString& text) {
@@ -66,15 +95,19 @@ QStringList searchTokens(const QString& text) {
 }
 
 bool addSearchFunctions(const QSqlDatabase& database) {
-    const QVariant handle = database.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") != 0) {
-        return false;
-    }
-    auto* connection = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3* connection = handleOf(database);
     return connection &&
            sqlite3_create_function_v2(connection, "words_match", 2,
                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                       nullptr, wordsMatch, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool addActorFunction(const QSqlDatabase& database, const Actor* actor) {
+    sqlite3* connection = handleOf(database);
+    return connection &&
+           sqlite3_create_function_v2(connection, "audit_actor", 1, SQLITE_UTF8 | SQLITE_INNOCUOUS,
+                                      const_cast<Actor*>(actor), actorPart, nullptr, nullptr,
+                                      nullptr) == SQLITE_OK;
 }
 
 } // namespace data

@@ -17,4 +17,11 @@ QStringList searchTokens(const QString& text);
 // gives them) begins some word of the text, else 0.
 bool addSearchFunctions(const QSqlDatabase& database);
 
+struct Actor;
+
+// Adds audit_actor(part) to an embedded database's connection: the clerk, approvedby or
+// workstation of the actor given (which must outlive the connection), NULL when unnamed. The
+// database's audit triggers call it for every row they write.
+bool addActorFunction(const QSqlDatabase& database, const Actor* actor);
+
 } // namespace data

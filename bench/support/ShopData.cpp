@@ -98,6 +98,38 @@ bool insertRows(data::Database& database, const QString& head, const QString& ma
 
 } // namespace
 
+TrailSetAside::TrailSetAside(data::Database& database)
+    : m_database(database) {
+    if (database.backend() == data::Backend::Postgres) {
+        alterTriggers(QStringLiteral("DISABLE"));
+        return;
+    }
+    const auto triggers = database.query(
+        QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND (name LIKE "
+                       "'%_audit_%' OR name LIKE '%_closed_%')"));
+    for (data::RecordSet rows = triggers.value_or(data::RecordSet()); !rows.eof();
+         rows.moveNext()) {
+        m_sqliteTriggers.append(rows.value(1).toString());
+        database.run(QStringLiteral("DROP TRIGGER ") + rows.value(0).toString());
+    }
+}
+
+TrailSetAside::~TrailSetAside() {
+    if (m_database.backend() == data::Backend::Postgres) {
+        alterTriggers(QStringLiteral("ENABLE"));
+    }
+    for (const QString& trigger : std::as_const(m_sqliteTriggers)) {
+        m_database.run(trigger);
+    }
+}
+
+void TrailSetAside::alterTriggers(const QString& how) {
+    for (const char* table : {"sales", "salesitem", "saleslabor", "payment", "product"}) {
+        m_database.run(
+            QStringLiteral("ALTER TABLE %1 %2 TRIGGER USER").arg(QLatin1String(table), how));
+    }
+}
+
 bool addTickets(data::Database& database, int count, int lines) {
     QRandomGenerator random(20261216);
     const auto customers = database.query(QStringLiteral("SELECT min(id), max(id) FROM customer"));
@@ -109,6 +141,7 @@ bool addTickets(data::Database& database, int count, int lines) {
     const QDateTime start(QDate(2024, 1, 1), QTime(8, 0));
     constexpr int batch = 500;
     data::Database::Transaction transaction(database);
+    const TrailSetAside quiet(database);
     for (int done = 0; done < count; done += batch) {
         const int rows = std::min(batch, count - done);
         QVariantList values;
@@ -162,6 +195,7 @@ bool addProducts(data::Database& database, int count, int openLines) {
     QRandomGenerator random(20261215);
     constexpr int batch = 500;
     data::Database::Transaction transaction(database);
+    const TrailSetAside quiet(database);
     for (int done = 0; done < count; done += batch) {
         const int rows = std::min(batch, count - done);
         QStringList markers;
@@ -355,6 +389,7 @@ bool growLines(data::Database& database, const Generator& make, int count, int p
 bool growShop(data::Database& database, const ShopSize& size) {
     const Generator make(database);
     data::Database::Transaction transaction(database);
+    const TrailSetAside quiet(database);
     const bool grown = growCustomers(database, make, size.customers) &&
                        growProducts(database, make, size.products) &&
                        growTickets(database, make, size.tickets) &&

@@ -9,6 +9,22 @@ namespace bench {
 // One of the texts, chosen by the generator.
 const QString& pick(QRandomGenerator& random, const QStringList& list);
 
+// Made-up history is written as it stands, without an audit row per line: while this lives,
+// the database's audit and finalized-ticket triggers are set aside (in the transaction under
+// way, where there is one); they are put back when it goes.
+class TrailSetAside final {
+public:
+    explicit TrailSetAside(data::Database& database);
+    ~TrailSetAside();
+    Q_DISABLE_COPY_MOVE(TrailSetAside)
+
+private:
+    void alterTriggers(const QString& how);
+
+    data::Database& m_database;
+    QStringList m_sqliteTriggers;
+};
+
 // Adds `count` generated customers with realistic names, phones and addresses, in batches.
 bool addCustomers(data::Database& database, int count);
 // Adds `count` generated products (part numbers "P-1", "P-2", ...), and open tickets that carry

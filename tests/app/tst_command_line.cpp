@@ -281,10 +281,10 @@ void CommandLineTest::writesTheDayReportAsAPdf() {
     {
         ShopFile shop(file);
         shop.database.run(QStringLiteral(
+            "INSERT INTO payment (salesid, description, amount) VALUES (1, 'Visa', 100.00)"));
+        shop.database.run(QStringLiteral(
             "UPDATE sales SET status = 'Close', saledate = '2026-05-30 09:00:00', closedat = "
             "'2026-06-01 10:00:00' WHERE id = 1"));
-        shop.database.run(QStringLiteral(
-            "INSERT INTO payment (salesid, description, amount) VALUES (1, 'Visa', 100.00)"));
     }
     const QString pdf = folder.filePath(QStringLiteral("day.pdf"));
     const Run day = runProgram({QStringLiteral("--database"), file, QStringLiteral("--day-report"),

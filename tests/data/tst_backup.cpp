@@ -175,8 +175,8 @@ void BackupTest::refusesABackupItCannotTrust() {
         TestDatabase scratch;
         data::FixedSettings copySettings(scratch.settings().value);
         data::Database copy(copySettings);
-        QVERIFY(!copy.run(kind == "foreign" ? "DROP TABLE payment"
-                                            : "UPDATE schema_version SET version = 99")
+        const QString drop = sqlite() ? "DROP TABLE payment" : "DROP TABLE payment CASCADE";
+        QVERIFY(!copy.run(kind == "foreign" ? drop : "UPDATE schema_version SET version = 99")
                      .failed());
         if (sqlite()) {
             copy.close();

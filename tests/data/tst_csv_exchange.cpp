@@ -202,7 +202,7 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
         "INSERT INTO customer (lastname, firstname) VALUES ('Ruiz', 'Ana') RETURNING id");
     const qint64 ticket = *m_test->database().insert(
         "INSERT INTO sales (customerid, saledate, status, make) VALUES (?, "
-        "'2026-06-01 10:00:00', 'Close', 'Ford') RETURNING id",
+        "'2026-06-01 10:00:00', 'Open', 'Ford') RETURNING id",
         {customer});
     QVERIFY(
         !m_test->database()
@@ -211,6 +211,9 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
     QVERIFY(!m_test->database()
                  .run("INSERT INTO payment (salesid, description, amount) VALUES (?, 'Cash', 200)",
                       {ticket})
+                 .failed());
+    QVERIFY(!m_test->database()
+                 .run("UPDATE sales SET status = 'Close' WHERE id = ?", {ticket})
                  .failed());
     const QString out = m_folder->filePath("tickets.csv");
     QVERIFY(sales::exportTickets(m_test->database(), QDate(2026, 6, 1), QDate(2026, 6, 1), out)

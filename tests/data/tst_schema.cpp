@@ -68,18 +68,32 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo = {"DROP TABLE audit",
-                        "DROP TABLE rolepermission",
-                        "DROP TABLE clerk",
-                        "DROP TABLE shoplogo",
-                        "DROP TABLE shopsetting",
-                        "DROP INDEX sales_saledate",
-                        "DROP INDEX sales_year",
-                        "DROP INDEX sales_closedat",
-                        "DROP INDEX customer_lastname_order",
-                        "DROP INDEX customer_firstname_order",
-                        "DROP INDEX customer_phone1_order",
-                        "DROP INDEX customer_address1_order"};
+    QStringList undo;
+    if (db().backend() == data::Backend::Sqlite) {
+        const auto triggers = db().query(QStringLiteral(
+            "SELECT name FROM sqlite_master WHERE type = 'trigger' AND (name LIKE '%_closed_%' OR "
+            "name LIKE '%_audit_%')"));
+        QVERIFY(triggers);
+        for (data::RecordSet rows = *triggers; !rows.eof(); rows.moveNext()) {
+            undo << QStringLiteral("DROP TRIGGER ") + rows.value(0).toString();
+        }
+    } else {
+        undo << "DROP FUNCTION audit_sales, audit_ticket_row, audit_product CASCADE"
+             << "DROP FUNCTION refuse_closed_ticket, audit_write, ticket_text, item_text, "
+                "labor_text, payment_text, product_text";
+    }
+    undo << "DROP TABLE audit"
+         << "DROP TABLE rolepermission"
+         << "DROP TABLE clerk"
+         << "DROP TABLE shoplogo"
+         << "DROP TABLE shopsetting"
+         << "DROP INDEX sales_saledate"
+         << "DROP INDEX sales_year"
+         << "DROP INDEX sales_closedat"
+         << "DROP INDEX customer_lastname_order"
+         << "DROP INDEX customer_firstname_order"
+         << "DROP INDEX customer_phone1_order"
+         << "DROP INDEX customer_address1_order";
     if (db().backend() == data::Backend::Sqlite) {
         undo << "DROP TRIGGER salesitem_words_insert"
              << "DROP TRIGGER salesitem_words_delete"
@@ -233,14 +247,16 @@ void SchemaTest::availableLeavesOutUnitsOnOpenTickets() {
     const qint64 customer = insert(QStringLiteral("INSERT INTO customer (lastname) VALUES ('x')"));
     const qint64 open =
         insert(QStringLiteral("INSERT INTO sales (customerid) VALUES (?)"), {customer});
-    const qint64 closed = insert(
-        QStringLiteral("INSERT INTO sales (customerid, status) VALUES (?, 'Close')"), {customer});
+    const qint64 closed =
+        insert(QStringLiteral("INSERT INTO sales (customerid) VALUES (?)"), {customer});
     insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber) VALUES (?, 'R-1')"), {open});
     insert(QStringLiteral(
                "INSERT INTO salesitem (salesid, partnumber, quantity) VALUES (?, 'R-1', 2)"),
            {open});
     insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber) VALUES (?, 'R-1')"),
            {closed});
+    QVERIFY(!db().run(QStringLiteral("UPDATE sales SET status = 'Close' WHERE id = ?"), {closed})
+                 .failed());
     auto rows = db().query(QStringLiteral("SELECT * FROM vw_product_available ORDER BY id"));
     QCOMPARE(rows->count(), 2);
     QCOMPARE(rows->value(u"id").toLongLong(), radio);

@@ -200,9 +200,10 @@ void ProductStoreTest::takesOpenTicketsAlongToANewPartNumber() {
     QFETCH(QString, typed);
     const qint64 customer = m_shop->customer();
     const qint64 open = m_shop->ticket(customer);
-    const qint64 closed = m_shop->ticket(customer, "Close");
+    const qint64 closed = m_shop->ticket(customer);
     const qint64 onOpen = m_shop->equipment(open, "99.95", 3, " R-1 ");
     const qint64 onClosed = m_shop->equipment(closed, "99.95", 1, "R-1");
+    m_shop->close(closed);
     const qint64 other = m_shop->equipment(open, "5.00", 1, "S-2");
     const auto partOf = [this](qint64 line) {
         return db().query("SELECT partnumber FROM salesitem WHERE id = ?", {line})->value(0);

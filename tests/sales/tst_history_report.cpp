@@ -41,6 +41,10 @@ private:
     std::unique_ptr<ShopFixture> m_shop;
     std::unique_ptr<sales::TicketHistory> m_history;
     QList<qint64> m_tickets;
+    // The status each ticket ends with; set by settle() once its lines are on it, as the
+    // database refuses lines on a closed ticket.
+    QList<std::pair<qint64, QString>> m_statuses;
+    void settle();
 };
 
 void HistoryReportTest::init() {
@@ -52,6 +56,7 @@ void HistoryReportTest::init() {
     m_shop = std::make_unique<ShopFixture>(m_test->database());
     m_history = std::make_unique<sales::TicketHistory>(m_test->database());
     m_tickets.clear();
+    m_statuses.clear();
 }
 
 void HistoryReportTest::cleanup() {
@@ -72,10 +77,20 @@ qint64 HistoryReportTest::ticket(qint64 customer, const QString& vehicle, const 
     const qint64 id = *m_test->database().insert(
         "INSERT INTO sales (customerid, year, make, model, status, saledate, closedat) VALUES "
         "(?, ?, ?, ?, ?, ?, ?) RETURNING id",
-        {customer, parts.value(0), parts.value(1), parts.mid(2).join(u' '), status, saleDate,
-         closedAt.isValid() ? closedAt : QVariant(QMetaType::fromType<QString>())});
+        {customer, parts.value(0), parts.value(1), parts.mid(2).join(u' '), QStringLiteral("Open"),
+         saleDate, closedAt.isValid() ? closedAt : QVariant(QMetaType::fromType<QString>())});
     m_tickets.append(id);
+    m_statuses.append({id, status});
     return id;
+}
+
+void HistoryReportTest::settle() {
+    for (const auto& [id, status] : std::as_const(m_statuses)) {
+        QVERIFY(!m_test->database()
+                     .run("UPDATE sales SET status = ? WHERE id = ?", {status, id})
+                     .failed());
+    }
+    m_statuses.clear();
 }
 
 void HistoryReportTest::line(qint64 ticket, const QString& part, const QString& model,
@@ -89,6 +104,7 @@ void HistoryReportTest::line(qint64 ticket, const QString& part, const QString& 
 }
 
 QList<qint64> HistoryReportTest::found(const HistoryFilter& filter, int limit) {
+    settle();
     QList<qint64> ids;
     const auto rows = m_history->search(filter, nullptr, limit);
     for (const sales::HistoryRow& row : rows.value_or(QList<sales::HistoryRow>())) {
@@ -262,6 +278,7 @@ void HistoryReportTest::dayFixture() {
         ticket(who, "2022 Kia Niro", "Close", "2026-06-01 16:00:00", "2026-06-02 10:00:00");
     line(next, "R-3", "M-5", "Amplifier", "200.00");
     m_shop->payment(next, "100.00", "Coupon");
+    settle();
 }
 
 void HistoryReportTest::sumsTheDayAsTheInvoicesDo() {

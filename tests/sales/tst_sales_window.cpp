@@ -225,7 +225,7 @@ void SalesWindowTest::removesOnlyFromInsideTheRemoveCell() {
 
 void SalesWindowTest::removesATicketWithEverythingOnIt() {
     const qint64 customer = m_shop->customer();
-    const qint64 closed = m_shop->ticket(customer, "Close", "2026-11-01 09:00:00");
+    const qint64 closed = m_shop->ticket(customer, "Open", "2026-11-01 09:00:00");
     const qint64 open = m_shop->ticket(customer, "Open", "2026-12-01 09:00:00");
     const qint64 product = m_shop->product("R-1", "012345678905", "10", 5);
     for (const qint64 ticket : {closed, open}) {
@@ -233,6 +233,7 @@ void SalesWindowTest::removesATicketWithEverythingOnIt() {
         m_shop->install(ticket, "20");
         m_shop->payment(ticket, "5");
     }
+    m_shop->close(closed);
     showCustomer(customer);
     m_test->messages.yesNoAnswers = {true, true};
     releaseAt(1, {5, 5}); // the closed ticket has no Remove cell

@@ -323,12 +323,13 @@ void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
     m_shop->product("R-1", "111", "10", 5);
     QVERIFY(!db().run("INSERT INTO labor (description, OURS) VALUES ('Install', 90)").failed());
     const qint64 installWork = field("SELECT max(id) FROM labor").toLongLong();
-    const qint64 closed = m_shop->ticket(m_customer, "Close");
+    const qint64 closed = m_shop->ticket(m_customer);
     const qint64 line = m_shop->equipment(closed, "10", 1, "R-1");
     const qint64 work = m_shop->install(closed, "20", 1);
     const qint64 payment = m_shop->payment(closed, "5");
     QVERIFY(
         !db().run("UPDATE sales SET year = '2001', note = 'kept' WHERE id = ?", {closed}).failed());
+    m_shop->close(closed);
 
     const std::pair<const char*, std::function<data::Outcome()>> writes[] = {
         {"scan",

@@ -39,6 +39,10 @@ qint64 ShopFixture::ticket(qint64 customerId, const QString& status, const QStri
         {customerId, status, saleDate});
 }
 
+void ShopFixture::close(qint64 ticketId) {
+    m_database.run(QStringLiteral("UPDATE sales SET status = 'Close' WHERE id = ?"), {ticketId});
+}
+
 qint64 ShopFixture::equipment(qint64 ticketId, const QString& price, int quantity,
                               const QString& partNumber) {
     return insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, "

@@ -17,6 +17,9 @@ public:
     qint64 customer(const QString& lastName, const QString& firstName, const QString& phone);
     qint64 ticket(qint64 customerId, const QString& status = QStringLiteral("Open"),
                   const QString& saleDate = QStringLiteral("2026-12-01 10:00:00"));
+    // Finalizes the ticket as it stands: lines and payments go on a ticket before, as the
+    // database refuses them on a closed one.
+    void close(qint64 ticketId);
     qint64 equipment(qint64 ticketId, const QString& price, int quantity = 1,
                      const QString& partNumber = QStringLiteral("R-1"));
     qint64 install(qint64 ticketId, const QString& charge, int quantity = 1);
