@@ -30,6 +30,12 @@ QString readSecret(const QString& prompt) {
     return line;
 }
 
+// The rows the database writes for the step name the clerk and the command line.
+QString namedForTheTrail(data::Database& database, const QString& clerk) {
+    database.setActor({clerk, QString(), clerks::workstationName(QStringLiteral("command line"))});
+    return clerk;
+}
+
 } // namespace
 
 int addOwnerCommand(data::Database& database, const QString& name) {
@@ -62,7 +68,7 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
     const auto all = store.clerks();
     if (!all || all->isEmpty()) {
         // A shop from before clerks (or one the step itself reports on): the computer's user.
-        return clerks::computerUser();
+        return namedForTheTrail(database, clerks::computerUser());
     }
     if (name.trimmed().isEmpty()) {
         console.inform(QStringLiteral("This shop has clerks: name the one who runs this with "
@@ -84,7 +90,7 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
                            .arg(tried->clerk.name, clerks::permissionCaption(action)));
         return std::nullopt;
     }
-    return tried->clerk.name;
+    return namedForTheTrail(database, tried->clerk.name);
 }
 
 void recordCommandStep(data::Database& database, const QString& action, const QString& clerk,

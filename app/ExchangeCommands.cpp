@@ -46,10 +46,7 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
     const data::Report outcome = what == u"products"
                                      ? inventory::importProducts(*database, file, dryRun)
                                      : customers::importCustomers(*database, file, dryRun);
-    if (outcome && !dryRun) {
-        recordCommandStep(*database, QStringLiteral("import ") + what, *clerk, file);
-    }
-    return report(outcome);
+    return report(outcome); // the import's own transaction added its row to the trail
 }
 
 int exportCommand(const data::SettingsSource& settings, const QString& what,

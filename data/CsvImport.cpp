@@ -200,6 +200,11 @@ Outcome writeImport(Database& database, const QString& table, const QList<Import
         }
         progress(done + count);
     }
+    if (Outcome error = database.recordInTrail(QStringLiteral("import ") + table, QString(),
+                                               QStringLiteral("%1 rows").arg(plan.rows.size()));
+        error.failed()) {
+        return error;
+    }
     if (!transaction.commit()) {
         return database.lastError();
     }

@@ -211,6 +211,19 @@ void Database::setActor(const Actor& actor) {
     m_actorSent = false;
 }
 
+Outcome Database::recordInTrail(const QString& action, const QString& oldValue,
+                                const QString& newValue) {
+    const auto textOrNull = [](const QString& text, qsizetype longest) {
+        return text.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                              : QVariant(text.left(longest));
+    };
+    return run(QStringLiteral("INSERT INTO audit (clerk, approvedby, workstation, action, "
+                              "oldvalue, newvalue) VALUES (?, ?, ?, ?, ?, ?)"),
+               {textOrNull(m_actor.clerk, 50), textOrNull(m_actor.approvedBy, 50),
+                textOrNull(m_actor.workstation, 100), action.left(50), textOrNull(oldValue, 4000),
+                textOrNull(newValue, 4000)});
+}
+
 void Database::sendActor() {
     // An embedded connection reads the actor through its own function as each row is written.
     // A server keeps it as settings of the session, set outside any transaction so that no

@@ -79,6 +79,9 @@ public:
     // names them too). The workstation is this computer's host name unless set.
     void setActor(const Actor& actor);
     const Actor& actor() const { return m_actor; }
+    // Adds a row to the audit trail, under the actor, for a step no table's trigger sees as
+    // one (an import, a changed setting). Run in the step's transaction, it goes or stays with it.
+    Outcome recordInTrail(const QString& action, const QString& oldValue, const QString& newValue);
 
 private:
     Outcome ensureOpen();

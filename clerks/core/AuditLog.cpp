@@ -25,11 +25,13 @@ QString computerUser() {
     return user ? QString::fromLocal8Bit(user->pw_name) : QString();
 }
 
+QString workstationName(const QString& note) {
+    const QString host = QSysInfo::machineHostName();
+    return note.isEmpty() ? host : QStringLiteral("%1 (%2)").arg(host, note);
+}
+
 data::Outcome recordAudit(data::Database& database, const AuditEntry& entry) {
-    QString workstation = QSysInfo::machineHostName();
-    if (!entry.workstationNote.isEmpty()) {
-        workstation += QStringLiteral(" (%1)").arg(entry.workstationNote);
-    }
+    const QString workstation = workstationName(entry.workstationNote);
     return database.run(
         QStringLiteral("INSERT INTO audit (clerk, approvedby, workstation, action, ticket, "
                        "product, oldvalue, newvalue) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),

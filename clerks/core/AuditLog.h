@@ -23,6 +23,9 @@ struct AuditEntry {
 // The name a step run without a window goes by in a shop without clerks: the computer's user.
 QString computerUser();
 
+// This computer's host name, and the note in brackets when there is one.
+QString workstationName(const QString& note = {});
+
 // Adds the row, with this computer's host name (and the note) as the workstation and the
 // database's clock as the time. The trail only grows: the database refuses to change or remove its
 // rows.

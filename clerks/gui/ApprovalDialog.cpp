@@ -65,6 +65,7 @@ void ApprovalDialog::approve(const QString& name, const QString& secret) {
         m_message->setText(approved.failure().description);
         return;
     }
+    m_approver = approved->name;
     accept();
 }
 

@@ -22,11 +22,14 @@ public:
 
     // Approves as if the name and PIN had been typed and "Approve" pressed.
     void approve(const QString& name, const QString& secret);
+    // Who approved, once accepted.
+    const QString& approver() const { return m_approver; }
 
 private:
     ClerkStore& m_store;
     Permission m_action;
     QString m_clerk;
+    QString m_approver;
     QComboBox* m_name = nullptr;
     QLineEdit* m_secret = nullptr;
     QLabel* m_message = nullptr;

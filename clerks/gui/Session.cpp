@@ -2,12 +2,21 @@
 
 #include "ApprovalDialog.h"
 
+#include <QTimer>
+
 namespace clerks {
 
 Session::Session(data::Database& database, controls::Messages& messages, QWidget* window)
-    : m_store(database)
+    : m_database(database)
+    , m_store(database)
     , m_messages(messages)
     , m_window(window) {}
+
+void Session::setClerk(const Clerk& clerk) {
+    m_clerk = clerk;
+    m_store.setActor(clerk.name);
+    m_database.setActor({clerk.name, QString(), QString()});
+}
 
 bool Session::permit(Permission action) {
     const auto role = m_store.currentRole(m_clerk.id);
@@ -34,7 +43,16 @@ bool Session::permit(Permission action) {
         return true;
     }
     ApprovalDialog approval(m_store, action, m_clerk.name, m_window);
-    return approval.exec() == QDialog::Accepted;
+    if (approval.exec() != QDialog::Accepted) {
+        return false;
+    }
+    // The approval covers the action the caller runs now, before the event loop turns again:
+    // the rows it writes name the manager too.
+    m_database.setActor({m_clerk.name, approval.approver(), QString()});
+    QTimer::singleShot(0, m_window, [this] {
+        m_database.setActor({m_clerk.name, QString(), QString()});
+    });
+    return true;
 }
 
 } // namespace clerks

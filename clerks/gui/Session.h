@@ -15,7 +15,8 @@ public:
     Session(data::Database& database, controls::Messages& messages, QWidget* window);
     Q_DISABLE_COPY_MOVE(Session)
 
-    void setClerk(const Clerk& clerk) { m_clerk = clerk; }
+    // The clerk's name goes with every change the database records from now on.
+    void setClerk(const Clerk& clerk);
     const Clerk& clerk() const { return m_clerk; }
     // What happens when the clerk turns out to be removed: the sign-in screen, as a rule.
     void setSignOut(std::function<void()> signOut) { m_signOut = std::move(signOut); }
@@ -29,6 +30,7 @@ public:
     }
 
 private:
+    data::Database& m_database;
     ClerkStore m_store;
     controls::Messages& m_messages;
     QWidget* m_window;

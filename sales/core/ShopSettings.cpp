@@ -48,6 +48,17 @@ data::Outcome writeLogo(data::Database& database, const ShopLogo& logo) {
     return error;
 }
 
+// Each setting by its key, as the table keeps it.
+QList<std::pair<QString, QString>> storedValues(const ShopSettings& settings) {
+    QList<std::pair<QString, QString>> values;
+    for (const auto& text : textSettings) {
+        values.append({QLatin1String(text.key), settings.*text.field});
+    }
+    values.append({taxKey, taxRateText(settings.taxRate)});
+    values.append({idleLockKey, QString::number(settings.idleLockMinutes)});
+    return values;
+}
+
 } // namespace
 
 QString defaultPaperSize() {
@@ -141,15 +152,33 @@ int ShopSettingsStore::idleLockMinutes() {
         .value_or(defaultIdleLockMinutes);
 }
 
-data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
-    QList<std::pair<QString, QString>> values;
-    for (const auto& text : textSettings) {
-        values.append({QLatin1String(text.key), settings.*text.field});
+data::Outcome ShopSettingsStore::recordChanges(const ShopSettings& settings) {
+    // Compared as the settings read: a setting never saved counts as its default.
+    const ShopSettings before = read();
+    const QList<std::pair<QString, QString>> was = storedValues(before);
+    const QList<std::pair<QString, QString>> now = storedValues(settings);
+    data::Outcome error;
+    for (qsizetype i = 0; i < now.size() && !error.failed(); ++i) {
+        if (was[i].second != now[i].second) {
+            error = m_database.recordInTrail(QStringLiteral("setting changed"),
+                                             was[i].first + QStringLiteral(": ") + was[i].second,
+                                             now[i].first + QStringLiteral(": ") + now[i].second);
+        }
     }
-    values.append({taxKey, taxRateText(settings.taxRate)});
-    values.append({idleLockKey, QString::number(settings.idleLockMinutes)});
+    if (!error.failed() && before.logo.picture != settings.logo.picture) {
+        error = m_database.recordInTrail(QStringLiteral("logo changed"), before.logo.name,
+                                         settings.logo.name);
+    }
+    return error;
+}
+
+data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
+    const QList<std::pair<QString, QString>> values = storedValues(settings);
     data::Database::Transaction transaction(m_database);
     data::Outcome error = transaction.active() ? data::Outcome() : m_database.lastError();
+    if (!error.failed()) {
+        error = recordChanges(settings);
+    }
     for (const auto& [key, value] : values) {
         if (!error.failed()) {
             error = m_database.run(QStringLiteral("DELETE FROM shopsetting WHERE name = ?"), {key});

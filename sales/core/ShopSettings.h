@@ -66,6 +66,9 @@ public:
     data::Outcome save(const ShopSettings& settings);
 
 private:
+    // Adds a row to the audit trail for each setting the save changes, and for a new logo.
+    data::Outcome recordChanges(const ShopSettings& settings);
+
     std::optional<QString> readValue(const QString& key);
 
     data::Database& m_database;

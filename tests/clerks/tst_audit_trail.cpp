@@ -1,4 +1,6 @@
+#include "inventory/core/ProductExchange.h"
 #include "inventory/core/ProductStore.h"
+#include "sales/core/ShopSettings.h"
 #include "sales/core/TicketStore.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
@@ -6,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::TestDatabase;
@@ -21,6 +24,7 @@ private Q_SLOTS:
     void cleanup();
     void recordsEachTicketChangeWithItsClerk();
     void recordsOldAndNewPriceCostAndStock();
+    void recordsChangedSettingsAndImports();
     void refusesChangesToAFinalizedTicket();
     void holdsForThePlainShopLogin();
 
@@ -120,6 +124,33 @@ void AuditTrailTest::recordsOldAndNewPriceCostAndStock() {
     QVERIFY2(rows[3].startsWith("product changed|Olivia Owner|||R-1 | ") &&
                  rows[3].contains("Head unit"),
              qPrintable(rows[3]));
+}
+
+void AuditTrailTest::recordsChangedSettingsAndImports() {
+    db().setActor({QStringLiteral("Olivia Owner"), QString(), QString()});
+    sales::ShopSettingsStore settings(db());
+    sales::ShopSettings changed = settings.read();
+    const qint64 start = lastAudit();
+    QVERIFY(!settings.save(changed).failed()); // nothing changed, nothing recorded
+    QCOMPARE(lastAudit(), start);
+    changed.taxRate = 7000;
+    QVERIFY(!settings.save(changed).failed());
+    QCOMPARE(trail(start),
+             QStringList{"setting changed|Olivia Owner|||TaxRate: 8.25|TaxRate: 7.00"});
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("stock.csv");
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("PartNumber,Description,Price\nR-9,Radio,10\nS-9,Speaker,20\n");
+    csv.close();
+    const qint64 imported = lastAudit();
+    QVERIFY(inventory::importProducts(db(), file, true)); // a dry run writes nothing
+    QCOMPARE(lastAudit(), imported);
+    QVERIFY(inventory::importProducts(db(), file, false));
+    const QStringList rows = trail(imported);
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.last(), "import product|Olivia Owner||||2 rows");
 }
 
 void AuditTrailTest::refusesChangesToAFinalizedTicket() {
