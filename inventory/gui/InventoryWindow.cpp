@@ -386,7 +386,24 @@ void InventoryWindow::showStored(ProductField field) {
     }
 }
 
+bool InventoryWindow::mayChange(ProductField field) {
+    const bool stock = field == ProductField::OnHand;
+    qint64& allowedFor = stock ? m_stockAllowedFor : m_editsAllowedFor;
+    if (allowedFor == m_currentProductId) {
+        return true;
+    }
+    if (!m_permit(stock ? clerks::Permission::AdjustStock : clerks::Permission::EditProducts)) {
+        return false;
+    }
+    allowedFor = m_currentProductId;
+    return true;
+}
+
 void InventoryWindow::writeField(ProductField field, const QString& text) {
+    if (!mayChange(field)) {
+        showStored(field);
+        return;
+    }
     const auto written = m_store.changeField(m_currentProductId, field, text);
     if (!written) {
         m_messages.tell(written.failure()); // the stored value is as it was
@@ -414,6 +431,9 @@ void InventoryWindow::writeField(ProductField field, const QString& text) {
 }
 
 void InventoryWindow::newItem() {
+    if (!m_permit(clerks::Permission::EditProducts)) {
+        return;
+    }
     const auto id = m_store.createProduct();
     if (!id) {
         m_messages.tell(id.failure());
@@ -470,6 +490,9 @@ QString InventoryWindow::removeQuestion(const controls::Grid& grid, int row) {
 }
 
 void InventoryWindow::removeProduct(qint64 productId) {
+    if (!m_permit(clerks::Permission::EditProducts)) {
+        return;
+    }
     m_messages.tell(m_store.removeProduct(productId));
     loadProductList();
     m_detailPane->hide();

@@ -62,6 +62,7 @@ private:
     void leaveField(ProductField field);
     void showStored(ProductField field);
     void writeField(ProductField field, const QString& text);
+    bool mayChange(ProductField field);
     void writeDescription();
     void leaveDescription();
     void removeProduct(qint64 productId);
@@ -80,6 +81,10 @@ private:
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
     qint64 m_currentProductId = 0;
+    // The product whose fields (or quantity on hand) the clerk was last allowed to change: asked
+    // once per product, not on every key.
+    qint64 m_editsAllowedFor = 0;
+    qint64 m_stockAllowedFor = 0;
     QString m_shownPartNumber; // as stored, while the clerk may be typing a new one
     QTimer m_descriptionWrite;
     bool m_loading = false;

@@ -286,6 +286,18 @@ Outcome TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
     return error;
 }
 
+bool TicketStore::belowCost(qint64 lineId, const QString& typedPrice) {
+    const std::optional<Money> price = Money::fromText(typedPrice.trimmed());
+    const auto cost = m_database.query(
+        QStringLiteral("SELECT p.cost FROM salesitem i JOIN product p ON trim(p.partnumber) = "
+                       "trim(i.partnumber) WHERE i.id = ? AND p.cost IS NOT NULL"),
+        {lineId});
+    if (!price || !cost || cost->eof()) {
+        return false;
+    }
+    return price->cents() < moneyOf(cost->value(0)).cents();
+}
+
 Outcome TicketStore::removeTicket(qint64 ticketId) {
     // Lines and payments go with their ticket. A ticket finalized meanwhile at another
     // workstation is kept: its stock has been taken.

@@ -48,6 +48,9 @@ public:
     // refused before anything is written; so is a payment that is not a plain number.
     data::Outcome changeLine(qint64 ticketId, LineKind kind, qint64 lineId, LineField field,
                              const QString& typed);
+    // Whether the price typed for an equipment line is below its product's cost (found by part
+    // number); false when the line has no product with a cost, or the price is not a number.
+    bool belowCost(qint64 lineId, const QString& typedPrice);
     data::Outcome takePayment(qint64 ticketId, const QString& payType, const QString& amountText);
     data::Outcome removeLine(qint64 ticketId, LineKind kind, qint64 lineId);
     data::Outcome removePayment(qint64 ticketId, qint64 paymentId);

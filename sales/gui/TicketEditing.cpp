@@ -321,7 +321,13 @@ void TicketView::commitCellEdit(controls::Grid* grid, LineKind kind, int row, in
                                                             {u"NOTE", LineField::Note}};
     data::Outcome written;
     for (const auto& [name, field] : fields) {
-        if (key == QStringView(name)) {
+        if (key != QStringView(name)) {
+            continue;
+        }
+        if (field == LineField::Price && m_store.belowCost(lineId, text) &&
+            !m_permit(clerks::Permission::PriceBelowCost)) {
+            written = {data::ErrorKind::Refused, QString()}; // the line keeps its price
+        } else {
             written = m_store.changeLine(m_currentSalesId, kind, lineId, field, text);
         }
     }

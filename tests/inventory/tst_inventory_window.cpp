@@ -28,6 +28,7 @@ private Q_SLOTS:
     void listsEveryProductAndLoadsTheChosenOne();
     void writesEveryKeystrokeAndShowsItInTheList();
     void keepsTheRowWhenAValueIsRefused();
+    void asksOncePerProductBeforeAChange();
     void waitsForANumberStillBeingTyped_data();
     void waitsForANumberStillBeingTyped();
     void showsWhatIsStoredWhenTheClerkLeavesABox_data();
@@ -154,6 +155,35 @@ void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
     QTRY_COMPARE(stored("description").toString(), "Radio");
     QCOMPARE(grid()->cellText(1, 3), "Radio");
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+// Editing a product, and its quantity on hand apart, needs the role's leave (or a manager's),
+// asked once for the product shown; refused, the stored value stays.
+void InventoryWindowTest::asksOncePerProductBeforeAChange() {
+    QList<clerks::Permission> asked;
+    bool allowed = false;
+    m_window->setPermit([&](clerks::Permission action) {
+        asked.append(action);
+        return allowed;
+    });
+    choose(1);
+    box("priceBox")->setFocus();
+    box("priceBox")->end(false);
+    QTest::keyClick(box("priceBox"), '9');
+    QCOMPARE(asked, QList<clerks::Permission>{clerks::Permission::EditProducts});
+    QCOMPARE(box("priceBox")->text(), "99.95");
+    QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 9995);
+
+    allowed = true;
+    retype(box("priceBox"), "12.5");
+    retype(box("costBox"), "7");
+    retype(box("onHandBox"), "8");
+    retype(box("onHandBox"), "9");
+    using Asked = QList<clerks::Permission>;
+    QCOMPARE(asked, (Asked{clerks::Permission::EditProducts, clerks::Permission::EditProducts,
+                           clerks::Permission::AdjustStock}));
+    QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 1250);
+    QCOMPARE(stored("qoh").toInt(), 9);
 }
 
 void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {

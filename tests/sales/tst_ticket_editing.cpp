@@ -40,6 +40,7 @@ private Q_SLOTS:
     void offersRemoveToAssistiveTechnology();
     void finalizesAndLowersStock();
     void finalizesOnlyWhatTheClerkMayFinalize();
+    void asksBeforeAPriceBelowCost();
     void keepsEverythingWhenFinalizingFails();
     void staysUsableAfterTheDatabaseWasOutOfReach();
     void writesTheVehicleAndNoteAsTyped();
@@ -479,6 +480,33 @@ void TicketEditingTest::finalizesOnlyWhatTheClerkMayFinalize() {
     QCOMPARE(asked, QList<clerks::Permission>{clerks::Permission::Finalize});
     QVERIFY(m_test->messages.asked.isEmpty()); // not even asked to confirm
     QCOMPARE(field("SELECT status FROM sales WHERE id = ?", {m_ticket}).toString(), "Open");
+}
+
+void TicketEditingTest::asksBeforeAPriceBelowCost() {
+    const qint64 product = m_shop->product("R-1", "1", "10", 5);
+    QVERIFY(
+        !m_test->database().run("UPDATE product SET cost = 6 WHERE id = ?", {product}).failed());
+    const qint64 line = m_shop->equipment(m_ticket, "10", 1, "R-1");
+    m_window->loadTicket(m_ticket);
+    QList<clerks::Permission> asked;
+    m_window->setPermit([&](clerks::Permission action) {
+        asked.append(action);
+        return false;
+    });
+    controls::Grid* lines = grid("equipmentGrid");
+    const auto typePrice = [&](const char* price) {
+        doubleClickCell(lines, 1, 7);
+        auto* editor = child<QLineEdit>("cellEditor");
+        editor->setText(QString::fromLatin1(price));
+        QTest::keyClick(editor, Qt::Key_Return);
+        return data::Money::fromVariant(field("SELECT price FROM salesitem WHERE id = ?", {line}))
+            ->toText();
+    };
+    QCOMPARE(typePrice("6.00"), "6.00"); // at cost: no one asked
+    QVERIFY(asked.isEmpty());
+    QCOMPARE(typePrice("5.99"), "6.00"); // below cost and not approved: the price stays
+    QCOMPARE(asked, QList<clerks::Permission>{clerks::Permission::PriceBelowCost});
+    QCOMPARE(lines->cellText(1, 7), "06.00"); // as the price column shows it
 }
 
 void TicketEditingTest::finalizesAndLowersStock() {
