@@ -2,6 +2,7 @@
 
 #include "BoxMessages.h"
 #include "Shop.h"
+#include "clerks/gui/AuditWindow.h"
 #include "clerks/gui/ClerksWindow.h"
 #include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
@@ -184,6 +185,11 @@ void connectClerks(sales::SalesWindow& window, data::Database& database,
     QObject::connect(&window, &sales::SalesWindow::clerksRequested, &window, [&] {
         if (session.permit(clerks::Permission::ManageClerks)) {
             clerks::ClerksWindow(database, messages, session.clerk().name, &window).exec();
+        }
+    });
+    QObject::connect(&window, &sales::SalesWindow::auditRequested, &window, [&] {
+        if (session.isOwnerOrManager()) {
+            clerks::AuditWindow(database, messages, &window).exec();
         }
     });
     QObject::connect(&idleLock, &clerks::IdleLock::idle, &window, switchClerk);

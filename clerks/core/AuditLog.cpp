@@ -1,6 +1,7 @@
 #include "AuditLog.h"
 
 #include "data/CsvImport.h"
+#include "data/NumberFormat.h"
 
 #include <QSysInfo>
 #include <pwd.h>
@@ -18,7 +19,81 @@ QVariant idOrNull(const std::optional<qint64>& id) {
     return id ? QVariant(*id) : QVariant(QMetaType::fromType<qint64>());
 }
 
+std::optional<qint64> idOf(const QVariant& value) {
+    return value.isNull() ? std::nullopt : std::optional(value.toLongLong());
+}
+
+QString dayStart(const QDate& day) {
+    return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+}
+
+// The conditions of the filter, each with its values bound.
+QString auditConditions(const AuditFilter& filter, std::optional<qint64> before,
+                        QVariantList& values) {
+    QStringList conditions = {QStringLiteral("at >= ?"), QStringLiteral("at < ?")};
+    values = {dayStart(filter.from), dayStart(filter.to.addDays(1))};
+    if (!filter.clerk.trimmed().isEmpty()) {
+        conditions.append(
+            QStringLiteral("(lower(clerk) = lower(?) OR lower(approvedby) = lower(?))"));
+        values << filter.clerk.trimmed() << filter.clerk.trimmed();
+    }
+    if (filter.ticket) {
+        conditions.append(QStringLiteral("ticket = ?"));
+        values << *filter.ticket;
+    }
+    const QString product = filter.product.trimmed();
+    if (!product.isEmpty()) {
+        bool number = false;
+        const qint64 id = product.toLongLong(&number);
+        conditions.append(QStringLiteral("(product = ? OR product IN (SELECT id FROM product "
+                                         "WHERE upper(trim(partnumber)) = upper(?)))"));
+        values << (number ? id : qint64(-1)) << product;
+    }
+    if (before) {
+        conditions.append(QStringLiteral("id < ?"));
+        values << *before;
+    }
+    return conditions.join(QStringLiteral(" AND "));
+}
+
 } // namespace
+
+data::Result<QList<AuditRow>> readAudit(data::Database& database, const AuditFilter& filter,
+                                        std::optional<qint64> before, int limit) {
+    QVariantList values;
+    const QString where = auditConditions(filter, before, values);
+    const auto rows = database.query(
+        QStringLiteral("SELECT id, at, clerk, approvedby, workstation, action, ticket, product, "
+                       "oldvalue, newvalue FROM audit WHERE %1 ORDER BY id DESC LIMIT %2")
+            .arg(where)
+            .arg(limit),
+        values);
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<AuditRow> found;
+    for (data::RecordSet row = *rows; !row.eof(); row.moveNext()) {
+        const auto text = [&](const char16_t* column) {
+            return data::storedText(row.value(column)).trimmed();
+        };
+        AuditRow entry;
+        entry.id = row.value(u"id").toLongLong();
+        const QVariant at = row.value(u"at");
+        entry.at = at.typeId() == QMetaType::QDateTime
+                       ? at.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                       : at.toString().left(19);
+        entry.clerk = text(u"clerk");
+        entry.approvedBy = text(u"approvedby");
+        entry.workstation = text(u"workstation");
+        entry.action = text(u"action");
+        entry.ticket = idOf(row.value(u"ticket"));
+        entry.product = idOf(row.value(u"product"));
+        entry.oldValue = text(u"oldvalue");
+        entry.newValue = text(u"newvalue");
+        found.append(entry);
+    }
+    return found;
+}
 
 QString computerUser() {
     const passwd* user = ::getpwuid(::getuid());
@@ -49,9 +124,6 @@ data::Report exportAudit(data::Database& database, const QDate& from, const QDat
                                             "day."));
     }
     // The days are dates the program formats itself, so they go into the statement as text.
-    const auto dayStart = [](const QDate& day) {
-        return day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-    };
     return data::exportCsv(
         database, file,
         {QStringLiteral("When"), QStringLiteral("Clerk"), QStringLiteral("Approved By"),

@@ -31,6 +31,34 @@ QString workstationName(const QString& note = {});
 // rows.
 data::Outcome recordAudit(data::Database& database, const AuditEntry& entry);
 
+// Which rows of the trail to read: the days (both included), and where given, one clerk (or
+// approver), ticket and product (its number, or a part number).
+struct AuditFilter {
+    QDate from;
+    QDate to;
+    QString clerk;
+    std::optional<qint64> ticket;
+    QString product;
+};
+
+struct AuditRow {
+    qint64 id = 0;
+    QString at; // the time as the database's clock gave it, to the second
+    QString clerk;
+    QString approvedBy;
+    QString workstation;
+    QString action;
+    std::optional<qint64> ticket;
+    std::optional<qint64> product;
+    QString oldValue;
+    QString newValue;
+};
+
+// Up to `limit` rows of the filter, newest first, older than the row `before` when given (the
+// next page).
+data::Result<QList<AuditRow>> readAudit(data::Database& database, const AuditFilter& filter,
+                                        std::optional<qint64> before, int limit);
+
 // Writes the trail of those days (both included), oldest first, as a CSV file.
 data::Report exportAudit(data::Database& database, const QDate& from, const QDate& to,
                          const QString& file);

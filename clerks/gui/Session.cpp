@@ -18,11 +18,11 @@ void Session::setClerk(const Clerk& clerk) {
     m_database.setActor({clerk.name, QString(), QString()});
 }
 
-bool Session::permit(Permission action) {
+std::optional<Role> Session::currentRole() {
     const auto role = m_store.currentRole(m_clerk.id);
     if (!role) {
         m_messages.tell(role.failure());
-        return false;
+        return std::nullopt;
     }
     if (!*role) {
         m_messages.inform(QStringLiteral("%1 is no longer one of the shop's clerks, so this was "
@@ -31,9 +31,24 @@ bool Session::permit(Permission action) {
         if (m_signOut) {
             m_signOut();
         }
-        return false;
+        return std::nullopt;
     }
     m_clerk.role = **role;
+    return m_clerk.role;
+}
+
+bool Session::isOwnerOrManager() {
+    const std::optional<Role> role = currentRole();
+    if (role && *role == Role::Clerk) {
+        m_messages.inform(QStringLiteral("The audit trail is for the owner and managers."));
+    }
+    return role && *role != Role::Clerk;
+}
+
+bool Session::permit(Permission action) {
+    if (!currentRole()) {
+        return false;
+    }
     const auto allowed = m_store.allows(m_clerk.role, action);
     if (!allowed) {
         m_messages.tell(allowed.failure());

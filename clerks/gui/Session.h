@@ -21,6 +21,9 @@ public:
     // What happens when the clerk turns out to be removed: the sign-in screen, as a rule.
     void setSignOut(std::function<void()> signOut) { m_signOut = std::move(signOut); }
 
+    // Whether the clerk is the owner or a manager now (the audit trail is theirs); told
+    // otherwise.
+    bool isOwnerOrManager();
     // Whether the clerk may do the action now, approved or not; false when refused.
     bool permit(Permission action);
     Permit permitter() {
@@ -30,6 +33,9 @@ public:
     }
 
 private:
+    // The clerk's role as it is now; nothing (told, and signed out) when they were removed.
+    std::optional<Role> currentRole();
+
     data::Database& m_database;
     ClerkStore m_store;
     controls::Messages& m_messages;

@@ -106,6 +106,9 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     auto* clerks = menuBar()->addAction(QStringLiteral("Clerks"));
     clerks->setObjectName(QStringLiteral("clerksAction"));
     connect(clerks, &QAction::triggered, this, &SalesWindow::clerksRequested);
+    auto* audit = menuBar()->addAction(QStringLiteral("Audit"));
+    audit->setObjectName(QStringLiteral("auditAction"));
+    connect(audit, &QAction::triggered, this, &SalesWindow::auditRequested);
     auto* switchClerk = menuBar()->addAction(QStringLiteral("Switch Clerk"));
     switchClerk->setObjectName(QStringLiteral("switchClerkAction"));
     connect(switchClerk, &QAction::triggered, this, &SalesWindow::switchClerkRequested);

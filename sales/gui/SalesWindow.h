@@ -67,6 +67,7 @@ Q_SIGNALS:
     void shopSettingsRequested();
     void switchClerkRequested();
     void clerksRequested();
+    void auditRequested();
     void printRequested(qint64 ticketId);
 
 protected:

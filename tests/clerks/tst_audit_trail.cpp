@@ -1,3 +1,4 @@
+#include "clerks/core/AuditLog.h"
 #include "inventory/core/ProductExchange.h"
 #include "inventory/core/ProductStore.h"
 #include "sales/core/ShopSettings.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void recordsEachTicketChangeWithItsClerk();
     void recordsOldAndNewPriceCostAndStock();
     void recordsChangedSettingsAndImports();
+    void filtersAndPagesTheTrail();
     void refusesChangesToAFinalizedTicket();
     void holdsForThePlainShopLogin();
 
@@ -151,6 +153,59 @@ void AuditTrailTest::recordsChangedSettingsAndImports() {
     const QStringList rows = trail(imported);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.last(), "import product|Olivia Owner||||2 rows");
+}
+
+void AuditTrailTest::filtersAndPagesTheTrail() {
+    const qint64 radio = m_shop->product("R-1", "1", "10", 5);
+    const qint64 customer = m_shop->customer();
+    db().setActor({QStringLiteral("Carla Clerk"), QString(), QString()});
+    const qint64 ticket = m_shop->ticket(customer);
+    for (int i = 0; i < 5; ++i) {
+        m_shop->equipment(ticket, "10");
+    }
+    db().setActor({QStringLiteral("Manny Manager"), QString(), QString()});
+    m_shop->ticket(customer);
+    db().run("UPDATE product SET price = 12 WHERE id = ?", {radio});
+
+    const QDate today = QDate::currentDate();
+    const auto ids = [&](const clerks::AuditFilter& filter, std::optional<qint64> before = {},
+                         int limit = 100) {
+        QStringList actions;
+        for (const clerks::AuditRow& row :
+             clerks::readAudit(db(), filter, before, limit).value_or(QList<clerks::AuditRow>())) {
+            actions.append(row.action);
+        }
+        return actions;
+    };
+    clerks::AuditFilter byClerk{today, today, QStringLiteral("carla clerk"), {}, {}};
+    QCOMPARE(ids(byClerk).size(), 6);
+    QCOMPARE(ids(byClerk).constLast(), "ticket created"); // newest first
+    clerks::AuditFilter byTicket{today, today, {}, ticket, {}};
+    QCOMPARE(ids(byTicket).size(), 6);
+    clerks::AuditFilter byPart{today, today, {}, {}, QStringLiteral("r-1")};
+    QCOMPARE(ids(byPart), (QStringList{"price changed", "product added"}));
+    clerks::AuditFilter byNumber{today, today, {}, {}, QString::number(radio)};
+    QCOMPARE(ids(byNumber).size(), 2);
+    clerks::AuditFilter yesterday{today.addDays(-1), today.addDays(-1), {}, {}, {}};
+    QVERIFY(ids(yesterday).isEmpty());
+
+    // Pages of two, each older than the last row of the one before, add up to the whole.
+    clerks::AuditFilter all{today, today, {}, {}, {}};
+    QList<qint64> seen;
+    std::optional<qint64> last;
+    for (;;) {
+        const auto page = clerks::readAudit(db(), all, last, 2);
+        QVERIFY(page);
+        if (page->isEmpty()) {
+            break;
+        }
+        for (const clerks::AuditRow& row : *page) {
+            QVERIFY(seen.isEmpty() || row.id < seen.constLast());
+            seen.append(row.id);
+        }
+        last = seen.constLast();
+    }
+    QCOMPARE(seen.size(), ids(all).size());
 }
 
 void AuditTrailTest::refusesChangesToAFinalizedTicket() {

@@ -1,0 +1,181 @@
+#include "AuditWindow.h"
+
+#include "clerks/core/ClerkStore.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace clerks {
+
+namespace {
+
+constexpr int pageRows = 100;
+
+const QStringList columns = {
+    QStringLiteral("When"),        QStringLiteral("Clerk"),  QStringLiteral("Approved By"),
+    QStringLiteral("Workstation"), QStringLiteral("Action"), QStringLiteral("Ticket"),
+    QStringLiteral("Product"),     QStringLiteral("Before"), QStringLiteral("After")};
+
+QString idText(const std::optional<qint64>& id) {
+    return id ? QString::number(*id) : QString();
+}
+
+template <typename Box> Box* named(Box* box, const char* name, const QString& accessible) {
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAccessibleName(accessible);
+    return box;
+}
+
+} // namespace
+
+AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages, QWidget* parent)
+    : QDialog(parent)
+    , m_database(database)
+    , m_messages(messages) {
+    setObjectName(QStringLiteral("auditWindow"));
+    setWindowTitle(QStringLiteral("Audit"));
+    auto* layout = new QVBoxLayout(this);
+    buildFilters();
+    auto* filters = new QHBoxLayout;
+    const auto add = [&](const QString& caption, QWidget* box) {
+        auto* label = new QLabel(caption);
+        label->setBuddy(box);
+        filters->addWidget(label);
+        filters->addWidget(box);
+    };
+    add(QStringLiteral("&From"), m_from);
+    add(QStringLiteral("&To"), m_to);
+    add(QStringLiteral("C&lerk"), m_clerk);
+    add(QStringLiteral("T&icket"), m_ticket);
+    add(QStringLiteral("&Product"), m_product);
+    filters->addStretch();
+    layout->addLayout(filters);
+
+    m_rows = named(new QTableWidget(0, static_cast<int>(columns.size())), "auditGrid",
+                   QStringLiteral("Audit trail"));
+    m_rows->setHorizontalHeaderLabels(columns);
+    m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_rows->verticalHeader()->hide();
+    m_rows->horizontalHeader()->setStretchLastSection(true);
+    m_rows->setWordWrap(false);
+    layout->addWidget(m_rows, 1);
+    connect(m_rows->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value == m_rows->verticalScrollBar()->maximum()) {
+            readMore();
+        }
+    });
+
+    auto* bottom = new QHBoxLayout;
+    m_count = named(new QLabel, "auditCount", QStringLiteral("Rows shown"));
+    bottom->addWidget(m_count, 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeAuditButton"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    bottom->addWidget(buttons);
+    layout->addLayout(bottom);
+    resize(1000, 600);
+    reload();
+}
+
+void AuditWindow::buildFilters() {
+    const QDate today = QDate::currentDate();
+    m_from = named(new QDateEdit(today.addDays(-7)), "auditFromBox", QStringLiteral("From"));
+    m_to = named(new QDateEdit(today), "auditToBox", QStringLiteral("To"));
+    for (QDateEdit* day : {m_from, m_to}) {
+        day->setCalendarPopup(true);
+        day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        connect(day, &QDateEdit::dateChanged, this, &AuditWindow::reload);
+    }
+    m_clerk = named(new QComboBox, "auditClerkBox", QStringLiteral("Clerk"));
+    m_clerk->setEditable(true);
+    m_clerk->addItem(QString());
+    ClerkStore store(m_database);
+    for (const Clerk& clerk : store.clerks().value_or(QList<Clerk>())) {
+        m_clerk->addItem(clerk.name);
+    }
+    m_clerk->setMinimumContentsLength(14);
+    connect(m_clerk, &QComboBox::currentTextChanged, this, &AuditWindow::reload);
+    m_ticket = named(new QLineEdit, "auditTicketBox", QStringLiteral("Ticket number"));
+    m_product =
+        named(new QLineEdit, "auditProductBox", QStringLiteral("Product number or part number"));
+    for (QLineEdit* box : {m_ticket, m_product}) {
+        box->setClearButtonEnabled(true);
+        connect(box, &QLineEdit::textChanged, this, &AuditWindow::reload);
+    }
+}
+
+AuditFilter AuditWindow::filter() const {
+    AuditFilter wanted;
+    wanted.from = m_from->date();
+    wanted.to = m_to->date();
+    wanted.clerk = m_clerk->currentText();
+    bool number = false;
+    const qint64 ticket = m_ticket->text().trimmed().toLongLong(&number);
+    if (number) {
+        wanted.ticket = ticket;
+    } else if (!m_ticket->text().trimmed().isEmpty()) {
+        wanted.ticket = -1; // not a ticket number: nothing matches
+    }
+    wanted.product = m_product->text();
+    return wanted;
+}
+
+void AuditWindow::reload() {
+    m_rows->setRowCount(0);
+    m_last.reset();
+    m_atEnd = false;
+    readMore();
+}
+
+void AuditWindow::readMore() {
+    if (m_atEnd) {
+        return;
+    }
+    const auto page = readAudit(m_database, filter(), m_last, pageRows);
+    if (!page) {
+        m_atEnd = true;
+        m_messages.tell(page.failure());
+        return;
+    }
+    m_atEnd = page->size() < pageRows;
+    for (const AuditRow& row : *page) {
+        addRow(row);
+        m_last = row.id;
+    }
+    if (m_rows->rowCount() <= pageRows) {
+        m_rows->resizeColumnsToContents();
+    }
+    m_count->setText(
+        m_atEnd
+            ? QStringLiteral("%1 rows").arg(m_rows->rowCount())
+            : QStringLiteral("%1 rows so far; scroll on for older ones").arg(m_rows->rowCount()));
+}
+
+void AuditWindow::addRow(const AuditRow& row) {
+    const int at = m_rows->rowCount();
+    m_rows->insertRow(at);
+    const QString cells[] = {row.at,      row.clerk,          row.approvedBy,      row.workstation,
+                             row.action,  idText(row.ticket), idText(row.product), row.oldValue,
+                             row.newValue};
+    for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setToolTip(cells[column]);
+        if (column == 5 || column == 6) {
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+        m_rows->setItem(at, column, item);
+    }
+}
+
+} // namespace clerks
