@@ -30,12 +30,6 @@ QString readSecret(const QString& prompt) {
     return line;
 }
 
-// The rows the database writes for the step name the clerk and the command line.
-QString namedForTheTrail(data::Database& database, const QString& clerk) {
-    database.setActor({clerk, QString(), clerks::workstationName(QStringLiteral("command line"))});
-    return clerk;
-}
-
 } // namespace
 
 int addOwnerCommand(data::Database& database, const QString& name) {
@@ -58,6 +52,11 @@ int addOwnerCommand(data::Database& database, const QString& name) {
         return 1;
     }
     return reportOutcome(true, QStringLiteral("%1 is the shop's owner.").arg(added->name));
+}
+
+QString namedForTheTrail(data::Database& database, const QString& clerk) {
+    database.setActor({clerk, QString(), clerks::workstationName(QStringLiteral("command line"))});
+    return clerk;
 }
 
 std::optional<QString> commandClerk(data::Database& database, const QString& name,

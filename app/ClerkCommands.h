@@ -20,6 +20,10 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
                                     clerks::Permission action);
 
 // Records a step done from the command line in the audit trail: what, by whom, on which file.
+// Names the clerk, and the command line as the workstation, in the rows the database writes for
+// the step from now on; gives the name back.
+QString namedForTheTrail(data::Database& database, const QString& clerk);
+
 void recordCommandStep(data::Database& database, const QString& action, const QString& clerk,
                        const QString& file);
 

@@ -6,6 +6,7 @@
 #include "ExchangeCommands.h"
 #include "PdfCommands.h"
 #include "Shop.h"
+#include "clerks/core/AuditLog.h"
 #include "data/Backup.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -41,6 +42,7 @@ int initialiseDatabase(const Invocation& call) {
         return 1;
     }
     data::Database database(call.settings);
+    namedForTheTrail(database, clerks::computerUser());
     const bool sample = call.isSet("sample-data");
     data::Outcome error = data::initialiseDatabase(database, sample);
     if (!error.failed() && sample) {

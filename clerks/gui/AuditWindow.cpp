@@ -67,6 +67,7 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->verticalHeader()->hide();
+    m_rows->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_rows->horizontalHeader()->setStretchLastSection(true);
     m_rows->setWordWrap(false);
     layout->addWidget(m_rows, 1);
