@@ -80,6 +80,8 @@ struct TicketSummary {
     QString make;
     QString model;
     QString status;
+    QString openedBy;    // empty for a ticket opened before the shop had clerks
+    QString finalizedBy; // empty while open
 
     bool isOpen() const { return isOpenStatus(status); }
 };

@@ -204,7 +204,9 @@ data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
         tickets.append(
             {rows->value(u"id").toLongLong(), rows->value(u"saledate"),
              data::storedText(rows->value(u"year")), data::storedText(rows->value(u"make")),
-             data::storedText(rows->value(u"model")), data::storedText(rows->value(u"status"))});
+             data::storedText(rows->value(u"model")), data::storedText(rows->value(u"status")),
+             data::storedText(rows->value(u"openedby")).trimmed(),
+             data::storedText(rows->value(u"finalizedby")).trimmed()});
     }
     return tickets;
 }

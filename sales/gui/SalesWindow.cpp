@@ -41,6 +41,15 @@ QWidget* pane(QWidget* parent, const char* name) {
     return made;
 }
 
+// Who opened the ticket, and who finalized it when that was someone else.
+QString clerksText(const TicketSummary& ticket) {
+    if (ticket.finalizedBy.isEmpty() || ticket.finalizedBy == ticket.openedBy) {
+        return ticket.openedBy;
+    }
+    return (ticket.openedBy.isEmpty() ? QStringLiteral("-") : ticket.openedBy) +
+           QStringLiteral(" / ") + ticket.finalizedBy;
+}
+
 } // namespace
 
 ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value) {
@@ -168,7 +177,8 @@ void SalesWindow::buildTicketList() {
                                       {"Make", "Make", 80},
                                       {"Model", "Model", 80},
                                       {"Status", "Status", 50},
-                                      {"action", "Remove", 80}});
+                                      {"action", "Remove", 80},
+                                      {"clerks", "Opened / Finalized By", 160}});
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     layOutTicketList();
     controls::attachRemoveCell(*m_tickets, m_messages,
@@ -273,10 +283,11 @@ void SalesWindow::listTickets(qint64 customerId) {
                 remove.fore = QColor(255, 0, 0);
                 m_tickets->setCell(row, 7, remove);
             }
+            m_tickets->setCellText(row, 8, clerksText(ticket));
         }
         m_tickets->setRedraw(true);
         // Numbers, dates and vehicles are shown whole, however long.
-        for (int column = 1; column <= 6; ++column) {
+        for (int column : {1, 2, 3, 4, 5, 6, 8}) {
             m_tickets->fitColumn(column);
         }
     }

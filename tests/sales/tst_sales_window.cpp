@@ -111,7 +111,12 @@ void SalesWindowTest::startsWithoutTouchingTheDatabase() {
 void SalesWindowTest::listsACustomersTickets() {
     const qint64 customer = m_shop->customer();
     const qint64 later = m_shop->ticket(customer, "Open", "2026-12-02 09:00:00");
-    const qint64 earlier = m_shop->ticket(customer, "Close", "2026-11-30 09:00:00");
+    const qint64 earlier = m_shop->ticket(customer, "Open", "2026-11-30 09:00:00");
+    m_test->database().run("UPDATE sales SET openedby = 'Carla Clerk', finalizedby = 'Manny "
+                           "Manager' WHERE id = ?",
+                           {earlier});
+    m_shop->close(earlier);
+    m_test->database().run("UPDATE sales SET openedby = 'Carla Clerk' WHERE id = ?", {later});
     m_shop->ticket(m_shop->customer("Other"));
     m_test->database().run(
         "INSERT INTO sales (id, customerid, status, saledate) VALUES (123456, ?, 'Open', ?)",
@@ -128,6 +133,8 @@ void SalesWindowTest::listsACustomersTickets() {
     QCOMPARE(tickets()->cellText(2, 4), "Ford");
     QCOMPARE(tickets()->cellText(2, 5), "   ");
     QCOMPARE(tickets()->cellText(2, 7), "Remove");
+    QCOMPARE(tickets()->cellText(1, 8), "Carla Clerk / Manny Manager");
+    QCOMPARE(tickets()->cellText(2, 8), "Carla Clerk");
     QCOMPARE(tickets()->cell(2, 7).fore, QColor(255, 0, 0));
     QCOMPARE(tickets()->cellText(3, 1), "123456");
     QCOMPARE(tickets()->cellText(2, 2), data::dateTimeText(QStringLiteral("2026-12-02 09:00:00")));
