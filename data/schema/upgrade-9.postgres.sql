@@ -4,10 +4,12 @@
 -- settings of its connection; a connection that names nobody is recorded under its login and
 -- address.
 
--- The helpers are PL/pgSQL, whose statements are planned once per connection: an audit row
--- costs a scan little.
+-- The helpers are PL/pgSQL, whose statements are planned once per connection (whatever plan
+-- mode the workstation's session uses for its own statements): an audit row costs a scan
+-- little.
 CREATE FUNCTION audit_write(what text, ticket bigint, item bigint, before text, after text)
-RETURNS void LANGUAGE plpgsql AS $$
+RETURNS void LANGUAGE plpgsql
+    SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     INSERT INTO audit (clerk, approvedby, workstation, action, ticket, product, oldvalue, newvalue)
     VALUES (coalesce(nullif(current_setting('quillbay.clerk', true), ''), session_user::text),
@@ -17,7 +19,8 @@ BEGIN
             what, ticket, item, before, after);
 END $$;
 
-CREATE FUNCTION refuse_closed_ticket(ticket bigint) RETURNS void LANGUAGE plpgsql AS $$
+CREATE FUNCTION refuse_closed_ticket(ticket bigint) RETURNS void LANGUAGE plpgsql
+    SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF EXISTS (SELECT 1 FROM sales WHERE id = ticket AND upper(trim(status)) = 'CLOSE') THEN
         RAISE EXCEPTION 'This ticket is finalized and cannot be changed.'
@@ -31,7 +34,8 @@ CREATE FUNCTION ticket_text(t sales) RETURNS text LANGUAGE sql IMMUTABLE AS $$
                      nullif(trim(t.note), ''))
 $$;
 
-CREATE FUNCTION audit_sales() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION audit_sales() RETURNS trigger LANGUAGE plpgsql
+    SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
         PERFORM audit_write('ticket created', NEW.id, NULL, NULL, ticket_text(NEW));
@@ -75,7 +79,8 @@ $$;
 -- A line or payment added, changed or removed, with its text before and after; refused on a
 -- finalized ticket. One function serves the three tables (it is compiled for each), written out
 -- in full because it runs on every scan.
-CREATE FUNCTION audit_ticket_row() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION audit_ticket_row() RETURNS trigger LANGUAGE plpgsql
+    SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     before text;
     after text;
@@ -137,7 +142,8 @@ CREATE FUNCTION product_text(p product) RETURNS text LANGUAGE sql IMMUTABLE AS $
                      trim(p.category), 'MSRP ' || p.msrp)
 $$;
 
-CREATE FUNCTION audit_product() RETURNS trigger LANGUAGE plpgsql AS $$
+CREATE FUNCTION audit_product() RETURNS trigger LANGUAGE plpgsql
+    SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF TG_OP = 'INSERT' THEN
         PERFORM audit_write('product added', NULL, NEW.id, NULL, product_text(NEW));
