@@ -1,6 +1,7 @@
 // What the audit trail costs a scan: the database writes an audit row for every line added, in
 // the same statement. The same scans are timed with the trail's triggers set aside; the target
-// is under 0.2 ms added per scan.
+// is under 0.2 ms added per scan. The database's own part is timed apart, as 2,000 lines added
+// by one statement, which leaves out the round trips and the program.
 
 #include "sales/core/TicketStore.h"
 #include "support/Backends.h"
@@ -24,6 +25,18 @@ void scans(sales::TicketStore& store, qint64 ticket, std::vector<double>& times)
             times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
     }
+}
+
+// Milliseconds per line for 2,000 lines added to the ticket in one statement.
+double linesInOneStatement(data::Database& database, qint64 ticket) {
+    QElapsedTimer timer;
+    timer.start();
+    database.run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                "WHERE i < 2000) INSERT INTO salesitem (salesid, partnumber, "
+                                "modelnumber, description, price) SELECT ?, 'P-1', 'M-1', "
+                                "'Product P-1', 19.99 FROM n"),
+                 {ticket});
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6 / 2000;
 }
 
 void run(testsupport::TestDatabase& test, const QString& name) {
@@ -53,13 +66,24 @@ void run(testsupport::TestDatabase& test, const QString& name) {
             scans(store, shop.ticket(customer), audited);
         }
     }
+    std::vector<double> databaseAudited;
+    std::vector<double> databasePlain;
+    for (int round = 0; round < 5; ++round) {
+        databaseAudited.push_back(linesInOneStatement(test.database(), shop.ticket(customer)));
+        const bench::TrailSetAside quiet(test.database());
+        databasePlain.push_back(linesInOneStatement(test.database(), shop.ticket(customer)));
+    }
     const bench::Timing with = bench::summarise(audited);
     const bench::Timing without = bench::summarise(plain);
     bench::report(name + ": scan, audited", with);
     bench::report(name + ": scan, trail set aside", without);
     QTextStream(stdout) << name << ": the trail adds "
                         << QString::number(with.medianMs - without.medianMs, 'f', 3)
-                        << " ms to a scan (median of 500 each)\n";
+                        << " ms to a scan (median of 500 each); the database's own part: "
+                        << QString::number(bench::summarise(databaseAudited).medianMs -
+                                               bench::summarise(databasePlain).medianMs,
+                                           'f', 3)
+                        << " ms a line\n";
 }
 
 } // namespace
