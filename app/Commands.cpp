@@ -97,6 +97,10 @@ int exportAudit(const Invocation& call) {
                          call.isSet("force"));
 }
 
+int checkStock(const Invocation& call) {
+    return checkStockCommand(call.settings);
+}
+
 int printInvoice(const Invocation& call) {
     return printInvoiceToPdf(call.settings, call.value("print-invoice"), call.value("pdf"),
                              call.isSet("force"));
@@ -134,6 +138,9 @@ const std::array table{
             Needs::Core, 2, exportTickets},
     Command{"export-audit", "FROM TO FILE", "Write the audit trail of those days to a CSV file.",
             Needs::Core, 2, exportAudit},
+    Command{"check-stock", nullptr,
+            "Check that each product's quantity on hand is what the stock ledger adds up to.",
+            Needs::Core, 0, checkStock},
     Command{"print-invoice", "N", "Write the invoice of ticket N as a PDF (with --pdf).",
             Needs::Paper, 0, printInvoice},
     Command{"day-report", "FROM [TO]", "Write the day report of those days as a PDF (with --pdf).",

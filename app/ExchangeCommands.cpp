@@ -8,6 +8,7 @@
 #include "data/Backup.h"
 #include "data/OutputFile.h"
 #include "inventory/core/ProductExchange.h"
+#include "inventory/core/StockLedger.h"
 #include "sales/core/TicketExport.h"
 
 namespace app {
@@ -47,6 +48,12 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
                                      ? inventory::importProducts(*database, file, dryRun)
                                      : customers::importCustomers(*database, file, dryRun);
     return report(outcome); // the import's own transaction added its row to the trail
+}
+
+int checkStockCommand(const data::SettingsSource& settings) {
+    ConsoleMessages console;
+    const auto database = openShop(settings, console);
+    return database ? report(inventory::checkStock(*database)) : 1;
 }
 
 int exportCommand(const data::SettingsSource& settings, const QString& what,

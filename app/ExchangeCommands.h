@@ -13,6 +13,10 @@ namespace app {
 int importCommand(const data::SettingsSource& settings, const QString& what, const QString& file,
                   bool dryRun, const QString& clerkName);
 // An existing file that is not CSV text is replaced only when `force` is given.
+// Checks that every product's quantity on hand is what the stock ledger adds up to; says which
+// are not and fails when any is off.
+int checkStockCommand(const data::SettingsSource& settings);
+
 int exportCommand(const data::SettingsSource& settings, const QString& what,
                   const QStringList& arguments, bool force);
 

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "ErrorLog.h"
+#include "NumberFormat.h"
 #include "SqliteFunctions.h"
 
 #include <QAtomicInt>
@@ -213,10 +214,6 @@ void Database::setActor(const Actor& actor) {
 
 Outcome Database::recordInTrail(const QString& action, const QString& oldValue,
                                 const QString& newValue) {
-    const auto textOrNull = [](const QString& text, qsizetype longest) {
-        return text.isEmpty() ? QVariant(QMetaType::fromType<QString>())
-                              : QVariant(text.left(longest));
-    };
     return run(QStringLiteral("INSERT INTO audit (clerk, approvedby, workstation, action, "
                               "oldvalue, newvalue) VALUES (?, ?, ?, ?, ?, ?)"),
                {textOrNull(m_actor.clerk, 50), textOrNull(m_actor.approvedBy, 50),

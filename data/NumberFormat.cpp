@@ -104,6 +104,10 @@ QString storedText(const QVariant& value) {
     return value.isNull() ? QString() : value.toString();
 }
 
+QVariant textOrNull(const QString& text, qsizetype longest) {
+    return text.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(text.left(longest));
+}
+
 QString fieldText(const QString& text) {
     return text.isNull() ? QStringLiteral("   ") : trimSpaces(text);
 }

@@ -20,6 +20,8 @@ QString formatNumber(qint64 value, QStringView pattern);
 QString fieldText(const QVariant& value);
 // A field's text as stored, with null kept as a null QString.
 QString storedText(const QVariant& value);
+// A text to store: null when empty, else its first `longest` characters (all of it for -1).
+QVariant textOrNull(const QString& text, qsizetype longest = -1);
 // fieldText for a text read with null kept as a null QString.
 QString fieldText(const QString& text);
 

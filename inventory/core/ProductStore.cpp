@@ -148,12 +148,32 @@ data::Result<ProductStore::FieldChange> ProductStore::changeField(qint64 id, Pro
     if (field == ProductField::PartNumber) {
         return changePartNumber(id, text);
     }
+    if (field == ProductField::OnHand) {
+        return adjustStock(id, value->isNull() ? 0 : value->toInt(), QStringLiteral("correction"));
+    }
     const QString statement = QStringLiteral("UPDATE product SET %1 = ? WHERE id = ?")
                                   .arg(QLatin1String(ruleOf(field).column));
     if (const data::Outcome written = m_database.run(statement, {*value, id}); written.failed()) {
         return written;
     }
     return FieldChange{value->isNull() ? QString() : value->toString()};
+}
+
+data::Result<ProductStore::FieldChange> ProductStore::adjustStock(qint64 id, int onHand,
+                                                                  const QString& reason) {
+    // One movement of the stock ledger, from the quantity stored now to the one given; the
+    // ledger moves the quantity on hand with it.
+    const data::Actor& actor = m_database.actor();
+    if (const data::Outcome written = m_database.run(
+            QStringLiteral("INSERT INTO stockmove (product, change, reason, clerk, workstation) "
+                           "SELECT id, ? - coalesce(qoh, 0), ?, ?, ? FROM product WHERE id = ? "
+                           "AND coalesce(qoh, 0) <> ?"),
+            {onHand, reason, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation), id,
+             onHand});
+        written.failed()) {
+        return written;
+    }
+    return FieldChange{QString::number(onHand)};
 }
 
 // The lines of open tickets that carry the old part number follow it, in the same transaction:

@@ -99,6 +99,8 @@ public:
 
 private:
     data::Result<QVariant> checkedValue(ProductField field, const QString& text);
+    // Brings the quantity on hand to `onHand` by a movement of the stock ledger with the reason.
+    data::Result<FieldChange> adjustStock(qint64 id, int onHand, const QString& reason);
     data::Result<FieldChange> changePartNumber(qint64 id, const QString& partNumber);
 
     data::Database& m_database;

@@ -216,7 +216,7 @@ void TicketStore::setClerk(const QString& name) {
 }
 
 QVariant TicketStore::clerkValue() const {
-    return m_clerk.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(m_clerk);
+    return data::textOrNull(m_clerk);
 }
 
 data::Result<qint64> TicketStore::createTicket(qint64 customerId) {
@@ -512,14 +512,19 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
             QStringLiteral("UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? WHERE "
                            "id = ?"),
             {now, clerkValue(), ticketId});
-        // One unit of stock for each equipment line, every part number in one statement.
+        // The units sold of each part number leave the shelf: one movement of the stock ledger
+        // per product, all in one statement (the ledger moves the quantity on hand).
         if (!error.failed()) {
+            const data::Actor& actor = m_database.actor();
             error = m_database.run(
-                QStringLiteral("UPDATE product SET qoh = COALESCE(qoh, 0) - lines.units FROM "
-                               "(SELECT trim(partnumber) AS part, count(*) AS units FROM "
-                               "salesitem WHERE salesid = ? AND partnumber IS NOT NULL GROUP BY "
-                               "trim(partnumber)) AS lines WHERE product.partnumber = lines.part"),
-                {ticketId});
+                QStringLiteral("INSERT INTO stockmove (product, change, reason, ticket, clerk, "
+                               "workstation) SELECT product.id, -lines.units, 'sale', ?, ?, ? FROM "
+                               "(SELECT trim(partnumber) AS part, sum(coalesce(quantity, 0)) AS "
+                               "units FROM salesitem WHERE salesid = ? AND partnumber IS NOT NULL "
+                               "GROUP BY trim(partnumber)) AS lines JOIN product ON "
+                               "product.partnumber = lines.part WHERE lines.units <> 0"),
+                {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
+                 ticketId});
         }
         return error;
     });

@@ -70,6 +70,12 @@ int SchemaTest::storedVersion() {
 void SchemaTest::makeFirstVersion() {
     QStringList undo;
     if (db().backend() == data::Backend::Sqlite) {
+        undo << "DROP TRIGGER product_opening_balance";
+    } else {
+        undo << "DROP FUNCTION stockmove_onhand, product_opening_balance CASCADE";
+    }
+    undo << "DROP TABLE stockmove";
+    if (db().backend() == data::Backend::Sqlite) {
         const auto triggers = db().query(QStringLiteral(
             "SELECT name FROM sqlite_master WHERE type = 'trigger' AND (name LIKE '%_closed_%' OR "
             "name LIKE '%_audit_%')"));
@@ -309,12 +315,20 @@ void SchemaTest::upgradesAFirstVersionDatabaseKeepingItsRows() {
     insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber, price, quantity) "
                           "VALUES (?, 'R-1', 199.99, 2)"),
            {ticket});
+    const qint64 product =
+        insert(QStringLiteral("INSERT INTO product (partnumber, qoh) VALUES ('R-1', 7)"));
     insert(QStringLiteral("INSERT INTO payment (salesid, description, amount) "
                           "VALUES (?, 'Visa', 433.00)"),
            {ticket});
 
     QVERIFY(!data::upgradeDatabase(db()).failed());
     QCOMPARE(storedVersion(), data::currentSchemaVersion);
+    // The stock ledger starts from the quantity on hand, and moves it from then on.
+    const auto opening = db().query(
+        QStringLiteral("SELECT change, reason FROM stockmove WHERE product = ?"), {product});
+    QCOMPARE(opening->count(), 1);
+    QCOMPARE(opening->value(u"change").toInt(), 7);
+    QCOMPARE(opening->value(u"reason").toString(), QStringLiteral("opening balance"));
     const auto rows = db().query(
         QStringLiteral("SELECT c.lastname, c.state, s.status, s.make, i.partnumber, i.price, "
                        "i.quantity, p.amount FROM customer c JOIN sales s ON s.customerid = c.id "

@@ -120,7 +120,7 @@ void ProductStoreTest::writesOneFieldFromTheClerksText_data() {
     QTest::newRow("quantity") << int(ProductField::OnHand) << "qoh"
                               << "-4" << QVariant(-4);
     QTest::newRow("emptied quantity") << int(ProductField::OnHand) << "qoh"
-                                      << "" << QVariant();
+                                      << "" << QVariant(0);
 }
 
 void ProductStoreTest::writesOneFieldFromTheClerksText() {

@@ -532,7 +532,7 @@ void TicketEditingTest::finalizesAndLowersStock() {
     QTest::mouseClick(m_window->ticketView()->finalizeButton(), Qt::LeftButton);
     QCOMPARE(field("SELECT status FROM sales WHERE id = ?", {m_ticket}).toString(), "Close");
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
-    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {once}).toInt(), 4);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {once}).toInt(), 0); // 5 sold
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {empty}).toInt(), -1);
     QVERIFY(m_test->messages.shown.isEmpty());
 

@@ -33,7 +33,7 @@ private Q_SLOTS:
     void takesOnlyPlainAmountsInRange_data();
     void takesOnlyPlainAmountsInRange();
     void refusesEveryWriteToAClosedTicket();
-    void finalizesOnceLoweringStockPerLine();
+    void finalizesOnceLoweringStockByQuantity();
     void keepsAWriteOutOfATicketClosedMeanwhile();
     void namesWhoOpenedAndWhoFinalized();
     void saysOnceThatTheDatabaseIsOutOfReach();
@@ -400,20 +400,26 @@ void TicketStoreTest::refusesEveryWriteToAClosedTicket() {
     QCOMPARE(field("SELECT qoh FROM product WHERE partnumber = 'R-1'").toInt(), 5);
 }
 
-void TicketStoreTest::finalizesOnceLoweringStockPerLine() {
+// Each line's quantity leaves the shelf, as one movement of the stock ledger per product.
+void TicketStoreTest::finalizesOnceLoweringStockByQuantity() {
     const qint64 twice = m_shop->product("R-1", "1", "10", 5);
     const qint64 once = m_shop->product("S-2", "2", "10", 5);
     m_shop->equipment(m_ticket, "10", 1, "R-1");
     m_shop->equipment(m_ticket, "10", 4, " R-1 ");
-    m_shop->equipment(m_ticket, "10", 5, "S-2");
+    m_shop->equipment(m_ticket, "10", 3, "S-2");
     m_shop->equipment(m_ticket, "10", 1, "NO-SUCH");
     QCOMPARE(m_store->finalizeTicket(m_ticket).kind, Kind::None);
-    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
-    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {once}).toInt(), 4);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 0);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {once}).toInt(), 2);
     QVERIFY(m_store->readTicket(m_ticket)->header.isClosed());
+    const auto moves = db().query("SELECT product, change FROM stockmove WHERE reason = 'sale' AND "
+                                  "ticket = ? ORDER BY product",
+                                  {m_ticket});
+    QCOMPARE(moves->count(), 2);
+    QCOMPARE(moves->value(u"change").toInt(), -5);
 
     QCOMPARE(m_store->finalizeTicket(m_ticket).kind, Kind::Gone);
-    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 3);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 0);
 }
 
 void TicketStoreTest::namesWhoOpenedAndWhoFinalized() {

@@ -1,0 +1,53 @@
+#include "StockLedger.h"
+
+#include "data/NumberFormat.h"
+
+namespace inventory {
+
+data::Result<QList<StockDrift>> findStockDrift(data::Database& database) {
+    const auto rows = database.query(QStringLiteral(
+        "SELECT p.id, p.partnumber, coalesce(p.qoh, 0) AS onhand, coalesce(m.total, 0) AS ledger "
+        "FROM product p LEFT JOIN (SELECT product, sum(change) AS total FROM stockmove GROUP BY "
+        "product) m ON m.product = p.id WHERE coalesce(p.qoh, 0) <> coalesce(m.total, 0) ORDER BY "
+        "p.id"));
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<StockDrift> drift;
+    for (data::RecordSet row = *rows; !row.eof(); row.moveNext()) {
+        drift.append({row.value(u"id").toLongLong(),
+                      data::storedText(row.value(u"partnumber")).trimmed(),
+                      row.value(u"onhand").toLongLong(), row.value(u"ledger").toLongLong()});
+    }
+    return drift;
+}
+
+data::Report checkStock(data::Database& database) {
+    const auto drift = findStockDrift(database);
+    if (!drift) {
+        return drift.failure();
+    }
+    const auto products = database.query(QStringLiteral("SELECT count(*) FROM product"));
+    if (!products) {
+        return products.failure();
+    }
+    if (drift->isEmpty()) {
+        return QStringLiteral("The quantity on hand of all %1 products is what the stock ledger "
+                              "adds up to.")
+            .arg(products->value(0).toLongLong());
+    }
+    QStringList lines = {QStringLiteral("%1 of %2 products disagree with the stock ledger:")
+                             .arg(drift->size())
+                             .arg(products->value(0).toLongLong())};
+    for (const StockDrift& product : *drift) {
+        lines.append(
+            QStringLiteral("  %1 (product %2): %3 on hand, the ledger adds up to %4")
+                .arg(product.partNumber.isEmpty() ? QStringLiteral("-") : product.partNumber)
+                .arg(product.product)
+                .arg(product.onHand)
+                .arg(product.ledger));
+    }
+    return data::Outcome(data::ErrorKind::Other, lines.join(u'\n'));
+}
+
+} // namespace inventory
