@@ -149,7 +149,7 @@ data::Result<ProductStore::FieldChange> ProductStore::changeField(qint64 id, Pro
         return changePartNumber(id, text);
     }
     if (field == ProductField::OnHand) {
-        return adjustStock(id, value->isNull() ? 0 : value->toInt(), QStringLiteral("correction"));
+        return adjustStock(id, value->isNull() ? 0 : value->toInt(), m_stockReason);
     }
     const QString statement = QStringLiteral("UPDATE product SET %1 = ? WHERE id = ?")
                                   .arg(QLatin1String(ruleOf(field).column));

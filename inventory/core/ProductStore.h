@@ -92,6 +92,9 @@ public:
         int linesFollowed = 0;
     };
     data::Result<FieldChange> changeField(qint64 id, ProductField field, const QString& typed);
+    // The reason a new quantity on hand gives the stock ledger: "count", "damaged" or
+    // "correction" (the default).
+    void setStockReason(const QString& reason) { m_stockReason = reason; }
 
     // A part number for a new product: a random fraction times 100 plus today's serial day
     // number (days since 30 December 1899, rounded to the nearest day).
@@ -104,6 +107,7 @@ private:
     data::Result<FieldChange> changePartNumber(qint64 id, const QString& partNumber);
 
     data::Database& m_database;
+    QString m_stockReason = QStringLiteral("correction");
 };
 
 } // namespace inventory

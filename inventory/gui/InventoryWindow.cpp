@@ -14,6 +14,7 @@
 #include "inventory/documents/BarcodeLabel.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -240,6 +241,10 @@ QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const
         // Written when the clerk leaves the box, not on each keystroke: the lines of open tickets
         // follow it, and must not pass through the part numbers typed on the way.
         connect(box, &QLineEdit::editingFinished, this, [this, box] { commitPartNumber(box); });
+    } else if (field == ProductField::OnHand) {
+        // A new quantity is one movement of the stock ledger, with the reason chosen beside it:
+        // written when the clerk leaves the box, not once for every digit.
+        connect(box, &QLineEdit::editingFinished, this, [this, box] { commitOnHand(box); });
     } else {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& typed) { fieldChanged(field, typed); });
@@ -262,6 +267,13 @@ void InventoryWindow::buildDetailPane() {
     addField(ProductField::GrossMargin, "grossMarginBox", QStringLiteral("GM"), 7, 0);
     layout->addWidget(caption(QStringLiteral("%")), 7, 2);
     addField(ProductField::OnHand, "onHandBox", QStringLiteral("QOH"), 8, 0);
+    m_stockReason = new QComboBox;
+    m_stockReason->setObjectName(QStringLiteral("stockReasonBox"));
+    m_stockReason->setAccessibleName(QStringLiteral("Reason for a new quantity on hand"));
+    m_stockReason->addItem(QStringLiteral("Count"), QStringLiteral("count"));
+    m_stockReason->addItem(QStringLiteral("Damaged"), QStringLiteral("damaged"));
+    m_stockReason->addItem(QStringLiteral("Correction"), QStringLiteral("correction"));
+    layout->addWidget(m_stockReason, 8, 2, 1, 2, Qt::AlignLeft);
 
     auto* image = new QLabel(QStringLiteral("Image"));
     image->setObjectName(QStringLiteral("barcodeArea"));
@@ -450,6 +462,18 @@ void InventoryWindow::commitPartNumber(QLineEdit* box) {
     if (!m_loading && m_currentProductId != 0 && trimSpaces(box->text()) != m_shownPartNumber) {
         fieldChanged(ProductField::PartNumber, box->text());
     }
+}
+
+void InventoryWindow::commitOnHand(QLineEdit* box) {
+    if (m_loading || m_currentProductId == 0) {
+        return;
+    }
+    const auto product = m_store.readProduct(m_currentProductId);
+    if (product && product->found && box->text() != boxText(*product, ProductField::OnHand)) {
+        m_store.setStockReason(m_stockReason->currentData().toString());
+        writeField(ProductField::OnHand, box->text());
+    }
+    showStored(ProductField::OnHand);
 }
 
 void InventoryWindow::writeDescription() {

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -59,6 +60,7 @@ private:
     void newItem();
     QString removeQuestion(const controls::Grid& grid, int row);
     void commitPartNumber(QLineEdit* box);
+    void commitOnHand(QLineEdit* box);
     void leaveField(ProductField field);
     void showStored(ProductField field);
     void writeField(ProductField field, const QString& text);
@@ -80,6 +82,7 @@ private:
     };
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
+    QComboBox* m_stockReason = nullptr;
     qint64 m_currentProductId = 0;
     // The product whose fields (or quantity on hand) the clerk was last allowed to change: asked
     // once per product, not on every key.

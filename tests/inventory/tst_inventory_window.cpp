@@ -5,6 +5,7 @@
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void writesEveryKeystrokeAndShowsItInTheList();
     void keepsTheRowWhenAValueIsRefused();
     void asksOncePerProductBeforeAChange();
+    void writesANewQuantityOnHandAsOneMovement();
     void waitsForANumberStillBeingTyped_data();
     void waitsForANumberStillBeingTyped();
     void showsWhatIsStoredWhenTheClerkLeavesABox_data();
@@ -146,6 +148,8 @@ void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
     QCOMPARE(written, (QStringList{"1.00", "12.00", "12.00", "12.50"}));
     QCOMPARE(grid()->cellText(1, 6), "12.50");
     retype(box("onHandBox"), "7");
+    QCOMPARE(grid()->cellText(1, 4), "10"); // a quantity on hand waits for the clerk to finish
+    QTest::keyClick(box("onHandBox"), Qt::Key_Return);
     QCOMPARE(grid()->cellText(1, 4), "7");
     retype(box("categoryBox"), "Audio");
     QCOMPARE(stored("category").toString(), "Audio");
@@ -178,12 +182,31 @@ void InventoryWindowTest::asksOncePerProductBeforeAChange() {
     retype(box("priceBox"), "12.5");
     retype(box("costBox"), "7");
     retype(box("onHandBox"), "8");
+    QTest::keyClick(box("onHandBox"), Qt::Key_Return);
     retype(box("onHandBox"), "9");
+    QTest::keyClick(box("onHandBox"), Qt::Key_Return);
     using Asked = QList<clerks::Permission>;
     QCOMPARE(asked, (Asked{clerks::Permission::EditProducts, clerks::Permission::EditProducts,
                            clerks::Permission::AdjustStock}));
     QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 1250);
     QCOMPARE(stored("qoh").toInt(), 9);
+}
+
+void InventoryWindowTest::writesANewQuantityOnHandAsOneMovement() {
+    choose(1);
+    auto* reason = child<QComboBox>("stockReasonBox");
+    reason->setCurrentIndex(reason->findData("damaged"));
+    retype(box("onHandBox"), "7");
+    QTest::keyClick(box("onHandBox"), Qt::Key_Return);
+    QCOMPARE(stored("qoh").toInt(), 7);
+    auto moves = m_test->database().query(
+        "SELECT change, reason FROM stockmove WHERE product = ? ORDER BY id", {m_radio});
+    QCOMPARE(moves->count(), 2); // the opening balance, then the damaged units
+    moves->moveNext();
+    QCOMPARE(moves->value(u"change").toInt(), -3);
+    QCOMPARE(moves->value(u"reason").toString(), "damaged");
+    QTest::keyClick(box("onHandBox"), Qt::Key_Return); // the same quantity again: no movement
+    QCOMPARE(m_test->database().query("SELECT count(*) FROM stockmove")->value(0).toInt(), 3);
 }
 
 void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {
@@ -223,6 +246,9 @@ void InventoryWindowTest::waitsForANumberStillBeingTyped() {
     retype(this->box(qPrintable(box)), typed);
     QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join('|')));
     QCOMPARE(this->box(qPrintable(box))->text(), typed); // no key was lost
+    if (box == u"onHandBox") {
+        QTest::keyClick(this->box(qPrintable(box)), Qt::Key_Return); // written on leaving
+    }
     const QVariant value = this->stored(column);
     if (stored.typeId() == QMetaType::Int) {
         QCOMPARE(value.toInt(), stored.toInt());
