@@ -2,7 +2,39 @@
 
 #include "data/NumberFormat.h"
 
+#include <limits>
+
 namespace inventory {
+
+data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 product,
+                                         std::optional<qint64> before, int limit) {
+    const auto rows = database.query(
+        QStringLiteral("SELECT id, at, change, reason, ticket, clerk, note FROM stockmove WHERE "
+                       "product = ? AND id < ? ORDER BY id DESC LIMIT %1")
+            .arg(limit),
+        {product, before.value_or(std::numeric_limits<qint64>::max())});
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<StockMove> moves;
+    for (data::RecordSet row = *rows; !row.eof(); row.moveNext()) {
+        StockMove move;
+        move.id = row.value(u"id").toLongLong();
+        const QVariant at = row.value(u"at");
+        move.at = at.typeId() == QMetaType::QDateTime
+                      ? at.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                      : at.toString().left(19);
+        move.change = row.value(u"change").toLongLong();
+        move.reason = row.value(u"reason").toString();
+        if (!row.value(u"ticket").isNull()) {
+            move.ticket = row.value(u"ticket").toLongLong();
+        }
+        move.clerk = data::storedText(row.value(u"clerk"));
+        move.note = data::storedText(row.value(u"note"));
+        moves.append(move);
+    }
+    return moves;
+}
 
 data::Result<QList<StockDrift>> findStockDrift(data::Database& database) {
     const auto rows = database.query(QStringLiteral(

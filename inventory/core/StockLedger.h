@@ -12,6 +12,22 @@ struct StockDrift {
     qint64 ledger = 0;
 };
 
+// One movement of a product's stock, as the inventory window lists it.
+struct StockMove {
+    qint64 id = 0;
+    QString at; // to the second
+    qint64 change = 0;
+    QString reason;
+    std::optional<qint64> ticket;
+    QString clerk;
+    QString note;
+};
+
+// Up to `limit` movements of the product, newest first, older than the movement `before` when
+// given (the next page).
+data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 product,
+                                         std::optional<qint64> before, int limit);
+
 // Every product whose quantity on hand and ledger disagree, by number.
 data::Result<QList<StockDrift>> findStockDrift(data::Database& database);
 

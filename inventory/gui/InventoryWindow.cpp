@@ -1,6 +1,7 @@
 #include "InventoryWindow.h"
 
 #include "BarcodeView.h"
+#include "StockMovesView.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
 #include "controls/Icons.h"
@@ -313,8 +314,11 @@ void InventoryWindow::buildDetailPane() {
     m_printUpc->setFont(controls::boldFont());
     layout->addWidget(m_printUpc, 12, 0, 1, 2, Qt::AlignLeft);
     connect(m_printUpc, &QPushButton::clicked, this, &InventoryWindow::printLabel);
+    m_moves = new StockMovesView(m_database, m_messages);
+    layout->addWidget(caption(QStringLiteral("Stock Movements"), m_moves), 13, 0, 1, 4);
+    layout->addWidget(m_moves, 14, 0, 1, 4);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(13, 1);
+    layout->setRowStretch(14, 1);
 }
 
 void InventoryWindow::loadProductList() {
@@ -353,6 +357,7 @@ void InventoryWindow::loadProduct(qint64 productId) {
         m_description->setPlainText(boxText(*product, ProductField::Description));
         drawBarcode();
     }
+    m_moves->showProduct(product && product->found ? productId : 0);
     m_loading = false;
 }
 
@@ -472,6 +477,7 @@ void InventoryWindow::commitOnHand(QLineEdit* box) {
     if (product && product->found && box->text() != boxText(*product, ProductField::OnHand)) {
         m_store.setStockReason(m_stockReason->currentData().toString());
         writeField(ProductField::OnHand, box->text());
+        m_moves->showProduct(m_currentProductId);
     }
     showStored(ProductField::OnHand);
 }

@@ -24,6 +24,7 @@ class Splitter;
 namespace inventory {
 
 class BarcodeView;
+class StockMovesView;
 
 // The stock list beside the chosen product's record. Every change of a field is written at
 // once and shown in the list; "New Item" adds a product, the "Remove" cell removes one, and
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
     QComboBox* m_stockReason = nullptr;
+    StockMovesView* m_moves = nullptr;
     qint64 m_currentProductId = 0;
     // The product whose fields (or quantity on hand) the clerk was last allowed to change: asked
     // once per product, not on every key.

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +206,11 @@ void InventoryWindowTest::writesANewQuantityOnHandAsOneMovement() {
     moves->moveNext();
     QCOMPARE(moves->value(u"change").toInt(), -3);
     QCOMPARE(moves->value(u"reason").toString(), "damaged");
+    auto* listed = child<QTableWidget>("stockMovesGrid"); // newest first
+    QCOMPARE(listed->rowCount(), 2);
+    QCOMPARE(listed->item(0, 1)->text(), "-3");
+    QCOMPARE(listed->item(0, 2)->text(), "damaged");
+    QCOMPARE(listed->item(1, 1)->text(), "+10");
     QTest::keyClick(box("onHandBox"), Qt::Key_Return); // the same quantity again: no movement
     QCOMPARE(m_test->database().query("SELECT count(*) FROM stockmove")->value(0).toInt(), 3);
 }
