@@ -54,6 +54,13 @@ std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype a
     cells[3].text = fieldText(products.onHand(at));
     cells[4].text = fieldText(products.available(at));
     cells[5].text = amountText(products.price(at));
+    if (products.onHand(at).toLongLong() < 0) {
+        // More sold than the shelf held: the row stands out until the count is put right.
+        for (const int column : {0, 1, 2, 3, 4, 5}) {
+            cells[static_cast<size_t>(column)].back = QColor(255, 214, 214);
+        }
+        cells[3].fore = QColor(160, 0, 0);
+    }
     controls::CellData& remove = cells[removeColumn - 1];
     remove.text = QStringLiteral("Remove");
     remove.flags = CellFlag::AlignCenter;

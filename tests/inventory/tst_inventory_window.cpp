@@ -32,6 +32,7 @@ private Q_SLOTS:
     void keepsTheRowWhenAValueIsRefused();
     void asksOncePerProductBeforeAChange();
     void writesANewQuantityOnHandAsOneMovement();
+    void marksAProductSoldBelowZero();
     void waitsForANumberStillBeingTyped_data();
     void waitsForANumberStillBeingTyped();
     void showsWhatIsStoredWhenTheClerkLeavesABox_data();
@@ -213,6 +214,17 @@ void InventoryWindowTest::writesANewQuantityOnHandAsOneMovement() {
     QCOMPARE(listed->item(1, 1)->text(), "+10");
     QTest::keyClick(box("onHandBox"), Qt::Key_Return); // the same quantity again: no movement
     QCOMPARE(m_test->database().query("SELECT count(*) FROM stockmove")->value(0).toInt(), 3);
+}
+
+void InventoryWindowTest::marksAProductSoldBelowZero() {
+    QVERIFY(!grid()->cell(1, 4).back.isValid()); // 10 on hand: as any row
+    choose(1);
+    retype(box("onHandBox"), "-2");
+    QTest::keyClick(box("onHandBox"), Qt::Key_Return);
+    QCOMPARE(grid()->cellText(1, 4), "-2");
+    QVERIFY(grid()->cell(1, 4).back.isValid());
+    QVERIFY(grid()->cell(1, 2).back.isValid());
+    QVERIFY(!grid()->cell(2, 4).back.isValid());
 }
 
 void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {
