@@ -173,7 +173,8 @@ ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
 }
 
 Outcome writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
-                    const ImportPlan& plan, const std::function<void(qsizetype)>& progress) {
+                    const ImportPlan& plan, const std::function<void(qsizetype)>& progress,
+                    const AfterRows& afterRows) {
     QStringList names;
     for (const ImportColumn& column : columns) {
         names.append(column.column);
@@ -199,6 +200,11 @@ Outcome writeImport(Database& database, const QString& table, const QList<Import
             return error;
         }
         progress(done + count);
+    }
+    if (afterRows) {
+        if (Outcome error = afterRows(); error.failed()) {
+            return error;
+        }
     }
     if (Outcome error = database.recordInTrail(QStringLiteral("import ") + table, QString(),
                                                QStringLiteral("%1 rows").arg(plan.rows.size()));
@@ -226,7 +232,8 @@ QString describePlan(const ImportPlan& plan, qsizetype rows) {
 
 Report importCsv(Database& database, const QString& file, const QString& table,
                  const QList<ImportColumn>& columns, bool dryRun,
-                 const std::function<void(qsizetype done, qsizetype all)>& progress) {
+                 const std::function<void(qsizetype done, qsizetype all)>& progress,
+                 const AfterRows& afterRows) {
     QString problem;
     const auto csv = readCsv(file, &problem);
     if (!csv) {
@@ -265,8 +272,8 @@ Report importCsv(Database& database, const QString& file, const QString& table,
         return Report(report + QStringLiteral("\nDry run: nothing was written."));
     }
     const qsizetype all = plan.rows.size();
-    const Outcome error =
-        writeImport(database, table, columns, plan, [&](qsizetype done) { progress(done, all); });
+    const Outcome error = writeImport(
+        database, table, columns, plan, [&](qsizetype done) { progress(done, all); }, afterRows);
     if (error.failed()) {
         return Outcome(ErrorKind::Other,
                        QStringLiteral("The import failed and nothing was written: ") +

@@ -37,10 +37,15 @@ struct ImportPlan {
 ImportPlan planImport(const CsvTable& table, const QList<ImportColumn>& columns,
                       const std::function<QSet<QString>(const QString& column)>& stored);
 
+// What an import does in its transaction once its rows are written (the stock ledger names the
+// new products' first quantities as imported); a failure takes the rows back too.
+using AfterRows = std::function<Outcome()>;
+
 // Writes the planned rows into the table in one transaction: all of them or none. `progress`
 // hears how many rows are written so far.
 Outcome writeImport(Database& database, const QString& table, const QList<ImportColumn>& columns,
-                    const ImportPlan& plan, const std::function<void(qsizetype)>& progress);
+                    const ImportPlan& plan, const std::function<void(qsizetype)>& progress,
+                    const AfterRows& afterRows = {});
 
 // A report of the plan for the owner: the unknown columns and each bad row.
 QString describePlan(const ImportPlan& plan, qsizetype rows);
@@ -49,7 +54,8 @@ QString describePlan(const ImportPlan& plan, qsizetype rows);
 // or a row is bad, writes all the rows in one transaction. Nothing is written otherwise.
 Report importCsv(Database& database, const QString& file, const QString& table,
                  const QList<ImportColumn>& columns, bool dryRun,
-                 const std::function<void(qsizetype done, qsizetype all)>& progress);
+                 const std::function<void(qsizetype done, qsizetype all)>& progress,
+                 const AfterRows& afterRows = {});
 
 // Writes the rows a query gives into a CSV file, its header as given; the money columns (by
 // index) as exact amounts with two decimals.

@@ -30,8 +30,22 @@ QList<data::ImportColumn> productColumns() {
 
 data::Report importProducts(data::Database& database, const QString& file, bool dryRun,
                             const std::function<void(qsizetype, qsizetype)>& progress) {
-    return data::importCsv(database, file, QStringLiteral("product"), productColumns(), dryRun,
-                           progress);
+    // The new products' first quantities enter the stock ledger as imported, not as opening
+    // balances of a shop's first day.
+    const auto before =
+        database.query(QStringLiteral("SELECT coalesce(max(id), 0) FROM stockmove"));
+    if (!before) {
+        return before.failure();
+    }
+    const qint64 last = before->value(0).toLongLong();
+    return data::importCsv(
+        database, file, QStringLiteral("product"), productColumns(), dryRun, progress, [&] {
+            // Only this workstation's rows: another may add a product meanwhile.
+            return database.run(QStringLiteral("UPDATE stockmove SET reason = 'import' WHERE "
+                                               "id > ? AND reason = 'opening balance' AND "
+                                               "coalesce(workstation, '') = ?"),
+                                {last, database.actor().workstation});
+        });
 }
 
 data::Report exportProducts(data::Database& database, const QString& file) {

@@ -1,8 +1,10 @@
+#include "inventory/core/ProductExchange.h"
 #include "inventory/core/ProductStore.h"
 #include "inventory/core/StockLedger.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using inventory::ProductField;
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void cleanup();
     void movesTheQuantityOnHandWithEachMovement();
     void findsAQuantityTheLedgerDoesNotExplain();
+    void startsImportedProductsAsImported();
 
 private:
     data::Database& db() { return m_test->database(); }
@@ -91,6 +94,22 @@ void StockLedgerTest::findsAQuantityTheLedgerDoesNotExplain() {
     QVERIFY(!report);
     QVERIFY2(report.failure().description.contains("R-1 (product"),
              qPrintable(report.failure().description));
+}
+
+void StockLedgerTest::startsImportedProductsAsImported() {
+    const qint64 kept = m_shop->product("R-1", "1", "10", 6);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("stock.csv");
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write("PartNumber,Description,Price,QOH\nS-9,Speaker,20,4\n");
+    csv.close();
+    QVERIFY(inventory::importProducts(db(), file, false));
+    const qint64 imported =
+        db().query("SELECT id FROM product WHERE partnumber = 'S-9'")->value(0).toLongLong();
+    QCOMPARE(moves(imported), QStringList{"import 4"});
+    QCOMPARE(moves(kept), QStringList{"opening balance 6"});
+    QVERIFY(inventory::findStockDrift(db())->isEmpty());
 }
 
 QTEST_GUILESS_MAIN(StockLedgerTest)
