@@ -74,10 +74,8 @@ data::Result<QList<AuditRow>> readAudit(data::Database& database, const AuditFil
         };
         AuditRow entry;
         entry.id = row.value(u"id").toLongLong();
-        const QVariant at = row.value(u"at");
-        entry.at = at.typeId() == QMetaType::QDateTime
-                       ? at.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                       : at.toString().left(19);
+        entry.at =
+            data::storedDateTime(row.value(u"at")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         entry.clerk = text(u"clerk");
         entry.approvedBy = text(u"approvedby");
         entry.workstation = text(u"workstation");

@@ -20,10 +20,8 @@ data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 produc
     for (data::RecordSet row = *rows; !row.eof(); row.moveNext()) {
         StockMove move;
         move.id = row.value(u"id").toLongLong();
-        const QVariant at = row.value(u"at");
-        move.at = at.typeId() == QMetaType::QDateTime
-                      ? at.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                      : at.toString().left(19);
+        move.at =
+            data::storedDateTime(row.value(u"at")).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         move.change = row.value(u"change").toLongLong();
         move.reason = row.value(u"reason").toString();
         if (!row.value(u"ticket").isNull()) {
