@@ -1,0 +1,179 @@
+#include "StockCount.h"
+
+#include "data/NumberFormat.h"
+
+namespace inventory {
+
+using data::ErrorKind;
+using data::Money;
+using data::Outcome;
+using data::RecordSet;
+using data::Result;
+
+namespace {
+
+QString text(const RecordSet& rows, QStringView column) {
+    return data::trimSpaces(rows.value(column).toString());
+}
+
+std::optional<qint64> optionalId(const QVariant& value) {
+    if (value.isNull()) {
+        return std::nullopt;
+    }
+    return value.toLongLong();
+}
+
+} // namespace
+
+Result<QList<CountLine>> readCountSheet(data::Database& database, const QString& category) {
+    const QString wanted = category.trimmed();
+    const QString select = QStringLiteral(
+        "SELECT id, category, partnumber, modelnumber, barcode, description, qoh FROM product %1 "
+        "ORDER BY lower(trim(category)), partnumber, id");
+    auto rows =
+        wanted.isEmpty()
+            ? database.query(select.arg(QString()))
+            : database.query(select.arg(QStringLiteral("WHERE trim(category) = ?")), {wanted});
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<CountLine> lines;
+    for (; !rows->eof(); rows->moveNext()) {
+        CountLine line;
+        line.productId = rows->value(u"id").toLongLong();
+        line.category = text(*rows, u"category");
+        line.partNumber = text(*rows, u"partnumber");
+        line.modelNumber = text(*rows, u"modelnumber");
+        line.barcode = text(*rows, u"barcode");
+        line.description = text(*rows, u"description");
+        line.onHand = rows->value(u"qoh").toLongLong();
+        lines.append(line);
+    }
+    return lines;
+}
+
+Result<QStringList> readCategories(data::Database& database) {
+    auto rows = database.query(QStringLiteral(
+        "SELECT DISTINCT trim(category) AS c FROM product WHERE trim(category) <> '' ORDER BY c"));
+    if (!rows) {
+        return rows.failure();
+    }
+    QStringList categories;
+    for (; !rows->eof(); rows->moveNext()) {
+        categories.append(rows->value(0).toString());
+    }
+    return categories;
+}
+
+QList<CountLine> countDifferences(const QList<CountLine>& lines) {
+    QList<CountLine> differences;
+    for (const CountLine& line : lines) {
+        if (line.counted && *line.counted != line.onHand) {
+            differences.append(line);
+        }
+    }
+    return differences;
+}
+
+Result<int> applyCount(data::Database& database, const QList<CountLine>& lines) {
+    data::Database::Transaction transaction(database);
+    if (!transaction.active()) {
+        return database.lastError();
+    }
+    const data::Actor& actor = database.actor();
+    int changed = 0;
+    for (const CountLine& line : lines) {
+        if (!line.counted) {
+            continue;
+        }
+        if (*line.counted < 0 || *line.counted > 100000) {
+            return Outcome(ErrorKind::Refused,
+                           QStringLiteral("A counted figure is a whole number from 0 to 100000; "
+                                          "%1 has %2. Nothing was changed.")
+                               .arg(line.partNumber)
+                               .arg(*line.counted));
+        }
+        RecordSet written;
+        if (Outcome error = database.run(
+                QStringLiteral("INSERT INTO stockmove (product, change, reason, clerk, "
+                               "workstation) SELECT id, ? - coalesce(qoh, 0), 'count', ?, ? FROM "
+                               "product WHERE id = ? AND coalesce(qoh, 0) <> ? RETURNING id"),
+                {*line.counted, data::textOrNull(actor.clerk, 50),
+                 data::textOrNull(actor.workstation, 100), line.productId, *line.counted},
+                &written);
+            error.failed()) {
+            return error;
+        }
+        changed += written.eof() ? 0 : 1;
+    }
+    if (!transaction.commit()) {
+        return database.lastError();
+    }
+    return changed;
+}
+
+Result<StockValuation> readStockValuation(data::Database& database) {
+    auto rows = database.query(QStringLiteral(
+        "SELECT coalesce(nullif(trim(category), ''), '(no category)') AS c, count(*) AS "
+        "products, sum(CASE WHEN qoh > 0 THEN qoh ELSE 0 END) AS units, sum(CAST(round(CASE WHEN "
+        "qoh > 0 THEN qoh ELSE 0 END * coalesce(cost, 0) * 100) AS bigint)) AS cents FROM "
+        "product GROUP BY coalesce(nullif(trim(category), ''), '(no category)') ORDER BY c"));
+    if (!rows) {
+        return rows.failure();
+    }
+    StockValuation valuation;
+    for (; !rows->eof(); rows->moveNext()) {
+        ValuationRow row;
+        row.category = rows->value(u"c").toString();
+        row.products = rows->value(u"products").toLongLong();
+        row.units = rows->value(u"units").toLongLong();
+        row.value = Money::fromCents(rows->value(u"cents").toLongLong());
+        valuation.products += row.products;
+        valuation.units += row.units;
+        valuation.value = valuation.value + row.value;
+        valuation.rows.append(row);
+    }
+    return valuation;
+}
+
+QString reasonText(const QString& reason, std::optional<qint64> ticket,
+                   std::optional<qint64> order) {
+    if (ticket) {
+        return QStringLiteral("%1 on ticket %2").arg(reason).arg(*ticket);
+    }
+    if (order) {
+        return QStringLiteral("%1 on purchase order %2").arg(reason).arg(*order);
+    }
+    return reason;
+}
+
+Result<QList<MovementRow>> readMovements(data::Database& database, const QDate& from,
+                                         const QDate& to) {
+    auto rows = database.query(
+        QStringLiteral("SELECT m.at, m.change, m.reason, m.ticket, m.purchaseorder, m.clerk, "
+                       "m.note, p.partnumber, p.description FROM stockmove m JOIN product p ON "
+                       "p.id = m.product WHERE m.at >= ? AND m.at < ? AND m.reason <> 'opening "
+                       "balance' ORDER BY m.at, m.id"),
+        {from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00"),
+         to.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")});
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<MovementRow> movements;
+    for (; !rows->eof(); rows->moveNext()) {
+        MovementRow row;
+        row.at = data::dateTimeText(rows->value(u"at"));
+        row.partNumber = text(*rows, u"partnumber");
+        row.description = text(*rows, u"description");
+        row.change = rows->value(u"change").toLongLong();
+        row.reason =
+            reasonText(rows->value(u"reason").toString(), optionalId(rows->value(u"ticket")),
+                       optionalId(rows->value(u"purchaseorder")));
+        row.clerk = text(*rows, u"clerk");
+        row.note = text(*rows, u"note");
+        movements.append(row);
+    }
+    return movements;
+}
+
+} // namespace inventory
