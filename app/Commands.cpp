@@ -111,6 +111,20 @@ int dayReport(const Invocation& call) {
                                call.value("pdf"), call.isSet("force"));
 }
 
+int printPurchaseOrder(const Invocation& call) {
+    return printPurchaseOrderToPdf(call.settings, call.value("print-po"), call.value("pdf"),
+                                   call.isSet("force"));
+}
+
+int stockValuation(const Invocation& call) {
+    return printStockValuationToPdf(call.settings, call.value("pdf"), call.isSet("force"));
+}
+
+int stockMoves(const Invocation& call) {
+    return printStockMovesToPdf(call.settings, call.value("stock-moves"), call.extra(0),
+                                call.value("pdf"), call.isSet("force"));
+}
+
 const std::array table{
     Command{"database", "FILE", "Use this SQLite shop file instead of the configured database."},
     Command{"init-db", nullptr, "Create the tables in an empty database, then quit.", Needs::Core,
@@ -145,7 +159,14 @@ const std::array table{
             Needs::Paper, 0, printInvoice},
     Command{"day-report", "FROM [TO]", "Write the day report of those days as a PDF (with --pdf).",
             Needs::Paper, 1, dayReport},
-    Command{"pdf", "FILE", "With --print-invoice or --day-report: the PDF file to write."},
+    Command{"print-po", "N", "Write purchase order N as a PDF (with --pdf).", Needs::Paper, 0,
+            printPurchaseOrder},
+    Command{"stock-valuation", nullptr, "Write the stock valuation at cost as a PDF (with --pdf).",
+            Needs::Paper, 0, stockValuation},
+    Command{"stock-moves", "FROM [TO]",
+            "Write the stock movements of those days as a PDF (with --pdf).", Needs::Paper, 1,
+            stockMoves},
+    Command{"pdf", "FILE", "With a command that writes a document: the PDF file to write."},
     Command{"force", nullptr,
             "With --pdf, --backup or an export: replace an existing file of another kind."},
 };

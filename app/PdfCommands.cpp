@@ -3,6 +3,7 @@
 #include "ConsoleMessages.h"
 #include "Shop.h"
 #include "data/OutputFile.h"
+#include "inventory/documents/StockDocuments.h"
 #include "printing/engine/PrintDocument.h"
 #include "sales/documents/DayReportDocument.h"
 #include "sales/documents/Invoice.h"
@@ -89,22 +90,28 @@ std::optional<QDate> dateArgument(const QString& text, ConsoleMessages& console)
     return date;
 }
 
+std::optional<qint64> numberArgument(const QString& what, const QString& text,
+                                     ConsoleMessages& console) {
+    bool isNumber = false;
+    const qint64 number = text.trimmed().toLongLong(&isNumber);
+    if (!isNumber || number <= 0) {
+        console.inform(QStringLiteral("The %1 number must be a whole number above 0, not \"%2\".")
+                           .arg(what, text));
+        return std::nullopt;
+    }
+    return number;
+}
+
 } // namespace
 
 int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticketText,
                       const QString& file, bool force) {
     ConsoleMessages console;
-    bool isNumber = false;
-    const qint64 ticketId = ticketText.toLongLong(&isNumber);
-    if (!isNumber || ticketId <= 0) {
-        console.inform(QStringLiteral("The ticket number must be a whole number above 0, not "
-                                      "\"%1\".")
-                           .arg(ticketText));
+    const auto number = numberArgument(QStringLiteral("ticket"), ticketText, console);
+    if (!number || !checkTarget(settings, file, force, console)) {
         return 1;
     }
-    if (!checkTarget(settings, file, force, console)) {
-        return 1;
-    }
+    const qint64 ticketId = *number;
     const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
     if (!database) {
         return 1;
@@ -139,6 +146,73 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
     }
     const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
     return writePdf(file, sales::dayReportJob(*report, shop, QDateTime::currentDateTime()),
+                    console);
+}
+
+int printPurchaseOrderToPdf(const data::SettingsSource& settings, const QString& orderText,
+                            const QString& file, bool force) {
+    ConsoleMessages console;
+    const auto number = numberArgument(QStringLiteral("purchase order"), orderText, console);
+    if (!number || !checkTarget(settings, file, force, console)) {
+        return 1;
+    }
+    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
+    if (!database) {
+        return 1;
+    }
+    const auto order = inventory::readPurchaseOrder(*database, *number);
+    if (!order) {
+        console.tell(order.failure());
+        return 1;
+    }
+    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
+    return writePdf(file, inventory::purchaseOrderJob(*order, shop), console);
+}
+
+int printStockValuationToPdf(const data::SettingsSource& settings, const QString& file,
+                             bool force) {
+    ConsoleMessages console;
+    if (!checkTarget(settings, file, force, console)) {
+        return 1;
+    }
+    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
+    if (!database) {
+        return 1;
+    }
+    const auto valuation = inventory::readStockValuation(*database);
+    if (!valuation) {
+        console.tell(valuation.failure());
+        return 1;
+    }
+    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
+    return writePdf(file, inventory::valuationJob(*valuation, shop, QDateTime::currentDateTime()),
+                    console);
+}
+
+int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fromText,
+                         const QString& toText, const QString& file, bool force) {
+    ConsoleMessages console;
+    const auto from = dateArgument(fromText, console);
+    const auto to = toText.isEmpty() ? from : dateArgument(toText, console);
+    if (!from || !to || !checkTarget(settings, file, force, console)) {
+        return 1;
+    }
+    if (*to < *from) {
+        console.inform(QStringLiteral("The last day comes before the first."));
+        return 1;
+    }
+    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
+    if (!database) {
+        return 1;
+    }
+    const auto rows = inventory::readMovements(*database, *from, *to);
+    if (!rows) {
+        console.tell(rows.failure());
+        return 1;
+    }
+    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
+    return writePdf(file,
+                    inventory::movementsJob(*rows, *from, *to, shop, QDateTime::currentDateTime()),
                     console);
 }
 

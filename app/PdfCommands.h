@@ -16,4 +16,15 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
 int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
                         const QString& toText, const QString& file, bool force);
 
+// `--print-po N --pdf FILE`: the purchase order N (or walk-in delivery) as a PDF file.
+int printPurchaseOrderToPdf(const data::SettingsSource& settings, const QString& orderText,
+                            const QString& file, bool force);
+
+// `--stock-valuation --pdf FILE`: the stock's worth at cost by category.
+int printStockValuationToPdf(const data::SettingsSource& settings, const QString& file, bool force);
+
+// `--stock-moves FROM [TO] --pdf FILE`: the stock ledger's movements of those days.
+int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fromText,
+                         const QString& toText, const QString& file, bool force);
+
 } // namespace app

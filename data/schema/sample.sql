@@ -40,3 +40,18 @@ INSERT INTO shopsetting (name, value) VALUES
     ('AddressLine', '1200 Congress Ave'),
     ('CityLine', 'Austin, TX 78701'),
     ('PhoneLine', '(512) 555-0100');
+
+-- Two suppliers, the products' reorder points, and one order on its way.
+INSERT INTO supplier (name, account, phone, email, leaddays) VALUES
+    ('Coastline Audio Distribution', 'QB-20417', '(512) 555-0140', 'orders@coastline.example', 5),
+    ('Metro Install Supply', 'M-8812', '(512) 555-0177', 'sales@metroinstall.example', 2);
+
+UPDATE product SET supplierid = (SELECT id FROM supplier WHERE name = 'Coastline Audio Distribution'), reorderpoint = 4, reorderqty = 6
+    WHERE category IN ('Car Audio', 'Speakers', 'Amplifiers', 'Subwoofers', 'Cameras', 'Dash Cameras');
+UPDATE product SET supplierid = (SELECT id FROM supplier WHERE name = 'Metro Install Supply'), reorderpoint = 8, reorderqty = 20
+    WHERE category IN ('Installation Parts', 'Remote Start', 'Security');
+
+INSERT INTO purchaseorder (supplierid, clerk, note)
+    SELECT id, 'Olivia Owner', 'Wiring kits and harnesses for the spring installs' FROM supplier WHERE name = 'Metro Install Supply';
+INSERT INTO purchaseorderline (purchaseorderid, productid, ordered, cost)
+    SELECT (SELECT max(id) FROM purchaseorder), id, 20, cost FROM product WHERE partnumber IN ('WK-0400', 'WH-7001') ORDER BY partnumber DESC;
