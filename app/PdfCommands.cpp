@@ -198,7 +198,7 @@ int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fr
         return 1;
     }
     if (*to < *from) {
-        console.inform(QStringLiteral("The last day comes before the first."));
+        console.inform(QStringLiteral("The report needs a first day on or before its last day."));
         return 1;
     }
     const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);

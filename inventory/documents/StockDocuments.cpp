@@ -264,7 +264,7 @@ void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, c
         byReason[row.reason.section(u' ', 0, 0)] += row.change;
     }
     if (rows.isEmpty()) {
-        sheet.row({QString(), QString(), QStringLiteral("No movements on these days.")});
+        sheet.note(QStringLiteral("No movements on these days."));
     }
     sheet.rule();
     for (auto it = byReason.cbegin(); it != byReason.cend(); ++it) {

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void writesTheDayReportAsAPdf();
     void refusesBadReportDates_data();
     void refusesBadReportDates();
+    void writesTheStockDocumentsAsPdf();
     void backsUpImportsAndExportsWithoutAWindow();
     void setsUpTheOwnerFromStandardInput();
     void restoresAndImportsOnlyForAClerkWhoMay();
@@ -75,7 +76,8 @@ void CommandLineTest::listsEveryCommandOnALineOfItsOwn() {
     for (const char* option :
          {"--database", "--init-db", "--sample-data", "--backup", "--restore", "--import-products",
           "--import-customers", "--dry-run", "--export-products", "--export-customers",
-          "--export-tickets", "--print-invoice", "--day-report", "--pdf", "--help"}) {
+          "--export-tickets", "--print-invoice", "--day-report", "--print-po", "--stock-valuation",
+          "--stock-moves", "--check-stock", "--pdf", "--help"}) {
         const QString name = QString::fromLatin1(option);
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& text) {
             return text.trimmed().startsWith(name + u' ') || text.contains(u' ' + name + u' ');
@@ -340,6 +342,41 @@ void CommandLineTest::refusesBadReportDates() {
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(message), qPrintable(run.errors));
     QVERIFY(!QFile::exists(folder.filePath("x.pdf")));
+}
+
+// The demo shop's open order, the valuation and the day's movements, each as a PDF; an order
+// that is not there writes nothing.
+void CommandLineTest::writesTheStockDocumentsAsPdf() {
+    QTemporaryDir folder;
+    const QString shop = folder.filePath(QStringLiteral("shop.db"));
+    QCOMPARE(runProgram({QStringLiteral("--init-db"), QStringLiteral("--sample-data"),
+                         QStringLiteral("--database"), shop})
+                 .exitCode,
+             0);
+    const QString pdf = folder.filePath(QStringLiteral("stock.pdf"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const QList<std::pair<QStringList, QStringList>> documents{
+        {{"--print-po", "1"}, {"Purchase Order 1", "Metro Install Supply", "WK-0400", "471.00"}},
+        {{"--stock-valuation"}, {"Stock Valuation", "Amplifiers", "Total"}},
+        {{"--stock-moves", today}, {"Stock Movements", "No movements on these days."}},
+    };
+    for (const auto& [command, expected] : documents) {
+        const Run run = runProgram(QStringList{QStringLiteral("--database"), shop} + command +
+                                   QStringList{QStringLiteral("--pdf"), pdf});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        const QString printed = pdfText(pdf);
+        for (const QString& text : expected) {
+            QVERIFY2(printed.contains(text), qPrintable(text + u'\n' + printed));
+        }
+        QFile::remove(pdf);
+    }
+    const Run missing =
+        runProgram({QStringLiteral("--database"), shop, QStringLiteral("--print-po"),
+                    QStringLiteral("99"), QStringLiteral("--pdf"), pdf});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.errors.contains(QStringLiteral("There is no purchase order 99.")),
+             qPrintable(missing.errors));
+    QVERIFY(!QFile::exists(pdf));
 }
 
 void CommandLineTest::backsUpImportsAndExportsWithoutAWindow() {
