@@ -58,6 +58,13 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
         }
         return QVariant(text);
     }
+    if (column.kind == ImportColumn::Kind::Choice) {
+        const auto found = column.choices.constFind(text.toLower());
+        if (found == column.choices.cend()) {
+            return QStringLiteral("%1 %2 is not known").arg(column.names.first(), quoted(text));
+        }
+        return *found;
+    }
     if (column.kind == ImportColumn::Kind::Phone) {
         QString digits;
         for (const QChar c : text) {

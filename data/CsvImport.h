@@ -3,19 +3,23 @@
 #include "Csv.h"
 #include "Database.h"
 
+#include <QHash>
 #include <QSet>
+#include <QVariant>
 
 namespace data {
 
 // One column a CSV file can fill: the names its header may give it (letter case, blanks,
 // dots and underscores ignored), what it holds and how long it may be.
 struct ImportColumn {
-    enum class Kind { Text, Money, Whole, Phone };
+    // Choice: one of `choices`, named by its text (in any letter case), stored as its value.
+    enum class Kind { Text, Money, Whole, Phone, Choice };
     QString column;
     QStringList names;
     Kind kind = Kind::Text;
     int maxLength = 0;
-    bool unique = false; // no two rows, and no stored row, may share a value
+    bool unique = false;              // no two rows, and no stored row, may share a value
+    QHash<QString, QVariant> choices{}; // by lower-case text
 };
 
 struct ImportProblem {

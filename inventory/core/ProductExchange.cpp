@@ -1,5 +1,7 @@
 #include "ProductExchange.h"
 
+#include "Purchasing.h"
+
 namespace inventory {
 
 using Kind = data::ImportColumn::Kind;
@@ -25,8 +27,31 @@ QList<data::ImportColumn> productColumns() {
             {QStringLiteral("msrp"), {QStringLiteral("MSRP")}, Kind::Money},
             {QStringLiteral("qoh"),
              {QStringLiteral("QOH"), QStringLiteral("On Hand"), QStringLiteral("Quantity")},
+             Kind::Whole},
+            {QStringLiteral("supplierid"), {QStringLiteral("Supplier")}, Kind::Choice},
+            {QStringLiteral("reorderpoint"), {QStringLiteral("Reorder Point")}, Kind::Whole},
+            {QStringLiteral("reorderqty"),
+             {QStringLiteral("Reorder Quantity"), QStringLiteral("Reorder Qty")},
              Kind::Whole}};
 }
+
+namespace {
+
+// The columns, the supplier named by the shop's supplier list.
+QList<data::ImportColumn> columnsFor(data::Database& database) {
+    QList<data::ImportColumn> columns = productColumns();
+    const auto suppliers = readSuppliers(database);
+    for (data::ImportColumn& column : columns) {
+        if (column.kind == Kind::Choice && suppliers) {
+            for (const Supplier& supplier : *suppliers) {
+                column.choices.insert(supplier.name.toLower(), supplier.id);
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
 
 data::Report importProducts(data::Database& database, const QString& file, bool dryRun,
                             const std::function<void(qsizetype, qsizetype)>& progress) {
@@ -39,7 +64,7 @@ data::Report importProducts(data::Database& database, const QString& file, bool 
     }
     const qint64 last = before->value(0).toLongLong();
     return data::importCsv(
-        database, file, QStringLiteral("product"), productColumns(), dryRun, progress, [&] {
+        database, file, QStringLiteral("product"), columnsFor(database), dryRun, progress, [&] {
             // Only this workstation's rows: another may add a product meanwhile.
             return database.run(QStringLiteral("UPDATE stockmove SET reason = 'import' WHERE "
                                                "id > ? AND reason = 'opening balance' AND "
@@ -53,9 +78,13 @@ data::Report exportProducts(data::Database& database, const QString& file) {
         database, file,
         {QStringLiteral("Part Number"), QStringLiteral("UPC"), QStringLiteral("Model Number"),
          QStringLiteral("Description"), QStringLiteral("Category"), QStringLiteral("Price"),
-         QStringLiteral("Cost"), QStringLiteral("MSRP"), QStringLiteral("QOH")},
-        QStringLiteral("SELECT partnumber, barcode, modelnumber, description, category, price, "
-                       "cost, msrp, qoh FROM product ORDER BY id"),
+         QStringLiteral("Cost"), QStringLiteral("MSRP"), QStringLiteral("QOH"),
+         QStringLiteral("Supplier"), QStringLiteral("Reorder Point"),
+         QStringLiteral("Reorder Quantity")},
+        QStringLiteral("SELECT p.partnumber, p.barcode, p.modelnumber, p.description, "
+                       "p.category, p.price, p.cost, p.msrp, p.qoh, s.name, p.reorderpoint, "
+                       "p.reorderqty FROM product p LEFT JOIN supplier s ON s.id = p.supplierid "
+                       "ORDER BY p.id"),
         {5, 6, 7});
 }
 

@@ -1,9 +1,11 @@
+#include "inventory/core/ProductExchange.h"
 #include "inventory/core/Purchasing.h"
 #include "inventory/core/StockCount.h"
 #include "inventory/core/StockLedger.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using data::Money;
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void countsInOneTransaction();
     void valuesTheStockExactly();
     void listsTheMovementsBetweenTwoDates();
+    void carriesSupplierAndReorderFiguresInCsv();
 
 private:
     data::Database& db() { return m_test->database(); }
@@ -316,6 +319,41 @@ void PurchasingTest::listsTheMovementsBetweenTwoDates() {
     QCOMPARE(rows->size(), 1);
     QCOMPARE(rows->first().reason, QStringLiteral("damaged"));
     QCOMPARE(inventory::readMovements(db(), QDate(2026, 1, 6), QDate(2026, 1, 6))->size(), 0);
+}
+
+// The supplier is named in the file; a name the supplier list does not know stops the import.
+void PurchasingTest::carriesSupplierAndReorderFiguresInCsv() {
+    const qint64 alpha = supplier("Alpha Audio");
+    QTemporaryDir folder;
+    const QString file = folder.filePath("products.csv");
+    const auto write = [&](const QByteArray& text) {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    };
+    write("Part Number,Description,Supplier,Reorder Point,Reorder Qty\n"
+          "R-1,Radio,Beta Parts,2,6\n");
+    const auto refused = inventory::importProducts(db(), file, false);
+    QVERIFY(!refused);
+    QVERIFY2(refused.failure().description.contains("Supplier \"Beta Parts\" is not known"),
+             qPrintable(refused.failure().description));
+    write("Part Number,Description,Supplier,Reorder Point,Reorder Qty\n"
+          "R-1,Radio,alpha audio,2,6\n");
+    QVERIFY(inventory::importProducts(db(), file, false));
+    const auto stored =
+        db().query("SELECT supplierid, reorderpoint, reorderqty FROM product WHERE partnumber = "
+                   "'R-1'");
+    QCOMPARE(stored->value(0).toLongLong(), alpha);
+    QCOMPARE(stored->value(1).toInt(), 2);
+    QCOMPARE(stored->value(2).toInt(), 6);
+    const QString exported = folder.filePath("out.csv");
+    QVERIFY(inventory::exportProducts(db(), exported));
+    QFile in(exported);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(in.readAll());
+    QVERIFY2(text.contains(R"("Supplier","Reorder Point","Reorder Quantity")"), qPrintable(text));
+    QVERIFY2(text.contains(R"("Alpha Audio","2","6")") || text.contains("Alpha Audio,2,6"),
+             qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(PurchasingTest)
