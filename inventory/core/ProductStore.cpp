@@ -35,6 +35,8 @@ const FieldRule& ruleOf(ProductField field) {
         {"cost", "cost", Kind::Amount, 0, false},
         {"gm", "GM %", Kind::Amount, 0, false},
         {"qoh", "quantity on hand", Kind::Whole, 0, true},
+        {"reorderpoint", "reorder point", Kind::Whole, 0, false},
+        {"reorderqty", "reorder quantity", Kind::Whole, 0, false},
         {"description", "description", Kind::Text, 255, true},
     };
     return rules[static_cast<int>(field)];
@@ -120,6 +122,9 @@ data::Result<Product> ProductStore::readProduct(qint64 id) {
     product.cost = Money::fromVariant(rows->value(u"cost"));
     product.grossMargin = Money::fromVariant(rows->value(u"gm"));
     product.onHand = data::storedText(rows->value(u"qoh"));
+    product.reorderPoint = data::storedText(rows->value(u"reorderpoint"));
+    product.reorderQuantity = data::storedText(rows->value(u"reorderqty"));
+    product.supplierId = rows->value(u"supplierid").toLongLong();
     product.description = data::storedText(rows->value(u"description"));
     return product;
 }
@@ -157,6 +162,12 @@ data::Result<ProductStore::FieldChange> ProductStore::changeField(qint64 id, Pro
         return written;
     }
     return FieldChange{value->isNull() ? QString() : value->toString()};
+}
+
+data::Outcome ProductStore::changeSupplier(qint64 id, qint64 supplierId) {
+    return m_database.run(
+        QStringLiteral("UPDATE product SET supplierid = ? WHERE id = ?"),
+        {supplierId > 0 ? QVariant(supplierId) : QVariant(QMetaType::fromType<qint64>()), id});
 }
 
 data::Result<ProductStore::FieldChange> ProductStore::adjustStock(qint64 id, int onHand,
@@ -231,6 +242,9 @@ data::Result<QVariant> ProductStore::checkedValue(ProductField field, const QStr
         const qint64 number = text.toLongLong(&isNumber);
         if (!isNumber || std::abs(number) > wholeLimit) {
             return refuse(QStringLiteral("must be a whole number, like 12"));
+        }
+        if (field == ProductField::ReorderQuantity && number < 0) {
+            return refuse(QStringLiteral("cannot be below 0"));
         }
         return QVariant(number);
     }

@@ -24,6 +24,9 @@ struct Product {
     std::optional<data::Money> cost;
     std::optional<data::Money> grossMargin;
     QString onHand;
+    QString reorderPoint;
+    QString reorderQuantity;
+    qint64 supplierId = 0; // 0: none named
     QString description;
 };
 
@@ -37,6 +40,8 @@ enum class ProductField {
     Cost,
     GrossMargin,
     OnHand,
+    ReorderPoint,
+    ReorderQuantity,
     Description,
 };
 
@@ -92,6 +97,8 @@ public:
         int linesFollowed = 0;
     };
     data::Result<FieldChange> changeField(qint64 id, ProductField field, const QString& typed);
+    // Names the product's supplier (0: none).
+    data::Outcome changeSupplier(qint64 id, qint64 supplierId);
     // The reason a new quantity on hand gives the stock ledger: "count", "damaged" or
     // "correction" (the default).
     void setStockReason(const QString& reason) { m_stockReason = reason; }

@@ -1,6 +1,7 @@
 #include "InventoryWindow.h"
 
 #include "BarcodeView.h"
+#include "StockMenu.h"
 #include "StockMovesView.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
@@ -12,6 +13,7 @@
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 #include "inventory/core/ProductExchange.h"
+#include "inventory/core/Purchasing.h"
 #include "inventory/documents/BarcodeLabel.h"
 
 #include <QBoxLayout>
@@ -21,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -87,7 +90,8 @@ QLabel* caption(const QString& text, QWidget* buddy = nullptr) {
 bool isAmountOrCount(ProductField field) {
     return field == ProductField::Msrp || field == ProductField::Price ||
            field == ProductField::Cost || field == ProductField::GrossMargin ||
-           field == ProductField::OnHand;
+           field == ProductField::OnHand || field == ProductField::ReorderPoint ||
+           field == ProductField::ReorderQuantity;
 }
 
 // What a product's field box shows of its stored value.
@@ -111,6 +115,10 @@ QString boxText(const Product& product, ProductField field) {
         return fieldText(amountText(product.grossMargin));
     case ProductField::OnHand:
         return fieldText(product.onHand);
+    case ProductField::ReorderPoint:
+        return fieldText(product.reorderPoint);
+    case ProductField::ReorderQuantity:
+        return fieldText(product.reorderQuantity);
     case ProductField::Description:
         return fieldText(product.description);
     }
@@ -139,6 +147,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     controls::paintBackground(this, QColor(255, 224, 192));
     buildListPane();
     buildDetailPane();
+    loadSuppliers();
 
     m_splitter = new controls::Splitter(this);
     m_splitter->setObjectName(QStringLiteral("splitter"));
@@ -203,6 +212,23 @@ void InventoryWindow::buildListPane() {
                     ? &InventoryWindow::importProducts
                     : &InventoryWindow::exportProducts);
     }
+    auto* stock = new QPushButton(QStringLiteral("&Stock"));
+    stock->setObjectName(QStringLiteral("stockButton"));
+    stock->setAccessibleName(QStringLiteral("Stock: suppliers, orders, receiving, counts and "
+                                            "reports"));
+    stock->setMenu(makeStockMenu(
+        this, {m_database, m_messages, [this]() -> printing::PrintRun& { return *m_printRun; },
+               [this](clerks::Permission needed) { return m_permit(needed); },
+               [this] {
+                   loadProductList();
+                   if (m_currentProductId > 0) {
+                       loadProduct(m_currentProductId);
+                   }
+               },
+               [this] {
+                   loadSuppliers();
+               }}));
+    buttons->addWidget(stock);
     layout->addLayout(buttons, 0, 1, Qt::AlignRight);
     connect(m_newItem, &QPushButton::clicked, this, &InventoryWindow::newItem);
 
@@ -282,6 +308,15 @@ void InventoryWindow::buildDetailPane() {
     m_stockReason->addItem(QStringLiteral("Damaged"), QStringLiteral("damaged"));
     m_stockReason->addItem(QStringLiteral("Correction"), QStringLiteral("correction"));
     layout->addWidget(m_stockReason, 8, 2, 1, 2, Qt::AlignLeft);
+    m_supplier = new QComboBox;
+    m_supplier->setObjectName(QStringLiteral("supplierBox"));
+    m_supplier->setAccessibleName(QStringLiteral("Supplier"));
+    layout->addWidget(caption(QStringLiteral("Supplier"), m_supplier), 4, 2);
+    layout->addWidget(m_supplier, 4, 3);
+    connect(m_supplier, &QComboBox::activated, this, [this] { writeSupplier(); });
+    addField(ProductField::ReorderPoint, "reorderPointBox", QStringLiteral("Reorder At"), 5, 2);
+    addField(ProductField::ReorderQuantity, "reorderQuantityBox", QStringLiteral("Order Qty"), 6,
+             2);
 
     auto* image = new QLabel(QStringLiteral("Image"));
     image->setObjectName(QStringLiteral("barcodeArea"));
@@ -291,7 +326,7 @@ void InventoryWindow::buildDetailPane() {
     QPalette light = image->palette();
     light.setColor(QPalette::WindowText, Qt::white);
     image->setPalette(light);
-    layout->addWidget(image, 0, 3, 5, 1);
+    layout->addWidget(image, 0, 2, 4, 2);
 
     m_description = new QPlainTextEdit;
     m_description->setObjectName(QStringLiteral("descriptionBox"));
@@ -361,6 +396,7 @@ void InventoryWindow::loadProduct(qint64 productId) {
             }
         }
         m_shownPartNumber = trimSpaces(product->partNumber);
+        m_supplier->setCurrentIndex(std::max(0, m_supplier->findData(product->supplierId)));
         m_description->setPlainText(boxText(*product, ProductField::Description));
         drawBarcode();
     }
@@ -571,6 +607,35 @@ bool InventoryWindow::eventFilter(QObject* watched, QEvent* event) {
         leaveDescription();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void InventoryWindow::loadSuppliers() {
+    const auto suppliers = readSuppliers(m_database);
+    if (!suppliers) {
+        m_messages.tell(suppliers.failure());
+        return;
+    }
+    const QVariant shown = m_supplier->currentData();
+    m_supplier->clear();
+    m_supplier->addItem(QStringLiteral("(none)"), qint64{0});
+    for (const Supplier& supplier : *suppliers) {
+        m_supplier->addItem(supplier.name, supplier.id);
+    }
+    m_supplier->setCurrentIndex(std::max(0, m_supplier->findData(shown)));
+}
+
+void InventoryWindow::writeSupplier() {
+    if (m_loading || m_currentProductId == 0) {
+        return;
+    }
+    const auto stored = m_store.readProduct(m_currentProductId);
+    if (!mayChange(ProductField::Category)) {
+        m_supplier->setCurrentIndex(
+            std::max(0, m_supplier->findData(stored ? stored->supplierId : 0)));
+        return;
+    }
+    m_messages.tell(
+        m_store.changeSupplier(m_currentProductId, m_supplier->currentData().toLongLong()));
 }
 
 } // namespace inventory

@@ -73,6 +73,8 @@ private:
     void printLabel();
     void drawBarcode();
     void importProducts();
+    void loadSuppliers();
+    void writeSupplier();
     void exportProducts();
 
     ProductStore m_store;
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<printing::PrintRun> m_ownPrintRun;
     printing::PrintRun* m_printRun = nullptr;
     QComboBox* m_stockReason = nullptr;
+    QComboBox* m_supplier = nullptr;
     StockMovesView* m_moves = nullptr;
     qint64 m_currentProductId = 0;
     // The product whose fields (or quantity on hand) the clerk was last allowed to change: asked
@@ -99,7 +102,7 @@ private:
     QWidget* m_detailPane = nullptr;
     controls::Grid* m_grid = nullptr;
     QPushButton* m_newItem = nullptr;
-    std::array<QLineEdit*, 9> m_boxes{}; // by field, all but the description
+    std::array<QLineEdit*, 11> m_boxes{}; // by field, all but the description
     QPlainTextEdit* m_description = nullptr;
     BarcodeView* m_barcode = nullptr;
     QPushButton* m_printUpc = nullptr;

@@ -1,0 +1,222 @@
+#include "ReceivingDialog.h"
+
+#include "data/NumberFormat.h"
+#include "inventory/documents/StockDocuments.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableWidget>
+
+namespace inventory {
+
+using data::Money;
+
+namespace {
+
+enum Column { Part, Model, Description, Ordered, Received, ReceiveNow, Cost };
+
+QString orderCaption(const PurchaseOrder& order) {
+    return QStringLiteral("%1 %2 \u00b7 %3 \u00b7 %4")
+        .arg(order.walkIn ? QStringLiteral("Walk-in") : QStringLiteral("Order"))
+        .arg(order.id)
+        .arg(order.supplier.name.isEmpty() ? QStringLiteral("no supplier") : order.supplier.name,
+             QLocale().toString(order.made.date(), QLocale::ShortFormat));
+}
+
+} // namespace
+
+ReceivingDialog::ReceivingDialog(data::Database& database, controls::Messages& messages,
+                                 printing::PrintRun& printRun, QWidget* parent)
+    : StockDialog(database, messages, printRun, QStringLiteral("Receive Stock"), parent) {
+    setObjectName(QStringLiteral("receivingDialog"));
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("&Open order:"));
+    m_orders = new QComboBox;
+    m_orders->setObjectName(QStringLiteral("openOrdersBox"));
+    m_orders->setAccessibleName(QStringLiteral("Open order"));
+    label->setBuddy(m_orders);
+    row->addWidget(label);
+    row->addWidget(m_orders, 1);
+    addAboveTable(row);
+    addScanBox(QStringLiteral("&Scan:"), [this](const QString& code) { scanned(code); });
+    setColumns({QStringLiteral("Part Number"), QStringLiteral("Model"),
+                QStringLiteral("Description"), QStringLiteral("Ordered"),
+                QStringLiteral("Received"), QStringLiteral("Receive Now"), QStringLiteral("Cost")},
+               "receivingGrid", QStringLiteral("Order lines"));
+    addButton("receiveTypedButton", QStringLiteral("&Receive Typed"), [this] { receiveTyped(); });
+    addButton("printOrderButton", QStringLiteral("&Print Order..."), [this] { printOrder(); });
+    addButton("closeOrderButton", QStringLiteral("C&lose Order"), [this] { closeOrder(); });
+    connect(m_orders, &QComboBox::activated, this,
+            [this](int index) { showOrder(m_orders->itemData(index).toLongLong()); });
+    fillOrderChoice();
+    showOrder(m_orders->count() > 0 ? m_orders->itemData(0).toLongLong() : 0);
+}
+
+void ReceivingDialog::fillOrderChoice() {
+    const auto orders = openPurchaseOrders(m_database);
+    if (!orders) {
+        m_messages.tell(orders.failure());
+        return;
+    }
+    m_orders->clear();
+    for (const PurchaseOrder& order : *orders) {
+        m_orders->addItem(orderCaption(order), order.id);
+    }
+}
+
+void ReceivingDialog::showOrder(qint64 orderId) {
+    m_order = PurchaseOrder();
+    m_order.id = 0;
+    if (orderId > 0) {
+        auto order = readPurchaseOrder(m_database, orderId);
+        if (!order) {
+            m_messages.tell(order.failure());
+        } else {
+            m_order = std::move(*order);
+        }
+    }
+    const int index = m_orders->findData(m_order.id);
+    if (index >= 0) {
+        m_orders->setCurrentIndex(index);
+    }
+    showLines();
+    scanBox()->setEnabled(m_order.id > 0 && m_order.open);
+    scanBox()->setFocus(Qt::OtherFocusReason);
+}
+
+void ReceivingDialog::startWalkInDelivery(qint64 supplierId) {
+    const auto made = startWalkIn(m_database, supplierId);
+    if (!made) {
+        m_messages.tell(made.failure());
+        return;
+    }
+    fillOrderChoice();
+    showOrder(*made);
+}
+
+void ReceivingDialog::showLines() {
+    if (m_order.id == 0) {
+        setHeading(QStringLiteral("No purchase order is open. Make one with \"Reorder...\", or "
+                                  "record a walk-in delivery."));
+    } else {
+        setHeading(orderCaption(m_order) +
+                   (m_order.open ? QStringLiteral(" \u00b7 scan each unit as it is unpacked")
+                                 : QStringLiteral(" \u00b7 received")));
+    }
+    const QLocale locale;
+    table()->setRowCount(static_cast<int>(m_order.lines.size()));
+    for (int row = 0; row < m_order.lines.size(); ++row) {
+        const OrderLine& line = m_order.lines[row];
+        table()->setItem(row, Part, cell(line.partNumber));
+        table()->setItem(row, Model, cell(line.modelNumber));
+        table()->setItem(row, Description, cell(line.description));
+        table()->setItem(row, Ordered, cell(locale.toString(line.ordered), true));
+        table()->setItem(row, Received, cell(locale.toString(line.received), true));
+        table()->setItem(row, ReceiveNow, cell(QString(), true, m_order.open));
+        table()->setItem(row, Cost, cell(line.cost.toText(), true, m_order.open));
+    }
+    fitColumns();
+}
+
+bool ReceivingDialog::receiveOne(qint64 productId, qint64 quantity, std::optional<Money> cost) {
+    auto receipt = receive(m_database, m_order.id, productId, quantity, cost);
+    if (receipt && !receipt->question.isEmpty()) {
+        if (!m_messages.askYesNo(receipt->question)) {
+            return false;
+        }
+        receipt = receive(m_database, m_order.id, productId, quantity, cost, BeyondOrder::Allow);
+    }
+    if (!receipt) {
+        m_messages.tell(receipt.failure());
+        if (receipt.failure().kind == data::ErrorKind::Gone) {
+            fillOrderChoice();
+        }
+        return false;
+    }
+    if (receipt->orderReceived) {
+        m_messages.inform(QStringLiteral("Purchase order %1 is received in full.").arg(m_order.id));
+        fillOrderChoice();
+    }
+    return true;
+}
+
+void ReceivingDialog::scanned(const QString& code) {
+    if (m_order.id == 0 || !m_order.open) {
+        return;
+    }
+    const auto product = productByCode(m_database, code);
+    if (!product) {
+        m_messages.tell(product.failure());
+        return;
+    }
+    if (*product == 0) {
+        m_messages.inform(QStringLiteral("No product has the code %1. Nothing was received for "
+                                         "it; the rest of the order is as it was.")
+                              .arg(code));
+        return;
+    }
+    receiveOne(*product, 1, std::nullopt);
+    showOrder(m_order.id);
+}
+
+void ReceivingDialog::receiveTyped() {
+    if (m_order.id == 0 || !m_order.open) {
+        return;
+    }
+    // Every typed figure is checked before the first is received.
+    QList<std::tuple<qint64, qint64, std::optional<Money>>> receipts;
+    for (int row = 0; row < m_order.lines.size(); ++row) {
+        const auto typed = typedCount(row, ReceiveNow, QStringLiteral("The quantity received"));
+        if (!typed) {
+            return;
+        }
+        const QString costText = table()->item(row, Cost)->text().trimmed();
+        const auto cost = Money::fromText(costText);
+        if (!cost || cost->cents() < 0) {
+            m_messages.inform(QStringLiteral("The cost on row %1 is \"%2\": type an amount like "
+                                             "12.50.")
+                                  .arg(row + 1)
+                                  .arg(costText));
+            return;
+        }
+        const OrderLine& line = m_order.lines[row];
+        if (typed->value_or(0) > 0) {
+            receipts.append({line.productId, **typed,
+                             *cost != line.cost ? std::optional<Money>(*cost) : std::nullopt});
+        }
+    }
+    for (const auto& [product, quantity, cost] : receipts) {
+        if (!receiveOne(product, quantity, cost)) {
+            break;
+        }
+    }
+    showOrder(m_order.id);
+}
+
+void ReceivingDialog::closeOrder() {
+    if (m_order.id == 0 || !m_order.open) {
+        return;
+    }
+    if (!m_messages.askYesNo(
+            m_order.walkIn
+                ? QStringLiteral("Finish walk-in delivery %1?").arg(m_order.id)
+                : QStringLiteral("Close purchase order %1? What was not received is no longer "
+                                 "awaited.")
+                      .arg(m_order.id))) {
+        return;
+    }
+    m_messages.tell(closePurchaseOrder(m_database, m_order.id));
+    fillOrderChoice();
+    showOrder(m_order.id);
+}
+
+void ReceivingDialog::printOrder() {
+    if (m_order.id > 0) {
+        m_printRun.preview(purchaseOrderJob(m_order, sales::ShopSettingsStore(m_database).read()));
+    }
+}
+
+} // namespace inventory

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "StockDialog.h"
+#include "inventory/core/Purchasing.h"
+
+class QComboBox;
+
+namespace inventory {
+
+// Receiving goods: against an open purchase order, or as a walk-in delivery. Each scan receives
+// one unit of its product at once; quantities (and a new cost) typed in the lines are received
+// with "Receive Typed". More than was ordered, or a product not on the order, is received only
+// when the clerk says yes; an unknown code is said and the rest stays as it is.
+class ReceivingDialog final : public StockDialog {
+    Q_OBJECT
+
+public:
+    ReceivingDialog(data::Database& database, controls::Messages& messages,
+                    printing::PrintRun& printRun, QWidget* parent = nullptr);
+
+    // Shows the order (0: the first open one, if any).
+    void showOrder(qint64 orderId);
+    // Starts a walk-in delivery from the supplier (0: none named) and shows it.
+    void startWalkInDelivery(qint64 supplierId);
+    void scanned(const QString& code);
+    void receiveTyped();
+    void closeOrder();
+    qint64 orderId() const { return m_order.id; }
+
+private:
+    void fillOrderChoice();
+    void showLines();
+    bool receiveOne(qint64 productId, qint64 quantity, std::optional<data::Money> cost);
+    void printOrder();
+
+    QComboBox* m_orders = nullptr;
+    PurchaseOrder m_order;
+};
+
+} // namespace inventory
