@@ -311,11 +311,11 @@ void InventoryWindow::buildDetailPane() {
     m_supplier = new QComboBox;
     m_supplier->setObjectName(QStringLiteral("supplierBox"));
     m_supplier->setAccessibleName(QStringLiteral("Supplier"));
-    layout->addWidget(caption(QStringLiteral("Supplier"), m_supplier), 4, 2);
-    layout->addWidget(m_supplier, 4, 3);
+    layout->addWidget(caption(QStringLiteral("Supplier"), m_supplier), 9, 0);
+    layout->addWidget(m_supplier, 9, 1, 1, 3);
     connect(m_supplier, &QComboBox::activated, this, [this] { writeSupplier(); });
-    addField(ProductField::ReorderPoint, "reorderPointBox", QStringLiteral("Reorder At"), 5, 2);
-    addField(ProductField::ReorderQuantity, "reorderQuantityBox", QStringLiteral("Order Qty"), 6,
+    addField(ProductField::ReorderPoint, "reorderPointBox", QStringLiteral("Reorder At"), 10, 0);
+    addField(ProductField::ReorderQuantity, "reorderQuantityBox", QStringLiteral("Order Qty"), 10,
              2);
 
     auto* image = new QLabel(QStringLiteral("Image"));
@@ -326,15 +326,15 @@ void InventoryWindow::buildDetailPane() {
     QPalette light = image->palette();
     light.setColor(QPalette::WindowText, Qt::white);
     image->setPalette(light);
-    layout->addWidget(image, 0, 2, 4, 2);
+    layout->addWidget(image, 0, 3, 5, 1);
 
     m_description = new QPlainTextEdit;
     m_description->setObjectName(QStringLiteral("descriptionBox"));
     m_description->setAccessibleName(QStringLiteral("Description"));
     m_description->setTabChangesFocus(true);
     m_description->setMaximumHeight(90);
-    layout->addWidget(caption(QStringLiteral("Description"), m_description), 9, 0, Qt::AlignTop);
-    layout->addWidget(m_description, 9, 1, 1, 3);
+    layout->addWidget(caption(QStringLiteral("Description"), m_description), 11, 0, Qt::AlignTop);
+    layout->addWidget(m_description, 11, 1, 1, 3);
     // A text set whole (by assistive technology, or pasted over a selection) arrives as "remove
     // all, then insert": the write waits until the change is complete, so that a refused text
     // never leaves an empty description behind.
@@ -349,18 +349,18 @@ void InventoryWindow::buildDetailPane() {
     });
 
     m_barcode = new BarcodeView;
-    layout->addWidget(caption(QStringLiteral("Barcode / UPC"), m_barcode), 10, 0, 1, 4);
-    layout->addWidget(m_barcode, 11, 0, 1, 4);
+    layout->addWidget(caption(QStringLiteral("Barcode / UPC"), m_barcode), 12, 0, 1, 4);
+    layout->addWidget(m_barcode, 13, 0, 1, 4);
     m_printUpc = new QPushButton(QStringLiteral("Print UPC"));
     m_printUpc->setObjectName(QStringLiteral("printUpcButton"));
     m_printUpc->setFont(controls::boldFont());
-    layout->addWidget(m_printUpc, 12, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(m_printUpc, 14, 0, 1, 2, Qt::AlignLeft);
     connect(m_printUpc, &QPushButton::clicked, this, &InventoryWindow::printLabel);
     m_moves = new StockMovesView(m_database, m_messages);
-    layout->addWidget(caption(QStringLiteral("Stock Movements"), m_moves), 13, 0, 1, 4);
-    layout->addWidget(m_moves, 14, 0, 1, 4);
+    layout->addWidget(caption(QStringLiteral("Stock Movements"), m_moves), 15, 0, 1, 4);
+    layout->addWidget(m_moves, 16, 0, 1, 4);
     layout->setColumnStretch(1, 1);
-    layout->setRowStretch(14, 1);
+    layout->setRowStretch(16, 1);
 }
 
 void InventoryWindow::loadProductList() {
