@@ -158,8 +158,32 @@ void ReceivingDialog::scanned(const QString& code) {
                               .arg(code));
         return;
     }
-    receiveOne(*product, 1, std::nullopt);
-    showOrder(m_order.id);
+    if (receiveOne(*product, 1, std::nullopt)) {
+        showReceived(*product);
+    }
+}
+
+// After a scan only the product's line is read and drawn again, so that a long order keeps up
+// with the scanner; a new line, or an order now received, shows the whole order again.
+void ReceivingDialog::showReceived(qint64 productId) {
+    const auto row =
+        std::find_if(m_order.lines.cbegin(), m_order.lines.cend(),
+                     [&](const OrderLine& line) { return line.productId == productId; });
+    const auto stored = m_database.query(
+        QStringLiteral("SELECT l.received, o.status FROM purchaseorderline l JOIN purchaseorder o "
+                       "ON o.id = l.purchaseorderid WHERE l.purchaseorderid = ? AND l.productid = "
+                       "? ORDER BY l.id LIMIT 1"),
+        {m_order.id, productId});
+    if (row == m_order.lines.cend() || !stored || stored->eof() ||
+        stored->value(1).toString() != u"open") {
+        showOrder(m_order.id);
+        return;
+    }
+    const int index = static_cast<int>(row - m_order.lines.cbegin());
+    m_order.lines[index].received = stored->value(0).toLongLong();
+    table()->item(index, Received)->setText(QLocale().toString(m_order.lines[index].received));
+    table()->setCurrentCell(index, Received);
+    table()->scrollToItem(table()->item(index, Received));
 }
 
 void ReceivingDialog::receiveTyped() {

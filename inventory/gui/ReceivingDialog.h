@@ -30,6 +30,7 @@ public:
 private:
     void fillOrderChoice();
     void showLines();
+    void showReceived(qint64 productId);
     bool receiveOne(qint64 productId, qint64 quantity, std::optional<data::Money> cost);
     void printOrder();
 
