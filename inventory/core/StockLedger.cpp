@@ -8,11 +8,12 @@ namespace inventory {
 
 data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 product,
                                          std::optional<qint64> before, int limit) {
-    const auto rows = database.query(
-        QStringLiteral("SELECT id, at, change, reason, ticket, clerk, note FROM stockmove WHERE "
-                       "product = ? AND id < ? ORDER BY id DESC LIMIT %1")
-            .arg(limit),
-        {product, before.value_or(std::numeric_limits<qint64>::max())});
+    const auto rows =
+        database.query(QStringLiteral("SELECT id, at, change, reason, ticket, purchaseorder, "
+                                      "clerk, note FROM stockmove WHERE "
+                                      "product = ? AND id < ? ORDER BY id DESC LIMIT %1")
+                           .arg(limit),
+                       {product, before.value_or(std::numeric_limits<qint64>::max())});
     if (!rows) {
         return rows.failure();
     }
@@ -26,6 +27,9 @@ data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 produc
         move.reason = row.value(u"reason").toString();
         if (!row.value(u"ticket").isNull()) {
             move.ticket = row.value(u"ticket").toLongLong();
+        }
+        if (!row.value(u"purchaseorder").isNull()) {
+            move.purchaseOrder = row.value(u"purchaseorder").toLongLong();
         }
         move.clerk = data::storedText(row.value(u"clerk"));
         move.note = data::storedText(row.value(u"note"));

@@ -19,6 +19,7 @@ struct StockMove {
     qint64 change = 0;
     QString reason;
     std::optional<qint64> ticket;
+    std::optional<qint64> purchaseOrder;
     QString clerk;
     QString note;
 };

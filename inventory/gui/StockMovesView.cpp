@@ -29,7 +29,7 @@ StockMovesView::StockMovesView(data::Database& database, controls::Messages& mes
     setObjectName(QStringLiteral("stockMovesGrid"));
     setAccessibleName(QStringLiteral("Stock movements"));
     setHorizontalHeaderLabels({QStringLiteral("When"), QStringLiteral("Change"),
-                               QStringLiteral("Reason"), QStringLiteral("Ticket"),
+                               QStringLiteral("Reason"), QStringLiteral("Ticket / Order"),
                                QStringLiteral("Clerk"), QStringLiteral("Note")});
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -73,7 +73,11 @@ void StockMovesView::readMore() {
                                      : QString::number(move.change),
                      true));
         setItem(row, 2, cell(move.reason));
-        setItem(row, 3, cell(move.ticket ? QString::number(*move.ticket) : QString(), true));
+        setItem(row, 3,
+                cell(move.ticket          ? QStringLiteral("ticket %1").arg(*move.ticket)
+                     : move.purchaseOrder ? QStringLiteral("order %1").arg(*move.purchaseOrder)
+                                          : QString(),
+                     true));
         setItem(row, 4, cell(move.clerk));
         setItem(row, 5, cell(move.note));
         m_last = move.id;
