@@ -68,7 +68,13 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo;
+    QStringList undo{"DROP TABLE purchaseorderline",
+                     "DROP TABLE purchaseorder",
+                     "DROP INDEX product_supplierid",
+                     "ALTER TABLE product DROP COLUMN supplierid",
+                     "ALTER TABLE product DROP COLUMN reorderpoint",
+                     "ALTER TABLE product DROP COLUMN reorderqty",
+                     "DROP TABLE supplier"};
     if (db().backend() == data::Backend::Sqlite) {
         undo << "DROP TRIGGER product_opening_balance";
     } else {
@@ -321,7 +327,8 @@ void SchemaTest::upgradesAFirstVersionDatabaseKeepingItsRows() {
                           "VALUES (?, 'Visa', 433.00)"),
            {ticket});
 
-    QVERIFY(!data::upgradeDatabase(db()).failed());
+    const data::Outcome upgraded = data::upgradeDatabase(db());
+    QVERIFY2(!upgraded.failed(), qPrintable(upgraded.detail));
     QCOMPARE(storedVersion(), data::currentSchemaVersion);
     // The stock ledger starts from the quantity on hand, and moves it from then on.
     const auto opening = db().query(

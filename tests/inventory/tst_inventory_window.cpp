@@ -5,6 +5,7 @@
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void writesEveryKeystrokeAndShowsItInTheList();
     void keepsTheRowWhenAValueIsRefused();
     void asksOncePerProductBeforeAChange();
+    void asksForTheStockCommandsPermissions();
     void writesANewQuantityOnHandAsOneMovement();
     void marksAProductSoldBelowZero();
     void waitsForANumberStillBeingTyped_data();
@@ -165,6 +167,26 @@ void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
 
 // Editing a product, and its quantity on hand apart, needs the role's leave (or a manager's),
 // asked once for the product shown; refused, the stored value stays.
+// Each stock command asks for its permission first; refused, no window opens.
+void InventoryWindowTest::asksForTheStockCommandsPermissions() {
+    QList<clerks::Permission> asked;
+    m_window->setPermit([&](clerks::Permission action) {
+        asked.append(action);
+        return false;
+    });
+    for (const char* name :
+         {"suppliersAction", "reorderAction", "receiveAction", "walkInAction", "countAction"}) {
+        auto* action = m_window->findChild<QAction*>(QLatin1String(name));
+        QVERIFY2(action, name);
+        action->trigger();
+    }
+    using clerks::Permission;
+    QCOMPARE(asked, (QList<Permission>{Permission::EditProducts, Permission::ReceiveStock,
+                                       Permission::ReceiveStock, Permission::ReceiveStock,
+                                       Permission::AdjustStock}));
+    QCOMPARE(m_shop->count(QStringLiteral("purchaseorder")), 0); // no walk-in was started
+}
+
 void InventoryWindowTest::asksOncePerProductBeforeAChange() {
     QList<clerks::Permission> asked;
     bool allowed = false;
