@@ -102,6 +102,34 @@ std::optional<qint64> numberArgument(const QString& what, const QString& text,
     return number;
 }
 
+using MakeJob = std::function<data::Result<printing::PrintJob>(data::Database& database,
+                                                               const sales::ShopSettings& shop)>;
+
+// Opens the shop, has `make` compose the document from it, and writes the PDF; what kept the
+// document from being read is told.
+int writeShopPdf(const data::SettingsSource& settings, const QString& file,
+                 ConsoleMessages& console, const MakeJob& make) {
+    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
+    if (!database) {
+        return 1;
+    }
+    const auto job = make(*database, sales::ShopSettingsStore(*database).read());
+    if (!job) {
+        console.tell(job.failure());
+        return 1;
+    }
+    return writePdf(file, *job, console);
+}
+
+// The job made of what `read` gave, or why it could not be read.
+template <typename Value, typename Compose>
+data::Result<printing::PrintJob> jobOf(const data::Result<Value>& read, Compose&& compose) {
+    if (!read) {
+        return read.failure();
+    }
+    return compose(*read);
+}
+
 } // namespace
 
 int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticketText,
@@ -135,18 +163,11 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
     if (!from || !to || !checkTarget(settings, file, force, console)) {
         return 1;
     }
-    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
-    if (!database) {
-        return 1;
-    }
-    const auto report = sales::readDayReport(*database, *from, *to);
-    if (!report) {
-        console.tell(report.failure());
-        return 1;
-    }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
-    return writePdf(file, sales::dayReportJob(*report, shop, QDateTime::currentDateTime()),
-                    console);
+    return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
+        return jobOf(sales::readDayReport(database, *from, *to), [&](const auto& report) {
+            return sales::dayReportJob(report, shop, QDateTime::currentDateTime());
+        });
+    });
 }
 
 int printPurchaseOrderToPdf(const data::SettingsSource& settings, const QString& orderText,
@@ -156,17 +177,10 @@ int printPurchaseOrderToPdf(const data::SettingsSource& settings, const QString&
     if (!number || !checkTarget(settings, file, force, console)) {
         return 1;
     }
-    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
-    if (!database) {
-        return 1;
-    }
-    const auto order = inventory::readPurchaseOrder(*database, *number);
-    if (!order) {
-        console.tell(order.failure());
-        return 1;
-    }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
-    return writePdf(file, inventory::purchaseOrderJob(*order, shop), console);
+    return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
+        return jobOf(inventory::readPurchaseOrder(database, *number),
+                     [&](const auto& order) { return inventory::purchaseOrderJob(order, shop); });
+    });
 }
 
 int printStockValuationToPdf(const data::SettingsSource& settings, const QString& file,
@@ -175,18 +189,11 @@ int printStockValuationToPdf(const data::SettingsSource& settings, const QString
     if (!checkTarget(settings, file, force, console)) {
         return 1;
     }
-    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
-    if (!database) {
-        return 1;
-    }
-    const auto valuation = inventory::readStockValuation(*database);
-    if (!valuation) {
-        console.tell(valuation.failure());
-        return 1;
-    }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
-    return writePdf(file, inventory::valuationJob(*valuation, shop, QDateTime::currentDateTime()),
-                    console);
+    return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
+        return jobOf(inventory::readStockValuation(database), [&](const auto& valuation) {
+            return inventory::valuationJob(valuation, shop, QDateTime::currentDateTime());
+        });
+    });
 }
 
 int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fromText,
@@ -201,19 +208,11 @@ int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fr
         console.inform(QStringLiteral("The report needs a first day on or before its last day."));
         return 1;
     }
-    const auto database = openShop(settings, console, data::FileUse::MustBeAShop, OnFault::Stop);
-    if (!database) {
-        return 1;
-    }
-    const auto rows = inventory::readMovements(*database, *from, *to);
-    if (!rows) {
-        console.tell(rows.failure());
-        return 1;
-    }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
-    return writePdf(file,
-                    inventory::movementsJob(*rows, *from, *to, shop, QDateTime::currentDateTime()),
-                    console);
+    return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
+        return jobOf(inventory::readMovements(database, *from, *to), [&](const auto& rows) {
+            return inventory::movementsJob(rows, *from, *to, shop, QDateTime::currentDateTime());
+        });
+    });
 }
 
 } // namespace app

@@ -41,6 +41,18 @@ private:
         return inventory::makePurchaseOrders(db(), {line})->first();
     }
 
+    // One order of four units of each product.
+    qint64 orderOfFour(const QList<qint64>& products) {
+        QList<inventory::ReorderLine> lines;
+        for (const qint64 product : products) {
+            inventory::ReorderLine line;
+            line.productId = product;
+            line.quantity = 4;
+            lines.append(line);
+        }
+        return inventory::makePurchaseOrders(db(), lines)->first();
+    }
+
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<testsupport::ShopFixture> m_shop;
     std::unique_ptr<printing::PrintRun> m_printRun;
@@ -121,12 +133,7 @@ void StockDialogsTest::receivesScansAndAsksBeyondTheOrder() {
 void StockDialogsTest::receivesTypedQuantitiesAtANewCost() {
     const qint64 first = m_shop->product("R-1", "0100", "99.95", 0);
     const qint64 second = m_shop->product("R-2", "0200", "99.95", 0);
-    inventory::ReorderLine a;
-    a.productId = first;
-    a.quantity = 4;
-    inventory::ReorderLine b = a;
-    b.productId = second;
-    const qint64 order = inventory::makePurchaseOrders(db(), {a, b})->first();
+    const qint64 order = orderOfFour({first, second});
     inventory::ReceivingDialog dialog(db(), messages(), *m_printRun);
     dialog.showOrder(order);
     dialog.table()->item(0, 5)->setText(QStringLiteral("3"));
@@ -143,12 +150,7 @@ void StockDialogsTest::receivesTypedQuantitiesAtANewCost() {
 void StockDialogsTest::checksEveryTypedFigureBeforeReceivingAny() {
     const qint64 first = m_shop->product("R-1", "0100", "99.95", 0);
     const qint64 second = m_shop->product("R-2", "0200", "99.95", 0);
-    inventory::ReorderLine a;
-    a.productId = first;
-    a.quantity = 4;
-    inventory::ReorderLine b = a;
-    b.productId = second;
-    const qint64 order = inventory::makePurchaseOrders(db(), {a, b})->first();
+    const qint64 order = orderOfFour({first, second});
     inventory::ReceivingDialog dialog(db(), messages(), *m_printRun);
     dialog.showOrder(order);
     for (const QString& bad : {QStringLiteral("-1"), QStringLiteral("1.5"), QStringLiteral("x")}) {
