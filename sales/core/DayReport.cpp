@@ -66,6 +66,8 @@ public:
 
 private:
     Outcome readFinalized(int taxRate);
+    void addSale(const TicketTotals& totals);
+    void addReturn(const TicketTotals& totals);
     Outcome readStillOpen(int taxRate);
 
     data::Database& m_database;
@@ -87,33 +89,63 @@ Outcome ReportReader::read(int taxRate) {
 Outcome ReportReader::readFinalized(int taxRate) {
     RecordSet tickets;
     if (Outcome error = m_database.run(
-            QStringLiteral("SELECT s.id, coalesce(s.closedat, s.saledate) FROM sales s WHERE ") +
+            QStringLiteral("SELECT s.id, coalesce(s.closedat, s.saledate), s.kind FROM sales s "
+                           "WHERE ") +
                 finalizedIn,
             m_range, &tickets);
         error.failed()) {
         return error;
     }
     Outcome error;
-    const auto sums = readTicketSums(m_database, finalizedIn, m_range, taxRate, &error);
-    if (!sums) {
+    const auto sales =
+        readTicketSums(m_database, finalizedIn + QStringLiteral(" AND s.kind <> 'return'"), m_range,
+                       taxRate, &error);
+    const auto returns =
+        sales ? readTicketSums(m_database, finalizedIn + QStringLiteral(" AND s.kind = 'return'"),
+                               m_range, taxRate, &error)
+              : std::nullopt;
+    if (!sales || !returns) {
         return error;
     }
     for (; !tickets.eof(); tickets.moveNext()) {
-        TicketTotals totals = sums->totals.value(tickets.value(0).toLongLong());
+        const qint64 id = tickets.value(0).toLongLong();
+        const bool isReturn = tickets.value(2).toString() == u"return";
+        TicketTotals totals = (isReturn ? returns : sales)->totals.value(id);
         totals.taxRate = taxRate;
-        ++m_report.finalized;
-        m_report.parts += totals.subTotal();
-        m_report.install += totals.install;
-        m_report.tax += totals.tax();
-        m_report.total += totals.total();
-        m_report.payments += totals.payments;
-        m_report.balance += totals.balance();
+        if (isReturn) {
+            addReturn(totals);
+        } else {
+            addSale(totals);
+        }
         addToChart(m_report.takings, dayOf(tickets.value(1)), totals.total());
     }
-    for (auto kind = sums->paymentsByKind.cbegin(); kind != sums->paymentsByKind.cend(); ++kind) {
+    for (auto kind = sales->paymentsByKind.cbegin(); kind != sales->paymentsByKind.cend(); ++kind) {
         m_report.paymentsByKind.append({kind.key(), kind.value()});
     }
+    for (auto kind = returns->paymentsByKind.cbegin(); kind != returns->paymentsByKind.cend();
+         ++kind) {
+        m_report.returns.refundsByKind.append({kind.key(), kind.value()});
+    }
     return {};
+}
+
+void ReportReader::addSale(const TicketTotals& totals) {
+    ++m_report.finalized;
+    m_report.parts += totals.subTotal();
+    m_report.install += totals.install;
+    m_report.tax += totals.tax();
+    m_report.total += totals.total();
+    m_report.payments += totals.payments;
+    m_report.balance += totals.balance();
+}
+
+void ReportReader::addReturn(const TicketTotals& totals) {
+    ReturnFigures& returns = m_report.returns;
+    ++returns.count;
+    returns.parts += totals.subTotal();
+    returns.install += totals.install;
+    returns.tax += totals.tax();
+    returns.total += totals.total();
 }
 
 Outcome ReportReader::readStillOpen(int taxRate) {

@@ -15,6 +15,17 @@ struct Takings {
     data::Money total;
 };
 
+// The returns finalized in the days: how many, what they took back (below zero), and how the
+// refunds were paid, by kind.
+struct ReturnFigures {
+    int count = 0;
+    data::Money parts;
+    data::Money install;
+    data::Money tax;
+    data::Money total;
+    QList<std::pair<QString, data::Money>> refundsByKind;
+};
+
 // The day's takings, or a range of days': the tickets finalized in it (a ticket finalized
 // before finalizing was dated counts on its sale date), what they came to and how they were
 // paid, and the tickets opened in it that are still open. Each ticket's totals are its
@@ -34,6 +45,9 @@ struct DayReport {
     data::Money stillOpenTotal;
     QList<Takings> takings; // one per day, or per month over 62 days; empty for one day
     int taxRate = 0;
+    ReturnFigures returns; // apart from the sales above; the chart nets them in
+    // The sales' total and the returns' (below zero) together.
+    data::Money netTakings() const { return total + returns.total; }
 };
 
 // Reads the report for the dates, both included.

@@ -29,6 +29,8 @@ struct TicketHeader {
     QString note;
     QString openedBy;    // the clerk who opened it
     QString finalizedBy; // the clerk who finalized it
+    bool isReturn = false;
+    qint64 originalId = 0; // for a return: the ticket it takes back from
 
     bool isOpen() const { return isOpenStatus(status); }
     bool isClosed() const { return isClosedStatus(status); }
@@ -43,6 +45,8 @@ struct EquipmentLine {
     std::optional<qint64> quantity;
     data::Money price;
     QString note;
+    qint64 returnOf = 0;  // on a return: the line it takes back
+    bool restock = false; // a line taken back that goes back on the shelf
 
     data::Money extendedPrice() const { return price * quantity.value_or(0); }
 };
@@ -53,6 +57,7 @@ struct InstallLine {
     std::optional<qint64> quantity;
     data::Money charge;
     QString note;
+    qint64 returnOf = 0; // on a return: the install work it refunds
 
     data::Money extendedCharge() const { return charge * quantity.value_or(0); }
 };
@@ -82,6 +87,8 @@ struct TicketSummary {
     QString status;
     QString openedBy;    // empty for a ticket opened before the shop had clerks
     QString finalizedBy; // empty while open
+    bool isReturn = false;
+    qint64 originalId = 0;
 
     bool isOpen() const { return isOpenStatus(status); }
 };

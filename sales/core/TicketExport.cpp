@@ -37,7 +37,8 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
     data::RecordSet tickets;
     data::Outcome error = database.run(
         QStringLiteral("SELECT s.id, s.saledate, s.closedat, s.status, c.lastname, c.firstname, "
-                       "s.year, s.make, s.model FROM sales s JOIN customer c ON c.id = "
+                       "s.year, s.make, s.model, s.kind, s.originalid FROM sales s JOIN customer "
+                       "c ON c.id = "
                        "s.customerid WHERE ") +
             soldIn + QStringLiteral(" ORDER BY s.saledate, s.id"),
         range, &tickets);
@@ -49,11 +50,12 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
                              QStringLiteral("The export failed: ") + error.description);
     }
     const QStringList header = {
-        QStringLiteral("Ticket"), QStringLiteral("Sale Date"), QStringLiteral("Finalized"),
-        QStringLiteral("Status"), QStringLiteral("Last Name"), QStringLiteral("First Name"),
-        QStringLiteral("Year"),   QStringLiteral("Make"),      QStringLiteral("Model"),
-        QStringLiteral("Parts"),  QStringLiteral("Labor"),     QStringLiteral("Tax"),
-        QStringLiteral("Total"),  QStringLiteral("Payments"),  QStringLiteral("Balance")};
+        QStringLiteral("Ticket"), QStringLiteral("Sale Date"),      QStringLiteral("Finalized"),
+        QStringLiteral("Status"), QStringLiteral("Last Name"),      QStringLiteral("First Name"),
+        QStringLiteral("Year"),   QStringLiteral("Make"),           QStringLiteral("Model"),
+        QStringLiteral("Parts"),  QStringLiteral("Labor"),          QStringLiteral("Tax"),
+        QStringLiteral("Total"),  QStringLiteral("Payments"),       QStringLiteral("Balance"),
+        QStringLiteral("Kind"),   QStringLiteral("Original Ticket")};
     QString problem;
     const qsizetype count = tickets.count();
     const bool written = data::writeCsv(
@@ -73,6 +75,8 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
                                              totals.total(), totals.payments, totals.balance()}) {
                 row.append(amount.toText());
             }
+            row.append(tickets.value(9).toString());
+            row.append(tickets.value(10).isNull() ? QString() : tickets.value(10).toString());
             tickets.moveNext();
             return row;
         },

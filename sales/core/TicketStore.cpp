@@ -1,6 +1,7 @@
 #include "TicketStore.h"
 
 #include "LeadingNumber.h"
+#include "Returns.h"
 #include "ShopSettings.h"
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
@@ -160,6 +161,8 @@ EquipmentLine equipmentLine(const RecordSet& row) {
     line.quantity = quantityOf(row.value(u"quantity"));
     line.price = moneyOf(row.value(u"price"));
     line.note = data::storedText(row.value(u"note"));
+    line.returnOf = row.value(u"returnof").toLongLong();
+    line.restock = row.value(u"restock").toInt() == 1;
     return line;
 }
 
@@ -170,6 +173,7 @@ InstallLine installLine(const RecordSet& row) {
     line.quantity = quantityOf(row.value(u"quantity"));
     line.charge = moneyOf(row.value(u"charge"));
     line.note = data::storedText(row.value(u"note"));
+    line.returnOf = row.value(u"returnof").toLongLong();
     return line;
 }
 
@@ -206,7 +210,9 @@ data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
              data::storedText(rows->value(u"year")), data::storedText(rows->value(u"make")),
              data::storedText(rows->value(u"model")), data::storedText(rows->value(u"status")),
              data::storedText(rows->value(u"openedby")).trimmed(),
-             data::storedText(rows->value(u"finalizedby")).trimmed()});
+             data::storedText(rows->value(u"finalizedby")).trimmed(),
+             rows->value(u"kind").toString() == u"return",
+             rows->value(u"originalid").toLongLong()});
     }
     return tickets;
 }
@@ -248,6 +254,8 @@ data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
         header.openedBy = data::storedText(rows->value(u"openedby"));
         header.finalizedBy = data::storedText(rows->value(u"finalizedby"));
         header.customerId = rows->value(u"customerid").toLongLong();
+        header.isReturn = rows->value(u"kind").toString() == u"return";
+        header.originalId = rows->value(u"originalid").toLongLong();
     }
     ticket.totals.taxRate = ShopSettingsStore(m_database).taxRate();
     if (const Outcome read = readLines(ticketId, ticket); read.failed()) {
@@ -508,26 +516,70 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
     return writeToOpenTicket(ticketId, [&] {
         const QString now =
             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        Outcome error = m_database.run(
-            QStringLiteral("UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? WHERE "
-                           "id = ?"),
-            {now, clerkValue(), ticketId});
-        // The units sold of each part number leave the shelf: one movement of the stock ledger
-        // per product, all in one statement (the ledger moves the quantity on hand).
+        Outcome error = checkStoreCredit(ticketId);
         if (!error.failed()) {
-            const data::Actor& actor = m_database.actor();
+            error = m_database.run(
+                QStringLiteral("UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? "
+                               "WHERE id = ?"),
+                {now, clerkValue(), ticketId});
+        }
+        // The units sold of each part number leave the shelf, and those taken back to the shelf
+        // (their quantities below zero) return to it: one movement of the stock ledger per
+        // product and reason, each in one statement (the ledger moves the quantity on hand).
+        // Faulty units taken back stay off.
+        const data::Actor& actor = m_database.actor();
+        for (const auto& [reason, which] :
+             {std::pair{"sale", "returnof IS NULL"},
+              std::pair{"return", "returnof IS NOT NULL AND restock = 1"}}) {
+            if (error.failed()) {
+                break;
+            }
             error = m_database.run(
                 QStringLiteral("INSERT INTO stockmove (product, change, reason, ticket, clerk, "
-                               "workstation) SELECT product.id, -lines.units, 'sale', ?, ?, ? FROM "
+                               "workstation) SELECT product.id, -lines.units, '%1', ?, ?, ? FROM "
                                "(SELECT trim(partnumber) AS part, sum(coalesce(quantity, 0)) AS "
                                "units FROM salesitem WHERE salesid = ? AND partnumber IS NOT NULL "
-                               "GROUP BY trim(partnumber)) AS lines JOIN product ON "
-                               "product.partnumber = lines.part WHERE lines.units <> 0"),
+                               "AND %2 GROUP BY trim(partnumber)) AS lines JOIN product ON "
+                               "product.partnumber = lines.part WHERE lines.units <> 0")
+                    .arg(QLatin1String(reason), QLatin1String(which)),
                 {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
                  ticketId});
         }
         return error;
     });
+}
+
+// Store credit spent on the ticket must be there: the customer's row is locked so that two
+// tickets finalized at once cannot spend the same credit.
+Outcome TicketStore::checkStoreCredit(qint64 ticketId) {
+    const auto spent = m_database.query(
+        QStringLiteral("SELECT s.customerid, coalesce(sum(CAST(round(p.amount * 100) AS bigint)), "
+                       "0) AS cents FROM payment p JOIN sales s ON s.id = p.salesid WHERE "
+                       "p.salesid = ? AND upper(trim(p.description)) = 'STORE CREDIT' GROUP BY "
+                       "s.customerid"),
+        {ticketId});
+    if (!spent || spent->eof() || spent->value(u"cents").toLongLong() <= 0) {
+        return spent ? Outcome() : spent.failure();
+    }
+    const qint64 customer = spent->value(u"customerid").toLongLong();
+    if (m_database.backend() == data::Backend::Postgres) {
+        if (Outcome error = m_database.run(
+                QStringLiteral("SELECT id FROM customer WHERE id = ? FOR UPDATE"), {customer});
+            error.failed()) {
+            return error;
+        }
+    }
+    const auto credit = ReturnStore(m_database).storeCredit(customer);
+    if (!credit) {
+        return credit.failure();
+    }
+    if (credit->cents() < spent->value(u"cents").toLongLong()) {
+        return refuse(QStringLiteral("The customer has %1 of store credit, less than this ticket "
+                                     "takes as \"Store Credit\". Change that payment, then "
+                                     "finalize.")
+                          .arg(credit->toText()));
+    }
+    return {};
 }
 
 Outcome TicketStore::insertLine(qint64 ticketId, const QString& statement, QVariantList values) {

@@ -77,6 +77,7 @@ private:
     data::Outcome addProduct(qint64 ticketId, const data::Result<data::RecordSet>& product);
     data::Outcome insertLine(qint64 ticketId, const QString& statement, QVariantList values);
     data::Outcome readLines(qint64 ticketId, Ticket& ticket);
+    data::Outcome checkStoreCredit(qint64 ticketId);
 
     data::Database& m_database;
     QString m_clerk;

@@ -35,6 +35,7 @@ public:
     void heading(const ShopSettings& shop, const QDateTime& printedAt);
     void figures();
     void paymentsByKind();
+    void returns();
     void chart();
 
 private:
@@ -113,6 +114,27 @@ void ReportComposer::paymentsByKind() {
     }
 }
 
+// Returns apart from the sales, their amounts below zero, and the takings net of them.
+void ReportComposer::returns() {
+    const ReturnFigures& returns = m_report.returns;
+    if (returns.count == 0) {
+        return;
+    }
+    section(QStringLiteral("Returns"));
+    line(QStringLiteral("Returns finalized"), QString::number(returns.count));
+    line(QStringLiteral("Parts taken back"), money(returns.parts));
+    line(QStringLiteral("Labor refunded"), money(returns.install));
+    line(QStringLiteral("Tax"), money(returns.tax));
+    line(QStringLiteral("Total"), money(returns.total), true);
+    for (const auto& [kind, amount] : returns.refundsByKind) {
+        line(QStringLiteral("Refunded as ") +
+                 (kind.isEmpty() ? QStringLiteral("(no description)") : kind),
+             money(amount));
+    }
+    section(QStringLiteral("Net takings"));
+    line(QStringLiteral("Sales less returns"), money(m_report.netTakings()), true);
+}
+
 void ReportComposer::chart() {
     const QList<Takings>& bars = m_report.takings;
     if (bars.isEmpty()) {
@@ -172,6 +194,7 @@ void composeDayReport(printing::PrintDocument& document, const DayReport& report
     composer.heading(shop, printedAt);
     composer.figures();
     composer.paymentsByKind();
+    composer.returns();
     composer.chart();
 }
 

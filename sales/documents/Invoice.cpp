@@ -76,8 +76,10 @@ double InvoiceComposer::frameRight() const {
 }
 
 QString InvoiceComposer::title() const {
-    return QStringLiteral("Customer Invoice #A") +
-           formatNumber(m_invoice.ticket.header.id, u"0000");
+    const TicketHeader& header = m_invoice.ticket.header;
+    return (header.isReturn ? QStringLiteral("Credit Note #C")
+                            : QStringLiteral("Customer Invoice #A")) +
+           formatNumber(header.id, u"0000");
 }
 
 void InvoiceComposer::printHeading() {
@@ -126,6 +128,14 @@ void InvoiceComposer::printShopAndCustomer() {
     m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
     if (!header.openedBy.isEmpty()) {
         m_doc.printRightTab(QStringLiteral("Served by ") + header.openedBy, 1.0);
+    }
+    if (header.isReturn) {
+        // What comes back is printed below zero, an exchange's new lines above it.
+        m_doc.printText(
+            QStringLiteral("For Customer Invoice #A") + formatNumber(header.originalId, u"0000") +
+                QStringLiteral(" of ") +
+                QLocale::system().toString(m_invoice.originalSold.date(), QLocale::ShortFormat),
+            0.5);
     }
     m_doc.printText();
 }
@@ -363,6 +373,13 @@ data::Result<InvoiceData> readInvoice(data::Database& database, qint64 ticketId)
         return none;
     }
     invoice.customer = *customer;
+    if (ticket->header.isReturn) {
+        const auto original = database.query(
+            QStringLiteral("SELECT saledate FROM sales WHERE id = ?"), {ticket->header.originalId});
+        if (original && !original->eof()) {
+            invoice.originalSold = data::storedDateTime(original->value(0));
+        }
+    }
     invoice.shop = ShopSettingsStore(database).read();
     invoice.printedAt = QDateTime::currentDateTime();
     return invoice;
@@ -384,7 +401,9 @@ void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoic
 }
 
 printing::PrintJob invoiceJob(const InvoiceData& invoice) {
-    return {QStringLiteral("Invoice %1").arg(invoice.ticket.header.id),
+    return {(invoice.ticket.header.isReturn ? QStringLiteral("Credit Note %1")
+                                            : QStringLiteral("Invoice %1"))
+                .arg(invoice.ticket.header.id),
             [invoice](printing::PrintDocument& document) { composeInvoice(document, invoice); },
             QStringLiteral("The printer did not take the invoice. Check that the printer is on "
                            "and set up."),

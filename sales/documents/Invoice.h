@@ -17,6 +17,7 @@ struct InvoiceData {
     customers::Customer customer;
     ShopSettings shop;
     QDateTime printedAt;
+    QDateTime originalSold; // for a return: when the ticket it takes back from was sold
 };
 
 // Reads the invoice of a ticket. Ticket 0, an unknown ticket or one without its customer give
@@ -33,8 +34,8 @@ QImage logoPicture(const ShopSettings& shop);
 // square empty.
 void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoice);
 
-// The invoice as a job for the print run or a PDF: "Invoice N", composed as above, on the
-// shop's paper.
+// The invoice as a job for the print run or a PDF: "Invoice N" (a return: "Credit Note N"),
+// composed as above, on the shop's paper.
 printing::PrintJob invoiceJob(const InvoiceData& invoice);
 
 // The shop's paper as the printer takes it.

@@ -1,6 +1,7 @@
 #include "PaymentPanel.h"
 
 #include "controls/Twips.h"
+#include "sales/core/Returns.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -31,7 +32,8 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     m_payType->setObjectName(QStringLiteral("payTypeBox"));
     m_payType->addItems({QStringLiteral("Cash"), QStringLiteral("Visa"),
                          QStringLiteral("Mastercard"), QStringLiteral("Discover"),
-                         QStringLiteral("American Express"), QStringLiteral("Coupon")});
+                         QStringLiteral("American Express"), QStringLiteral("Coupon"),
+                         storeCreditKind()});
     m_payType->setCurrentIndex(0);
     m_payType->setMinimumWidth(pixelsFromTwips(3000));
 

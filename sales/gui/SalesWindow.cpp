@@ -1,5 +1,6 @@
 #include "SalesWindow.h"
 
+#include "ReturnDialog.h"
 #include "TicketView.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
@@ -62,6 +63,7 @@ ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value
 }
 
 void SalesWindow::setClerk(const QString& name) {
+    m_clerk = name;
     m_store.setClerk(name);
     m_ticket->setClerk(name);
     setWindowTitle(name.isEmpty() ? QStringLiteral("Sales")
@@ -161,6 +163,12 @@ void SalesWindow::buildTicketList() {
     m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
     m_newTicket->setFont(bold);
     connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
+    m_returnTicket = new QPushButton(QStringLiteral("Return / Exchange..."), m_listArea);
+    m_returnTicket->setObjectName(QStringLiteral("returnButton"));
+    m_returnTicket->setAccessibleName(
+        QStringLiteral("Return or exchange goods of the finalized ticket shown"));
+    m_returnTicket->setEnabled(false);
+    connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
     m_autoHide = new QCheckBox(QStringLiteral("Auto Hide"), m_listArea);
     m_autoHide->setObjectName(QStringLiteral("autoHideBox"));
     connect(m_autoHide, &QCheckBox::clicked, this, &SalesWindow::applyAutoHide);
@@ -201,6 +209,8 @@ void SalesWindow::buildTicketPane() {
     m_ticket->hide();
     connect(m_ticket, &TicketView::ticketLoaded, this, [this](qint64 id) {
         m_print->setVisible(id != 0);
+        const auto shown = id != 0 ? m_store.readTicket(id) : data::Result<Ticket>(Ticket());
+        m_returnTicket->setEnabled(shown && shown->header.isClosed() && !shown->header.isReturn);
         layOutTicketPane();
     });
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
@@ -267,7 +277,9 @@ void SalesWindow::listTickets(qint64 customerId) {
         for (const TicketSummary& ticket : *tickets) {
             ++row;
             controls::CellData first;
-            first.text = data::formatNumber(ticket.id, u"0000");
+            // A return is numbered as its credit note is, and its status says what it is.
+            first.text = (ticket.isReturn ? QStringLiteral("C") : QString()) +
+                         data::formatNumber(ticket.id, u"0000");
             first.flags = controls::CellFlag::SingleLineEllipsis;
             first.itemData = ticket.id;
             m_tickets->setCell(row, 1, first);
@@ -275,7 +287,12 @@ void SalesWindow::listTickets(qint64 customerId) {
             m_tickets->setCellText(row, 3, data::fieldText(ticket.year));
             m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
             m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
-            m_tickets->setCellText(row, 6, data::fieldText(ticket.status));
+            m_tickets->setCellText(row, 6,
+                                   ticket.isReturn
+                                       ? QStringLiteral("Return %1 of %2")
+                                             .arg(data::fieldText(ticket.status).trimmed(),
+                                                  data::formatNumber(ticket.originalId, u"0000"))
+                                       : data::fieldText(ticket.status));
             if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = QStringLiteral("Remove");
@@ -341,6 +358,21 @@ void SalesWindow::newTicket() {
     listTickets(m_currentCustomerId);
 }
 
+// A return of the finalized ticket shown: the lines taken back are chosen in a dialog, and the
+// new return is shown for an exchange's lines, the refund and finalizing.
+void SalesWindow::returnTicket() {
+    const qint64 original = currentSalesId();
+    if (original == 0 || !m_permit(clerks::Permission::Returns)) {
+        return;
+    }
+    ReturnDialog dialog(m_database, m_messages, original, m_clerk, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.returnId() == 0) {
+        return;
+    }
+    listTickets(m_currentCustomerId);
+    loadTicket(dialog.returnId());
+}
+
 void SalesWindow::chooseTicket() {
     const int row = m_tickets->selectedRow();
     if (row == 0) {
@@ -393,6 +425,7 @@ void SalesWindow::layOutTicketList() {
     top->setSpacing(pixelsFromTwips(200));
     top->addWidget(m_listCaption, 1);
     top->addWidget(m_newTicket);
+    top->addWidget(m_returnTicket);
     top->addWidget(m_autoHide);
     auto* layout = new QVBoxLayout(m_listArea);
     layout->setContentsMargins(pixelsFromTwips(60), pixelsFromTwips(30), pixelsFromTwips(50), 0);

@@ -82,6 +82,7 @@ private:
     void buildTicketPane();
     void onCustomerLoad(qint64 customerId);
     void newTicket();
+    void returnTicket();
     void chooseTicket();
     void applyAutoHide();
     void layOutWindow();
@@ -93,6 +94,7 @@ private:
 
     TicketStore m_store;
     data::Database& m_database;
+    QString m_clerk; // the clerk signed in, named on the returns they open
     controls::Messages& m_messages;
     clerks::Permit m_permit = [](clerks::Permission) {
         return true;
@@ -106,6 +108,7 @@ private:
     QLabel* m_listCaption = nullptr;
     controls::Grid* m_tickets = nullptr;
     QPushButton* m_newTicket = nullptr;
+    QPushButton* m_returnTicket = nullptr;
     QCheckBox* m_autoHide = nullptr;
     QWidget* m_ticketPane;
     TicketView* m_ticket;

@@ -223,7 +223,8 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
     QCOMPARE(table->rows.size(), 1);
     const QStringList row = table->rows.first();
     QCOMPARE(row[4], "Ruiz");
-    QCOMPARE(row.mid(9), (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39"}));
+    QCOMPARE(row.mid(9),
+             (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39", "sale", ""}));
     QVERIFY(!sales::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out)
                  .has_value());
 }

@@ -68,13 +68,30 @@ int SchemaTest::storedVersion() {
 }
 
 void SchemaTest::makeFirstVersion() {
-    QStringList undo{"DROP TABLE purchaseorderline",
-                     "DROP TABLE purchaseorder",
-                     "DROP INDEX product_supplierid",
-                     "ALTER TABLE product DROP COLUMN supplierid",
-                     "ALTER TABLE product DROP COLUMN reorderpoint",
-                     "ALTER TABLE product DROP COLUMN reorderqty",
-                     "DROP TABLE supplier"};
+    QStringList undo;
+    if (db().backend() == data::Backend::Sqlite) {
+        undo << "DROP TRIGGER salesitem_return_limit_insert"
+             << "DROP TRIGGER salesitem_return_limit_update"
+             << "DROP TRIGGER saleslabor_return_limit_insert"
+             << "DROP TRIGGER saleslabor_return_limit_update";
+    } else {
+        undo << "DROP FUNCTION check_return_line CASCADE";
+    }
+    undo << "DROP INDEX sales_originalid"
+         << "DROP INDEX salesitem_returnof"
+         << "DROP INDEX saleslabor_returnof"
+         << "ALTER TABLE sales DROP COLUMN kind"
+         << "ALTER TABLE sales DROP COLUMN originalid"
+         << "ALTER TABLE salesitem DROP COLUMN returnof"
+         << "ALTER TABLE salesitem DROP COLUMN restock"
+         << "ALTER TABLE saleslabor DROP COLUMN returnof";
+    undo << "DROP TABLE purchaseorderline"
+         << "DROP TABLE purchaseorder"
+         << "DROP INDEX product_supplierid"
+         << "ALTER TABLE product DROP COLUMN supplierid"
+         << "ALTER TABLE product DROP COLUMN reorderpoint"
+         << "ALTER TABLE product DROP COLUMN reorderqty"
+         << "DROP TABLE supplier";
     if (db().backend() == data::Backend::Sqlite) {
         undo << "DROP TRIGGER product_opening_balance";
     } else {

@@ -1,0 +1,56 @@
+-- Upgrade step 12: returns. A ticket is a sale or a return; a return names the ticket it takes
+-- back from, and each line it takes back names the line it was sold on (and, for equipment,
+-- whether it goes back on the shelf). A ticket from before this step is a sale.
+ALTER TABLE sales ADD COLUMN kind varchar(10) NOT NULL DEFAULT 'sale'
+    CONSTRAINT sales_kind CHECK (kind IN ('sale', 'return'));
+ALTER TABLE sales ADD COLUMN originalid bigint REFERENCES sales (id);
+CREATE INDEX sales_originalid ON sales (originalid);
+
+ALTER TABLE salesitem ADD COLUMN returnof bigint REFERENCES salesitem (id);
+ALTER TABLE salesitem ADD COLUMN restock smallint CONSTRAINT salesitem_restock CHECK (restock IN (0, 1));
+CREATE INDEX salesitem_returnof ON salesitem (returnof);
+
+ALTER TABLE saleslabor ADD COLUMN returnof bigint REFERENCES saleslabor (id);
+CREATE INDEX saleslabor_returnof ON saleslabor (returnof);
+
+-- What comes back is taken from what was sold: a line taken back has a quantity below zero, at
+-- the price it was sold for (install work at most its charge), and all the returns of a line
+-- together never take back more than was sold. The original ticket's row is locked first, so
+-- that two workstations taking back from it count one after the other.
+CREATE FUNCTION check_return_line() RETURNS trigger LANGUAGE plpgsql AS $$
+DECLARE
+    sold_quantity bigint;
+    sold_price numeric;
+    taken bigint;
+BEGIN
+    IF NEW.returnof IS NULL THEN
+        RETURN NEW;
+    END IF;
+    IF TG_TABLE_NAME = 'salesitem' THEN
+        PERFORM 1 FROM sales WHERE id = (SELECT salesid FROM salesitem WHERE id = NEW.returnof) FOR UPDATE;
+        SELECT coalesce(quantity, 0), price INTO sold_quantity, sold_price FROM salesitem WHERE id = NEW.returnof;
+        SELECT coalesce(sum(-quantity), 0) INTO taken FROM salesitem WHERE returnof = NEW.returnof AND id <> NEW.id;
+        IF coalesce(NEW.quantity, 0) >= 0 OR NEW.price IS DISTINCT FROM sold_price THEN
+            RAISE EXCEPTION 'A line taken back has a quantity below zero, at the price it was sold for.'
+                USING ERRCODE = 'integrity_constraint_violation';
+        END IF;
+    ELSE
+        PERFORM 1 FROM sales WHERE id = (SELECT salesid FROM saleslabor WHERE id = NEW.returnof) FOR UPDATE;
+        SELECT coalesce(quantity, 0), coalesce(charge, 0) INTO sold_quantity, sold_price FROM saleslabor WHERE id = NEW.returnof;
+        SELECT coalesce(sum(-quantity), 0) INTO taken FROM saleslabor WHERE returnof = NEW.returnof AND id <> NEW.id;
+        IF coalesce(NEW.quantity, 0) >= 0 OR coalesce(NEW.charge, 0) < 0 OR coalesce(NEW.charge, 0) > sold_price THEN
+            RAISE EXCEPTION 'Install work taken back has a quantity below zero and a charge from 0 to what was charged.'
+                USING ERRCODE = 'integrity_constraint_violation';
+        END IF;
+    END IF;
+    IF taken - NEW.quantity > sold_quantity THEN
+        RAISE EXCEPTION 'That would take back more than was sold on the original ticket.'
+            USING ERRCODE = 'integrity_constraint_violation';
+    END IF;
+    RETURN NEW;
+END $$;
+
+CREATE TRIGGER salesitem_return_limit BEFORE INSERT OR UPDATE ON salesitem
+    FOR EACH ROW WHEN (NEW.returnof IS NOT NULL) EXECUTE FUNCTION check_return_line();
+CREATE TRIGGER saleslabor_return_limit BEFORE INSERT OR UPDATE ON saleslabor
+    FOR EACH ROW WHEN (NEW.returnof IS NOT NULL) EXECUTE FUNCTION check_return_line();

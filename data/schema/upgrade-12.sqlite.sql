@@ -1,0 +1,22 @@
+-- Upgrade step 12: returns. A ticket is a sale or a return; a return names the ticket it takes
+-- back from, and each line it takes back names the line it was sold on (and, for equipment,
+-- whether it goes back on the shelf). A ticket from before this step is a sale.
+ALTER TABLE sales ADD COLUMN kind TEXT NOT NULL DEFAULT 'sale' CONSTRAINT one_sales_kind CHECK (kind IN ('sale', 'return'));
+ALTER TABLE sales ADD COLUMN originalid INTEGER REFERENCES sales (id);
+CREATE INDEX sales_originalid ON sales (originalid);
+
+ALTER TABLE salesitem ADD COLUMN returnof INTEGER REFERENCES salesitem (id);
+ALTER TABLE salesitem ADD COLUMN restock INTEGER CONSTRAINT num_salesitem_restock CHECK (restock IS NULL OR restock IN (0, 1));
+CREATE INDEX salesitem_returnof ON salesitem (returnof);
+
+ALTER TABLE saleslabor ADD COLUMN returnof INTEGER REFERENCES saleslabor (id);
+CREATE INDEX saleslabor_returnof ON saleslabor (returnof);
+
+-- What comes back is taken from what was sold: a line taken back has a quantity below zero, at
+-- the price it was sold for (install work at most its charge), and all the returns of a line
+-- together never take back more than was sold. An embedded file has one writer at a time, so
+-- two workstations' returns are counted one after the other.
+CREATE TRIGGER salesitem_return_limit_insert BEFORE INSERT ON salesitem WHEN NEW.returnof IS NOT NULL BEGIN SELECT RAISE(ABORT, 'A line taken back has a quantity below zero, at the price it was sold for.') WHERE coalesce(NEW.quantity, 0) >= 0 OR NEW.price IS NOT (SELECT price FROM salesitem WHERE id = NEW.returnof); SELECT RAISE(ABORT, 'That would take back more than was sold on the original ticket.') WHERE -NEW.quantity + (SELECT coalesce(sum(-quantity), 0) FROM salesitem WHERE returnof = NEW.returnof) > (SELECT coalesce(quantity, 0) FROM salesitem WHERE id = NEW.returnof); END;
+CREATE TRIGGER salesitem_return_limit_update BEFORE UPDATE OF quantity, price, returnof ON salesitem WHEN NEW.returnof IS NOT NULL BEGIN SELECT RAISE(ABORT, 'A line taken back has a quantity below zero, at the price it was sold for.') WHERE coalesce(NEW.quantity, 0) >= 0 OR NEW.price IS NOT (SELECT price FROM salesitem WHERE id = NEW.returnof); SELECT RAISE(ABORT, 'That would take back more than was sold on the original ticket.') WHERE -NEW.quantity + (SELECT coalesce(sum(-quantity), 0) FROM salesitem WHERE returnof = NEW.returnof AND id <> OLD.id) > (SELECT coalesce(quantity, 0) FROM salesitem WHERE id = NEW.returnof); END;
+CREATE TRIGGER saleslabor_return_limit_insert BEFORE INSERT ON saleslabor WHEN NEW.returnof IS NOT NULL BEGIN SELECT RAISE(ABORT, 'Install work taken back has a quantity below zero and a charge from 0 to what was charged.') WHERE coalesce(NEW.quantity, 0) >= 0 OR coalesce(NEW.charge, 0) < 0 OR coalesce(NEW.charge, 0) > (SELECT coalesce(charge, 0) FROM saleslabor WHERE id = NEW.returnof); SELECT RAISE(ABORT, 'That would take back more than was sold on the original ticket.') WHERE -NEW.quantity + (SELECT coalesce(sum(-quantity), 0) FROM saleslabor WHERE returnof = NEW.returnof) > (SELECT coalesce(quantity, 0) FROM saleslabor WHERE id = NEW.returnof); END;
+CREATE TRIGGER saleslabor_return_limit_update BEFORE UPDATE OF quantity, charge, returnof ON saleslabor WHEN NEW.returnof IS NOT NULL BEGIN SELECT RAISE(ABORT, 'Install work taken back has a quantity below zero and a charge from 0 to what was charged.') WHERE coalesce(NEW.quantity, 0) >= 0 OR coalesce(NEW.charge, 0) < 0 OR coalesce(NEW.charge, 0) > (SELECT coalesce(charge, 0) FROM saleslabor WHERE id = NEW.returnof); SELECT RAISE(ABORT, 'That would take back more than was sold on the original ticket.') WHERE -NEW.quantity + (SELECT coalesce(sum(-quantity), 0) FROM saleslabor WHERE returnof = NEW.returnof AND id <> OLD.id) > (SELECT coalesce(quantity, 0) FROM saleslabor WHERE id = NEW.returnof); END;
