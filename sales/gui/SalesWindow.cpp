@@ -163,12 +163,10 @@ void SalesWindow::buildTicketList() {
     m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
     m_newTicket->setFont(bold);
     connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
-    m_returnTicket = new QPushButton(QStringLiteral("Return / Exchange..."), m_listArea);
-    m_returnTicket->setObjectName(QStringLiteral("returnButton"));
-    m_returnTicket->setAccessibleName(
-        QStringLiteral("Return or exchange goods of the finalized ticket shown"));
-    m_returnTicket->setEnabled(false);
-    connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
+    m_storeCredit = new QLabel(m_listArea);
+    m_storeCredit->setObjectName(QStringLiteral("storeCreditLabel"));
+    m_storeCredit->setFont(bold);
+    m_storeCredit->hide();
     m_autoHide = new QCheckBox(QStringLiteral("Auto Hide"), m_listArea);
     m_autoHide->setObjectName(QStringLiteral("autoHideBox"));
     connect(m_autoHide, &QCheckBox::clicked, this, &SalesWindow::applyAutoHide);
@@ -210,7 +208,7 @@ void SalesWindow::buildTicketPane() {
     connect(m_ticket, &TicketView::ticketLoaded, this, [this](qint64 id) {
         m_print->setVisible(id != 0);
         const auto shown = id != 0 ? m_store.readTicket(id) : data::Result<Ticket>(Ticket());
-        m_returnTicket->setEnabled(shown && shown->header.isClosed() && !shown->header.isReturn);
+        m_returnTicket->setVisible(shown && shown->header.isClosed() && !shown->header.isReturn);
         layOutTicketPane();
     });
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
@@ -247,11 +245,20 @@ void SalesWindow::buildTicketPane() {
     connect(m_down, &QToolButton::clicked, this,
             [this] { m_splitter->setSplitPercent(defaultSplit); });
 
+    // A finalized sale offers its return where "Finalize Ticket" stood.
+    m_returnTicket = new QPushButton(QStringLiteral("Return / Exchange..."), m_ticketPane);
+    m_returnTicket->setObjectName(QStringLiteral("returnButton"));
+    m_returnTicket->setAccessibleName(
+        QStringLiteral("Return or exchange goods of the finalized ticket shown"));
+    m_returnTicket->setFont(m_ticket->finalizeButton()->font());
+    m_returnTicket->hide();
+    connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
     m_print = new QPushButton(QStringLiteral("Print Ticket"), m_ticketPane);
     m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
     m_print->hide();
-    setTabOrder(m_ticket->finalizeButton(), m_print);
+    setTabOrder(m_ticket->finalizeButton(), m_returnTicket);
+    setTabOrder(m_returnTicket, m_print);
     connect(m_print, &QPushButton::clicked, this,
             [this] { Q_EMIT printRequested(currentSalesId()); });
 }
@@ -266,7 +273,16 @@ void SalesWindow::onCustomerLoad(qint64 customerId) {
     listTickets(customerId);
 }
 
+void SalesWindow::showStoreCredit(qint64 customerId) {
+    const auto credit = customerId > 0 ? ReturnStore(m_database).storeCredit(customerId)
+                                       : data::Result<data::Money>(data::Money());
+    const bool some = credit && credit->cents() != 0;
+    m_storeCredit->setText(some ? QStringLiteral("Store credit: ") + credit->toText() : QString());
+    m_storeCredit->setVisible(some);
+}
+
 void SalesWindow::listTickets(qint64 customerId) {
+    showStoreCredit(customerId);
     const auto tickets = m_store.listTickets(customerId);
     m_messages.tell(tickets.failure());
     if (tickets) {
@@ -289,9 +305,9 @@ void SalesWindow::listTickets(qint64 customerId) {
             m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
             m_tickets->setCellText(row, 6,
                                    ticket.isReturn
-                                       ? QStringLiteral("Return %1 of %2")
-                                             .arg(data::fieldText(ticket.status).trimmed(),
-                                                  data::formatNumber(ticket.originalId, u"0000"))
+                                       ? QStringLiteral("Return of %1 (%2)")
+                                             .arg(data::formatNumber(ticket.originalId, u"0000"),
+                                                  data::fieldText(ticket.status).trimmed())
                                        : data::fieldText(ticket.status));
             if (ticket.isOpen()) {
                 controls::CellData remove;
@@ -425,7 +441,7 @@ void SalesWindow::layOutTicketList() {
     top->setSpacing(pixelsFromTwips(200));
     top->addWidget(m_listCaption, 1);
     top->addWidget(m_newTicket);
-    top->addWidget(m_returnTicket);
+    top->addWidget(m_storeCredit);
     top->addWidget(m_autoHide);
     auto* layout = new QVBoxLayout(m_listArea);
     layout->setContentsMargins(pixelsFromTwips(60), pixelsFromTwips(30), pixelsFromTwips(50), 0);
@@ -460,6 +476,11 @@ void SalesWindow::placePrintButton() {
     const QWidget* place = m_ticket->printButtonPlace();
     m_print->setGeometry(place->geometry().translated(m_ticket->pos()));
     m_print->raise();
+    const QRect finalize = m_ticket->finalizeButton()->geometry().translated(m_ticket->pos());
+    const int width = std::max(finalize.width(), m_returnTicket->sizeHint().width());
+    m_returnTicket->setGeometry(finalize.right() - width + 1, finalize.top(), width,
+                                finalize.height());
+    m_returnTicket->raise();
 }
 
 void SalesWindow::showFitted() {

@@ -83,6 +83,7 @@ private:
     void onCustomerLoad(qint64 customerId);
     void newTicket();
     void returnTicket();
+    void showStoreCredit(qint64 customerId);
     void chooseTicket();
     void applyAutoHide();
     void layOutWindow();
@@ -109,6 +110,7 @@ private:
     controls::Grid* m_tickets = nullptr;
     QPushButton* m_newTicket = nullptr;
     QPushButton* m_returnTicket = nullptr;
+    QLabel* m_storeCredit = nullptr; // the customer's store credit, when there is any
     QCheckBox* m_autoHide = nullptr;
     QWidget* m_ticketPane;
     TicketView* m_ticket;

@@ -3,12 +3,14 @@
 #include "controls/Twips.h"
 #include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
+#include "sales/core/Returns.h"
 #include "sales/gui/SalesWindow.h"
 #include "sales/gui/TicketView.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void listsNothingForANewCustomer();
     void makesANewTicket();
     void opensATicketByDoubleClick();
+    void offersAReturnOfAFinalizedSaleOnly();
     void removesOnlyFromInsideTheRemoveCell_data();
     void removesOnlyFromInsideTheRemoveCell();
     void removesATicketWithEverythingOnIt();
@@ -192,6 +195,35 @@ void SalesWindowTest::opensATicketByDoubleClick() {
     QCOMPARE(splitter()->splitPercent(), 32);
     doubleClickTicket(1);
     QCOMPARE(splitter()->splitPercent(), 1);
+}
+
+// "Return / Exchange..." is offered for a finalized sale, not for an open ticket or a return;
+// a return is listed by its credit note number with its original, and the customer's store
+// credit shows once a return gave some.
+void SalesWindowTest::offersAReturnOfAFinalizedSaleOnly() {
+    const qint64 customer = m_shop->customer();
+    const qint64 sold = m_shop->ticket(customer, "Open", "2026-12-01 09:00:00");
+    const qint64 line = m_shop->equipment(sold, "99.95", 1);
+    m_shop->close(sold);
+    const qint64 open = m_shop->ticket(customer, "Open", "2026-12-02 09:00:00");
+    sales::ReturnStore returns(m_test->database());
+    const qint64 back = *returns.makeReturn(
+        sold, QString(), {{sales::LineKind::Equipment, line, 1, true, std::nullopt}});
+    m_shop->payment(back, "-50.00", sales::storeCreditKind());
+    m_shop->close(back);
+    showCustomer(customer);
+    auto* returnButton = m_window->findChild<QPushButton*>("returnButton");
+    const QList<std::pair<int, bool>> rows{{1, true}, {2, false}, {3, false}};
+    for (const auto& [row, offered] : rows) {
+        doubleClickTicket(row);
+        QCOMPARE(returnButton->isVisible(), offered);
+    }
+    Q_UNUSED(open);
+    QCOMPARE(tickets()->cellText(3, 1), QStringLiteral("C") + data::formatNumber(back, u"0000"));
+    QVERIFY(tickets()->cellText(3, 6).contains(data::formatNumber(sold, u"0000")));
+    auto* credit = m_window->findChild<QLabel*>("storeCreditLabel");
+    QVERIFY(credit->isVisible());
+    QCOMPARE(credit->text(), QStringLiteral("Store credit: 50.00"));
 }
 
 void SalesWindowTest::removesOnlyFromInsideTheRemoveCell_data() {
