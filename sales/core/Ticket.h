@@ -16,6 +16,10 @@ namespace sales {
 // A ticket's status as stored; "Open" and "Close" are compared trimmed and upper-cased.
 bool isOpenStatus(const QString& status);
 bool isClosedStatus(const QString& status);
+// A ticket's status as lists show it: a return names its original ("Return of 0007 (Close)"),
+// a sale that has returns names the first ("Close, returned on C0012", "... and 1 more").
+QString statusText(const QString& status, qint64 originalId, qint64 firstReturn = 0,
+                   qint64 returns = 0);
 
 struct TicketHeader {
     qint64 id = 0;

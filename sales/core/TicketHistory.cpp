@@ -257,6 +257,9 @@ HistoryRow historyRow(const RecordSet& rows) {
     row.make = data::storedText(rows.value(u"make"));
     row.model = data::storedText(rows.value(u"model"));
     row.status = data::storedText(rows.value(u"status"));
+    row.originalId = rows.value(u"originalid").toLongLong();
+    row.firstReturn = rows.value(u"firstreturn").toLongLong();
+    row.returns = rows.value(u"returns").toLongLong();
     return row;
 }
 
@@ -312,7 +315,9 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
     RecordSet rows;
     const Outcome error = m_database.run(
         QStringLiteral("SELECT s.id, s.customerid, s.saledate, s.year, s.make, s.model, s.status, "
-                       "c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = "
+                       "s.originalid, (SELECT min(r.id) FROM sales r WHERE r.originalid = s.id) "
+                       "AS firstreturn, (SELECT count(*) FROM sales r WHERE r.originalid = s.id) "
+                       "AS returns, c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = "
                        "s.customerid WHERE %1 ORDER BY %2 LIMIT %3")
             .arg(where.sql(), where.order(!page.newer))
             .arg(page.limit),

@@ -36,6 +36,9 @@ struct HistoryRow {
     QString make;
     QString model;
     QString status;
+    qint64 originalId = 0;  // a return's original
+    qint64 firstReturn = 0; // a sale's first return, and how many it has
+    qint64 returns = 0;
     TicketTotals totals;
 };
 

@@ -192,6 +192,19 @@ bool isClosedStatus(const QString& status) {
     return status.trimmed().toUpper() == u"CLOSE";
 }
 
+QString statusText(const QString& status, qint64 originalId, qint64 firstReturn, qint64 returns) {
+    const QString shown = data::trimSpaces(status);
+    if (originalId > 0) {
+        return QStringLiteral("Return of %1 (%2)")
+            .arg(data::formatNumber(originalId, u"0000"), shown);
+    }
+    if (firstReturn <= 0) {
+        return shown;
+    }
+    return shown + QStringLiteral(", returned on C") + data::formatNumber(firstReturn, u"0000") +
+           (returns > 1 ? QStringLiteral(" and %1 more").arg(returns - 1) : QString());
+}
+
 TicketStore::TicketStore(data::Database& database)
     : m_database(database) {}
 

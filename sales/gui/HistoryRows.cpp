@@ -1,6 +1,7 @@
 #include "HistoryRows.h"
 
 #include "data/NumberFormat.h"
+#include "sales/core/Ticket.h"
 
 #include <limits>
 
@@ -43,7 +44,7 @@ std::vector<controls::CellData> historyCells(const HistoryRow& row) {
     cells[2].text = customerText(row);
     cells[2].itemData = row.customerId;
     cells[3].text = vehicleText(row);
-    cells[4].text = data::trimSpaces(row.status);
+    cells[4].text = statusText(row.status, row.originalId, row.firstReturn, row.returns);
     cells[5].text = data::formatNumber(row.totals.total(), u"0.00");
     cells[5].flags = controls::CellFlag::AlignRight;
     return cells;

@@ -303,12 +303,7 @@ void SalesWindow::listTickets(qint64 customerId) {
             m_tickets->setCellText(row, 3, data::fieldText(ticket.year));
             m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
             m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
-            m_tickets->setCellText(row, 6,
-                                   ticket.isReturn
-                                       ? QStringLiteral("Return of %1 (%2)")
-                                             .arg(data::formatNumber(ticket.originalId, u"0000"),
-                                                  data::fieldText(ticket.status).trimmed())
-                                       : data::fieldText(ticket.status));
+            m_tickets->setCellText(row, 6, statusText(ticket.status, ticket.originalId));
             if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = QStringLiteral("Remove");

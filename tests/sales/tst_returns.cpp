@@ -27,6 +27,8 @@ private Q_SLOTS:
     void netsAnExchangeAndOwesTheCustomerTheRest();
     void keepsStoreCreditAboveZero();
     void reportsAndPrintsReturnsApart();
+    void namesReturnsAndOriginalsInTheLists_data();
+    void namesReturnsAndOriginalsInTheLists();
 
 private:
     data::Database& db() { return m_test->database(); }
@@ -228,6 +230,27 @@ void ReturnsTest::reportsAndPrintsReturnsApart() {
     QVERIFY(invoice);
     QCOMPARE(sales::invoiceJob(*invoice).name, QStringLiteral("Credit Note %1").arg(back));
     QVERIFY(invoice->originalSold.isValid());
+}
+
+void ReturnsTest::namesReturnsAndOriginalsInTheLists_data() {
+    QTest::addColumn<qint64>("original");
+    QTest::addColumn<qint64>("firstReturn");
+    QTest::addColumn<qint64>("returns");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a sale") << qint64(0) << qint64(0) << qint64(0) << "Close";
+    QTest::newRow("a return") << qint64(7) << qint64(0) << qint64(0) << "Return of 0007 (Close)";
+    QTest::newRow("returned once")
+        << qint64(0) << qint64(12) << qint64(1) << "Close, returned on C0012";
+    QTest::newRow("returned thrice")
+        << qint64(0) << qint64(12) << qint64(3) << "Close, returned on C0012 and 2 more";
+}
+
+void ReturnsTest::namesReturnsAndOriginalsInTheLists() {
+    QFETCH(qint64, original);
+    QFETCH(qint64, firstReturn);
+    QFETCH(qint64, returns);
+    QFETCH(QString, shown);
+    QCOMPARE(sales::statusText(" Close ", original, firstReturn, returns), shown);
 }
 
 QTEST_GUILESS_MAIN(ReturnsTest)

@@ -25,6 +25,9 @@ bool makeTemplate(QString& failure) {
     if (made) {
         return true;
     }
+    // A template of this name belongs to a process that had this number before and ended
+    // without removing it: no living process uses it.
+    runAsAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(templateName()));
     if (auto error = runAsAdmin(QStringLiteral("CREATE DATABASE %1").arg(templateName()));
         error.failed()) {
         failure = error.description;
