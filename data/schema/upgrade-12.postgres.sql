@@ -1,9 +1,17 @@
--- Upgrade step 12: returns. A ticket is a sale or a return; a return names the ticket it takes
--- back from, and each line it takes back names the line it was sold on (and, for equipment,
--- whether it goes back on the shelf). A ticket from before this step is a sale.
+-- Upgrade step 12: returns and estimates. A ticket is a sale, a return or an estimate; a return
+-- names the ticket it takes back from, and each line it takes back names the line it was sold on
+-- (and, for equipment, whether it goes back on the shelf). A ticket from before this step is a
+-- sale.
 ALTER TABLE sales ADD COLUMN kind varchar(10) NOT NULL DEFAULT 'sale'
-    CONSTRAINT sales_kind CHECK (kind IN ('sale', 'return'));
+    CONSTRAINT sales_kind CHECK (kind IN ('sale', 'return', 'estimate'));
 ALTER TABLE sales ADD COLUMN originalid bigint REFERENCES sales (id);
+-- An estimate is valid until a day; the ticket made from it names it.
+ALTER TABLE sales ADD COLUMN validuntil date;
+ALTER TABLE sales ADD COLUMN estimateid bigint REFERENCES sales (id);
+CREATE INDEX sales_estimateid ON sales (estimateid);
+
+-- Install work's estimated time, in minutes.
+ALTER TABLE labor ADD COLUMN minutes integer CONSTRAINT labor_minutes_range CHECK (minutes BETWEEN 0 AND 10000);
 CREATE INDEX sales_originalid ON sales (originalid);
 
 ALTER TABLE salesitem ADD COLUMN returnof bigint REFERENCES salesitem (id);
@@ -54,3 +62,17 @@ CREATE TRIGGER salesitem_return_limit BEFORE INSERT OR UPDATE ON salesitem
     FOR EACH ROW WHEN (NEW.returnof IS NOT NULL) EXECUTE FUNCTION check_return_line();
 CREATE TRIGGER saleslabor_return_limit BEFORE INSERT OR UPDATE ON saleslabor
     FOR EACH ROW WHEN (NEW.returnof IS NOT NULL) EXECUTE FUNCTION check_return_line();
+
+-- Available: the quantity on hand less the units on the equipment lines of open tickets that
+-- carry the same part number; an estimate holds none, nor do units a return is taking back.
+DROP VIEW IF EXISTS vw_product_available;
+CREATE VIEW vw_product_available AS
+SELECT p.id, p.category, p.partnumber AS PartNumber, p.barcode, p.modelnumber, p.description,
+       p.msrp, p.price AS Price, p.cost, p.gm, p.qoh AS QOH,
+       COALESCE(p.qoh, 0) - COALESCE(o.units, 0) AS Available
+FROM product p
+LEFT JOIN (SELECT si.partnumber, SUM(COALESCE(si.quantity, 0)) AS units
+           FROM salesitem si
+           JOIN sales s ON s.id = si.salesid
+           WHERE upper(trim(s.status)) = 'OPEN' AND s.kind <> 'estimate' AND si.returnof IS NULL
+           GROUP BY si.partnumber) o ON o.partnumber = p.partnumber;

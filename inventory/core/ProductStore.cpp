@@ -77,15 +77,16 @@ data::Result<ProductList> ProductStore::listProducts() {
     return ProductList(std::move(*rows));
 }
 
-// The stock list's columns for a page of products: each product's units on open tickets are
-// looked up through the part-number index, so a page costs the same however long the list is.
+// The stock list's columns for a page of products: each product's units on open tickets (not
+// estimates, not units being taken back) are looked up through the part-number index, so a page
+// costs the same however long the list is.
 std::unique_ptr<data::KeysetPages> ProductStore::listPages() {
     data::PagedQuery query;
     query.columns = QStringLiteral(
         "p.id AS id, p.modelnumber, p.description, p.qoh AS QOH, COALESCE(p.qoh, 0) - "
         "COALESCE((SELECT SUM(COALESCE(si.quantity, 0)) FROM salesitem si JOIN sales s ON s.id = "
-        "si.salesid WHERE si.partnumber = p.partnumber AND upper(trim(s.status)) = 'OPEN'), 0) "
-        "AS Available, p.price AS Price");
+        "si.salesid WHERE si.partnumber = p.partnumber AND upper(trim(s.status)) = 'OPEN' AND "
+        "s.kind <> 'estimate' AND si.returnof IS NULL), 0) AS Available, p.price AS Price");
     query.from = QStringLiteral("product p");
     query.id = QStringLiteral("p.id");
     return std::make_unique<data::KeysetPages>(m_database, std::move(query));

@@ -65,7 +65,7 @@ QVariantList supplierValues(const Supplier& supplier) {
 const QString availableSql = QStringLiteral(
     "coalesce(p.qoh, 0) - coalesce((SELECT sum(coalesce(si.quantity, 0)) FROM salesitem si JOIN "
     "sales t ON t.id = si.salesid WHERE si.partnumber = p.partnumber AND upper(trim(t.status)) = "
-    "'OPEN'), 0)");
+    "'OPEN' AND t.kind <> 'estimate' AND si.returnof IS NULL), 0)");
 
 const QString onOrderSql = QStringLiteral(
     "coalesce((SELECT sum(l.ordered - l.received) FROM purchaseorderline l JOIN purchaseorder o "

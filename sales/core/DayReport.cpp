@@ -21,7 +21,8 @@ const QString finalizedIn =
     QStringLiteral("upper(trim(s.status)) = 'CLOSE' AND coalesce(s.closedat, s.saledate) >= ? "
                    "AND coalesce(s.closedat, s.saledate) < ?");
 const QString openedIn =
-    QStringLiteral("upper(trim(s.status)) = 'OPEN' AND s.saledate >= ? AND s.saledate < ?");
+    QStringLiteral("upper(trim(s.status)) = 'OPEN' AND s.kind <> 'estimate' AND s.saledate >= ? "
+                   "AND s.saledate < ?");
 
 QDate dayOf(const QVariant& stamp) {
     if (stamp.typeId() == QMetaType::QDateTime) {

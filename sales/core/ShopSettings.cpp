@@ -20,6 +20,7 @@ const struct {
 
 const QString taxKey = QStringLiteral("TaxRate");
 const QString idleLockKey = QStringLiteral("IdleLockMinutes");
+const QString estimateDaysKey = QStringLiteral("EstimateDays");
 
 // The idle minutes a stored text gives: a whole number from 0 to 240.
 std::optional<int> parseIdleMinutes(const QString& text) {
@@ -56,6 +57,7 @@ QList<std::pair<QString, QString>> storedValues(const ShopSettings& settings) {
     }
     values.append({taxKey, taxRateText(settings.taxRate)});
     values.append({idleLockKey, QString::number(settings.idleLockMinutes)});
+    values.append({estimateDaysKey, QString::number(settings.estimateDays)});
     return values;
 }
 
@@ -124,6 +126,9 @@ ShopSettings ShopSettingsStore::read() {
         }
         if (key == idleLockKey) {
             settings.idleLockMinutes = parseIdleMinutes(value).value_or(settings.idleLockMinutes);
+        }
+        if (const int days = value.toInt(); key == estimateDaysKey && days >= 1 && days <= 365) {
+            settings.estimateDays = days;
         }
     }
     if (settings.paperSize != u"Letter" && settings.paperSize != u"A4") {

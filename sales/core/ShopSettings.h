@@ -37,6 +37,7 @@ struct ShopSettings {
     QString paperSize = defaultPaperSize(); // "Letter" or "A4": what documents print on
     // The sign-in screen after so many untouched minutes; 0 never.
     int idleLockMinutes = defaultIdleLockMinutes;
+    int estimateDays = 30; // how long a new estimate is valid
 };
 
 // "8.25" as a tax rate in thousandths of a percent; nothing unless it is a number from 0 to 100

@@ -3,6 +3,7 @@
 #include "TicketTotals.h"
 #include "data/Money.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -20,6 +21,8 @@ bool isClosedStatus(const QString& status);
 // a sale that has returns names the first ("Close, returned on C0012", "... and 1 more").
 QString statusText(const QString& status, qint64 originalId, qint64 firstReturn = 0,
                    qint64 returns = 0);
+// An estimate's: "Estimate, valid to 14/01/2027", "Estimate, expired", "Estimate, made a ticket".
+QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today);
 
 struct TicketHeader {
     qint64 id = 0;
@@ -35,9 +38,16 @@ struct TicketHeader {
     QString finalizedBy; // the clerk who finalized it
     bool isReturn = false;
     qint64 originalId = 0; // for a return: the ticket it takes back from
+    bool isEstimate = false;
+    QDate validUntil;      // for an estimate
+    qint64 estimateId = 0; // for a ticket made from an estimate
 
     bool isOpen() const { return isOpenStatus(status); }
     bool isClosed() const { return isClosedStatus(status); }
+    // An estimate past its day takes no more changes.
+    bool hasExpired(const QDate& today) const {
+        return isEstimate && validUntil.isValid() && validUntil < today;
+    }
 };
 
 struct EquipmentLine {
@@ -93,6 +103,8 @@ struct TicketSummary {
     QString finalizedBy; // empty while open
     bool isReturn = false;
     qint64 originalId = 0;
+    bool isEstimate = false;
+    QDate validUntil;
 
     bool isOpen() const { return isOpenStatus(status); }
 };

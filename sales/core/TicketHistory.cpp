@@ -260,6 +260,11 @@ HistoryRow historyRow(const RecordSet& rows) {
     row.originalId = rows.value(u"originalid").toLongLong();
     row.firstReturn = rows.value(u"firstreturn").toLongLong();
     row.returns = rows.value(u"returns").toLongLong();
+    row.isEstimate = rows.value(u"kind").toString() == u"estimate";
+    const QVariant validUntil = rows.value(u"validuntil");
+    row.validUntil = validUntil.typeId() == QMetaType::QDate
+                         ? validUntil.toDate()
+                         : QDate::fromString(validUntil.toString(), Qt::ISODate);
     return row;
 }
 
@@ -315,7 +320,8 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
     RecordSet rows;
     const Outcome error = m_database.run(
         QStringLiteral("SELECT s.id, s.customerid, s.saledate, s.year, s.make, s.model, s.status, "
-                       "s.originalid, (SELECT min(r.id) FROM sales r WHERE r.originalid = s.id) "
+                       "s.originalid, s.kind, s.validuntil, (SELECT min(r.id) FROM sales r WHERE "
+                       "r.originalid = s.id) "
                        "AS firstreturn, (SELECT count(*) FROM sales r WHERE r.originalid = s.id) "
                        "AS returns, c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = "
                        "s.customerid WHERE %1 ORDER BY %2 LIMIT %3")

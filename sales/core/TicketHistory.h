@@ -39,6 +39,8 @@ struct HistoryRow {
     qint64 originalId = 0;  // a return's original
     qint64 firstReturn = 0; // a sale's first return, and how many it has
     qint64 returns = 0;
+    bool isEstimate = false;
+    QDate validUntil;
     TicketTotals totals;
 };
 

@@ -7,6 +7,8 @@
 #include "data/SqlDialect.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <algorithm>
 
 namespace sales {
 
@@ -53,6 +55,15 @@ bool totalsInRange(Ticket& ticket) {
            inRange(totals.total()) && inRange(totals.balance());
 }
 const QString openCondition = QStringLiteral("upper(trim(status)) = 'OPEN'");
+
+// A day as stored: a date on the server, "yyyy-MM-dd" text in an embedded file.
+QDate dayOf(const QVariant& value) {
+    if (value.isNull()) {
+        return {};
+    }
+    return value.typeId() == QMetaType::QDate ? value.toDate()
+                                              : QDate::fromString(value.toString(), Qt::ISODate);
+}
 
 std::optional<qint64> quantityOf(const QVariant& value) {
     if (value.isNull()) {
@@ -192,6 +203,17 @@ bool isClosedStatus(const QString& status) {
     return status.trimmed().toUpper() == u"CLOSE";
 }
 
+QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today) {
+    if (isClosedStatus(status)) {
+        return QStringLiteral("Estimate, made a ticket");
+    }
+    if (validUntil.isValid() && validUntil < today) {
+        return QStringLiteral("Estimate, expired");
+    }
+    return QStringLiteral("Estimate, valid to ") +
+           QLocale().toString(validUntil, QLocale::ShortFormat);
+}
+
 QString statusText(const QString& status, qint64 originalId, qint64 firstReturn, qint64 returns) {
     const QString shown = data::trimSpaces(status);
     if (originalId > 0) {
@@ -224,8 +246,8 @@ data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
              data::storedText(rows->value(u"model")), data::storedText(rows->value(u"status")),
              data::storedText(rows->value(u"openedby")).trimmed(),
              data::storedText(rows->value(u"finalizedby")).trimmed(),
-             rows->value(u"kind").toString() == u"return",
-             rows->value(u"originalid").toLongLong()});
+             rows->value(u"kind").toString() == u"return", rows->value(u"originalid").toLongLong(),
+             rows->value(u"kind").toString() == u"estimate", dayOf(rows->value(u"validuntil"))});
     }
     return tickets;
 }
@@ -245,6 +267,82 @@ data::Result<qint64> TicketStore::createTicket(qint64 customerId) {
         QStringLiteral("INSERT INTO sales (customerid, saledate, status, openedby) VALUES (?, ?, "
                        "'Open', ?) RETURNING id"),
         {customerId, now, clerkValue()});
+}
+
+data::Result<qint64> TicketStore::createEstimate(qint64 customerId, int validDays) {
+    const QDateTime now = QDateTime::currentDateTime();
+    return m_database.insert(
+        QStringLiteral("INSERT INTO sales (customerid, saledate, status, openedby, kind, "
+                       "validuntil) VALUES (?, ?, 'Open', ?, 'estimate', ?) RETURNING id"),
+        {customerId, now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), clerkValue(),
+         now.date().addDays(std::clamp(validDays, 1, 3650)).toString(Qt::ISODate)});
+}
+
+data::Result<qint64> TicketStore::makeTicket(qint64 estimateId, bool todaysPrices) {
+    data::Database::Transaction transaction(m_database);
+    if (!transaction.active()) {
+        return m_database.lastError();
+    }
+    // The estimate's row is locked and closed first: made into a ticket once, at one workstation.
+    RecordSet estimate;
+    if (Outcome error = m_database.run(
+            QStringLiteral("UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? "
+                           "WHERE id = ? AND kind = 'estimate' AND %1 RETURNING customerid, year, "
+                           "make, model, note")
+                .arg(openCondition),
+            {QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             clerkValue(), estimateId},
+            &estimate);
+        error.failed()) {
+        return error;
+    }
+    if (estimate.eof()) {
+        return refuse(QStringLiteral("Estimate # %1 has been made a ticket already, or is gone.")
+                          .arg(data::formatNumber(estimateId, u"0000")));
+    }
+    const auto made = m_database.insert(
+        QStringLiteral("INSERT INTO sales (customerid, saledate, status, openedby, kind, year, "
+                       "make, model, note, estimateid) VALUES (?, ?, 'Open', ?, 'sale', ?, ?, ?, "
+                       "?, ?) RETURNING id"),
+        {estimate.value(u"customerid"),
+         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")), clerkValue(),
+         estimate.value(u"year"), estimate.value(u"make"), estimate.value(u"model"),
+         estimate.value(u"note"), estimateId});
+    if (!made) {
+        return made.failure();
+    }
+    if (Outcome error = copyEstimateLines(estimateId, *made, todaysPrices); error.failed()) {
+        return error;
+    }
+    if (!transaction.commit()) {
+        return m_database.lastError();
+    }
+    return *made;
+}
+
+// The estimate's lines onto the ticket, in their order; today's price is the product's (by part
+// number) where there is one.
+Outcome TicketStore::copyEstimateLines(qint64 estimateId, qint64 ticketId, bool todaysPrices) {
+    const QString price =
+        todaysPrices ? QStringLiteral("coalesce((SELECT p.price FROM product p WHERE p.partnumber "
+                                      "= i.partnumber AND p.price IS NOT NULL ORDER BY p.id "
+                                      "LIMIT 1), i.price)")
+                     : QStringLiteral("i.price");
+    if (Outcome error = m_database.run(
+            QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, modelnumber, "
+                           "description, price, quantity, note) SELECT ?, i.partnumber, "
+                           "i.barcode, i.modelnumber, i.description, %1, i.quantity, i.note FROM "
+                           "salesitem i WHERE i.salesid = ? ORDER BY i.id")
+                .arg(price),
+            {ticketId, estimateId});
+        error.failed()) {
+        return error;
+    }
+    return m_database.run(
+        QStringLiteral("INSERT INTO saleslabor (salesid, description, charge, quantity, note) "
+                       "SELECT ?, description, charge, quantity, note FROM saleslabor WHERE "
+                       "salesid = ? ORDER BY id"),
+        {ticketId, estimateId});
 }
 
 data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
@@ -269,6 +367,9 @@ data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
         header.customerId = rows->value(u"customerid").toLongLong();
         header.isReturn = rows->value(u"kind").toString() == u"return";
         header.originalId = rows->value(u"originalid").toLongLong();
+        header.isEstimate = rows->value(u"kind").toString() == u"estimate";
+        header.validUntil = dayOf(rows->value(u"validuntil"));
+        header.estimateId = rows->value(u"estimateid").toLongLong();
     }
     ticket.totals.taxRate = ShopSettingsStore(m_database).taxRate();
     if (const Outcome read = readLines(ticketId, ticket); read.failed()) {
@@ -467,10 +568,14 @@ Outcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
         })) {
         return refuse(outOfRangeText());
     }
-    return insertLine(
+    return writeToOpenTicket(
         ticketId,
-        QStringLiteral("INSERT INTO payment (salesid, description, amount) VALUES (?, ?, ?)"),
-        {payType, amount->toText()});
+        [&] {
+            return m_database.run(QStringLiteral("INSERT INTO payment (salesid, description, "
+                                                 "amount) VALUES (?, ?, ?)"),
+                                  {ticketId, payType, amount->toText()});
+        },
+        "An estimate takes no payments: make it a ticket first.");
 }
 
 bool TicketStore::keepsTotalsInRange(qint64 ticketId, const std::function<void(Ticket&)>& change) {
@@ -526,40 +631,45 @@ Outcome TicketStore::setNote(qint64 ticketId, const QString& text) {
 }
 
 Outcome TicketStore::finalizeTicket(qint64 ticketId) {
-    return writeToOpenTicket(ticketId, [&] {
-        const QString now =
-            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        Outcome error = checkStoreCredit(ticketId);
-        if (!error.failed()) {
-            error = m_database.run(
-                QStringLiteral("UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? "
-                               "WHERE id = ?"),
-                {now, clerkValue(), ticketId});
-        }
-        // The units sold of each part number leave the shelf, and those taken back to the shelf
-        // (their quantities below zero) return to it: one movement of the stock ledger per
-        // product and reason, each in one statement (the ledger moves the quantity on hand).
-        // Faulty units taken back stay off.
-        const data::Actor& actor = m_database.actor();
-        for (const auto& [reason, which] :
-             {std::pair{"sale", "returnof IS NULL"},
-              std::pair{"return", "returnof IS NOT NULL AND restock = 1"}}) {
-            if (error.failed()) {
-                break;
+    return writeToOpenTicket(
+        ticketId,
+        [&] {
+            const QString now =
+                QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            Outcome error = checkStoreCredit(ticketId);
+            if (!error.failed()) {
+                error = m_database.run(
+                    QStringLiteral(
+                        "UPDATE sales SET status = 'Close', closedat = ?, finalizedby = ? "
+                        "WHERE id = ?"),
+                    {now, clerkValue(), ticketId});
             }
-            error = m_database.run(
-                QStringLiteral("INSERT INTO stockmove (product, change, reason, ticket, clerk, "
-                               "workstation) SELECT product.id, -lines.units, '%1', ?, ?, ? FROM "
-                               "(SELECT trim(partnumber) AS part, sum(coalesce(quantity, 0)) AS "
-                               "units FROM salesitem WHERE salesid = ? AND partnumber IS NOT NULL "
-                               "AND %2 GROUP BY trim(partnumber)) AS lines JOIN product ON "
-                               "product.partnumber = lines.part WHERE lines.units <> 0")
-                    .arg(QLatin1String(reason), QLatin1String(which)),
-                {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
-                 ticketId});
-        }
-        return error;
-    });
+            // The units sold of each part number leave the shelf, and those taken back to the shelf
+            // (their quantities below zero) return to it: one movement of the stock ledger per
+            // product and reason, each in one statement (the ledger moves the quantity on hand).
+            // Faulty units taken back stay off.
+            const data::Actor& actor = m_database.actor();
+            for (const auto& [reason, which] :
+                 {std::pair{"sale", "returnof IS NULL"},
+                  std::pair{"return", "returnof IS NOT NULL AND restock = 1"}}) {
+                if (error.failed()) {
+                    break;
+                }
+                error = m_database.run(
+                    QStringLiteral(
+                        "INSERT INTO stockmove (product, change, reason, ticket, clerk, "
+                        "workstation) SELECT product.id, -lines.units, '%1', ?, ?, ? FROM "
+                        "(SELECT trim(partnumber) AS part, sum(coalesce(quantity, 0)) AS "
+                        "units FROM salesitem WHERE salesid = ? AND partnumber IS NOT NULL "
+                        "AND %2 GROUP BY trim(partnumber)) AS lines JOIN product ON "
+                        "product.partnumber = lines.part WHERE lines.units <> 0")
+                        .arg(QLatin1String(reason), QLatin1String(which)),
+                    {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
+                     ticketId});
+            }
+            return error;
+        },
+        "An estimate is not finalized: make it a ticket, then finalize the ticket.");
 }
 
 // Store credit spent on the ticket must be there: the customer's row is locked so that two
@@ -612,7 +722,19 @@ Outcome TicketStore::writeTicketRow(qint64 ticketId, const QString& statement,
     return {};
 }
 
-Outcome TicketStore::writeToOpenTicket(qint64 ticketId, const Write& write) {
+// An estimate past its day takes no change; payments and finalizing never go on one.
+Outcome TicketStore::estimateRefusal(const RecordSet& locked, const char* notOnEstimates) {
+    const QDate validUntil = dayOf(locked.value(u"validuntil"));
+    if (validUntil.isValid() && validUntil < QDate::currentDate()) {
+        return refuse(QStringLiteral("This estimate expired on %1 and can no longer be changed. "
+                                     "Make it a ticket, or make a new estimate.")
+                          .arg(QLocale().toString(validUntil, QLocale::ShortFormat)));
+    }
+    return notOnEstimates ? refuse(QString::fromUtf8(notOnEstimates)) : Outcome();
+}
+
+Outcome TicketStore::writeToOpenTicket(qint64 ticketId, const Write& write,
+                                       const char* notOnEstimates) {
     if (ticketId <= 0) {
         return {data::ErrorKind::Gone, QString()};
     }
@@ -623,12 +745,16 @@ Outcome TicketStore::writeToOpenTicket(qint64 ticketId, const Write& write) {
     RecordSet locked;
     if (!error.failed()) {
         error = m_database.run(
-            QStringLiteral("UPDATE sales SET status = status WHERE id = ? AND %1 RETURNING id")
+            QStringLiteral("UPDATE sales SET status = status WHERE id = ? AND %1 RETURNING id, "
+                           "kind, validuntil")
                 .arg(openCondition),
             {ticketId}, &locked);
     }
     if (!error.failed() && locked.eof()) {
         return notOpen(ticketId);
+    }
+    if (!error.failed() && locked.value(u"kind").toString() == u"estimate") {
+        error = estimateRefusal(locked, notOnEstimates);
     }
     if (!error.failed()) {
         error = write();

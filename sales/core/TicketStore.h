@@ -24,6 +24,12 @@ public:
     data::Result<QList<TicketSummary>> listTickets(qint64 customerId);
     // A new "Open" ticket for the customer, dated now.
     data::Result<qint64> createTicket(qint64 customerId);
+    // A new estimate for the customer, dated now and valid for `validDays` days from today.
+    data::Result<qint64> createEstimate(qint64 customerId, int validDays);
+    // An open ticket with the estimate's vehicle and lines, at the prices estimated or (with
+    // `todaysPrices`) at the products' prices today; the estimate names it and takes no more
+    // changes. An expired estimate can still be made a ticket.
+    data::Result<qint64> makeTicket(qint64 estimateId, bool todaysPrices);
     // The clerk signed in at this workstation, named on the tickets they open and finalize.
     void setClerk(const QString& name);
     // A header with found = false for an unknown id.
@@ -65,7 +71,10 @@ public:
 private:
     QVariant clerkValue() const;
     using Write = std::function<data::Outcome()>;
-    data::Outcome writeToOpenTicket(qint64 ticketId, const Write& write);
+    // `notOnEstimates`: why the write does not go on an estimate (none: it may).
+    data::Outcome writeToOpenTicket(qint64 ticketId, const Write& write,
+                                    const char* notOnEstimates = nullptr);
+    static data::Outcome estimateRefusal(const data::RecordSet& locked, const char* notOnEstimates);
     data::Outcome writeTicketRow(qint64 ticketId, const QString& statement,
                                  const QVariantList& values);
     // Whether the ticket's lines and totals stay in range after the change (made on a copy).
@@ -78,6 +87,7 @@ private:
     data::Outcome insertLine(qint64 ticketId, const QString& statement, QVariantList values);
     data::Outcome readLines(qint64 ticketId, Ticket& ticket);
     data::Outcome checkStoreCredit(qint64 ticketId);
+    data::Outcome copyEstimateLines(qint64 estimateId, qint64 ticketId, bool todaysPrices);
 
     data::Database& m_database;
     QString m_clerk;

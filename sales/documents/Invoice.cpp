@@ -77,8 +77,9 @@ double InvoiceComposer::frameRight() const {
 
 QString InvoiceComposer::title() const {
     const TicketHeader& header = m_invoice.ticket.header;
-    return (header.isReturn ? QStringLiteral("Credit Note #C")
-                            : QStringLiteral("Customer Invoice #A")) +
+    return (header.isReturn     ? QStringLiteral("Credit Note #C")
+            : header.isEstimate ? QStringLiteral("Estimate #E")
+                                : QStringLiteral("Customer Invoice #A")) +
            formatNumber(header.id, u"0000");
 }
 
@@ -128,6 +129,11 @@ void InvoiceComposer::printShopAndCustomer() {
     m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
     if (!header.openedBy.isEmpty()) {
         m_doc.printRightTab(QStringLiteral("Served by ") + header.openedBy, 1.0);
+    }
+    if (header.isEstimate && header.validUntil.isValid()) {
+        m_doc.printText(QStringLiteral("Valid until ") +
+                            QLocale::system().toString(header.validUntil, QLocale::LongFormat),
+                        0.5);
     }
     if (header.isReturn) {
         // What comes back is printed below zero, an exchange's new lines above it.
@@ -401,8 +407,10 @@ void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoic
 }
 
 printing::PrintJob invoiceJob(const InvoiceData& invoice) {
-    return {(invoice.ticket.header.isReturn ? QStringLiteral("Credit Note %1")
-                                            : QStringLiteral("Invoice %1"))
+    const TicketHeader& header = invoice.ticket.header;
+    return {(header.isReturn     ? QStringLiteral("Credit Note %1")
+             : header.isEstimate ? QStringLiteral("Estimate %1")
+                                 : QStringLiteral("Invoice %1"))
                 .arg(invoice.ticket.header.id),
             [invoice](printing::PrintDocument& document) { composeInvoice(document, invoice); },
             QStringLiteral("The printer did not take the invoice. Check that the printer is on "

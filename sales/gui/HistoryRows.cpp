@@ -44,7 +44,9 @@ std::vector<controls::CellData> historyCells(const HistoryRow& row) {
     cells[2].text = customerText(row);
     cells[2].itemData = row.customerId;
     cells[3].text = vehicleText(row);
-    cells[4].text = statusText(row.status, row.originalId, row.firstReturn, row.returns);
+    cells[4].text = row.isEstimate
+                        ? estimateStatusText(row.status, row.validUntil, QDate::currentDate())
+                        : statusText(row.status, row.originalId, row.firstReturn, row.returns);
     cells[5].text = data::formatNumber(row.totals.total(), u"0.00");
     cells[5].flags = controls::CellFlag::AlignRight;
     return cells;

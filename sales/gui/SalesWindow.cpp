@@ -11,6 +11,7 @@
 #include "customers/core/CustomerExchange.h"
 #include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
+#include "sales/core/ShopSettings.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -163,6 +164,9 @@ void SalesWindow::buildTicketList() {
     m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
     m_newTicket->setFont(bold);
     connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
+    m_newEstimate = new QPushButton(QStringLiteral("New Estimate"), m_listArea);
+    m_newEstimate->setObjectName(QStringLiteral("newEstimateButton"));
+    connect(m_newEstimate, &QPushButton::clicked, this, &SalesWindow::newEstimate);
     m_storeCredit = new QLabel(m_listArea);
     m_storeCredit->setObjectName(QStringLiteral("storeCreditLabel"));
     m_storeCredit->setFont(bold);
@@ -208,7 +212,9 @@ void SalesWindow::buildTicketPane() {
     connect(m_ticket, &TicketView::ticketLoaded, this, [this](qint64 id) {
         m_print->setVisible(id != 0);
         const auto shown = id != 0 ? m_store.readTicket(id) : data::Result<Ticket>(Ticket());
-        m_returnTicket->setVisible(shown && shown->header.isClosed() && !shown->header.isReturn);
+        const bool sale = shown && !shown->header.isReturn && !shown->header.isEstimate;
+        m_returnTicket->setVisible(sale && shown->header.isClosed());
+        m_makeTicket->setVisible(shown && shown->header.isEstimate && shown->header.isOpen());
         layOutTicketPane();
     });
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
@@ -253,6 +259,12 @@ void SalesWindow::buildTicketPane() {
     m_returnTicket->setFont(m_ticket->finalizeButton()->font());
     m_returnTicket->hide();
     connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
+    // An estimate still valid offers "Make Ticket" there instead.
+    m_makeTicket = new QPushButton(QStringLiteral("Make Ticket"), m_ticketPane);
+    m_makeTicket->setObjectName(QStringLiteral("makeTicketButton"));
+    m_makeTicket->setFont(m_ticket->finalizeButton()->font());
+    m_makeTicket->hide();
+    connect(m_makeTicket, &QPushButton::clicked, this, &SalesWindow::makeTicketOfEstimate);
     m_print = new QPushButton(QStringLiteral("Print Ticket"), m_ticketPane);
     m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
@@ -294,7 +306,9 @@ void SalesWindow::listTickets(qint64 customerId) {
             ++row;
             controls::CellData first;
             // A return is numbered as its credit note is, and its status says what it is.
-            first.text = (ticket.isReturn ? QStringLiteral("C") : QString()) +
+            first.text = (ticket.isReturn     ? QStringLiteral("C")
+                          : ticket.isEstimate ? QStringLiteral("E")
+                                              : QString()) +
                          data::formatNumber(ticket.id, u"0000");
             first.flags = controls::CellFlag::SingleLineEllipsis;
             first.itemData = ticket.id;
@@ -303,7 +317,11 @@ void SalesWindow::listTickets(qint64 customerId) {
             m_tickets->setCellText(row, 3, data::fieldText(ticket.year));
             m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
             m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
-            m_tickets->setCellText(row, 6, statusText(ticket.status, ticket.originalId));
+            m_tickets->setCellText(
+                row, 6,
+                ticket.isEstimate
+                    ? estimateStatusText(ticket.status, ticket.validUntil, QDate::currentDate())
+                    : statusText(ticket.status, ticket.originalId));
             if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = QStringLiteral("Remove");
@@ -384,6 +402,38 @@ void SalesWindow::returnTicket() {
     loadTicket(dialog.returnId());
 }
 
+void SalesWindow::newEstimate() {
+    if (m_currentCustomerId == 0) {
+        return;
+    }
+    const auto made = m_store.createEstimate(m_currentCustomerId,
+                                             ShopSettingsStore(m_database).read().estimateDays);
+    if (!made) {
+        m_messages.tell(made.failure());
+        return;
+    }
+    listTickets(m_currentCustomerId);
+    loadTicket(*made);
+}
+
+// The estimate shown becomes an open ticket with its lines; the clerk chooses the prices.
+void SalesWindow::makeTicketOfEstimate() {
+    const qint64 estimate = currentSalesId();
+    if (estimate == 0) {
+        return;
+    }
+    const bool todaysPrices = m_messages.askYesNo(
+        QStringLiteral("Make a ticket of this estimate at today's prices? (No keeps the prices "
+                       "estimated.)"));
+    const auto made = m_store.makeTicket(estimate, todaysPrices);
+    if (!made) {
+        m_messages.tell(made.failure());
+        return;
+    }
+    listTickets(m_currentCustomerId);
+    loadTicket(*made);
+}
+
 void SalesWindow::chooseTicket() {
     const int row = m_tickets->selectedRow();
     if (row == 0) {
@@ -436,6 +486,7 @@ void SalesWindow::layOutTicketList() {
     top->setSpacing(pixelsFromTwips(200));
     top->addWidget(m_listCaption, 1);
     top->addWidget(m_newTicket);
+    top->addWidget(m_newEstimate);
     top->addWidget(m_storeCredit);
     top->addWidget(m_autoHide);
     auto* layout = new QVBoxLayout(m_listArea);
@@ -476,6 +527,8 @@ void SalesWindow::placePrintButton() {
     m_returnTicket->setGeometry(finalize.right() - width + 1, finalize.top(), width,
                                 finalize.height());
     m_returnTicket->raise();
+    m_makeTicket->setGeometry(finalize);
+    m_makeTicket->raise();
 }
 
 void SalesWindow::showFitted() {

@@ -83,6 +83,8 @@ private:
     void onCustomerLoad(qint64 customerId);
     void newTicket();
     void returnTicket();
+    void newEstimate();
+    void makeTicketOfEstimate();
     void showStoreCredit(qint64 customerId);
     void chooseTicket();
     void applyAutoHide();
@@ -110,6 +112,8 @@ private:
     controls::Grid* m_tickets = nullptr;
     QPushButton* m_newTicket = nullptr;
     QPushButton* m_returnTicket = nullptr;
+    QPushButton* m_newEstimate = nullptr;
+    QPushButton* m_makeTicket = nullptr;
     QLabel* m_storeCredit = nullptr; // the customer's store credit, when there is any
     QCheckBox* m_autoHide = nullptr;
     QWidget* m_ticketPane;

@@ -80,8 +80,16 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     m_idleLock->setSpecialValueText(QStringLiteral("Never"));
     m_idleLock->setMaximumWidth(120);
     form->addRow(QStringLiteral("Sign-in screen after idle:"), m_idleLock);
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             m_name, m_address, m_city, m_phone, m_logoName, m_taxRate, m_paper, m_idleLock}) {
+    m_estimateDays = new QSpinBox;
+    m_estimateDays->setObjectName(QStringLiteral("estimateDaysBox"));
+    m_estimateDays->setAccessibleName(QStringLiteral("Estimates valid for days"));
+    m_estimateDays->setRange(1, 365);
+    m_estimateDays->setSuffix(QStringLiteral(" days"));
+    m_estimateDays->setMaximumWidth(120);
+    form->addRow(QStringLiteral("Estimates valid for:"), m_estimateDays);
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_name, m_address, m_city, m_phone, m_logoName, m_taxRate,
+                                         m_paper, m_idleLock, m_estimateDays}) {
         if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field))) {
             caption->setBuddy(field);
         }
@@ -138,6 +146,7 @@ void ShopSettingsWindow::showSettings(const ShopSettings& settings) {
     m_taxRate->setText(taxRateText(settings.taxRate));
     m_paper->setCurrentText(settings.paperSize);
     m_idleLock->setValue(settings.idleLockMinutes);
+    m_estimateDays->setValue(settings.estimateDays);
     m_logo = settings.logo;
     m_logoFile = settings.logoFile.trimmed();
     if (m_logo.picture.isEmpty() && !m_logoFile.isEmpty()) {
@@ -211,6 +220,7 @@ void ShopSettingsWindow::save() {
     settings.taxRate = *rate;
     settings.paperSize = m_paper->currentText();
     settings.idleLockMinutes = m_idleLock->value();
+    settings.estimateDays = m_estimateDays->value();
     const data::Outcome saved = m_store.save(settings);
     m_messages.tell(saved);
     if (!saved.failed()) {

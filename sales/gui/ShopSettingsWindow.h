@@ -50,6 +50,7 @@ private:
     QLineEdit* m_taxRate = nullptr;
     QComboBox* m_paper = nullptr;
     QSpinBox* m_idleLock = nullptr;
+    QSpinBox* m_estimateDays = nullptr;
 };
 
 } // namespace sales

@@ -361,14 +361,15 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     }
     m_shownRead = ticket.has_value();
     const Ticket shown = ticket.value_or(Ticket());
-    const bool open = shown.header.isOpen();
+    // An expired estimate is shown as it stands, read-only, like a closed ticket.
+    const bool open = shown.header.isOpen() && !shown.header.hasExpired(QDate::currentDate());
     showHeader(shown.header);
     showEquipment(shown.equipment, open);
     showInstalls(shown.installs, open);
     showPayments(shown.payments, open);
     m_totals = shown.totals;
     showTotals();
-    showOpen(ticket && !shown.header.isClosed());
+    showOpen(ticket && !shown.header.isClosed() && !shown.header.hasExpired(QDate::currentDate()));
     m_loading = false;
     Q_EMIT ticketLoaded(ticketId);
 }
@@ -378,7 +379,13 @@ void TicketView::showHeader(const TicketHeader& header) {
         m_ticketInfo->setText(QStringLiteral("Ticket No: ") + formatNumber(header.id, u"0000") +
                               QStringLiteral("              Sales Date: ") +
                               data::dateTimeText(header.saleDate));
-        m_status->setText(header.status.trimmed().toUpper());
+        m_status->setText(header.isEstimate ? (header.isClosed() ? QStringLiteral("MADE TICKET")
+                                               : header.hasExpired(QDate::currentDate())
+                                                   ? QStringLiteral("EXPIRED")
+                                                   : QStringLiteral("ESTIMATE"))
+                          : header.isReturn
+                              ? QStringLiteral("RETURN ") + header.status.trimmed().toUpper()
+                              : header.status.trimmed().toUpper());
     } else {
         m_ticketInfo->setText(QStringLiteral("Ticket No:                Sales Date: "));
         m_status->setText(QStringLiteral(" "));

@@ -77,7 +77,12 @@ void SchemaTest::makeFirstVersion() {
     } else {
         undo << "DROP FUNCTION check_return_line CASCADE";
     }
-    undo << "DROP INDEX sales_originalid"
+    undo << "DROP VIEW vw_product_available"
+         << "DROP INDEX sales_originalid"
+         << "DROP INDEX sales_estimateid"
+         << "ALTER TABLE sales DROP COLUMN validuntil"
+         << "ALTER TABLE sales DROP COLUMN estimateid"
+         << "ALTER TABLE labor DROP COLUMN minutes"
          << "DROP INDEX salesitem_returnof"
          << "DROP INDEX saleslabor_returnof"
          << "ALTER TABLE sales DROP COLUMN kind"

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void makesANewTicket();
     void opensATicketByDoubleClick();
     void offersAReturnOfAFinalizedSaleOnly();
+    void makesAnEstimateAndATicketOfIt();
     void removesOnlyFromInsideTheRemoveCell_data();
     void removesOnlyFromInsideTheRemoveCell();
     void removesATicketWithEverythingOnIt();
@@ -224,6 +225,28 @@ void SalesWindowTest::offersAReturnOfAFinalizedSaleOnly() {
     auto* credit = m_window->findChild<QLabel*>("storeCreditLabel");
     QVERIFY(credit->isVisible());
     QCOMPARE(credit->text(), QStringLiteral("Store credit: 50.00"));
+}
+
+// "New Estimate" opens an estimate, listed with its kind; "Make Ticket" turns it into an open
+// ticket, shown at once.
+void SalesWindowTest::makesAnEstimateAndATicketOfIt() {
+    const qint64 customer = m_shop->customer();
+    showCustomer(customer);
+    m_window->findChild<QPushButton*>("newEstimateButton")->click();
+    const qint64 estimate = m_window->currentSalesId();
+    QVERIFY(estimate > 0);
+    QCOMPARE(tickets()->cellText(1, 1),
+             QStringLiteral("E") + data::formatNumber(estimate, u"0000"));
+    QVERIFY(tickets()->cellText(1, 6).startsWith(QStringLiteral("Estimate, valid to")));
+    auto* makeTicket = m_window->findChild<QPushButton*>("makeTicketButton");
+    QVERIFY(makeTicket->isVisible());
+    m_test->messages.yesNoAnswers = {false};
+    makeTicket->click();
+    const qint64 ticket = m_window->currentSalesId();
+    QVERIFY(ticket != estimate);
+    QVERIFY(!makeTicket->isVisible());
+    QCOMPARE(tickets()->rowCount(), 2);
+    QCOMPARE(tickets()->cellText(1, 6), QStringLiteral("Estimate, made a ticket"));
 }
 
 void SalesWindowTest::removesOnlyFromInsideTheRemoveCell_data() {
