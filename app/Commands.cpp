@@ -73,6 +73,16 @@ int importCustomers(const Invocation& call) {
                          call.isSet("dry-run"), call.value("clerk"));
 }
 
+int importInstall(const Invocation& call) {
+    return importCommand(call.settings, QStringLiteral("install"), call.value("import-install"),
+                         call.isSet("dry-run"), call.value("clerk"));
+}
+
+int exportInstall(const Invocation& call) {
+    return exportCommand(call.settings, QStringLiteral("install"), {call.value("export-install")},
+                         call.isSet("force"));
+}
+
 int exportProducts(const Invocation& call) {
     return exportCommand(call.settings, QStringLiteral("products"), {call.value("export-products")},
                          call.isSet("force"));
@@ -141,6 +151,9 @@ const std::array table{
             0, importProducts},
     Command{"import-customers", "FILE", "Import customers from a CSV file.", Needs::Core, 0,
             importCustomers},
+    Command{"import-install", "FILE",
+            "Import install tasks (charges and minutes) into the install price list.", Needs::Core,
+            0, importInstall},
     Command{"dry-run", nullptr, "With an import: check every row and write nothing."},
     Command{"clerk", "NAME",
             "With --restore or an import, in a shop with clerks: who runs it (PIN from stdin)."},
@@ -148,6 +161,8 @@ const std::array table{
             exportProducts},
     Command{"export-customers", "FILE", "Write the customers to a CSV file.", Needs::Core, 0,
             exportCustomers},
+    Command{"export-install", "FILE", "Write the install price list to a CSV file.", Needs::Core, 0,
+            exportInstall},
     Command{"export-tickets", "FROM TO FILE", "Write the tickets sold in those days to a CSV file.",
             Needs::Core, 2, exportTickets},
     Command{"export-audit", "FROM TO FILE", "Write the audit trail of those days to a CSV file.",

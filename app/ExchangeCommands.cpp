@@ -9,6 +9,7 @@
 #include "data/OutputFile.h"
 #include "inventory/core/ProductExchange.h"
 #include "inventory/core/StockLedger.h"
+#include "sales/core/InstallExchange.h"
 #include "sales/core/TicketExport.h"
 
 namespace app {
@@ -44,9 +45,10 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
     if (!clerk) {
         return 1;
     }
-    const data::Report outcome = what == u"products"
-                                     ? inventory::importProducts(*database, file, dryRun)
-                                     : customers::importCustomers(*database, file, dryRun);
+    const data::Report outcome =
+        what == u"products"  ? inventory::importProducts(*database, file, dryRun)
+        : what == u"install" ? sales::importInstallWork(*database, file, dryRun)
+                             : customers::importCustomers(*database, file, dryRun);
     return report(outcome); // the import's own transaction added its row to the trail
 }
 
@@ -78,6 +80,9 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
     }
     if (what == u"customers") {
         return report(customers::exportCustomers(*database, file));
+    }
+    if (what == u"install") {
+        return report(sales::exportInstallWork(*database, file));
     }
     const QDate from = QDate::fromString(arguments.value(0).trimmed(), Qt::ISODate);
     const QDate to = QDate::fromString(arguments.value(1).trimmed(), Qt::ISODate);

@@ -41,6 +41,17 @@ INSERT INTO shopsetting (name, value) VALUES
     ('CityLine', 'Austin, TX 78701'),
     ('PhoneLine', '(512) 555-0100');
 
+-- Each install task's estimated time.
+UPDATE labor SET minutes = CASE
+    WHEN description LIKE '%receiver%' THEN 60
+    WHEN description LIKE '%speakers%' THEN 45
+    WHEN description LIKE '%amplifier%' THEN 150
+    WHEN description LIKE '%subwoofer%' THEN 60
+    WHEN description LIKE '%remote start%' THEN 180
+    WHEN description LIKE '%security%' THEN 150
+    WHEN description LIKE '%backup camera%' THEN 120
+    ELSE 75 END;
+
 -- Two suppliers, the products' reorder points, and one order on its way.
 INSERT INTO supplier (name, account, phone, email, leaddays) VALUES
     ('Coastline Audio Distribution', 'QB-20417', '(512) 555-0140', 'orders@coastline.example', 5),

@@ -10,8 +10,9 @@ ALTER TABLE sales ADD COLUMN validuntil date;
 ALTER TABLE sales ADD COLUMN estimateid bigint REFERENCES sales (id);
 CREATE INDEX sales_estimateid ON sales (estimateid);
 
--- Install work's estimated time, in minutes.
+-- Install work's estimated time, in minutes, on the price list and on the lines it went on.
 ALTER TABLE labor ADD COLUMN minutes integer CONSTRAINT labor_minutes_range CHECK (minutes BETWEEN 0 AND 10000);
+ALTER TABLE saleslabor ADD COLUMN minutes integer CONSTRAINT saleslabor_minutes_range CHECK (minutes BETWEEN 0 AND 10000);
 CREATE INDEX sales_originalid ON sales (originalid);
 
 ALTER TABLE salesitem ADD COLUMN returnof bigint REFERENCES salesitem (id);

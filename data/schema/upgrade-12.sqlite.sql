@@ -9,8 +9,9 @@ ALTER TABLE sales ADD COLUMN validuntil TEXT CONSTRAINT len_sales_validuntil CHE
 ALTER TABLE sales ADD COLUMN estimateid INTEGER REFERENCES sales (id);
 CREATE INDEX sales_estimateid ON sales (estimateid);
 
--- Install work's estimated time, in minutes.
+-- Install work's estimated time, in minutes, on the price list and on the lines it went on.
 ALTER TABLE labor ADD COLUMN minutes INTEGER CONSTRAINT num_labor_minutes CHECK (minutes IS NULL OR (typeof(minutes) = 'integer' AND minutes BETWEEN 0 AND 10000));
+ALTER TABLE saleslabor ADD COLUMN minutes INTEGER CONSTRAINT num_saleslabor_minutes CHECK (minutes IS NULL OR (typeof(minutes) = 'integer' AND minutes BETWEEN 0 AND 10000));
 CREATE INDEX sales_originalid ON sales (originalid);
 
 ALTER TABLE salesitem ADD COLUMN returnof INTEGER REFERENCES salesitem (id);

@@ -72,6 +72,7 @@ struct InstallLine {
     data::Money charge;
     QString note;
     qint64 returnOf = 0; // on a return: the install work it refunds
+    qint64 minutes = 0;  // the task's estimated time, each
 
     data::Money extendedCharge() const { return charge * quantity.value_or(0); }
 };
@@ -89,7 +90,18 @@ struct Ticket {
     QList<InstallLine> installs;
     QList<Payment> payments;
     TicketTotals totals;
+
+    // The estimated time of the install work on it, in minutes.
+    qint64 installMinutes() const {
+        qint64 minutes = 0;
+        for (const InstallLine& line : installs) {
+            minutes += line.minutes * std::max<qint64>(0, line.quantity.value_or(0));
+        }
+        return minutes;
+    }
 };
+// "2 h 30 min", "45 min".
+QString minutesText(qint64 minutes);
 
 // A row of a customer's ticket list.
 struct TicketSummary {

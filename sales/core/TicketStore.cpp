@@ -185,6 +185,7 @@ InstallLine installLine(const RecordSet& row) {
     line.charge = moneyOf(row.value(u"charge"));
     line.note = data::storedText(row.value(u"note"));
     line.returnOf = row.value(u"returnof").toLongLong();
+    line.minutes = row.value(u"minutes").toLongLong();
     return line;
 }
 
@@ -201,6 +202,14 @@ bool isOpenStatus(const QString& status) {
 
 bool isClosedStatus(const QString& status) {
     return status.trimmed().toUpper() == u"CLOSE";
+}
+
+QString minutesText(qint64 minutes) {
+    if (minutes < 60) {
+        return QStringLiteral("%1 min").arg(minutes);
+    }
+    return minutes % 60 == 0 ? QStringLiteral("%1 h").arg(minutes / 60)
+                             : QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today) {
@@ -339,9 +348,9 @@ Outcome TicketStore::copyEstimateLines(qint64 estimateId, qint64 ticketId, bool 
         return error;
     }
     return m_database.run(
-        QStringLiteral("INSERT INTO saleslabor (salesid, description, charge, quantity, note) "
-                       "SELECT ?, description, charge, quantity, note FROM saleslabor WHERE "
-                       "salesid = ? ORDER BY id"),
+        QStringLiteral("INSERT INTO saleslabor (salesid, description, charge, quantity, note, "
+                       "minutes) SELECT ?, description, charge, quantity, note, minutes FROM "
+                       "saleslabor WHERE salesid = ? ORDER BY id"),
         {ticketId, estimateId});
 }
 
@@ -488,10 +497,11 @@ Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 installWorkId, Charg
         })) {
         return refuse(outOfRangeText());
     }
-    return insertLine(
-        ticketId,
-        QStringLiteral("INSERT INTO saleslabor (salesid, description, charge) VALUES (?, ?, ?)"),
-        {found->value(u"description"), amount.toText()});
+    // The task's estimated time goes with it, as the price list has it today.
+    return insertLine(ticketId,
+                      QStringLiteral("INSERT INTO saleslabor (salesid, description, charge, "
+                                     "minutes) VALUES (?, ?, ?, ?)"),
+                      {found->value(u"description"), amount.toText(), found->value(u"minutes")});
 }
 
 data::Result<QList<ProductMatch>> TicketStore::searchProducts(const QString& text) {

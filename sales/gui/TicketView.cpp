@@ -216,7 +216,9 @@ void TicketView::buildGrids() {
     m_layout->addWidget(m_equipment, 4);
 
     m_installButton = button(this, "installButton", QStringLiteral("Install..."));
-    m_layout->addLayout(buttonRow(m_installButton));
+    m_installTime = captionLabel(this, QString());
+    m_installTime->setObjectName(QStringLiteral("installTimeLabel"));
+    m_layout->addLayout(buttonRow(m_installButton, m_installTime));
     m_install = lineGrid(this, "installGrid", QStringLiteral("Install lines"), 20);
     controls::addColumns(*m_install, {{"no", "No.", 30},
                                       {"Description", "Description", 200},
@@ -366,6 +368,9 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     showHeader(shown.header);
     showEquipment(shown.equipment, open);
     showInstalls(shown.installs, open);
+    const qint64 minutes = shown.installMinutes();
+    m_installTime->setText(minutes > 0 ? QStringLiteral("Install time: ") + minutesText(minutes)
+                                       : QString());
     showPayments(shown.payments, open);
     m_totals = shown.totals;
     showTotals();

@@ -127,6 +127,7 @@ private:
     QWidget* m_upcStrip = nullptr;
     QLineEdit* m_scan = nullptr;
     QPushButton* m_installButton = nullptr;
+    QLabel* m_installTime = nullptr; // the install work's estimated time
     QPushButton* m_paymentButton = nullptr;
     controls::Grid* m_equipment = nullptr;
     controls::Grid* m_install = nullptr;

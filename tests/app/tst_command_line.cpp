@@ -73,11 +73,27 @@ void CommandLineTest::listsEveryCommandOnALineOfItsOwn() {
     const Run run = runProgram({QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = run.output.split(u'\n');
-    for (const char* option :
-         {"--database", "--init-db", "--sample-data", "--backup", "--restore", "--import-products",
-          "--import-customers", "--dry-run", "--export-products", "--export-customers",
-          "--export-tickets", "--print-invoice", "--day-report", "--print-po", "--stock-valuation",
-          "--stock-moves", "--check-stock", "--pdf", "--help"}) {
+    for (const char* option : {"--database",
+                               "--init-db",
+                               "--sample-data",
+                               "--backup",
+                               "--restore",
+                               "--import-products",
+                               "--import-customers",
+                               "--dry-run",
+                               "--export-products",
+                               "--export-customers",
+                               "--export-tickets",
+                               "--print-invoice",
+                               "--day-report",
+                               "--print-po",
+                               "--stock-valuation",
+                               "--stock-moves",
+                               "--check-stock",
+                               "--import-install",
+                               "--export-install",
+                               "--pdf",
+                               "--help"}) {
         const QString name = QString::fromLatin1(option);
         const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& text) {
             return text.trimmed().startsWith(name + u' ') || text.contains(u' ' + name + u' ');

@@ -83,6 +83,7 @@ void SchemaTest::makeFirstVersion() {
          << "ALTER TABLE sales DROP COLUMN validuntil"
          << "ALTER TABLE sales DROP COLUMN estimateid"
          << "ALTER TABLE labor DROP COLUMN minutes"
+         << "ALTER TABLE saleslabor DROP COLUMN minutes"
          << "DROP INDEX salesitem_returnof"
          << "DROP INDEX saleslabor_returnof"
          << "ALTER TABLE sales DROP COLUMN kind"

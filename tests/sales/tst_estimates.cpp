@@ -1,8 +1,10 @@
+#include "sales/core/InstallExchange.h"
 #include "sales/core/TicketStore.h"
 #include "sales/documents/Invoice.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using testsupport::TestDatabase;
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void makesATicketAtTheChosenPrices();
     void takesNoChangeOnceExpiredOrMadeATicket();
     void printsAsAnEstimateWithItsValidity();
+    void sumsTheInstallTime();
+    void carriesTheInstallTimeInCsv();
 
 private:
     data::Database& db() { return m_test->database(); }
@@ -117,6 +121,45 @@ void EstimatesTest::printsAsAnEstimateWithItsValidity() {
     QVERIFY(invoice);
     QCOMPARE(sales::invoiceJob(*invoice).name, QStringLiteral("Estimate %1").arg(estimate));
     QCOMPARE(invoice->ticket.header.validUntil, QDate::currentDate().addDays(14));
+}
+
+// Each task's minutes go on the line with it, and the ticket (or estimate) sums them.
+void EstimatesTest::sumsTheInstallTime() {
+    const qint64 task = db().insert("INSERT INTO labor (Category, description, OURS, COG, minutes) "
+                                    "VALUES ('Audio', 'Install receiver', 75, 60, 90) RETURNING id")
+                            .value_or(0);
+    const qint64 estimate = *m_store->createEstimate(m_customer, 30);
+    QVERIFY(!m_store->addInstallWork(estimate, task, sales::ChargeColumn::Ours).failed());
+    QVERIFY(!m_store->addInstallWork(estimate, task, sales::ChargeColumn::Ours).failed());
+    db().run("UPDATE labor SET minutes = 10 WHERE id = ?", {task}); // the lines keep theirs
+    const auto ticket = m_store->readTicket(estimate);
+    QCOMPARE(ticket->installMinutes(), 180);
+    QCOMPARE(sales::minutesText(180), QStringLiteral("3 h"));
+    QCOMPARE(sales::minutesText(150), QStringLiteral("2 h 30 min"));
+    QCOMPARE(sales::minutesText(45), QStringLiteral("45 min"));
+    const auto made = m_store->makeTicket(estimate, false);
+    QCOMPARE(m_store->readTicket(*made)->installMinutes(), 180);
+}
+
+void EstimatesTest::carriesTheInstallTimeInCsv() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("install.csv");
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("Category,Description,Ours,COG,Minutes\nAudio,Install amplifier,150.00,120.00,"
+                  "150\n");
+    }
+    QVERIFY(sales::importInstallWork(db(), file, false));
+    const auto stored = db().query("SELECT OURS, minutes FROM labor WHERE description = 'Install "
+                                   "amplifier'");
+    QCOMPARE(stored->value(1).toInt(), 150);
+    const QString exported = folder.filePath("out.csv");
+    QVERIFY(sales::exportInstallWork(db(), exported));
+    QFile in(exported);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(in.readAll());
+    QVERIFY2(text.contains("150.00") && text.contains("Minutes"), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(EstimatesTest)
