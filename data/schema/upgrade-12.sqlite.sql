@@ -43,3 +43,18 @@ LEFT JOIN (SELECT si.partnumber, SUM(COALESCE(si.quantity, 0)) AS units
            JOIN sales s ON s.id = si.salesid
            WHERE upper(trim(s.status)) = 'OPEN' AND s.kind <> 'estimate' AND si.returnof IS NULL
            GROUP BY si.partnumber) o ON o.partnumber = p.partnumber;
+
+-- The install schedule: a ticket or estimate booked for a day, a start (minutes after midnight),
+-- a duration, a bay and a technician, with the car's progress.
+CREATE TABLE appointment (
+    id INTEGER PRIMARY KEY AUTOINCREMENT,
+    ticket INTEGER NOT NULL REFERENCES sales (id) ON DELETE CASCADE,
+    day TEXT NOT NULL CONSTRAINT len_appointment_day CHECK (length(day) = 10),
+    start INTEGER NOT NULL CONSTRAINT num_appointment_start CHECK (typeof(start) = 'integer' AND start BETWEEN 0 AND 1439),
+    minutes INTEGER NOT NULL CONSTRAINT num_appointment_minutes CHECK (typeof(minutes) = 'integer' AND minutes BETWEEN 5 AND 1440),
+    bay TEXT NOT NULL CONSTRAINT len_appointment_bay CHECK (length(bay) BETWEEN 1 AND 50),
+    technician TEXT CONSTRAINT len_appointment_technician CHECK (length(technician) <= 50),
+    status TEXT NOT NULL DEFAULT 'booked' CONSTRAINT one_appointment_status CHECK (status IN ('booked', 'arrived', 'in bay', 'done', 'picked up'))
+);
+CREATE INDEX appointment_day ON appointment (day, start);
+CREATE INDEX appointment_ticket ON appointment (ticket);

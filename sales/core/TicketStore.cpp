@@ -323,6 +323,13 @@ data::Result<qint64> TicketStore::makeTicket(qint64 estimateId, bool todaysPrice
     if (Outcome error = copyEstimateLines(estimateId, *made, todaysPrices); error.failed()) {
         return error;
     }
+    // A booking of the estimate is the ticket's now.
+    if (Outcome error =
+            m_database.run(QStringLiteral("UPDATE appointment SET ticket = ? WHERE ticket = ?"),
+                           {*made, estimateId});
+        error.failed()) {
+        return error;
+    }
     if (!transaction.commit()) {
         return m_database.lastError();
     }
@@ -676,6 +683,12 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
                         .arg(QLatin1String(reason), QLatin1String(which)),
                     {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
                      ticketId});
+            }
+            // A booked car whose ticket is finalized has been picked up.
+            if (!error.failed()) {
+                error = m_database.run(
+                    QStringLiteral("UPDATE appointment SET status = 'picked up' WHERE ticket = ?"),
+                    {ticketId});
             }
             return error;
         },

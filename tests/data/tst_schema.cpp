@@ -77,7 +77,8 @@ void SchemaTest::makeFirstVersion() {
     } else {
         undo << "DROP FUNCTION check_return_line CASCADE";
     }
-    undo << "DROP VIEW vw_product_available"
+    undo << "DROP TABLE appointment"
+         << "DROP VIEW vw_product_available"
          << "DROP INDEX sales_originalid"
          << "DROP INDEX sales_estimateid"
          << "ALTER TABLE sales DROP COLUMN validuntil"
