@@ -265,6 +265,9 @@ void InvoiceComposer::buildRows() {
     addTotal(QStringLiteral("Tax (%1%):").arg(taxRateText(totals.taxRate)),
              formatNumber(totals.tax(), amountPattern));
     addTotal(QStringLiteral("Total:"), formatNumber(totals.total(), amountPattern));
+    if (ticket.header.isEstimate) {
+        return; // an estimate takes no payments
+    }
     addBlank();
     addHeading(QStringLiteral("Payments / Credits"));
     addBlank();
