@@ -18,7 +18,7 @@ struct ImportColumn {
     QStringList names;
     Kind kind = Kind::Text;
     int maxLength = 0;
-    bool unique = false;              // no two rows, and no stored row, may share a value
+    bool unique = false;                // no two rows, and no stored row, may share a value
     QHash<QString, QVariant> choices{}; // by lower-case text
 };
 
