@@ -1,5 +1,6 @@
 #include "Purchasing.h"
 
+#include "RowValues.h"
 #include "data/NumberFormat.h"
 
 namespace inventory {
@@ -12,21 +13,13 @@ using data::Result;
 
 namespace {
 
-QString text(const RecordSet& rows, QStringView column) {
-    return data::trimSpaces(rows.value(column).toString());
-}
-
-Money moneyValue(const QVariant& value) {
-    return Money::fromVariant(value).value_or(Money());
-}
-
 Supplier supplierOf(const RecordSet& rows) {
     Supplier supplier;
     supplier.id = rows.value(u"id").toLongLong();
-    supplier.name = text(rows, u"name");
-    supplier.account = text(rows, u"account");
-    supplier.phone = text(rows, u"phone");
-    supplier.email = text(rows, u"email");
+    supplier.name = rowText(rows, u"name");
+    supplier.account = rowText(rows, u"account");
+    supplier.phone = rowText(rows, u"phone");
+    supplier.email = rowText(rows, u"email");
     if (!rows.value(u"leaddays").isNull()) {
         supplier.leadDays = rows.value(u"leaddays").toInt();
     }
@@ -84,13 +77,13 @@ OrderLine orderLineOf(const RecordSet& rows) {
     OrderLine line;
     line.id = rows.value(u"id").toLongLong();
     line.productId = rows.value(u"productid").toLongLong();
-    line.partNumber = text(rows, u"partnumber");
-    line.modelNumber = text(rows, u"modelnumber");
-    line.barcode = text(rows, u"barcode");
-    line.description = text(rows, u"description");
+    line.partNumber = rowText(rows, u"partnumber");
+    line.modelNumber = rowText(rows, u"modelnumber");
+    line.barcode = rowText(rows, u"barcode");
+    line.description = rowText(rows, u"description");
     line.ordered = rows.value(u"ordered").toLongLong();
     line.received = rows.value(u"received").toLongLong();
-    line.cost = moneyValue(rows.value(u"cost"));
+    line.cost = rowMoney(rows.value(u"cost"));
     return line;
 }
 
@@ -98,16 +91,16 @@ PurchaseOrder orderOf(const RecordSet& rows) {
     PurchaseOrder order;
     order.id = rows.value(u"id").toLongLong();
     order.supplier.id = rows.value(u"supplierid").toLongLong();
-    order.supplier.name = text(rows, u"name");
-    order.supplier.account = text(rows, u"account");
-    order.supplier.phone = text(rows, u"phone");
-    order.supplier.email = text(rows, u"email");
+    order.supplier.name = rowText(rows, u"name");
+    order.supplier.account = rowText(rows, u"account");
+    order.supplier.phone = rowText(rows, u"phone");
+    order.supplier.email = rowText(rows, u"email");
     order.walkIn = rows.value(u"kind").toString() == u"walk-in";
     order.open = rows.value(u"status").toString() == u"open";
     order.made = data::storedDateTime(rows.value(u"made"));
     order.received = data::storedDateTime(rows.value(u"received"));
-    order.clerk = text(rows, u"clerk");
-    order.note = text(rows, u"note");
+    order.clerk = rowText(rows, u"clerk");
+    order.note = rowText(rows, u"note");
     return order;
 }
 
@@ -192,14 +185,14 @@ Result<QList<ReorderLine>> reorderSuggestions(data::Database& database) {
         ReorderLine line;
         line.productId = rows->value(u"id").toLongLong();
         line.supplierId = rows->value(u"supplierid").toLongLong();
-        line.supplierName = text(*rows, u"name");
-        line.partNumber = text(*rows, u"partnumber");
-        line.description = text(*rows, u"description");
+        line.supplierName = rowText(*rows, u"name");
+        line.partNumber = rowText(*rows, u"partnumber");
+        line.description = rowText(*rows, u"description");
         line.available = rows->value(u"available").toLongLong();
         line.reorderPoint = rows->value(u"reorderpoint").toLongLong();
         line.onOrder = rows->value(u"onorder").toLongLong();
         line.quantity = suggestedQuantity(*rows, line.available, line.onOrder);
-        line.cost = moneyValue(rows->value(u"cost"));
+        line.cost = rowMoney(rows->value(u"cost"));
         lines.append(line);
     }
     return lines;

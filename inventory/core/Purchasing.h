@@ -98,6 +98,11 @@ data::Result<Receipt> receive(data::Database& database, qint64 orderId, qint64 p
                               qint64 quantity, std::optional<data::Money> cost,
                               BeyondOrder beyond = BeyondOrder::Ask);
 
+// How many units of the product its line on the order has received; nothing when the order is
+// no longer open or has no line for the product.
+data::Result<std::optional<qint64>> receivedOnOpenOrder(data::Database& database, qint64 orderId,
+                                                        qint64 productId);
+
 // The product a scanned or typed code names (bar code first, then part number); 0 when none.
 data::Result<qint64> productByCode(data::Database& database, const QString& code);
 

@@ -192,4 +192,17 @@ Result<Receipt> receive(data::Database& database, qint64 orderId, qint64 product
     return Receipt{QString(), *complete};
 }
 
+data::Result<std::optional<qint64>> receivedOnOpenOrder(data::Database& database, qint64 orderId,
+                                                        qint64 productId) {
+    const auto rows = database.query(
+        QStringLiteral("SELECT l.received FROM purchaseorderline l JOIN purchaseorder o ON o.id = "
+                       "l.purchaseorderid WHERE l.purchaseorderid = ? AND l.productid = ? AND "
+                       "o.status = 'open' ORDER BY l.id LIMIT 1"),
+        {orderId, productId});
+    if (!rows) {
+        return rows.failure();
+    }
+    return rows->eof() ? std::optional<qint64>() : std::optional(rows->value(0).toLongLong());
+}
+
 } // namespace inventory

@@ -1,5 +1,6 @@
 #include "StockCount.h"
 
+#include "RowValues.h"
 #include "data/NumberFormat.h"
 
 namespace inventory {
@@ -11,10 +12,6 @@ using data::RecordSet;
 using data::Result;
 
 namespace {
-
-QString text(const RecordSet& rows, QStringView column) {
-    return data::trimSpaces(rows.value(column).toString());
-}
 
 std::optional<qint64> optionalId(const QVariant& value) {
     if (value.isNull()) {
@@ -41,11 +38,11 @@ Result<QList<CountLine>> readCountSheet(data::Database& database, const QString&
     for (; !rows->eof(); rows->moveNext()) {
         CountLine line;
         line.productId = rows->value(u"id").toLongLong();
-        line.category = text(*rows, u"category");
-        line.partNumber = text(*rows, u"partnumber");
-        line.modelNumber = text(*rows, u"modelnumber");
-        line.barcode = text(*rows, u"barcode");
-        line.description = text(*rows, u"description");
+        line.category = rowText(*rows, u"category");
+        line.partNumber = rowText(*rows, u"partnumber");
+        line.modelNumber = rowText(*rows, u"modelnumber");
+        line.barcode = rowText(*rows, u"barcode");
+        line.description = rowText(*rows, u"description");
         line.onHand = rows->value(u"qoh").toLongLong();
         lines.append(line);
     }
@@ -163,14 +160,14 @@ Result<QList<MovementRow>> readMovements(data::Database& database, const QDate& 
     for (; !rows->eof(); rows->moveNext()) {
         MovementRow row;
         row.at = data::dateTimeText(rows->value(u"at"));
-        row.partNumber = text(*rows, u"partnumber");
-        row.description = text(*rows, u"description");
+        row.partNumber = rowText(*rows, u"partnumber");
+        row.description = rowText(*rows, u"description");
         row.change = rows->value(u"change").toLongLong();
         row.reason =
             reasonText(rows->value(u"reason").toString(), optionalId(rows->value(u"ticket")),
                        optionalId(rows->value(u"purchaseorder")));
-        row.clerk = text(*rows, u"clerk");
-        row.note = text(*rows, u"note");
+        row.clerk = rowText(*rows, u"clerk");
+        row.note = rowText(*rows, u"note");
         movements.append(row);
     }
     return movements;

@@ -169,18 +169,13 @@ void ReceivingDialog::showReceived(qint64 productId) {
     const auto row =
         std::find_if(m_order.lines.cbegin(), m_order.lines.cend(),
                      [&](const OrderLine& line) { return line.productId == productId; });
-    const auto stored = m_database.query(
-        QStringLiteral("SELECT l.received, o.status FROM purchaseorderline l JOIN purchaseorder o "
-                       "ON o.id = l.purchaseorderid WHERE l.purchaseorderid = ? AND l.productid = "
-                       "? ORDER BY l.id LIMIT 1"),
-        {m_order.id, productId});
-    if (row == m_order.lines.cend() || !stored || stored->eof() ||
-        stored->value(1).toString() != u"open") {
+    const auto received = receivedOnOpenOrder(m_database, m_order.id, productId);
+    if (row == m_order.lines.cend() || !received || !*received) {
         showOrder(m_order.id);
         return;
     }
     const int index = static_cast<int>(row - m_order.lines.cbegin());
-    m_order.lines[index].received = stored->value(0).toLongLong();
+    m_order.lines[index].received = **received;
     table()->item(index, Received)->setText(QLocale().toString(m_order.lines[index].received));
     table()->setCurrentCell(index, Received);
     table()->scrollToItem(table()->item(index, Received));
