@@ -135,6 +135,15 @@ int stockMoves(const Invocation& call) {
                                 call.value("pdf"), call.isSet("force"));
 }
 
+int schedule(const Invocation& call) {
+    return printScheduleToPdf(call.settings, call.value("schedule"), call.value("pdf"),
+                              call.isSet("force"));
+}
+
+int exportCalendar(const Invocation& call) {
+    return exportCalendarCommand(call.settings, call.value("export-calendar"), call.isSet("force"));
+}
+
 const std::array table{
     Command{"database", "FILE", "Use this SQLite shop file instead of the configured database."},
     Command{"init-db", nullptr, "Create the tables in an empty database, then quit.", Needs::Core,
@@ -181,6 +190,12 @@ const std::array table{
     Command{"stock-moves", "FROM [TO]",
             "Write the stock movements of those days as a PDF (with --pdf).", Needs::Paper, 1,
             stockMoves},
+    Command{"schedule", "DAY",
+            "Write the install schedule of DAY, a sheet a bay, as a PDF (with --pdf).",
+            Needs::Paper, 0, schedule},
+    Command{"export-calendar", "FILE",
+            "Write the appointments of the next 60 days to an iCalendar (.ics) file.", Needs::Core,
+            0, exportCalendar},
     Command{"pdf", "FILE", "With a command that writes a document: the PDF file to write."},
     Command{"force", nullptr,
             "With --pdf, --backup or an export: replace an existing file of another kind."},

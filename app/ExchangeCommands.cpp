@@ -9,6 +9,7 @@
 #include "data/OutputFile.h"
 #include "inventory/core/ProductExchange.h"
 #include "inventory/core/StockLedger.h"
+#include "sales/core/Calendar.h"
 #include "sales/core/InstallExchange.h"
 #include "sales/core/TicketExport.h"
 
@@ -94,6 +95,33 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
     }
     return report(what == u"audit" ? clerks::exportAudit(*database, from, to, file)
                                    : sales::exportTickets(*database, from, to, file));
+}
+
+int exportCalendarCommand(const data::SettingsSource& settings, const QString& file, bool force) {
+    ConsoleMessages console;
+    if (file.trimmed().isEmpty()) {
+        console.inform(QStringLiteral("Name the calendar file to write, like schedule.ics."));
+        return 1;
+    }
+    if (const data::Outcome refused =
+            data::checkOutput(settings.read(), file, data::OutputKind::Calendar, force);
+        refused.failed()) {
+        console.tell(refused);
+        return 1;
+    }
+    const auto database = openShop(settings, console);
+    if (!database) {
+        return 1;
+    }
+    if (const data::Outcome error = sales::exportCalendar(*database, file, QDate::currentDate());
+        error.failed()) {
+        console.tell(error);
+        return 1;
+    }
+    return reportOutcome(true,
+                         QStringLiteral("The appointments of the next %1 days were written to %2.")
+                             .arg(sales::calendarDays)
+                             .arg(file));
 }
 
 } // namespace app

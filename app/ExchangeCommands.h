@@ -20,4 +20,8 @@ int checkStockCommand(const data::SettingsSource& settings);
 int exportCommand(const data::SettingsSource& settings, const QString& what,
                   const QStringList& arguments, bool force);
 
+// `--export-calendar FILE.ics`: the appointments of the next 60 days as an iCalendar file. An
+// existing file that is not one is replaced only when `force` is given.
+int exportCalendarCommand(const data::SettingsSource& settings, const QString& file, bool force);
+
 } // namespace app

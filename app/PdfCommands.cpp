@@ -7,6 +7,7 @@
 #include "printing/engine/PrintDocument.h"
 #include "sales/documents/DayReportDocument.h"
 #include "sales/documents/Invoice.h"
+#include "sales/documents/ScheduleSheet.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -211,6 +212,20 @@ int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fr
     return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
         return jobOf(inventory::readMovements(database, *from, *to), [&](const auto& rows) {
             return inventory::movementsJob(rows, *from, *to, shop, QDateTime::currentDateTime());
+        });
+    });
+}
+
+int printScheduleToPdf(const data::SettingsSource& settings, const QString& dayText,
+                       const QString& file, bool force) {
+    ConsoleMessages console;
+    const auto day = dateArgument(dayText, console);
+    if (!day || !checkTarget(settings, file, force, console)) {
+        return 1;
+    }
+    return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
+        return jobOf(sales::ScheduleStore(database).readSheets(*day), [&](const auto& entries) {
+            return sales::scheduleJob(*day, entries, shop, QDateTime::currentDateTime());
         });
     });
 }

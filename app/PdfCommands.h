@@ -27,4 +27,8 @@ int printStockValuationToPdf(const data::SettingsSource& settings, const QString
 int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fromText,
                          const QString& toText, const QString& file, bool force);
 
+// `--schedule DAY --pdf FILE`: the day's install schedule, a sheet for each bay.
+int printScheduleToPdf(const data::SettingsSource& settings, const QString& dayText,
+                       const QString& file, bool force);
+
 } // namespace app

@@ -42,6 +42,8 @@ bool ofKind(const QString& file, OutputKind kind) {
         return head.startsWith("%PDF-");
     case OutputKind::Backup:
         return head.startsWith(QByteArray("SQLite format 3\0", 16)) || head.startsWith("PGDMP");
+    case OutputKind::Calendar:
+        return head.startsWith("BEGIN:VCALENDAR");
     case OutputKind::Csv:
         break;
     }
@@ -54,6 +56,8 @@ QString kindName(OutputKind kind) {
         return QStringLiteral("a PDF");
     case OutputKind::Backup:
         return QStringLiteral("a Quillbay backup");
+    case OutputKind::Calendar:
+        return QStringLiteral("an iCalendar file");
     case OutputKind::Csv:
         break;
     }

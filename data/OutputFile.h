@@ -8,7 +8,7 @@
 namespace data {
 
 // What a step writes into a file the clerk names.
-enum class OutputKind { Pdf, Csv, Backup };
+enum class OutputKind { Pdf, Csv, Backup, Calendar };
 
 // Why `target` must never be written: it is the embedded shop database or one of the files
 // SQLite and the program keep beside it (its journal, write-ahead log, in-use mark, a restore's

@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "SampleSchedule.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +63,9 @@ Outcome addSampleShop(Database& database) {
     }
     if (Outcome error = database.runScript(resourceText(QStringLiteral("sample.sql")));
         error.failed()) {
+        return error;
+    }
+    if (Outcome error = addSampleSchedule(database, QDate::currentDate()); error.failed()) {
         return error;
     }
     QFile logo(QStringLiteral(":/quillbay/schema/demo-logo.png"));

@@ -1,8 +1,9 @@
 #include "Schedule.h"
 
+#include "ShopSettings.h"
 #include "data/NumberFormat.h"
 
-#include <QTime>
+#include <QLocale>
 #include <array>
 
 namespace sales {
@@ -38,7 +39,69 @@ QDate storedDay(const QVariant& value) {
 }
 
 QString timeText(int minutes) {
-    return QTime(0, 0).addSecs(minutes * 60).toString(QStringLiteral("HH:mm"));
+    return timeOfDayText(minutes);
+}
+
+QString spanText(int start, int minutes) {
+    return timeText(start) + QStringLiteral("–") + timeText(start + minutes);
+}
+
+const QString appointmentColumns = QStringLiteral(
+    "SELECT a.id, a.ticket, a.day, a.start, a.minutes, a.bay, a.technician, a.status, "
+    "s.customerid, s.kind, s.note, c.firstname, c.lastname, s.year, s.make, s.model, (SELECT "
+    "min(l.description) FROM saleslabor l WHERE l.salesid = s.id) AS work FROM appointment a "
+    "JOIN sales s ON s.id = a.ticket JOIN customer c ON c.id = s.customerid ");
+
+Appointment appointmentOf(const RecordSet& rows) {
+    Appointment appointment;
+    appointment.id = rows.value(u"id").toLongLong();
+    appointment.ticket = rows.value(u"ticket").toLongLong();
+    appointment.customerId = rows.value(u"customerid").toLongLong();
+    appointment.estimate = rows.value(u"kind").toString() == u"estimate";
+    appointment.day = storedDay(rows.value(u"day"));
+    appointment.start = rows.value(u"start").toInt();
+    appointment.minutes = rows.value(u"minutes").toInt();
+    appointment.bay = rows.value(u"bay").toString();
+    appointment.technician = data::trimSpaces(rows.value(u"technician").toString());
+    appointment.status = statusOf(rows.value(u"status").toString());
+    appointment.customer = data::trimSpaces(rows.value(u"firstname").toString() + u' ' +
+                                            rows.value(u"lastname").toString());
+    appointment.vehicle =
+        data::trimSpaces(rows.value(u"year").toString() + u' ' + rows.value(u"make").toString() +
+                         u' ' + rows.value(u"model").toString());
+    appointment.work = data::trimSpaces(rows.value(u"work").toString());
+    return appointment;
+}
+
+data::Result<QList<Appointment>> appointmentsOf(data::Result<RecordSet> rows) {
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<Appointment> found;
+    for (; !rows->eof(); rows->moveNext()) {
+        found.append(appointmentOf(*rows));
+    }
+    return found;
+}
+
+// The ticket's work lines as the technician reads them: "2 × Install door speakers (pair)".
+data::Result<QStringList> workLines(data::Database& database, qint64 ticketId) {
+    auto rows = database.query(
+        QStringLiteral("SELECT 0 AS part, id, description, quantity FROM saleslabor WHERE salesid "
+                       "= ? UNION ALL SELECT 1 AS part, id, description, quantity FROM salesitem "
+                       "WHERE salesid = ? ORDER BY part, id"),
+        {ticketId, ticketId});
+    if (!rows) {
+        return rows.failure();
+    }
+    QStringList lines;
+    for (; !rows->eof(); rows->moveNext()) {
+        const qint64 quantity = rows->value(u"quantity").toLongLong();
+        const QString description = data::trimSpaces(rows->value(u"description").toString());
+        lines.append(quantity == 1 ? description
+                                   : QStringLiteral("%1 × %2").arg(quantity).arg(description));
+    }
+    return lines;
 }
 
 Outcome checkShape(const Appointment& wanted) {
@@ -53,6 +116,10 @@ Outcome checkShape(const Appointment& wanted) {
     return {};
 }
 
+Outcome outcomeOf(const data::Result<qint64>& written) {
+    return written ? Outcome() : written.failure();
+}
+
 } // namespace
 
 QString carStatusText(CarStatus status) {
@@ -60,16 +127,52 @@ QString carStatusText(CarStatus status) {
     return name.left(1).toUpper() + name.mid(1);
 }
 
+QString appointmentWhenText(const Appointment& appointment) {
+    QString text = QLocale().toString(appointment.day, QStringLiteral("ddd d MMM")) + u' ' +
+                   spanText(appointment.start, appointment.minutes) + QStringLiteral(", ") +
+                   appointment.bay;
+    if (!appointment.technician.isEmpty()) {
+        text += QStringLiteral(", ") + appointment.technician;
+    }
+    return text;
+}
+
+QString appointmentTicketText(const Appointment& appointment) {
+    return (appointment.estimate ? QStringLiteral("E") : QString()) +
+           data::formatNumber(appointment.ticket, u"0000");
+}
+
 ScheduleStore::ScheduleStore(data::Database& database)
     : m_database(database) {}
 
-// The server takes one booking of a day at a time; an embedded file has one writer anyway.
+// Bookings take turns: the server holds the day for one transaction at a time; an embedded
+// file is taken for writing before the checks read it, so a second workstation waits for the
+// first one's booking and then sees it.
 Outcome ScheduleStore::lockDay(const QDate& day) {
     if (m_database.backend() != data::Backend::Postgres) {
-        return {};
+        return m_database.run(
+            QStringLiteral("UPDATE appointment SET status = status WHERE id < 0"));
     }
     return m_database.run(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
                           {QStringLiteral("schedule ") + dayText(day)});
+}
+
+// A booking goes into one of the shop's bays, inside its hours.
+Outcome ScheduleStore::checkShop(const Appointment& wanted) {
+    const ScheduleSettings shop = ShopSettingsStore(m_database).scheduleSettings();
+    const QString bay = wanted.bay.trimmed();
+    if (!shop.bays.contains(bay)) {
+        return {ErrorKind::Refused,
+                QStringLiteral("%1 is not one of the shop's bays (%2); choose one of those.")
+                    .arg(bay, shop.bays.join(QStringLiteral(", ")))};
+    }
+    if (wanted.start < shop.opensAt || wanted.end() > shop.closesAt) {
+        return {ErrorKind::Refused,
+                QStringLiteral("The shop is open from %1 to %2; %3 is outside those hours.")
+                    .arg(timeText(shop.opensAt), timeText(shop.closesAt),
+                         spanText(wanted.start, wanted.minutes))};
+    }
+    return {};
 }
 
 Outcome ScheduleStore::checkFree(const Appointment& wanted, qint64 except) {
@@ -85,9 +188,7 @@ Outcome ScheduleStore::checkFree(const Appointment& wanted, qint64 except) {
     if (clash->eof()) {
         return {};
     }
-    const int start = clash->value(u"start").toInt();
-    const QString when =
-        timeText(start) + QStringLiteral("–") + timeText(start + clash->value(u"minutes").toInt());
+    const QString when = spanText(clash->value(u"start").toInt(), clash->value(u"minutes").toInt());
     if (clash->value(u"bay").toString() == wanted.bay.trimmed()) {
         return {ErrorKind::Refused,
                 QStringLiteral("%1 is taken from %2 that day.").arg(wanted.bay.trimmed(), when)};
@@ -97,32 +198,50 @@ Outcome ScheduleStore::checkFree(const Appointment& wanted, qint64 except) {
                 .arg(wanted.technician.trimmed(), clash->value(u"bay").toString(), when)};
 }
 
-data::Result<qint64> ScheduleStore::book(const Appointment& wanted) {
+// Books (id 0) or changes the appointment in one transaction that holds the day: the checks and
+// the write see the same bookings. Gives the appointment's number.
+data::Result<qint64> ScheduleStore::write(qint64 appointmentId, const Appointment& wanted) {
     if (Outcome refused = checkShape(wanted); refused.failed()) {
+        return refused;
+    }
+    if (Outcome refused = checkShop(wanted); refused.failed()) {
         return refused;
     }
     data::Database::Transaction transaction(m_database);
     if (!transaction.active()) {
         return m_database.lastError();
     }
-    if (Outcome error = lockDay(wanted.day); error.failed()) {
+    Outcome error = lockDay(wanted.day);
+    if (!error.failed()) {
+        error = checkFree(wanted, appointmentId);
+    }
+    const QVariantList values{dayText(wanted.day), wanted.start, wanted.minutes,
+                              wanted.bay.trimmed(),
+                              data::textOrNull(wanted.technician.trimmed(), 50)};
+    qint64 id = appointmentId;
+    if (!error.failed() && appointmentId == 0) {
+        const auto made = m_database.insert(
+            QStringLiteral("INSERT INTO appointment (day, start, minutes, bay, technician, ticket) "
+                           "VALUES (?, ?, ?, ?, ?, ?) RETURNING id"),
+            values + QVariantList{wanted.ticket});
+        error = made ? Outcome() : made.failure();
+        id = made ? *made : 0;
+    } else if (!error.failed()) {
+        error = m_database.run(QStringLiteral("UPDATE appointment SET day = ?, start = ?, minutes "
+                                              "= ?, bay = ?, technician = ? WHERE id = ?"),
+                               values + QVariantList{appointmentId});
+    }
+    if (!error.failed() && !transaction.commit()) {
+        error = m_database.lastError();
+    }
+    if (error.failed()) {
         return error;
     }
-    if (Outcome refused = checkFree(wanted, 0); refused.failed()) {
-        return refused;
-    }
-    const auto made = m_database.insert(
-        QStringLiteral("INSERT INTO appointment (ticket, day, start, minutes, bay, technician) "
-                       "VALUES (?, ?, ?, ?, ?, ?) RETURNING id"),
-        {wanted.ticket, dayText(wanted.day), wanted.start, wanted.minutes, wanted.bay.trimmed(),
-         data::textOrNull(wanted.technician.trimmed(), 50)});
-    if (!made) {
-        return made.failure();
-    }
-    if (!transaction.commit()) {
-        return m_database.lastError();
-    }
-    return *made;
+    return id;
+}
+
+data::Result<qint64> ScheduleStore::book(const Appointment& wanted) {
+    return write(0, wanted);
 }
 
 Outcome ScheduleStore::move(qint64 appointmentId, const QDate& day, int start, int minutes,
@@ -139,30 +258,17 @@ Outcome ScheduleStore::move(qint64 appointmentId, const QDate& day, int start, i
     wanted.minutes = minutes;
     wanted.bay = bay;
     wanted.technician = data::trimSpaces(stored->value(0).toString());
-    if (Outcome refused = checkShape(wanted); refused.failed()) {
-        return refused;
+    return outcomeOf(write(appointmentId, wanted));
+}
+
+Outcome ScheduleStore::change(qint64 appointmentId, const Appointment& wanted) {
+    const auto stored = m_database.query(QStringLiteral("SELECT id FROM appointment WHERE id = ?"),
+                                         {appointmentId});
+    if (!stored || stored->eof()) {
+        return stored ? Outcome(ErrorKind::Gone, QStringLiteral("That appointment is gone."))
+                      : stored.failure();
     }
-    data::Database::Transaction transaction(m_database);
-    if (!transaction.active()) {
-        return m_database.lastError();
-    }
-    if (Outcome error = lockDay(day); error.failed()) {
-        return error;
-    }
-    if (Outcome refused = checkFree(wanted, appointmentId); refused.failed()) {
-        return refused;
-    }
-    if (Outcome error = m_database.run(
-            QStringLiteral("UPDATE appointment SET day = ?, start = ?, minutes = ?, bay = ? WHERE "
-                           "id = ?"),
-            {dayText(day), start, minutes, bay.trimmed(), appointmentId});
-        error.failed()) {
-        return error;
-    }
-    if (!transaction.commit()) {
-        return m_database.lastError();
-    }
-    return {};
+    return outcomeOf(write(appointmentId, wanted));
 }
 
 Outcome ScheduleStore::setStatus(qint64 appointmentId, CarStatus status) {
@@ -170,37 +276,51 @@ Outcome ScheduleStore::setStatus(qint64 appointmentId, CarStatus status) {
                           {statusName(status), appointmentId});
 }
 
+Outcome ScheduleStore::cancel(qint64 appointmentId) {
+    return m_database.run(QStringLiteral("DELETE FROM appointment WHERE id = ?"), {appointmentId});
+}
+
+data::Result<Appointment> ScheduleStore::bookingOf(qint64 ticketId) {
+    auto found = appointmentsOf(m_database.query(
+        appointmentColumns +
+            QStringLiteral("WHERE a.ticket = ? AND a.status <> 'picked up' ORDER BY a.id DESC"),
+        {ticketId}));
+    if (!found) {
+        return found.failure();
+    }
+    return found->isEmpty() ? Appointment() : found->first();
+}
+
 data::Result<QList<Appointment>> ScheduleStore::readDay(const QDate& day) {
-    auto rows = m_database.query(
-        QStringLiteral("SELECT a.id, a.ticket, a.day, a.start, a.minutes, a.bay, a.technician, "
-                       "a.status, c.firstname, c.lastname, s.year, s.make, s.model, (SELECT "
-                       "min(l.description) FROM saleslabor l WHERE l.salesid = s.id) AS work "
-                       "FROM appointment a JOIN sales s ON s.id = a.ticket JOIN customer c ON "
-                       "c.id = s.customerid WHERE a.day = ? ORDER BY a.start, a.bay"),
-        {dayText(day)});
+    return readDays(day, day);
+}
+
+data::Result<QList<Appointment>> ScheduleStore::readDays(const QDate& first, const QDate& last) {
+    return appointmentsOf(m_database.query(
+        appointmentColumns +
+            QStringLiteral("WHERE a.day >= ? AND a.day <= ? ORDER BY a.day, a.start, a.bay"),
+        {dayText(first), dayText(last)}));
+}
+
+data::Result<QList<SheetEntry>> ScheduleStore::readSheets(const QDate& day) {
+    auto rows = m_database.query(appointmentColumns +
+                                     QStringLiteral("WHERE a.day = ? ORDER BY a.bay, a.start"),
+                                 {dayText(day)});
     if (!rows) {
         return rows.failure();
     }
-    QList<Appointment> found;
+    QList<SheetEntry> sheets;
     for (; !rows->eof(); rows->moveNext()) {
-        Appointment appointment;
-        appointment.id = rows->value(u"id").toLongLong();
-        appointment.ticket = rows->value(u"ticket").toLongLong();
-        appointment.day = storedDay(rows->value(u"day"));
-        appointment.start = rows->value(u"start").toInt();
-        appointment.minutes = rows->value(u"minutes").toInt();
-        appointment.bay = rows->value(u"bay").toString();
-        appointment.technician = data::trimSpaces(rows->value(u"technician").toString());
-        appointment.status = statusOf(rows->value(u"status").toString());
-        appointment.customer = data::trimSpaces(rows->value(u"firstname").toString() + u' ' +
-                                                rows->value(u"lastname").toString());
-        appointment.vehicle = data::trimSpaces(rows->value(u"year").toString() + u' ' +
-                                               rows->value(u"make").toString() + u' ' +
-                                               rows->value(u"model").toString());
-        appointment.work = data::trimSpaces(rows->value(u"work").toString());
-        found.append(appointment);
+        sheets.append({appointmentOf(*rows), {}, rows->value(u"note").toString().trimmed()});
     }
-    return found;
+    for (SheetEntry& entry : sheets) {
+        auto lines = workLines(m_database, entry.appointment.ticket);
+        if (!lines) {
+            return lines.failure();
+        }
+        entry.lines = *lines;
+    }
+    return sheets;
 }
 
 data::Result<QList<DayLoad>> ScheduleStore::readWeek(const QDate& first) {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTime>
 
 namespace sales {
 
@@ -21,6 +22,37 @@ const struct {
 const QString taxKey = QStringLiteral("TaxRate");
 const QString idleLockKey = QStringLiteral("IdleLockMinutes");
 const QString estimateDaysKey = QStringLiteral("EstimateDays");
+const QString baysKey = QStringLiteral("Bays");
+const QString techniciansKey = QStringLiteral("Technicians");
+const QString opensKey = QStringLiteral("OpensAt");
+const QString closesKey = QStringLiteral("ClosesAt");
+
+// Takes the schedule's setting of `key` into `schedule`; other keys leave it as it is. Hours
+// that do not make a day (closing before opening) keep the defaults when the last is read.
+void readScheduleValue(const QString& key, const QString& value, ScheduleSettings& schedule) {
+    if (key == baysKey && !parseNameList(value).isEmpty()) {
+        schedule.bays = parseNameList(value);
+    } else if (key == techniciansKey) {
+        schedule.technicians = parseNameList(value);
+    } else if (key == opensKey) {
+        schedule.opensAt = parseTimeOfDay(value).value_or(schedule.opensAt);
+    } else if (key == closesKey) {
+        schedule.closesAt = parseTimeOfDay(value).value_or(schedule.closesAt);
+    }
+}
+
+ScheduleSettings scheduleOf(const ShopSettings& settings) {
+    return {settings.bays, settings.technicians, settings.opensAt, settings.closesAt};
+}
+
+void keepScheduleSettings(const ScheduleSettings& schedule, ShopSettings& settings) {
+    const ScheduleSettings defaults;
+    const bool dayMade = schedule.opensAt < schedule.closesAt;
+    settings.bays = schedule.bays.isEmpty() ? ShopSettings().bays : schedule.bays;
+    settings.technicians = schedule.technicians;
+    settings.opensAt = dayMade ? schedule.opensAt : defaults.opensAt;
+    settings.closesAt = dayMade ? schedule.closesAt : defaults.closesAt;
+}
 
 // The idle minutes a stored text gives: a whole number from 0 to 240.
 std::optional<int> parseIdleMinutes(const QString& text) {
@@ -58,6 +90,10 @@ QList<std::pair<QString, QString>> storedValues(const ShopSettings& settings) {
     values.append({taxKey, taxRateText(settings.taxRate)});
     values.append({idleLockKey, QString::number(settings.idleLockMinutes)});
     values.append({estimateDaysKey, QString::number(settings.estimateDays)});
+    values.append({baysKey, settings.bays.join(QStringLiteral(", "))});
+    values.append({techniciansKey, settings.technicians.join(QStringLiteral(", "))});
+    values.append({opensKey, timeOfDayText(settings.opensAt)});
+    values.append({closesKey, timeOfDayText(settings.closesAt)});
     return values;
 }
 
@@ -93,6 +129,28 @@ QString taxRateText(int rate) {
     return text;
 }
 
+QStringList parseNameList(const QString& text) {
+    QStringList names;
+    for (const QString& part : text.split(u',')) {
+        const QString name = part.simplified();
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive)) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+std::optional<int> parseTimeOfDay(const QString& text) {
+    const QTime time = QTime::fromString(text.trimmed(), QStringLiteral("H:mm"));
+    return time.isValid() ? std::optional(time.hour() * 60 + time.minute()) : std::nullopt;
+}
+
+QString timeOfDayText(int minutes) {
+    return QStringLiteral("%1:%2")
+        .arg(minutes / 60, 2, 10, QChar(u'0'))
+        .arg(minutes % 60, 2, 10, QChar(u'0'));
+}
+
 QString logoCaption(const ShopSettings& shop) {
     if (!shop.logo.picture.isEmpty()) {
         return shop.logo.name;
@@ -113,9 +171,11 @@ ShopSettings ShopSettingsStore::read() {
     if (m_database.run(QStringLiteral("SELECT name, value FROM shopsetting"), {}, &rows).failed()) {
         return settings;
     }
+    ScheduleSettings schedule = scheduleOf(settings);
     for (; !rows.eof(); rows.moveNext()) {
         const QString key = rows.value(u"name").toString();
         const QString value = rows.value(u"value").toString();
+        readScheduleValue(key, value, schedule);
         for (const auto& text : textSettings) {
             if (key == QLatin1String(text.key)) {
                 settings.*text.field = value;
@@ -134,8 +194,27 @@ ShopSettings ShopSettingsStore::read() {
     if (settings.paperSize != u"Letter" && settings.paperSize != u"A4") {
         settings.paperSize = defaultPaperSize();
     }
+    keepScheduleSettings(schedule, settings);
     settings.logo = readLogo(m_database);
     return settings;
+}
+
+ScheduleSettings ShopSettingsStore::scheduleSettings() {
+    ShopSettings settings;
+    ScheduleSettings schedule = scheduleOf(settings);
+    data::RecordSet rows;
+    if (m_database
+            .run(QStringLiteral("SELECT name, value FROM shopsetting WHERE name IN (?, ?, ?, ?)"),
+                 {baysKey, techniciansKey, opensKey, closesKey}, &rows)
+            .failed()) {
+        return schedule;
+    }
+    for (; !rows.eof(); rows.moveNext()) {
+        readScheduleValue(rows.value(u"name").toString(), rows.value(u"value").toString(),
+                          schedule);
+    }
+    keepScheduleSettings(schedule, settings);
+    return scheduleOf(settings);
 }
 
 std::optional<QString> ShopSettingsStore::readValue(const QString& key) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace sales {
@@ -38,7 +39,28 @@ struct ShopSettings {
     // The sign-in screen after so many untouched minutes; 0 never.
     int idleLockMinutes = defaultIdleLockMinutes;
     int estimateDays = 30; // how long a new estimate is valid
+    // The install schedule: the shop's bays and technicians, and the hours the board shows and
+    // takes bookings in (minutes after midnight).
+    QStringList bays{QStringLiteral("Bay 1"), QStringLiteral("Bay 2")};
+    QStringList technicians;
+    int opensAt = 8 * 60;
+    int closesAt = 18 * 60;
 };
+
+// The part of the settings the install schedule needs, read on its own (without the logo).
+struct ScheduleSettings {
+    QStringList bays;
+    QStringList technicians;
+    int opensAt = 8 * 60;
+    int closesAt = 18 * 60;
+};
+
+// Names typed as "Bay 1, Bay 2, Tint room": each trimmed, blanks and repeats (in any letter
+// case) left out, in the order typed.
+QStringList parseNameList(const QString& text);
+// "08:00" as minutes after midnight; nothing unless it is a time of day.
+std::optional<int> parseTimeOfDay(const QString& text);
+QString timeOfDayText(int minutes);
 
 // "8.25" as a tax rate in thousandths of a percent; nothing unless it is a number from 0 to 100
 // with at most three decimals.
@@ -63,6 +85,8 @@ public:
     int taxRate();
     // The idle minutes alone, as the sign-in screen's timer needs them.
     int idleLockMinutes();
+    // The bays, technicians and hours alone, as every booking checks them.
+    ScheduleSettings scheduleSettings();
     // Writes every setting and the logo in one transaction, all or none.
     data::Outcome save(const ShopSettings& settings);
 
