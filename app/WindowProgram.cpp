@@ -13,6 +13,7 @@
 #include "sales/gui/DayReportDialog.h"
 #include "sales/gui/HistoryWindow.h"
 #include "sales/gui/SalesWindow.h"
+#include "sales/gui/ScheduleWindow.h"
 #include "sales/gui/ShopSettingsWindow.h"
 #include "sales/gui/TicketPrinting.h"
 
@@ -58,6 +59,28 @@ void connectReports(sales::SalesWindow& window, data::Database& database,
         history->show();
         history->raise();
         history->activateWindow();
+    });
+    QObject::connect(&window, &sales::SalesWindow::scheduleRequested, &window, [&] {
+        auto* schedule = window.findChild<sales::ScheduleWindow*>();
+        if (!schedule) {
+            schedule = new sales::ScheduleWindow(database, messages, &window);
+            schedule->setPrintRun(&printRun);
+            QObject::connect(schedule, &sales::ScheduleWindow::ticketChosen, &window,
+                             [&window](qint64 ticketId, qint64 customerId) {
+                                 window.showTicket(customerId, ticketId);
+                             });
+            QObject::connect(schedule, &sales::ScheduleWindow::scheduleChanged, &window,
+                             &sales::SalesWindow::refreshToday);
+            QObject::connect(&window, &sales::SalesWindow::scheduleChanged, schedule,
+                             &sales::ScheduleWindow::refresh);
+            schedule->showDay(QDate::currentDate());
+            schedule->showFitted();
+            return;
+        }
+        schedule->refresh();
+        schedule->show();
+        schedule->raise();
+        schedule->activateWindow();
     });
 }
 

@@ -49,7 +49,8 @@ QString spanText(int start, int minutes) {
 const QString appointmentColumns = QStringLiteral(
     "SELECT a.id, a.ticket, a.day, a.start, a.minutes, a.bay, a.technician, a.status, "
     "s.customerid, s.kind, s.note, c.firstname, c.lastname, s.year, s.make, s.model, (SELECT "
-    "min(l.description) FROM saleslabor l WHERE l.salesid = s.id) AS work FROM appointment a "
+    "l.description FROM saleslabor l WHERE l.salesid = s.id ORDER BY l.id LIMIT 1) AS work, "
+    "(SELECT count(*) FROM saleslabor l WHERE l.salesid = s.id) AS tasks FROM appointment a "
     "JOIN sales s ON s.id = a.ticket JOIN customer c ON c.id = s.customerid ");
 
 Appointment appointmentOf(const RecordSet& rows) {
@@ -70,6 +71,9 @@ Appointment appointmentOf(const RecordSet& rows) {
         data::trimSpaces(rows.value(u"year").toString() + u' ' + rows.value(u"make").toString() +
                          u' ' + rows.value(u"model").toString());
     appointment.work = data::trimSpaces(rows.value(u"work").toString());
+    if (const int more = rows.value(u"tasks").toInt() - 1; more > 0) {
+        appointment.work += QStringLiteral(" + %1 more").arg(more);
+    }
     return appointment;
 }
 

@@ -256,7 +256,36 @@ data::Outcome ShopSettingsStore::recordChanges(const ShopSettings& settings) {
     return error;
 }
 
+namespace {
+
+// The schedule's settings make sense: a bay at least, names that fit their column, and a day
+// that opens before it closes.
+data::Outcome checkSchedule(const ShopSettings& settings) {
+    const auto refused = [](const QString& text) {
+        return data::Outcome{data::ErrorKind::Refused,
+                             text + QStringLiteral(" The settings were not saved.")};
+    };
+    if (settings.bays.isEmpty()) {
+        return refused(QStringLiteral("Name at least one bay, like \"Bay 1\"."));
+    }
+    for (const QString& name : settings.bays + settings.technicians) {
+        if (name.size() > 50) {
+            return refused(QStringLiteral("\"%1\" is longer than 50 characters.").arg(name));
+        }
+    }
+    if (settings.opensAt >= settings.closesAt) {
+        return refused(QStringLiteral("The shop must open before it closes (%1 to %2).")
+                           .arg(timeOfDayText(settings.opensAt), timeOfDayText(settings.closesAt)));
+    }
+    return {};
+}
+
+} // namespace
+
 data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
+    if (data::Outcome refused = checkSchedule(settings); refused.failed()) {
+        return refused;
+    }
     const QList<std::pair<QString, QString>> values = storedValues(settings);
     data::Database::Transaction transaction(m_database);
     data::Outcome error = transaction.active() ? data::Outcome() : m_database.lastError();

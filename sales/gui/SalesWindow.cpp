@@ -1,5 +1,6 @@
 #include "SalesWindow.h"
 
+#include "BookingDialog.h"
 #include "ReturnDialog.h"
 #include "TicketView.h"
 #include "controls/CsvExchange.h"
@@ -11,6 +12,7 @@
 #include "customers/core/CustomerExchange.h"
 #include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
+#include "sales/core/Schedule.h"
 #include "sales/core/ShopSettings.h"
 
 #include <QBoxLayout>
@@ -22,7 +24,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <cmath>
 
@@ -106,6 +110,9 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     auto* history = menuBar()->addAction(QStringLiteral("History"));
     history->setObjectName(QStringLiteral("historyAction"));
     connect(history, &QAction::triggered, this, &SalesWindow::historyRequested);
+    auto* schedule = menuBar()->addAction(QStringLiteral("Schedule"));
+    schedule->setObjectName(QStringLiteral("scheduleAction"));
+    connect(schedule, &QAction::triggered, this, &SalesWindow::scheduleRequested);
     auto* dayReport = menuBar()->addAction(QStringLiteral("Day Report"));
     dayReport->setObjectName(QStringLiteral("dayReportAction"));
     connect(dayReport, &QAction::triggered, this, &SalesWindow::dayReportRequested);
@@ -167,6 +174,11 @@ void SalesWindow::buildTicketList() {
     m_newEstimate = new QPushButton(QStringLiteral("New Estimate"), m_listArea);
     m_newEstimate->setObjectName(QStringLiteral("newEstimateButton"));
     connect(m_newEstimate, &QPushButton::clicked, this, &SalesWindow::newEstimate);
+    m_book = new QPushButton(QStringLiteral("Book Install..."), m_listArea);
+    m_book->setObjectName(QStringLiteral("bookButton"));
+    m_book->setAccessibleName(QStringLiteral("Book the install of the ticket shown"));
+    m_book->setEnabled(false);
+    connect(m_book, &QPushButton::clicked, this, &SalesWindow::bookTicket);
     m_storeCredit = new QLabel(m_listArea);
     m_storeCredit->setObjectName(QStringLiteral("storeCreditLabel"));
     m_storeCredit->setFont(bold);
@@ -190,6 +202,7 @@ void SalesWindow::buildTicketList() {
                                       {"action", "Remove", 80},
                                       {"clerks", "Opened / Finalized By", 160}});
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
+    buildTodayList();
     layOutTicketList();
     controls::attachRemoveCell(*m_tickets, m_messages,
                                {7,
@@ -215,9 +228,11 @@ void SalesWindow::buildTicketPane() {
         const bool sale = shown && !shown->header.isReturn && !shown->header.isEstimate;
         m_returnTicket->setVisible(sale && shown->header.isClosed());
         m_makeTicket->setVisible(shown && shown->header.isEstimate && shown->header.isOpen());
+        m_book->setEnabled(shown && shown->header.isOpen() && !shown->header.isReturn);
         layOutTicketPane();
     });
     connect(m_ticket, &TicketView::finalized, this, [this](qint64 id) {
+        refreshToday(); // a finalized ticket's car is picked up
         listTickets(m_currentCustomerId);
         loadTicket(id);
         // The closed ticket takes no keys: they go where the clerk can see them, not into a
@@ -487,13 +502,102 @@ void SalesWindow::layOutTicketList() {
     top->addWidget(m_listCaption, 1);
     top->addWidget(m_newTicket);
     top->addWidget(m_newEstimate);
+    top->addWidget(m_book);
     top->addWidget(m_storeCredit);
     top->addWidget(m_autoHide);
     auto* layout = new QVBoxLayout(m_listArea);
     layout->setContentsMargins(pixelsFromTwips(60), pixelsFromTwips(30), pixelsFromTwips(50), 0);
     layout->setSpacing(pixelsFromTwips(60));
     layout->addLayout(top);
-    layout->addWidget(m_tickets, 1);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(m_tickets, 3);
+    auto* today = new QVBoxLayout;
+    today->setSpacing(0);
+    today->addWidget(m_todayCaption);
+    today->addWidget(m_today, 1);
+    lists->addLayout(today, 2);
+    layout->addLayout(lists, 1);
+}
+
+// Today's appointments beside the customer's tickets: choosing one shows its customer and
+// ticket. Read again each minute, so a booking made at another workstation shows.
+void SalesWindow::buildTodayList() {
+    m_todayCaption = new QLabel(QStringLiteral("Today's &installs:"), m_listArea);
+    m_todayCaption->setObjectName(QStringLiteral("todayCaption"));
+    m_today = new controls::Grid(m_listArea);
+    m_today->setObjectName(QStringLiteral("todayList"));
+    m_today->setAccessibleName(QStringLiteral("Today's appointments"));
+    m_todayCaption->setBuddy(m_today);
+    m_today->setWholeRowSelect(true);
+    m_today->setFocusRectVisible(false);
+    m_today->setHighlightColor(QColor(210, 210, 180));
+    controls::addColumns(*m_today, {{"time", "Time", 80},
+                                    {"customer", "Customer", 120},
+                                    {"vehicle", "Vehicle", 120},
+                                    {"status", "Status", 70}});
+    connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
+    auto* choose =
+        new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(choose, &QShortcut::activated, this, &SalesWindow::chooseToday);
+    auto* timer = new QTimer(this);
+    timer->setInterval(60 * 1000);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            refreshToday();
+        }
+    });
+    timer->start();
+    refreshToday();
+}
+
+void SalesWindow::refreshToday() {
+    const auto appointments = ScheduleStore(m_database).readDay(QDate::currentDate());
+    if (!appointments) {
+        return; // quiet: the counter's own actions tell an outage
+    }
+    const qint64 chosen =
+        m_today->selectedRow() > 0 ? m_today->cellItemData(m_today->selectedRow(), 1) : 0;
+    m_today->setRedraw(false);
+    m_today->clear();
+    m_today->setRowCount(static_cast<int>(appointments->size()));
+    int row = 0;
+    for (const Appointment& appointment : *appointments) {
+        ++row;
+        controls::CellData time;
+        time.text = timeOfDayText(appointment.start) + QStringLiteral("–") +
+                    timeOfDayText(appointment.end());
+        time.itemData = appointment.id;
+        m_today->setCell(row, 1, time);
+        m_today->setCellText(row, 2, appointment.customer);
+        m_today->setCellText(row, 3, appointment.vehicle);
+        m_today->setCellText(row, 4, carStatusText(appointment.status));
+        if (appointment.id == chosen) {
+            m_today->setSelectedCell(row, 1);
+        }
+    }
+    m_today->setRedraw(true);
+    m_todayAppointments = *appointments;
+}
+
+void SalesWindow::chooseToday() {
+    const int row = m_today->selectedRow();
+    if (row < 1 || row > m_todayAppointments.size()) {
+        return;
+    }
+    const Appointment& appointment = m_todayAppointments[row - 1];
+    showTicket(appointment.customerId, appointment.ticket);
+}
+
+void SalesWindow::bookTicket() {
+    const qint64 ticket = currentSalesId();
+    if (ticket == 0) {
+        return;
+    }
+    BookingDialog dialog(m_database, m_messages, ticket, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        refreshToday();
+        Q_EMIT scheduleChanged();
+    }
 }
 
 void SalesWindow::layOutTicketPane() {

@@ -2,6 +2,7 @@
 
 #include "clerks/core/Roles.h"
 #include "controls/Messages.h"
+#include "sales/core/Schedule.h"
 #include "sales/core/TicketStore.h"
 
 #include <QMainWindow>
@@ -58,6 +59,8 @@ public:
     void showTicket(qint64 customerId, qint64 ticketId);
     // Shows the window at its own size, or maximised on a screen too small for it.
     void showFitted();
+    // Reads today's appointments again into their list.
+    void refreshToday();
 
 Q_SIGNALS:
     void inventoryRequested();
@@ -68,6 +71,9 @@ Q_SIGNALS:
     void switchClerkRequested();
     void clerksRequested();
     void auditRequested();
+    void scheduleRequested();
+    // A booking was made, changed or removed here.
+    void scheduleChanged();
     void printRequested(qint64 ticketId);
 
 protected:
@@ -85,6 +91,9 @@ private:
     void returnTicket();
     void newEstimate();
     void makeTicketOfEstimate();
+    void bookTicket();
+    void buildTodayList();
+    void chooseToday();
     void showStoreCredit(qint64 customerId);
     void chooseTicket();
     void applyAutoHide();
@@ -114,6 +123,10 @@ private:
     QPushButton* m_returnTicket = nullptr;
     QPushButton* m_newEstimate = nullptr;
     QPushButton* m_makeTicket = nullptr;
+    QPushButton* m_book = nullptr; // books the ticket shown into the schedule
+    QLabel* m_todayCaption = nullptr;
+    controls::Grid* m_today = nullptr; // today's appointments
+    QList<Appointment> m_todayAppointments;
     QLabel* m_storeCredit = nullptr; // the customer's store credit, when there is any
     QCheckBox* m_autoHide = nullptr;
     QWidget* m_ticketPane;

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimeEdit>
 
 namespace sales {
 
@@ -87,9 +88,16 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     m_estimateDays->setSuffix(QStringLiteral(" days"));
     m_estimateDays->setMaximumWidth(120);
     form->addRow(QStringLiteral("Estimates valid for:"), m_estimateDays);
-    for (QWidget* field :
-         std::initializer_list<QWidget*>{m_name, m_address, m_city, m_phone, m_logoName, m_taxRate,
-                                         m_paper, m_idleLock, m_estimateDays}) {
+    m_bays = addBox("baysBox", QStringLiteral("Bays"), 255);
+    m_bays->setPlaceholderText(QStringLiteral("Bay 1, Bay 2, Tint room"));
+    form->addRow(QStringLiteral("Bays:"), m_bays);
+    m_technicians = addBox("techniciansBox", QStringLiteral("Technicians"), 255);
+    m_technicians->setPlaceholderText(QStringLiteral("Names, separated by commas"));
+    form->addRow(QStringLiteral("Technicians:"), m_technicians);
+    form->addRow(QStringLiteral("Open hours:"), makeHoursRow());
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             m_name, m_address, m_city, m_phone, m_logoName, m_taxRate, m_paper, m_idleLock,
+             m_estimateDays, m_bays, m_technicians, m_opensAt}) {
         if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field))) {
             caption->setBuddy(field);
         }
@@ -102,6 +110,27 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     showSettings(m_store.read());
     setMinimumWidth(480);
+}
+
+// The hours the schedule shows and takes bookings in: from and to, a quarter of an hour apart.
+QLayout* ShopSettingsWindow::makeHoursRow() {
+    auto* row = new QHBoxLayout;
+    m_opensAt = new QTimeEdit;
+    m_opensAt->setObjectName(QStringLiteral("opensAtBox"));
+    m_opensAt->setAccessibleName(QStringLiteral("Opens at"));
+    m_closesAt = new QTimeEdit;
+    m_closesAt->setObjectName(QStringLiteral("closesAtBox"));
+    m_closesAt->setAccessibleName(QStringLiteral("Closes at"));
+    for (QTimeEdit* time : {m_opensAt, m_closesAt}) {
+        time->setDisplayFormat(QStringLiteral("HH:mm"));
+    }
+    auto* to = new QLabel(QStringLiteral("to"));
+    to->setBuddy(m_closesAt);
+    row->addWidget(m_opensAt);
+    row->addWidget(to);
+    row->addWidget(m_closesAt);
+    row->addStretch(1);
+    return row;
 }
 
 QLineEdit* ShopSettingsWindow::addBox(const char* name, const QString& caption, int maxLength) {
@@ -147,6 +176,10 @@ void ShopSettingsWindow::showSettings(const ShopSettings& settings) {
     m_paper->setCurrentText(settings.paperSize);
     m_idleLock->setValue(settings.idleLockMinutes);
     m_estimateDays->setValue(settings.estimateDays);
+    m_bays->setText(settings.bays.join(QStringLiteral(", ")));
+    m_technicians->setText(settings.technicians.join(QStringLiteral(", ")));
+    m_opensAt->setTime(QTime(0, 0).addSecs(settings.opensAt * 60));
+    m_closesAt->setTime(QTime(0, 0).addSecs(settings.closesAt * 60));
     m_logo = settings.logo;
     m_logoFile = settings.logoFile.trimmed();
     if (m_logo.picture.isEmpty() && !m_logoFile.isEmpty()) {
@@ -221,6 +254,10 @@ void ShopSettingsWindow::save() {
     settings.paperSize = m_paper->currentText();
     settings.idleLockMinutes = m_idleLock->value();
     settings.estimateDays = m_estimateDays->value();
+    settings.bays = parseNameList(m_bays->text());
+    settings.technicians = parseNameList(m_technicians->text());
+    settings.opensAt = m_opensAt->time().msecsSinceStartOfDay() / 60000;
+    settings.closesAt = m_closesAt->time().msecsSinceStartOfDay() / 60000;
     const data::Outcome saved = m_store.save(settings);
     m_messages.tell(saved);
     if (!saved.failed()) {

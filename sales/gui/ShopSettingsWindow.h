@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QSpinBox;
+class QTimeEdit;
 class QLabel;
 class QLineEdit;
 
@@ -31,6 +32,7 @@ public:
 private:
     QLineEdit* addBox(const char* name, const QString& caption, int maxLength);
     QLayout* makeLogoRow();
+    QLayout* makeHoursRow();
     void showSettings(const ShopSettings& settings);
     void chooseLogo();
     void removeLogo();
@@ -51,6 +53,10 @@ private:
     QComboBox* m_paper = nullptr;
     QSpinBox* m_idleLock = nullptr;
     QSpinBox* m_estimateDays = nullptr;
+    QLineEdit* m_bays = nullptr;
+    QLineEdit* m_technicians = nullptr;
+    QTimeEdit* m_opensAt = nullptr;
+    QTimeEdit* m_closesAt = nullptr;
 };
 
 } // namespace sales
