@@ -1,6 +1,5 @@
 #include "BookingDialog.h"
 
-#include "WeekView.h"
 #include "data/NumberFormat.h"
 #include "sales/core/ShopSettings.h"
 #include "sales/core/TicketStore.h"
@@ -126,7 +125,7 @@ void BookingDialog::fill(const QString& ticketText, int installMinutes) {
         return;
     }
     m_heading->setText(QStringLiteral("Book the install of %1 (install time %2).")
-                           .arg(ticketText, durationText(installMinutes)));
+                           .arg(ticketText, minutesText(installMinutes)));
     m_day->setDate(QDate::currentDate().addDays(1));
     m_minutes->setValue(installMinutes > 0 ? roundedUp(installMinutes) : 60);
     m_remove->hide();

@@ -1,6 +1,7 @@
 #include "WeekView.h"
 
 #include "ScheduleBoard.h"
+#include "sales/core/Ticket.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -8,14 +9,6 @@
 #include <QPainter>
 
 namespace sales {
-
-QString durationText(int minutes) {
-    if (minutes < 60) {
-        return QStringLiteral("%1 min").arg(minutes);
-    }
-    return minutes % 60 == 0 ? QStringLiteral("%1 h").arg(minutes / 60)
-                             : QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
-}
 
 WeekView::WeekView(QWidget* parent)
     : QWidget(parent)
@@ -61,7 +54,7 @@ QString WeekView::dayText(int index) const {
     return QStringLiteral("%1: %2 appointments, %3, %4 % of the bays' hours")
         .arg(QLocale().toString(m_first.addDays(index), QStringLiteral("ddd d MMM")))
         .arg(day.appointments)
-        .arg(durationText(day.minutes))
+        .arg(minutesText(day.minutes))
         .arg(day.minutes * 100 / capacity);
 }
 
@@ -111,7 +104,7 @@ void WeekView::paintDay(QPainter& painter, int index, const QRect& column) const
         QRect(header.left(), header.top() + metrics.height(), header.width(), metrics.height()),
         Qt::AlignLeft,
         metrics.elidedText(
-            QStringLiteral("%1 \u00b7 %2").arg(day.appointments).arg(durationText(day.minutes)),
+            QStringLiteral("%1 \u00b7 %2").arg(day.appointments).arg(minutesText(day.minutes)),
             Qt::ElideRight, header.width()));
     // How full the bays' hours are, as a bar.
     const QRect bar(header.left(), header.top() + metrics.height() * 2 + 2, header.width(),

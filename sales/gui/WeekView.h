@@ -56,7 +56,4 @@ private:
     int m_chosen = 0;
 };
 
-// "2 h 30 min", "45 min".
-QString durationText(int minutes);
-
 } // namespace sales

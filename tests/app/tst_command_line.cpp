@@ -204,6 +204,10 @@ QString shopWithATicket(const QTemporaryDir& folder) {
     data::prepareSqliteFile(file);
     ShopFile shop(file);
     data::initialiseDatabase(shop.database, true);
+    // The demo shop's own tickets and estimates (with their bookings) make way for this one.
+    for (const char* table : {"appointment", "saleslabor", "salesitem", "sales"}) {
+        shop.database.run(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+    }
     shop.database.run(QStringLiteral("INSERT INTO sales (id, customerid) VALUES (1, 1)"));
     shop.database.run(QStringLiteral(
         "INSERT INTO salesitem (salesid, modelnumber, description, price) VALUES (1, 'KD-1', "
