@@ -152,6 +152,15 @@ void ScheduleBoard::choose(qint64 appointmentId) {
     }
 }
 
+QRect ScheduleBoard::blockRect(qint64 appointmentId) const {
+    for (const Appointment& appointment : m_appointments) {
+        if (appointment.id == appointmentId) {
+            return geometryOfBoard().blockRect(placeOf(appointment));
+        }
+    }
+    return {};
+}
+
 void ScheduleBoard::setChosenIndex(int index) {
     m_chosen = index;
     const auto picked = chosen();

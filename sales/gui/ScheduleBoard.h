@@ -63,6 +63,8 @@ public:
     // The chosen appointment; nothing when the day has none.
     std::optional<Appointment> chosen() const;
     void choose(qint64 appointmentId);
+    // Where the appointment's block is drawn; empty when the day does not have it.
+    QRect blockRect(qint64 appointmentId) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
