@@ -306,6 +306,29 @@ data::Result<QList<Appointment>> ScheduleStore::readDays(const QDate& first, con
         {dayText(first), dayText(last)}));
 }
 
+data::Result<QList<Appointment>> ScheduleStore::readPlaces(const QDate& first, const QDate& last) {
+    auto rows = m_database.query(
+        QStringLiteral("SELECT id, day, start, minutes, bay, status FROM appointment WHERE day >= "
+                       "? AND day <= ?"),
+        {dayText(first), dayText(last)});
+    if (!rows) {
+        return rows.failure();
+    }
+    QList<Appointment> found;
+    found.reserve(rows->count());
+    for (; !rows->eof(); rows->moveNext()) {
+        Appointment appointment;
+        appointment.id = rows->value(0).toLongLong();
+        appointment.day = storedDay(rows->value(1));
+        appointment.start = rows->value(2).toInt();
+        appointment.minutes = rows->value(3).toInt();
+        appointment.bay = rows->value(4).toString();
+        appointment.status = statusOf(rows->value(5).toString());
+        found.append(appointment);
+    }
+    return found;
+}
+
 data::Result<QList<SheetEntry>> ScheduleStore::readSheets(const QDate& day) {
     auto rows = m_database.query(appointmentColumns +
                                      QStringLiteral("WHERE a.day = ? ORDER BY a.bay, a.start"),

@@ -502,7 +502,6 @@ void SalesWindow::layOutTicketList() {
     top->addWidget(m_listCaption, 1);
     top->addWidget(m_newTicket);
     top->addWidget(m_newEstimate);
-    top->addWidget(m_book);
     top->addWidget(m_storeCredit);
     top->addWidget(m_autoHide);
     auto* layout = new QVBoxLayout(m_listArea);
@@ -511,9 +510,12 @@ void SalesWindow::layOutTicketList() {
     layout->addLayout(top);
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_tickets, 3);
+    auto* todayTop = new QHBoxLayout;
+    todayTop->addWidget(m_todayCaption, 1);
+    todayTop->addWidget(m_book);
     auto* today = new QVBoxLayout;
-    today->setSpacing(0);
-    today->addWidget(m_todayCaption);
+    today->setSpacing(pixelsFromTwips(30));
+    today->addLayout(todayTop);
     today->addWidget(m_today, 1);
     lists->addLayout(today, 2);
     layout->addLayout(lists, 1);
@@ -532,9 +534,9 @@ void SalesWindow::buildTodayList() {
     m_today->setFocusRectVisible(false);
     m_today->setHighlightColor(QColor(210, 210, 180));
     controls::addColumns(*m_today, {{"time", "Time", 80},
-                                    {"customer", "Customer", 120},
-                                    {"vehicle", "Vehicle", 120},
-                                    {"status", "Status", 70}});
+                                    {"customer", "Customer", 110},
+                                    {"vehicle", "Vehicle", 110},
+                                    {"status", "Status", 60}});
     connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
     auto* choose =
         new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);
@@ -576,6 +578,7 @@ void SalesWindow::refreshToday() {
         }
     }
     m_today->setRedraw(true);
+    m_today->fitColumn(1); // the times whole; names and vehicles elide
     m_todayAppointments = *appointments;
 }
 

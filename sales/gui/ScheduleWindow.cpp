@@ -205,7 +205,7 @@ void ScheduleWindow::refresh() {
     m_shop = ShopSettingsStore(m_database).scheduleSettings();
     if (showingWeek()) {
         const QDate first = firstOfWeek(day());
-        const auto week = m_store.readDays(first, first.addDays(6));
+        const auto week = m_store.readPlaces(first, first.addDays(6));
         m_messages.tell(week.failure());
         m_week->setWeek(first, m_shop.bays, m_shop.opensAt, m_shop.closesAt,
                         week ? *week : QList<Appointment>());
