@@ -24,6 +24,7 @@ private Q_SLOTS:
     void refusesBadReportDates_data();
     void refusesBadReportDates();
     void writesTheStockDocumentsAsPdf();
+    void writesTheScheduleAndItsCalendar();
     void backsUpImportsAndExportsWithoutAWindow();
     void setsUpTheOwnerFromStandardInput();
     void restoresAndImportsOnlyForAClerkWhoMay();
@@ -397,6 +398,52 @@ void CommandLineTest::writesTheStockDocumentsAsPdf() {
     QVERIFY2(missing.errors.contains(QStringLiteral("There is no purchase order 99.")),
              qPrintable(missing.errors));
     QVERIFY(!QFile::exists(pdf));
+}
+
+// The demo shop's day as the technicians' sheets, and its next weeks as a calendar file: never
+// over another kind of file unless forced, never over the shop itself.
+void CommandLineTest::writesTheScheduleAndItsCalendar() {
+    QTemporaryDir folder;
+    const QString shop = folder.filePath(QStringLiteral("shop.db"));
+    QCOMPARE(runProgram({"--init-db", "--sample-data", "--database", shop}).exitCode, 0);
+    const QString pdf = folder.filePath(QStringLiteral("day.pdf"));
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    const Run sheets = runProgram({"--database", shop, "--schedule", today, "--pdf", pdf});
+    QVERIFY2(sheets.exitCode == 0, qPrintable(sheets.errors));
+    const QString printed = pdfText(pdf);
+    for (const char* text : {"Bay 1", "Bay 2", "Maria Garcia", "Install remote start system",
+                             "Customer waits in the lounge.", "Technician: Ana Patel"}) {
+        QVERIFY2(printed.contains(QLatin1String(text)), qPrintable(printed));
+    }
+    QCOMPARE(runProgram({"--database", shop, "--schedule", "tomorrow", "--pdf", pdf}).exitCode, 1);
+
+    const QString ics = folder.filePath(QStringLiteral("shop.ics"));
+    const Run calendar = runProgram({"--database", shop, "--export-calendar", ics});
+    QVERIFY2(calendar.exitCode == 0, qPrintable(calendar.errors));
+    QFile written(ics);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    written.close();
+    QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
+    QCOMPARE(text.count("BEGIN:VEVENT"), 8); // the demo shop's week
+    // Again over it: replaced, as it is a calendar.
+    QCOMPARE(runProgram({"--database", shop, "--export-calendar", ics}).exitCode, 0);
+
+    const QString notes = folder.filePath(QStringLiteral("notes.txt"));
+    QFile other(notes);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("Call the supplier on Monday\n");
+    other.close();
+    const Run refused = runProgram({"--database", shop, "--export-calendar", notes});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.errors.contains("is not an iCalendar file"), qPrintable(refused.errors));
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), QByteArray("Call the supplier on Monday\n"));
+    other.close();
+    QCOMPARE(runProgram({"--database", shop, "--export-calendar", notes, "--force"}).exitCode, 0);
+    const Run overShop = runProgram({"--database", shop, "--export-calendar", shop, "--force"});
+    QCOMPARE(overShop.exitCode, 1);
+    QCOMPARE(ShopFile(shop).storedVersion(), data::currentSchemaVersion);
 }
 
 void CommandLineTest::backsUpImportsAndExportsWithoutAWindow() {
