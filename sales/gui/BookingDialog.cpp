@@ -60,6 +60,12 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     m_technician->setObjectName(QStringLiteral("bookingTechnician"));
     m_remove->setObjectName(QStringLiteral("removeBookingButton"));
 
+    // Named for a screen reader, which reads a list box by its choice otherwise.
+    m_day->setAccessibleName(QStringLiteral("Day"));
+    m_start->setAccessibleName(QStringLiteral("Start"));
+    m_minutes->setAccessibleName(QStringLiteral("Length in minutes"));
+    m_bay->setAccessibleName(QStringLiteral("Bay"));
+    m_technician->setAccessibleName(QStringLiteral("Technician"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Day:"), m_day);
     form->addRow(QStringLiteral("&Start:"), m_start);
@@ -67,7 +73,8 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     form->addRow(QStringLiteral("&Bay:"), m_bay);
     form->addRow(QStringLiteral("&Technician:"), m_technician);
     auto* buttons = new QDialogButtonBox(this);
-    auto* book = buttons->addButton(QStringLiteral("Boo&k"), QDialogButtonBox::AcceptRole);
+    m_bookButton = buttons->addButton(QStringLiteral("Boo&k"), QDialogButtonBox::AcceptRole);
+    QPushButton* book = m_bookButton;
     book->setObjectName(QStringLiteral("bookButton"));
     book->setDefault(true);
     buttons->addButton(m_remove, QDialogButtonBox::DestructiveRole);
@@ -115,6 +122,7 @@ void BookingDialog::fill(const QString& ticketText, int installMinutes) {
         if (m_technician->findData(m_booked.technician) < 0) {
             m_technician->addItem(m_booked.technician, m_booked.technician);
         }
+        m_bookButton->setText(QStringLiteral("&Save Booking"));
         m_heading->setText(QStringLiteral("The install of %1 is booked for %2.")
                                .arg(ticketText, appointmentWhenText(m_booked)));
         m_day->setDate(m_booked.day);

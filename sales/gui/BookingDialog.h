@@ -44,6 +44,7 @@ private:
     QComboBox* m_bay;
     QComboBox* m_technician;
     QPushButton* m_remove;
+    QPushButton* m_bookButton = nullptr;
 };
 
 } // namespace sales

@@ -119,6 +119,7 @@ QWidget* ScheduleWindow::buildDayBar() {
     auto* caption = new QLabel(QStringLiteral("D&ate:"), bar);
     caption->setBuddy(m_dayEdit);
     m_dayEdit->setObjectName(QStringLiteral("scheduleDate"));
+    m_dayEdit->setAccessibleName(QStringLiteral("Date"));
     m_dayEdit->setCalendarPopup(true);
     m_dayEdit->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
     for (QPushButton* view : {m_dayButton, m_weekButton}) {
