@@ -36,6 +36,7 @@ private Q_SLOTS:
     void showsTheWeeksLoadAndTheCarsProgress();
     void booksATicketFromItsDialog();
     void opensTodaysAppointmentAtTheCounter();
+    void keepsEveryButtonInSightOnASmallScreen();
 
 private:
     data::Database& db() { return m_test->database(); }
@@ -277,6 +278,20 @@ void ScheduleWindowTest::opensTodaysAppointmentAtTheCounter() {
     QCOMPARE(window.currentCustomerId(), m_customer);
     QCOMPARE(window.currentSalesId(), m_secondTicket);
     QVERIFY(window.findChild<QPushButton*>("bookButton")->isEnabled());
+}
+
+// At 1024×768 (less a panel) every button is whole inside the window, and the board's hours
+// all show, scrolled when they must be.
+void ScheduleWindowTest::keepsEveryButtonInSightOnASmallScreen() {
+    m_window->resize(1000, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect window = m_window->rect();
+    for (QPushButton* button : m_window->findChildren<QPushButton*>()) {
+        const QRect placed(button->mapTo(m_window.get(), QPoint()), button->size());
+        QVERIFY2(window.contains(placed), qPrintable(button->text()));
+        QVERIFY2(button->width() >= button->minimumSizeHint().width(), qPrintable(button->text()));
+    }
+    QVERIFY(m_window->board()->height() >= m_window->board()->minimumSizeHint().height());
 }
 
 QTEST_MAIN(ScheduleWindowTest)
