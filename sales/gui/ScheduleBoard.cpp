@@ -33,6 +33,15 @@ QString blockText(const Appointment& appointment) {
 
 } // namespace
 
+void describeChoice(QWidget* view, const QString& text) {
+    view->setAccessibleDescription(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(view, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+    view->update();
+}
+
 QColor statusColour(CarStatus status) {
     switch (status) {
     case CarStatus::Booked:
@@ -164,14 +173,9 @@ QRect ScheduleBoard::blockRect(qint64 appointmentId) const {
 void ScheduleBoard::setChosenIndex(int index) {
     m_chosen = index;
     const auto picked = chosen();
-    setAccessibleDescription(picked ? blockText(*picked).replace(u'\n', QStringLiteral(", ")) +
-                                          QStringLiteral(", ") + carStatusText(picked->status)
-                                    : QStringLiteral("No appointments on this day."));
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    update();
+    describeChoice(this, picked ? blockText(*picked).replace(u'\n', QStringLiteral(", ")) +
+                                      QStringLiteral(", ") + carStatusText(picked->status)
+                                : QStringLiteral("No appointments on this day."));
     Q_EMIT chosenChanged();
 }
 

@@ -107,6 +107,10 @@ private:
     std::optional<BlockPlace> m_ghost; // where the block being dragged would land
 };
 
+// Says what a drawn view has chosen to a screen reader, as the view's description, and draws
+// the view again.
+void describeChoice(QWidget* view, const QString& text);
+
 // The colour of a block for where its car is.
 QColor statusColour(CarStatus status);
 

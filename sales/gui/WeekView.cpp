@@ -3,7 +3,6 @@
 #include "ScheduleBoard.h"
 #include "sales/core/Ticket.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
@@ -60,12 +59,7 @@ QString WeekView::dayText(int index) const {
 
 void WeekView::setChosen(int index) {
     m_chosen = index;
-    setAccessibleDescription(dayText(index));
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-    update();
+    describeChoice(this, dayText(index));
     Q_EMIT chosenChanged();
 }
 
