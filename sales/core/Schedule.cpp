@@ -120,6 +120,31 @@ Outcome checkShape(const Appointment& wanted) {
     return {};
 }
 
+// A booking as the audit trail keeps it: "ticket 12: 2026-12-16 09:00–11:00, Bay 1, Tom".
+QString trailText(qint64 ticket, const QDate& day, int start, int minutes, const QString& bay,
+                  const QString& technician) {
+    QString text = QStringLiteral("ticket %1: %2 %3, %4")
+                       .arg(ticket)
+                       .arg(dayText(day), spanText(start, minutes), bay.trimmed());
+    return technician.trimmed().isEmpty() ? text
+                                          : text + QStringLiteral(", ") + technician.trimmed();
+}
+
+// The booking as stored, for the trail; empty when it is gone.
+QString storedTrailText(data::Database& database, qint64 appointmentId) {
+    const auto rows = database.query(
+        QStringLiteral("SELECT ticket, day, start, minutes, bay, technician, status FROM "
+                       "appointment WHERE id = ?"),
+        {appointmentId});
+    if (!rows || rows->eof()) {
+        return {};
+    }
+    return trailText(rows->value(u"ticket").toLongLong(), storedDay(rows->value(u"day")),
+                     rows->value(u"start").toInt(), rows->value(u"minutes").toInt(),
+                     rows->value(u"bay").toString(), rows->value(u"technician").toString()) +
+           QStringLiteral(" (") + rows->value(u"status").toString() + u')';
+}
+
 Outcome outcomeOf(const data::Result<qint64>& written) {
     return written ? Outcome() : written.failure();
 }
@@ -223,6 +248,8 @@ data::Result<qint64> ScheduleStore::write(qint64 appointmentId, const Appointmen
                               wanted.bay.trimmed(),
                               data::textOrNull(wanted.technician.trimmed(), 50)};
     qint64 id = appointmentId;
+    const QString before =
+        appointmentId == 0 ? QString() : storedTrailText(m_database, appointmentId);
     if (!error.failed() && appointmentId == 0) {
         const auto made = m_database.insert(
             QStringLiteral("INSERT INTO appointment (day, start, minutes, bay, technician, ticket) "
@@ -234,6 +261,11 @@ data::Result<qint64> ScheduleStore::write(qint64 appointmentId, const Appointmen
         error = m_database.run(QStringLiteral("UPDATE appointment SET day = ?, start = ?, minutes "
                                               "= ?, bay = ?, technician = ? WHERE id = ?"),
                                values + QVariantList{appointmentId});
+    }
+    if (!error.failed()) {
+        error = m_database.recordInTrail(appointmentId == 0 ? QStringLiteral("appointment booked")
+                                                            : QStringLiteral("appointment moved"),
+                                         before, storedTrailText(m_database, id));
     }
     if (!error.failed() && !transaction.commit()) {
         error = m_database.lastError();
@@ -275,13 +307,37 @@ Outcome ScheduleStore::change(qint64 appointmentId, const Appointment& wanted) {
     return outcomeOf(write(appointmentId, wanted));
 }
 
+// Runs the change of the appointment with its row in the audit trail, in one transaction.
+Outcome ScheduleStore::changeWithTrail(qint64 appointmentId, const QString& action,
+                                       const QString& statement, const QVariantList& values) {
+    data::Database::Transaction transaction(m_database);
+    if (!transaction.active()) {
+        return m_database.lastError();
+    }
+    const QString before = storedTrailText(m_database, appointmentId);
+    if (before.isEmpty()) {
+        return {ErrorKind::Gone, QStringLiteral("That appointment is gone.")};
+    }
+    Outcome error = m_database.run(statement, values);
+    if (!error.failed()) {
+        error =
+            m_database.recordInTrail(action, before, storedTrailText(m_database, appointmentId));
+    }
+    if (!error.failed() && !transaction.commit()) {
+        error = m_database.lastError();
+    }
+    return error;
+}
+
 Outcome ScheduleStore::setStatus(qint64 appointmentId, CarStatus status) {
-    return m_database.run(QStringLiteral("UPDATE appointment SET status = ? WHERE id = ?"),
-                          {statusName(status), appointmentId});
+    return changeWithTrail(appointmentId, QStringLiteral("car ") + statusName(status),
+                           QStringLiteral("UPDATE appointment SET status = ? WHERE id = ?"),
+                           {statusName(status), appointmentId});
 }
 
 Outcome ScheduleStore::cancel(qint64 appointmentId) {
-    return m_database.run(QStringLiteral("DELETE FROM appointment WHERE id = ?"), {appointmentId});
+    return changeWithTrail(appointmentId, QStringLiteral("appointment removed"),
+                           QStringLiteral("DELETE FROM appointment WHERE id = ?"), {appointmentId});
 }
 
 data::Result<Appointment> ScheduleStore::bookingOf(qint64 ticketId) {

@@ -86,6 +86,8 @@ private:
     data::Outcome checkShop(const Appointment& wanted);
     data::Outcome checkFree(const Appointment& wanted, qint64 except);
     data::Result<qint64> write(qint64 appointmentId, const Appointment& wanted);
+    data::Outcome changeWithTrail(qint64 appointmentId, const QString& action,
+                                  const QString& statement, const QVariantList& values);
 
     data::Database& m_database;
 };

@@ -230,6 +230,21 @@ void ScheduleTest::changesAndRemovesABooking() {
     QVERIFY(!m_schedule->cancel(id).failed());
     QCOMPARE(m_schedule->bookingOf(m_ticket)->id, 0);
     QCOMPARE(m_schedule->change(id, wanted).kind, data::ErrorKind::Gone);
+    // Each step leaves its row in the audit trail, with the booking before and after.
+    const auto trail = db().query("SELECT action, oldvalue, newvalue FROM audit WHERE action LIKE "
+                                  "'appointment%' ORDER BY id");
+    QStringList actions;
+    for (auto rows = *trail; !rows.eof(); rows.moveNext()) {
+        actions.append(rows.value(0).toString());
+    }
+    QCOMPARE(actions,
+             (QStringList{"appointment booked", "appointment moved", "appointment removed"}));
+    const auto moved =
+        db().query("SELECT oldvalue, newvalue FROM audit WHERE action = 'appointment moved'");
+    QVERIFY2(moved->value(0).toString().contains("09:00–11:00, Bay 1, Tom"),
+             qPrintable(moved->value(0).toString()));
+    QVERIFY2(moved->value(1).toString().contains("13:00–13:45, Bay 2, Ana"),
+             qPrintable(moved->value(1).toString()));
 }
 
 void ScheduleTest::readsTheTechniciansSheets() {

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeEdit>
 
 using testsupport::TestDatabase;
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void readsTaxRatesAsTyped();
     void savesWhatTheClerkTyped();
     void refusesARateThatIsNotOne();
+    void keepsTheBaysTechniciansAndHours();
     void keepsThePaperTheShopPrintsOn();
     void keepsACopyOfTheChosenLogo();
     void refusesALogoItCannotPrint_data();
@@ -104,6 +106,31 @@ void ShopSettingsTest::savesWhatTheClerkTyped() {
     QCOMPARE(saved.paperSize, "A4");
     QCOMPARE(saved.idleLockMinutes, 0); // never
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+// The schedule's settings as typed: names by commas, the hours by their boxes; a day that closes
+// before it opens is refused and nothing is saved.
+void ShopSettingsTest::keepsTheBaysTechniciansAndHours() {
+    sales::ShopSettingsWindow window(m_test->database(), m_test->messages);
+    window.show();
+    QCOMPARE(box(window, "baysBox")->text(), "Bay 1, Bay 2");
+    box(window, "baysBox")->setText("Bay 1, Bay 2, Tint room");
+    box(window, "techniciansBox")->setText("Tom Reyes,  Ana Patel ");
+    auto* closes = window.findChild<QTimeEdit*>("closesAtBox");
+    closes->setTime(QTime(7, 0));
+    QTest::mouseClick(window.findChild<QPushButton*>("saveButton"), Qt::LeftButton);
+    QVERIFY(window.isVisible());
+    QVERIFY2(m_test->messages.shown.value(0).contains("open before it closes"),
+             qPrintable(m_test->messages.shown.value(0)));
+    QCOMPARE(sales::ShopSettingsStore(m_test->database()).scheduleSettings().bays.size(), 2);
+    closes->setTime(QTime(19, 30));
+    saveWindow(window);
+    const sales::ScheduleSettings saved =
+        sales::ShopSettingsStore(m_test->database()).scheduleSettings();
+    QCOMPARE(saved.bays, (QStringList{"Bay 1", "Bay 2", "Tint room"}));
+    QCOMPARE(saved.technicians, (QStringList{"Tom Reyes", "Ana Patel"}));
+    QCOMPARE(saved.opensAt, 8 * 60);
+    QCOMPARE(saved.closesAt, 19 * 60 + 30);
 }
 
 void ShopSettingsTest::keepsThePaperTheShopPrintsOn() {
