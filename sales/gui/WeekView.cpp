@@ -111,6 +111,11 @@ void WeekView::paintDay(QPainter& painter, int index, const QRect& column) const
     const QRect board(column.left() + 4, column.top() + headerHeight(), column.width() - 8,
                       column.height() - headerHeight() - 4);
     painter.fillRect(board, palette().base());
+    painter.setPen(palette().mid().color().lighter(130));
+    for (int hour = (m_opensAt + 59) / 60 * 60; hour < m_closesAt; hour += 60) {
+        const int y = board.top() + (hour - m_opensAt) * board.height() / (m_closesAt - m_opensAt);
+        painter.drawLine(board.left(), y, board.right(), y);
+    }
     const int lanes = int(std::max<qsizetype>(m_bays.size(), 1));
     const double perMinute = double(board.height()) / (m_closesAt - m_opensAt);
     const int laneWidth = std::max(board.width() / lanes, 1);
