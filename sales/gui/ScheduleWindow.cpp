@@ -82,7 +82,9 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
     });
     m_refreshTimer->setInterval(refreshMs);
     connect(m_refreshTimer, &QTimer::timeout, this, [this] {
-        if (isVisible() && QApplication::activeModalWidget() == nullptr) {
+        // Not under a drag, nor behind a question the clerk has not answered yet.
+        if (isVisible() && QApplication::activeModalWidget() == nullptr &&
+            QApplication::mouseButtons() == Qt::NoButton) {
             refresh();
         }
     });
