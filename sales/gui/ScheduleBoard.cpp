@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -268,27 +269,37 @@ void ScheduleBoard::paintBlock(QPainter& painter, const BoardGeometry& board, in
     painter.drawPath(shape);
     painter.setPen(QColor(0, 0, 0)); // on the light status colours in any theme
     const QRect inside = block.adjusted(4, 2, -4, -2);
-    painter.save();
-    painter.setClipRect(inside);
+    const QFontMetrics metrics = painter.fontMetrics();
+    // Only a block shorter than a line needs clipping: the others stop at their last whole line.
+    const bool clipped = inside.height() < metrics.height();
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(inside);
+    }
     int y = inside.top();
     for (const QString& line : blockText(appointment).split(u'\n')) {
-        if (y + fontMetrics().height() > inside.bottom() + 1 && y != inside.top()) {
+        if (y + metrics.height() > inside.bottom() + 1 && y != inside.top()) {
             break;
         }
-        painter.drawText(inside.left(), y + fontMetrics().ascent(),
-                         fontMetrics().elidedText(line, Qt::ElideRight, inside.width()));
-        y += fontMetrics().height();
+        painter.drawText(inside.left(), y + metrics.ascent(),
+                         metrics.horizontalAdvance(line) <= inside.width()
+                             ? line
+                             : metrics.elidedText(line, Qt::ElideRight, inside.width()));
+        y += metrics.height();
     }
-    painter.restore();
+    if (clipped) {
+        painter.restore();
+    }
 }
 
-void ScheduleBoard::paintEvent(QPaintEvent*) {
+void ScheduleBoard::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const BoardGeometry board = geometryOfBoard();
     paintGrid(painter, board);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRect exposed = event->rect();
     for (qsizetype i = 0; i < m_appointments.size(); ++i) {
-        if (i != m_chosen) {
+        if (i != m_chosen && exposed.intersects(board.blockRect(placeOf(m_appointments[i])))) {
             paintBlock(painter, board, int(i));
         }
     }
