@@ -38,12 +38,8 @@ QDate storedDay(const QVariant& value) {
                                               : QDate::fromString(value.toString(), Qt::ISODate);
 }
 
-QString timeText(int minutes) {
-    return timeOfDayText(minutes);
-}
-
 QString spanText(int start, int minutes) {
-    return timeText(start) + QStringLiteral("–") + timeText(start + minutes);
+    return timeOfDayText(start) + QStringLiteral("–") + timeOfDayText(start + minutes);
 }
 
 const QString appointmentColumns = QStringLiteral(
@@ -198,7 +194,7 @@ Outcome ScheduleStore::checkShop(const Appointment& wanted) {
     if (wanted.start < shop.opensAt || wanted.end() > shop.closesAt) {
         return {ErrorKind::Refused,
                 QStringLiteral("The shop is open from %1 to %2; %3 is outside those hours.")
-                    .arg(timeText(shop.opensAt), timeText(shop.closesAt),
+                    .arg(timeOfDayText(shop.opensAt), timeOfDayText(shop.closesAt),
                          spanText(wanted.start, wanted.minutes))};
     }
     return {};

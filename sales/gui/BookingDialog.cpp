@@ -74,12 +74,11 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     form->addRow(QStringLiteral("&Technician:"), m_technician);
     auto* buttons = new QDialogButtonBox(this);
     m_bookButton = buttons->addButton(QStringLiteral("Boo&k"), QDialogButtonBox::AcceptRole);
-    QPushButton* book = m_bookButton;
-    book->setObjectName(QStringLiteral("bookButton"));
-    book->setDefault(true);
+    m_bookButton->setObjectName(QStringLiteral("bookButton"));
+    m_bookButton->setDefault(true);
     buttons->addButton(m_remove, QDialogButtonBox::DestructiveRole);
     buttons->addButton(QDialogButtonBox::Cancel);
-    connect(book, &QPushButton::clicked, this, &BookingDialog::save);
+    connect(m_bookButton, &QPushButton::clicked, this, &BookingDialog::save);
     connect(m_remove, &QPushButton::clicked, this, &BookingDialog::remove);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
