@@ -68,6 +68,7 @@ Grid::Grid(QWidget* parent)
             [this](int section) { Q_EMIT columnClick(section + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onSectionResized);
     connect(m_model, &GridModel::rowsShifted, this, &Grid::followShiftedRows);
+    connect(m_model, &GridModel::rowCountChanged, this, &Grid::rowCountChanged);
     // A paged list's length may grow once it is counted or read to its end.
     for (const auto changed :
          {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {

@@ -142,6 +142,8 @@ Q_SIGNALS:
     void editAboutToEnd(int row, int column);
     void editEnded();
     void cellAction(int row, int column, const QString& action);
+    // A paged list's row count changed, or became exact.
+    void rowCountChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -359,6 +359,9 @@ void GridModel::syncWithWindow() {
     if (changes.shift != 0) {
         Q_EMIT rowsShifted(changes.shift);
     }
+    if (changes.countChanged) {
+        Q_EMIT rowCountChanged();
+    }
     if (m_shownRows > 0 && !m_columns.empty()) {
         Q_EMIT dataChanged(index(0, 0), index(m_shownRows - 1, columnCount() - 1));
     }

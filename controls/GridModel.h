@@ -74,6 +74,8 @@ Q_SIGNALS:
     // Read rows turned out to belong this many positions further on (negative: nearer the
     // start) than where they were shown.
     void rowsShifted(int by);
+    // The paged rows' count changed, or became exact.
+    void rowCountChanged();
 
 private:
     size_t offset(int row, int column) const {

@@ -1,6 +1,7 @@
 #include "PagedRows.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace controls {
 
@@ -46,6 +47,12 @@ QVariantList KeysetRows::keyNear(double fraction) {
     return m_pages->keyNear(fraction);
 }
 
+data::PendingCount KeysetRows::countExactly(std::function<void(int)> done) {
+    return m_pages->countInBackground([done = std::move(done)](qint64 count) {
+        done(static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())));
+    });
+}
+
 void KeysetRows::refresh() {
     m_pages->recount();
     if (m_pages->failed()) {
@@ -57,7 +64,35 @@ RowWindow::RowWindow(std::unique_ptr<RowSource> source, int pageSize)
     : m_source(std::move(source))
     , m_pageSize(std::max(pageSize, 1))
     , m_count(std::max(m_source->estimatedCount(), 0))
-    , m_countExact(m_source->countIsExact()) {}
+    , m_countExact(m_source->countIsExact()) {
+    countExactly();
+}
+
+void RowWindow::countExactly() {
+    m_exactCount = {};
+    if (!m_countExact) {
+        m_exactCount = m_source->countExactly([this](int count) { takeExactCount(count); });
+    }
+}
+
+// The count made away from the keystrokes: rows placed at the list's end by a guess move to
+// where it really ends, and rows held past it are taken in.
+void RowWindow::takeExactCount(int count) {
+    if (m_countExact) {
+        return;
+    }
+    m_countExact = true;
+    m_changes.countChanged = true;
+    setCount(count);
+    if (!m_rows.empty() && !m_placed && (m_atEnd || end() > count)) {
+        shift(count - end());
+        m_placed = m_atEnd;
+    }
+    if (end() > m_count) {
+        setCount(end());
+    }
+    tell();
+}
 
 bool RowWindow::holds(int position) const {
     return position >= m_first && position < end();
@@ -290,6 +325,7 @@ void RowWindow::refresh() {
     m_source->refresh();
     setCount(std::max(m_source->estimatedCount(), 0));
     m_countExact = m_source->countIsExact();
+    countExactly();
 }
 
 void RowWindow::setCount(int count) {

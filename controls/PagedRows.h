@@ -38,6 +38,12 @@ public:
     virtual QVariantList keyNear(double fraction) = 0;
     // Forgets whatever it keeps of the rows, so that the next reads see them as they are now.
     virtual void refresh() {}
+    // Counts the rows exactly, away from the clerk's keystrokes, when estimatedCount() is an
+    // estimate; `done` hears the count while the count given back lives.
+    virtual data::PendingCount countExactly(std::function<void(int)> done) {
+        Q_UNUSED(done);
+        return {};
+    }
 };
 
 // The rows of a query read by key, made into cells by the function given. A read or count that
@@ -53,6 +59,7 @@ public:
     bool countIsExact() override;
     QVariantList keyNear(double fraction) override;
     void refresh() override;
+    data::PendingCount countExactly(std::function<void(int)> done) override;
 
 private:
     std::unique_ptr<data::KeysetPages> m_pages;
@@ -64,7 +71,8 @@ private:
 // rows already held, and a fresh run for a jump elsewhere. At most a few pages are held, so
 // memory stays the same however far the list is scrolled. When a jump has placed rows by an
 // estimate, or the estimated count was off, the positions are put right when the list's real
-// start or end is reached; the listener hears of it and asks changes() what moved.
+// start or end is reached, or when the exact count the source makes away from the keystrokes
+// comes in; the listener hears of it and asks changes() what moved.
 class RowWindow final {
 public:
     RowWindow(std::unique_ptr<RowSource> source, int pageSize);
@@ -85,8 +93,8 @@ public:
     void refresh();
 
     struct Changes {
-        int shift = 0; // rows the held rows moved by (negative: towards the start)
-        bool countChanged = false;
+        int shift = 0;             // rows the held rows moved by (negative: towards the start)
+        bool countChanged = false; // or it became exact
     };
     // What changed since the last call, and forgets it.
     Changes changes();
@@ -110,6 +118,8 @@ private:
     void setCount(int count);
     void shift(int by);
     void tell();
+    void countExactly();
+    void takeExactCount(int count);
 
     std::unique_ptr<RowSource> m_source;
     std::vector<PagedRow> m_rows;
@@ -125,6 +135,7 @@ private:
     bool m_countExact = false;
     bool m_placed = false; // the positions of the held rows are known, not guessed
     Changes m_changes;
+    data::PendingCount m_exactCount; // last, so that it is dropped before the rest goes
 };
 
 } // namespace controls

@@ -188,6 +188,16 @@ void KeysetPages::estimateFromFirstPage(qint64 span) {
         std::clamp<double>(share * static_cast<double>(span), m_wholeList + 1, span));
 }
 
+PendingCount KeysetPages::countInBackground(std::function<void(qint64)> done) const {
+    if (m_whole || m_failed) {
+        return {};
+    }
+    return data::countInBackground(
+        m_database,
+        QStringLiteral("SELECT count(*) FROM %1%2").arg(m_query.from, where({m_query.findFilter})),
+        m_query.values, std::move(done));
+}
+
 std::optional<RecordSet> KeysetPages::readWhole() {
     const bool bySort = !m_query.sortColumn.isEmpty();
     const QString query =

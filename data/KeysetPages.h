@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundCount.h"
 #include "Database.h"
 #include "RecordSet.h"
 
@@ -43,6 +44,9 @@ public:
     const Outcome& failure() const { return m_failure; }
     int count() const { return m_count; }
     bool counted() const { return m_whole.has_value(); }
+    // Counts a long list exactly away from the clerk's keystrokes; nothing for a list counted
+    // already.
+    PendingCount countInBackground(std::function<void(qint64)> done) const;
 
     enum class Direction { Forward, Backward };
     // At most `count` rows after the key in the list's order (from the first when the key is

@@ -29,7 +29,7 @@ void compare(testsupport::TestDatabase& test, const QString& name) {
     });
     const auto perCall = [](bench::Timing timing) {
         return bench::Timing{timing.medianMs / statements, timing.minMs / statements,
-                             timing.maxMs / statements};
+                             timing.maxMs / statements, timing.p99Ms / statements};
     };
     bench::report(name + QStringLiteral(": statement on the kept connection"), perCall(reused),
                   QStringLiteral("per statement"));
@@ -52,9 +52,10 @@ void settingsRead() {
             settings.read();
         }
     });
-    bench::report(QStringLiteral("Settings read before an action"),
-                  {timing.medianMs / reads, timing.minMs / reads, timing.maxMs / reads},
-                  QStringLiteral("per read"));
+    bench::report(
+        QStringLiteral("Settings read before an action"),
+        {timing.medianMs / reads, timing.minMs / reads, timing.maxMs / reads, timing.p99Ms / reads},
+        QStringLiteral("per read"));
 }
 
 int main(int argc, char** argv) {

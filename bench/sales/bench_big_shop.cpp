@@ -27,9 +27,11 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <numeric>
 
 namespace {
 
@@ -60,76 +62,150 @@ void paint(QWidget& widget) {
     QCoreApplication::processEvents();
 }
 
-// Scrolls the grid a screen at a time from its top through `screens` screens (all of them when
-// 0), painting each; gives the steps' times.
-bench::Timing scrollThrough(controls::Grid& grid, int screens) {
-    QScrollBar* bar = grid.verticalScrollBar();
-    bar->setValue(0);
-    paint(grid);
-    int steps = 0;
-    return bench::measure(screens > 0 ? screens : 1 + bar->maximum() / bar->pageStep(), [&] {
-        bar->setValue(bar->value() + bar->pageStep());
-        paint(grid);
-        ++steps;
-    });
+// Steps a clerk takes, each timed from the key to the painted list: the slowest of them is what
+// the clerk feels, so each kind is reported with its 99th percentile, its slowest steps and the
+// first step of all.
+class Steps final {
+public:
+    template <typename Body> void take(const QString& what, Body&& body) {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        m_times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        m_names.push_back(what);
+    }
+
+    void report(const QString& name) const {
+        bench::report(name, bench::summarise(m_times),
+                      QStringLiteral("%1 steps, first %2 ms")
+                          .arg(m_times.size())
+                          .arg(m_times.front(), 0, 'f', 1));
+        std::vector<size_t> order(m_times.size());
+        std::iota(order.begin(), order.end(), size_t{0});
+        std::sort(order.begin(), order.end(),
+                  [this](size_t a, size_t b) { return m_times[a] > m_times[b]; });
+        QStringList slowest;
+        for (size_t i = 0; i < std::min<size_t>(order.size(), 4); ++i) {
+            slowest.append(QStringLiteral("%1 %2 ms")
+                               .arg(m_names[order[i]])
+                               .arg(m_times[order[i]], 0, 'f', 1));
+        }
+        QTextStream(stdout) << "    slowest: " << slowest.join(QStringLiteral("; ")) << "\n";
+    }
+
+private:
+    std::vector<double> m_times;
+    QStringList m_names;
+};
+
+// Types the text into the box a letter at a time and erases it again, each key painted.
+void typeAndErase(Steps& steps, QLineEdit& box, QWidget& list, const QString& text) {
+    for (const QChar letter : text) {
+        steps.take(box.objectName() + u' ' + box.text() + letter, [&] {
+            QTest::keyClick(&box, letter.toLatin1());
+            paint(list);
+        });
+    }
+    while (!box.text().isEmpty()) {
+        steps.take(box.objectName() + QStringLiteral(" erase ") + box.text(), [&] {
+            QTest::keyClick(&box, Qt::Key_Backspace);
+            paint(list);
+        });
+    }
 }
 
-// From the top of the list to its last screen, painted each way.
-bench::Timing jumpToEnd(controls::Grid& grid) {
-    return bench::measure(11, [&] {
-        grid.scrollToTop();
-        paint(grid);
-        grid.scrollToBottom();
-        paint(grid);
-    });
+// Screens down and up, jumps to the ends and drags of the scroll bar to anywhere, in a fixed
+// mix: `count` steps, each painted.
+void scrollAbout(Steps& steps, controls::Grid& grid, int count) {
+    grid.setFocus();
+    QScrollBar* bar = grid.verticalScrollBar();
+    QRandomGenerator random(17);
+    for (int step = 0; step < count; ++step) {
+        const int kind = step % 10;
+        if (kind < 5) {
+            steps.take(QStringLiteral("page down"), [&] {
+                QTest::keyClick(&grid, Qt::Key_PageDown);
+                paint(grid);
+            });
+        } else if (kind < 7) {
+            steps.take(QStringLiteral("page up"), [&] {
+                QTest::keyClick(&grid, Qt::Key_PageUp);
+                paint(grid);
+            });
+        } else if (kind == 7) {
+            const bool toEnd = (step / 10) % 2 == 0;
+            steps.take(toEnd ? QStringLiteral("Ctrl+End") : QStringLiteral("Ctrl+Home"), [&] {
+                QTest::keyClick(&grid, toEnd ? Qt::Key_End : Qt::Key_Home, Qt::ControlModifier);
+                paint(grid);
+            });
+        } else {
+            const int to = random.bounded(bar->maximum() + 1);
+            steps.take(QStringLiteral("drag to %1").arg(to), [&] {
+                bar->setValue(to);
+                paint(grid);
+            });
+        }
+    }
 }
+
+QString rowsText(const controls::Grid& grid) {
+    return QStringLiteral("%1 rows%2")
+        .arg(grid.rowCount())
+        .arg(grid.rowCountIsExact() ? QString() : QStringLiteral(" (estimated)"));
+}
+
+// The clerk's names: common and rare surnames, a first name and phone digits.
+const QStringList lastNames = {
+    "Smith", "Johnson", "Zamora", "Nguyen", "O'Brien", "Williams", "Brown", "Garcia", "Quinn",
+    "Xu",    "Young",   "Miller", "Davis",  "Lopez",   "Kim",      "Patel", "Vance",  "Ward",
+    "Ellis", "Hughes",  "Ingram", "Jordan", "Ortiz",   "Reyes",    "Stone", "Turner", "Upton",
+    "Yates", "Zhang",   "Foster", "Carter", "Baker",   "Adams",    "Nash",  "Pierce", "Lane",
+    "Moore", "Harris",  "Gray",   "Fox",    "Cole",    "Dean"};
+const QStringList firstNames = {"Maria", "James", "Zoe", "Li", "Robert", "Ann"};
+const QStringList phones = {"555", "2143", "817", "9"};
 
 void customerSearch(data::Database& database, controls::Messages& messages, const QString& name) {
     customers::CustomerSearchPanel panel(database, messages);
     panel.resize(900, 700);
     panel.show();
-    auto* box = panel.findChild<QLineEdit*>("lastNameFilter");
+    paint(panel);
+    auto* last = panel.findChild<QLineEdit*>("lastNameFilter");
+    auto* first = panel.findChild<QLineEdit*>("firstNameFilter");
+    auto* phone = panel.findChild<QLineEdit*>("phoneFilter");
     auto* grid = panel.findChild<controls::Grid*>("customerGrid");
-    // Each keystroke: the box held all but its last letter (or "S" before the empty filter).
-    for (const QString typed : {"", "S", "Sm", "Smith", "Z"}) {
-        const auto keystroke = [&] {
-            box->blockSignals(true);
-            box->setText(typed.isEmpty() ? QStringLiteral("S") : typed.chopped(1));
-            box->blockSignals(false);
-            if (typed.isEmpty()) {
-                QTest::keyClick(box, Qt::Key_Backspace);
-            } else {
-                QTest::keyClick(box, typed.back().toLatin1());
-            }
-            paint(*grid);
-        };
-        const bench::Timing timing = bench::measure(21, keystroke);
-        bench::report(name + ": keystroke to first screen, \"" + typed + "\"", timing,
-                      QStringLiteral("%1 rows").arg(grid->rowCount()));
+    Steps typing;
+    for (const QString& surname : lastNames) {
+        typeAndErase(typing, *last, *grid, surname);
     }
-    box->setText(QStringLiteral("Smith"));
-    const bench::Timing smiths = scrollThrough(*grid, 0);
-    bench::report(name + ": scroll every \"Smith\" a screen at a time", smiths,
-                  QStringLiteral("%1 rows").arg(grid->rowCount()));
-    box->setText(QStringLiteral("S"));
-    bench::report(name + ": scroll 500 screens of \"S\"", scrollThrough(*grid, 500));
-    box->clear();
-    bench::report(name + ": every customer, jump to the end", jumpToEnd(*grid));
-    bench::report(name + ": every customer, drag to the middle", bench::measure(11, [&] {
-                      QScrollBar* bar = grid->verticalScrollBar();
-                      bar->setValue(bar->maximum() / 2 + bar->value() % 1000);
-                      paint(*grid);
-                  }));
-    grid->setSelectedCell(1, 1);
-    grid->horizontalHeader()->sectionClicked(0);
-    bench::report(name + ": ordered by last name, 500 screens", scrollThrough(*grid, 500));
+    last->setText(QStringLiteral("S"));
+    for (const QString& text : firstNames) {
+        typeAndErase(typing, *first, *grid, text);
+    }
+    last->clear();
+    for (const QString& text : phones) {
+        typeAndErase(typing, *phone, *grid, text);
+    }
+    typing.report(name + ": customer search, keystrokes");
+    Steps scrolling;
+    last->setText(QStringLiteral("S"));
+    QCoreApplication::processEvents();
+    scrollAbout(scrolling, *grid, 250);
+    QTest::qWait(200);
+    const QString sRows = rowsText(*grid);
+    last->clear();
+    QCoreApplication::processEvents();
+    scrollAbout(scrolling, *grid, 250);
+    QTest::qWait(200);
+    scrolling.report(name + ": customer search, scrolling");
+    QTextStream(stdout) << "    \"S\": " << sRows << "; every customer: " << rowsText(*grid)
+                        << "\n";
 }
 
 // Shows a window made since the timer started, and reports the time to it painted.
 void reportOpened(QWidget& window, const QElapsedTimer& since, const QString& what) {
     window.show();
     paint(window);
-    bench::report(what, {static_cast<double>(since.nsecsElapsed()) / 1e6, 0, 0});
+    bench::report(what, bench::summarise({static_cast<double>(since.nsecsElapsed()) / 1e6}));
 }
 
 void inventoryList(data::Database& database, controls::Messages& messages, const QString& name) {
@@ -138,8 +214,11 @@ void inventoryList(data::Database& database, controls::Messages& messages, const
     inventory::InventoryWindow window(database, messages);
     reportOpened(window, timer, name + ": inventory window opened and painted");
     auto* grid = window.findChild<controls::Grid*>("stockGrid");
-    bench::report(name + ": inventory, 500 screens", scrollThrough(*grid, 500));
-    bench::report(name + ": inventory, jump to the end", jumpToEnd(*grid));
+    Steps scrolling;
+    scrollAbout(scrolling, *grid, 500);
+    scrolling.report(name + ": inventory, scrolling");
+    QTest::qWait(200);
+    QTextStream(stdout) << "    " << rowsText(*grid) << "\n";
 }
 
 void historyList(data::Database& database, controls::Messages& messages, const QString& name) {
@@ -147,7 +226,30 @@ void historyList(data::Database& database, controls::Messages& messages, const Q
     timer.start();
     sales::HistoryWindow window(database, messages);
     reportOpened(window, timer, name + ": history window opened and painted");
-    bench::report(name + ": history, 200 screens", scrollThrough(*window.list(), 200));
+    controls::Grid& list = *window.list();
+    Steps typing;
+    const std::pair<const char*, QStringList> searches[] = {
+        {"customerFilter", lastNames.mid(0, 30)},
+        {"makeFilter", {"Ford", "Toyota", "Honda", "Chevrolet", "Kia"}},
+        {"modelFilter", {"Silverado", "Civic", "CX-5", "Camry"}},
+        {"yearFilter", {"2019", "2008", "1999"}},
+        {"itemFilter", {"remote", "P-123", "amp", "zz", "M-4"}},
+    };
+    for (const auto& [box, texts] : searches) {
+        auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+        for (const QString& text : texts) {
+            typeAndErase(typing, *field, list, text);
+        }
+    }
+    typing.report(name + ": history, keystrokes");
+    Steps scrolling;
+    scrollAbout(scrolling, list, 250);
+    window.findChild<QLineEdit*>("customerFilter")->setText(QStringLiteral("S"));
+    QCoreApplication::processEvents();
+    scrollAbout(scrolling, list, 250);
+    QTest::qWait(200);
+    scrolling.report(name + ": history, scrolling");
+    QTextStream(stdout) << "    customer \"S\": " << rowsText(list) << "\n";
 }
 
 void counter(data::Database& database, controls::Messages& messages, const QString& name) {

@@ -311,6 +311,8 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
     where.item(filter.item);
     where.dates(filter.from, filter.to);
     where.status(filter.status);
+    m_lastConditions = where.sql();
+    m_lastValues = where.values();
     if (page.from) {
         const QString comparison =
             QString(page.newer ? u'>' : u'<') + (page.including ? QStringLiteral("=") : QString());
@@ -340,6 +342,15 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
         return totals;
     }
     return found;
+}
+
+data::PendingCount TicketHistory::countLastSearch(std::function<void(qint64)> done) const {
+    return data::countInBackground(
+        m_database,
+        QStringLiteral("SELECT count(*) FROM sales s JOIN customer c ON c.id = s.customerid "
+                       "WHERE %1")
+            .arg(m_lastConditions),
+        m_lastValues, std::move(done));
 }
 
 data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TicketTotals.h"
+#include "data/BackgroundCount.h"
 #include "data/Database.h"
 
 #include <QDate>
@@ -81,12 +82,17 @@ public:
                                            const HistoryRow* after = nullptr, int limit = 100);
     data::Result<QList<HistoryRow>> search(const HistoryFilter& filter, const HistoryPage& page);
     data::Result<HistoryBounds> bounds(const HistoryFilter& filter);
+    // Counts, away from the clerk's keystrokes, the tickets the last search's filter finds
+    // (its page aside).
+    data::PendingCount countLastSearch(std::function<void(qint64)> done) const;
 
 private:
     data::Outcome addTotals(QList<HistoryRow>& rows);
     static data::Outcome searchFailed(const data::Outcome& error);
 
     data::Database& m_database;
+    QString m_lastConditions;
+    QVariantList m_lastValues;
 };
 
 // The words of a search text: runs of letters and digits, in order.

@@ -22,6 +22,7 @@ public:
     bool countIsExact() override { return m_exact; }
     QVariantList keyNear(double fraction) override;
     void refresh() override;
+    data::PendingCount countExactly(std::function<void(int)> done) override;
 
 private:
     HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize,

@@ -138,6 +138,7 @@ void HistoryWindow::buildList() {
         connect(m_list->model(), changed, this, &HistoryWindow::showCount);
     }
     connect(m_list->model(), &QAbstractItemModel::modelReset, this, &HistoryWindow::showCount);
+    connect(m_list, &controls::Grid::rowCountChanged, this, &HistoryWindow::showCount);
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("historyCount"));
 }

@@ -45,6 +45,13 @@ public:
         return rows;
     }
     int estimatedCount() override { return m_guessedCount; }
+    // The exact count is handed over when the test says, as a count made away from the list.
+    data::PendingCount countExactly(std::function<void(int)> done) override {
+        countDone = std::move(done);
+        return {};
+    }
+    void giveExactCount() { countDone(m_size); }
+    std::function<void(int)> countDone;
     bool countIsExact() override { return m_counted; }
     QVariantList keyNear(double fraction) override {
         return {
@@ -81,6 +88,8 @@ private Q_SLOTS:
     void putsAJumpRightWhenItReachesTheStart();
     void gridShowsAPagedListAndFollowsItsCorrections();
     void jumpsToTheEndKeepingTheNumbersInSight();
+    void takesTheExactCountWhenItComes_data();
+    void takesTheExactCountWhenItComes();
 };
 
 void PagedRowsTest::walksEveryRowInOrderHoldingAFewPages_data() {
@@ -221,4 +230,39 @@ void PagedRowsTest::jumpsToTheEndKeepingTheNumbersInSight() {
 }
 
 QTEST_MAIN(PagedRowsTest)
+// The count made away from the keystrokes settles the length wherever the clerk is: rows a jump
+// to the end placed by the estimate move to the real end, rows read from the start stay.
+void PagedRowsTest::takesTheExactCountWhenItComes_data() {
+    QTest::addColumn<int>("guessed");
+    QTest::addColumn<int>("position"); // shown before the count comes
+    QTest::newRow("too few guessed, at the end") << 1800 << 1799;
+    QTest::newRow("too many guessed, at the end") << 4000 << 3999;
+    QTest::newRow("too few guessed, at the start") << 1800 << 5;
+    QTest::newRow("too many guessed, in the middle") << 4000 << 2000;
+}
+
+void PagedRowsTest::takesTheExactCountWhenItComes() {
+    QFETCH(int, guessed);
+    QFETCH(int, position);
+    auto source = std::make_unique<NumberSource>(2500, guessed);
+    NumberSource& numbers = *source;
+    RowWindow window(std::move(source), 100);
+    QVERIFY(numbers.countDone);
+    const int shown = numberAt(window, position);
+    QVERIFY(shown > 0);
+    window.changes();
+
+    numbers.giveExactCount();
+    QCOMPARE(window.count(), 2500);
+    QVERIFY(window.countIsExact());
+    QVERIFY(window.changes().countChanged);
+    if (position == guessed - 1) {
+        QCOMPARE(numberAt(window, 2499), 2500); // the end, where the list really ends
+    } else if (position < 100) {
+        QCOMPARE(numberAt(window, position), shown);
+    }
+    QCOMPARE(numberAt(window, 0), 1);
+    QCOMPARE(numberAt(window, 2499), 2500);
+}
+
 #include "tst_paged_rows.moc"

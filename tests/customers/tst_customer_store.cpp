@@ -21,6 +21,7 @@ private Q_SLOTS:
     void searchesByPrefixes();
     void pagesThroughEveryOrderByKey_data();
     void pagesThroughEveryOrderByKey();
+    void countsALongListAwayFromTheKeystrokes();
     void readsWhatWasSaved();
     void readsAnUnknownCustomerAsNotFound();
     void refusesOverLongValuesAndKeepsTheRow();
@@ -186,6 +187,28 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
             db().query("SELECT lastname FROM customer WHERE id = ?", {expected.first()});
         QVERIFY(first->value(0).toString().isEmpty()); // missing and empty names come first
     }
+}
+
+// A long list's exact count comes later, through the event loop, from a connection of its own;
+// a count dropped before it comes is never heard.
+void CustomerStoreTest::countsALongListAwayFromTheKeystrokes() {
+    testsupport::ShopFixture shop(db());
+    for (const char* name : {"garcia", "GARCIA", "Gomez", "Zed", "Gil", "Grant"}) {
+        shop.customer(QString::fromUtf8(name), QStringLiteral("Ann"), QStringLiteral("512"));
+    }
+    auto paged = m_store->searchPages({QStringLiteral("g"), {}, {}},
+                                      customers::CustomerOrder::LastName, false, 3);
+    QVERIFY(paged && !paged->counted());
+    std::optional<qint64> counted;
+    std::optional<qint64> dropped;
+    {
+        const auto gone = paged->countInBackground([&](qint64 count) { dropped = count; });
+    }
+    const auto pending = paged->countInBackground([&](qint64 count) { counted = count; });
+    QTRY_VERIFY(counted.has_value());
+    QCOMPARE(*counted, 5);
+    QTest::qWait(50);
+    QVERIFY(!dropped.has_value());
 }
 
 void CustomerStoreTest::readsWhatWasSaved() {

@@ -88,8 +88,8 @@ void HistoryWindowTest::narrowsTheListAsTheClerkTypes() {
     QCOMPARE(child<QLabel>("historyCount")->text(), "No tickets match.");
 }
 
-// A long list is guessed from the pace of its first page, and counted once it has been
-// scrolled through; a jump to the end shows the oldest ticket last.
+// A long list is guessed from the pace of its first page, and counted exactly away from the
+// keystrokes soon after; a jump to the end shows the oldest ticket last.
 void HistoryWindowTest::readsTheNextPageWhenScrolledToTheEnd() {
     const qint64 customer = m_shop->customer();
     for (int day = 0; day < 230; ++day) {
@@ -100,11 +100,13 @@ void HistoryWindowTest::readsTheNextPageWhenScrolledToTheEnd() {
             QDateTime(date, QTime(10, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     }
     m_window = std::make_unique<sales::HistoryWindow>(m_test->database(), m_test->messages);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     controls::Grid* list = m_window->list();
     QVERIFY(list->rowCount() < 230);
     QVERIFY(child<QLabel>("historyCount")->text().startsWith("About "));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(child<QLabel>("historyCount")->text(), "230 tickets found.");
+    QCOMPARE(list->rowCount(), 230);
 
     list->setSelectedCell(1, 1);
     QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
