@@ -78,7 +78,27 @@ KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
     : m_database(database)
     , m_query(std::move(query))
     , m_wholeList(wholeList) {
+    limitToSortPrefix();
     countRows();
+}
+
+// Both forms of the conditions take the range of the order's index that holds the prefix, so
+// that both keep taking the same values.
+void KeysetPages::limitToSortPrefix() {
+    const QString prefix = m_query.sortPrefix.trimmed();
+    if (prefix.isEmpty() || m_query.sortColumn.isEmpty()) {
+        return;
+    }
+    const bool server = m_database.backend() == Backend::Postgres;
+    const QString bound = server ? QStringLiteral("lower(?)") : QStringLiteral("?");
+    const QString range = QStringLiteral("%1 >= %2 AND %1 < %2").arg(sortExpression(), bound);
+    for (QString* filter : {&m_query.findFilter, &m_query.testFilter}) {
+        *filter = filter->isEmpty() ? range
+                                    : QLatin1Char('(') + *filter + QStringLiteral(") AND ") + range;
+    }
+    // Every text that begins with the prefix sorts before the prefix followed by the last
+    // character there is.
+    m_query.values << prefix << prefix + QString::fromUcs4(U"\U0010FFFF");
 }
 
 // Reads through the database and keeps the failure, for failure() to tell.

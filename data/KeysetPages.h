@@ -25,13 +25,16 @@ struct PagedQuery {
     QVariantList values;
     QString sortColumn; // a text column to order by first; empty: the id alone
     bool descending = false;
+    // What the sort column begins with (letter case ignored), when a condition says so: every
+    // walk along the order's index then starts where the prefix does and stops where it ends.
+    QString sortPrefix;
 };
 
 class KeysetPages final {
 public:
     // Lists of at most this many rows are read whole at once, through the indexes that find
     // them fastest, and counted exactly.
-    static constexpr int wholeListRows = 5000;
+    static constexpr int wholeListRows = 1000;
 
     // Counts the rows (or, for a long list, estimates them). failed() tells whether that
     // failed, and failure() why.
@@ -71,6 +74,7 @@ private:
     QString select(const QString& extra, bool ascending, int count, bool idOrderOnly = false) const;
     QString sortExpression() const;
     QString sortCollation() const;
+    void limitToSortPrefix();
     QString idOrder(bool ascending) const;
     std::optional<QVariantList> endKey(bool ascending);
 

@@ -359,6 +359,12 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         test.database().run("VACUUM ANALYZE");
     }
     QTextStream(stdout) << name << ": shop made in " << timer.elapsed() / 1000 << " s\n";
+    // QB_KEEP=FILE keeps a copy of the embedded shop, for "--browse sqlite FILE lists" later.
+    if (const QString keep = qEnvironmentVariable("QB_KEEP");
+        !keep.isEmpty() && test.database().backend() == data::Backend::Sqlite) {
+        QFile::remove(keep);
+        QFile::copy(test.settings().value.file, keep);
+    }
     startOnItsOwn(test, name);
     counter(test.database(), test.messages, name);
 }

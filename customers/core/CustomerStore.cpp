@@ -134,6 +134,10 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
     query.values = std::move(conditions.values);
     query.sortColumn = orderColumn(order);
     query.descending = descending;
+    query.sortPrefix = order == CustomerOrder::LastName    ? filter.lastName
+                       : order == CustomerOrder::FirstName ? filter.firstName
+                       : order == CustomerOrder::Phone     ? filter.phone
+                                                           : QString();
     return std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
 }
 

@@ -152,6 +152,9 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey_data() {
     QTest::newRow("last name") << int(CustomerOrder::LastName) << false << "";
     QTest::newRow("last name, descending") << int(CustomerOrder::LastName) << true << "";
     QTest::newRow("first name, filtered") << int(CustomerOrder::FirstName) << false << "g";
+    QTest::newRow("last name, filtered") << int(CustomerOrder::LastName) << false << "g";
+    QTest::newRow("last name, filtered, descending")
+        << int(CustomerOrder::LastName) << true << "GA";
     QTest::newRow("phone, descending") << int(CustomerOrder::Phone) << true << "";
     QTest::newRow("address") << int(CustomerOrder::Address) << false << "";
 }
@@ -182,7 +185,7 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     QList<qint64> backwards = walk(*paged, Direction::Backward);
     std::reverse(backwards.begin(), backwards.end());
     QCOMPARE(backwards, expected);
-    if (chosen == customers::CustomerOrder::LastName && !descending) {
+    if (chosen == customers::CustomerOrder::LastName && !descending && lastName.isEmpty()) {
         const auto first =
             db().query("SELECT lastname FROM customer WHERE id = ?", {expected.first()});
         QVERIFY(first->value(0).toString().isEmpty()); // missing and empty names come first

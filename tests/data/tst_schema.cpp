@@ -77,7 +77,9 @@ void SchemaTest::makeFirstVersion() {
     } else {
         undo << "DROP FUNCTION check_return_line CASCADE";
     }
-    undo << "DROP TABLE appointment"
+    undo << "DROP INDEX customer_last_first"
+         << "DROP INDEX customer_first_last"
+         << "DROP TABLE appointment"
          << "DROP VIEW vw_product_available"
          << "DROP INDEX sales_originalid"
          << "DROP INDEX sales_estimateid"

@@ -1,0 +1,4 @@
+-- Upgrade step 13: the customer search filtered by both names at once finds its customers in
+-- one index, whichever name narrows them most, without reading each customer's row.
+CREATE INDEX customer_last_first ON customer (lastname COLLATE NOCASE, firstname COLLATE NOCASE);
+CREATE INDEX customer_first_last ON customer (firstname COLLATE NOCASE, lastname COLLATE NOCASE);
