@@ -663,24 +663,23 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
             }
             // The units sold of each part number leave the shelf, and those taken back to the shelf
             // (their quantities below zero) return to it: one movement of the stock ledger per
-            // product and reason, each in one statement (the ledger moves the quantity on hand).
-            // Faulty units taken back stay off.
-            const data::Actor& actor = m_database.actor();
-            for (const auto& [reason, which] :
-                 {std::pair{"sale", "returnof IS NULL"},
-                  std::pair{"return", "returnof IS NOT NULL AND restock = 1"}}) {
-                if (error.failed()) {
-                    break;
-                }
+            // product and reason, all in one statement (the ledger moves the quantity on hand),
+            // in the order of the products, so that tickets finalized at once on two
+            // workstations take the products' locks in the same order. Faulty units taken back
+            // stay off.
+            if (!error.failed()) {
+                const data::Actor& actor = m_database.actor();
                 error = m_database.run(
                     QStringLiteral(
                         "INSERT INTO stockmove (product, change, reason, ticket, clerk, "
-                        "workstation) SELECT product.id, -lines.units, '%1', ?, ?, ? FROM "
-                        "(SELECT trim(partnumber) AS part, sum(coalesce(quantity, 0)) AS "
-                        "units FROM salesitem WHERE salesid = ? AND partnumber IS NOT NULL "
-                        "AND %2 GROUP BY trim(partnumber)) AS lines JOIN product ON "
-                        "product.partnumber = lines.part WHERE lines.units <> 0")
-                        .arg(QLatin1String(reason), QLatin1String(which)),
+                        "workstation) SELECT product.id, -lines.units, lines.reason, ?, ?, ? FROM "
+                        "(SELECT trim(partnumber) AS part, CASE WHEN returnof IS NULL THEN 'sale' "
+                        "ELSE 'return' END AS reason, sum(coalesce(quantity, 0)) AS units FROM "
+                        "salesitem WHERE salesid = ? AND partnumber IS NOT NULL AND (returnof IS "
+                        "NULL OR restock = 1) GROUP BY trim(partnumber), CASE WHEN returnof IS "
+                        "NULL THEN 'sale' ELSE 'return' END) AS lines JOIN product ON "
+                        "product.partnumber = lines.part WHERE lines.units <> 0 ORDER BY "
+                        "product.id, lines.reason"),
                     {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
                      ticketId});
             }
