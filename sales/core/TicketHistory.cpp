@@ -43,6 +43,7 @@ public:
         }
     }
     void customer(const QString& text);
+    void year(const QString& text);
     void item(const QString& text);
     void dates(const QDate& from, const QDate& to);
     void status(HistoryFilter::Status status);
@@ -151,6 +152,21 @@ void Conditions::customer(const QString& text) {
             .arg(m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("c.lastname"))),
                  m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("c.firstname")))),
         {value, value});
+}
+
+// A year of few tickets picks them through the year's index; a common one is checked on each
+// ticket met newest first, so that a page stops reading once it is full.
+void Conditions::year(const QString& text) {
+    const QString year = text.trimmed();
+    if (year.isEmpty()) {
+        return;
+    }
+    if (const auto ids =
+            fewMatches(QStringLiteral("SELECT id FROM sales WHERE year = ?"), {year})) {
+        oneOf(QStringLiteral("s.id"), *ids);
+        return;
+    }
+    add(checked(QStringLiteral("s.year")) + QStringLiteral(" = ?"), {year});
 }
 
 QString Conditions::wordsMatch() const {
@@ -303,9 +319,7 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
                                                       const HistoryPage& page) {
     Conditions where(m_database);
     where.customer(filter.customer);
-    if (!filter.year.trimmed().isEmpty()) {
-        where.add(QStringLiteral("s.year = ?"), {filter.year.trimmed()});
-    }
+    where.year(filter.year);
     where.beginsWith(QStringLiteral("s.make"), filter.make);
     where.beginsWith(QStringLiteral("s.model"), filter.model);
     where.item(filter.item);
