@@ -103,10 +103,17 @@ QPointer<Counter>& counterHeld() {
     return counter;
 }
 
+// The thread stops before the application closes the database connections at its end: a
+// post routine added after the first connection was made runs before theirs.
+void stopCounter() {
+    delete counterHeld().data();
+}
+
 Counter* counter() {
     QPointer<Counter>& held = counterHeld();
     if (!held && QCoreApplication::instance()) {
         held = new Counter(QCoreApplication::instance());
+        qAddPostRoutine(stopCounter);
     }
     return held;
 }

@@ -28,7 +28,7 @@ const QColor shadowColour(64, 64, 64);
 const QColor bannerColour(255, 255, 128);
 
 // Rows read from the database in the list's order, as many as the grid shows and a page ahead.
-constexpr int pageRows = 100;
+constexpr int pageRows = 50;
 
 std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype i) {
     const CustomerList customers(rows);

@@ -38,7 +38,7 @@ using data::trimSpaces;
 namespace {
 
 constexpr int removeColumn = 7;
-constexpr int pageRows = 100;
+constexpr int pageRows = 50;
 
 // An amount as the boxes and the list show it: two decimals, or nothing when none is stored.
 QString amountText(const std::optional<data::Money>& amount) {

@@ -19,7 +19,7 @@ namespace sales {
 
 namespace {
 
-constexpr int pageSize = 100;
+constexpr int pageSize = 50;
 
 } // namespace
 
