@@ -2,3 +2,6 @@
 -- one index, whichever name narrows them most, without reading each customer's row.
 CREATE INDEX customer_last_first ON customer (lastname COLLATE NOCASE, firstname COLLATE NOCASE);
 CREATE INDEX customer_first_last ON customer (firstname COLLATE NOCASE, lastname COLLATE NOCASE);
+-- The day report finds the tickets finalized in its days (or sold then, for tickets from before
+-- the finalizing time was kept) through one index, not by reading every ticket.
+CREATE INDEX sales_finalized ON sales (coalesce(closedat, saledate));

@@ -16,6 +16,9 @@ namespace {
 
 // Up to this many matching rows, a filter counts as narrow.
 constexpr int probeCap = 1000;
+// Matches up to this many are still picked through their indexes and sorted: fewer tickets
+// than that would be met too rarely, ticket by ticket, to fill a page soon.
+constexpr int someCap = 20000;
 
 // A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
 // descriptions and costs the most to look up: words are looked for from two characters on.
@@ -66,10 +69,12 @@ public:
 private:
     std::optional<QVariantList> fewMatches(const QString& matches,
                                            const QVariantList& values) const;
+    bool someMatches(const QString& matches, const QVariantList& values) const;
     void oneOf(const QString& column, const QVariantList& ids);
     QString checked(const QString& column) const;
-    QString linesBeginningWith(const QString& column) const;
-    QString wordsMatch() const;
+    QString linesBeginningWith(const QString& column, int limit, bool counted) const;
+    QString lineMatches(int limit, bool words, bool counted = false) const;
+    QString wordsMatch(bool counted = false) const;
     std::pair<QString, QVariantList> lineWordsMatch(const QString& typed) const;
     QString wordsValue(const QString& typed) const;
 
@@ -104,6 +109,17 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
     return ids;
 }
 
+// Whether the matches are few enough to be picked and sorted rather than met ticket by ticket
+// (no more than `someCap`); reads no further than it needs to tell.
+bool Conditions::someMatches(const QString& matches, const QVariantList& values) const {
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM (%1) found LIMIT %2) probe")
+            .arg(matches)
+            .arg(someCap + 1),
+        values);
+    return rows && rows->value(0).toInt() <= someCap;
+}
+
 // The condition that a column is one of the ids.
 void Conditions::oneOf(const QString& column, const QVariantList& ids) {
     m_fromIds = true;
@@ -118,13 +134,15 @@ void Conditions::oneOf(const QString& column, const QVariantList& ids) {
 
 // The lines whose column begins with a text, read in the order of the column's index so that
 // no more are read than the probe asks for.
-QString Conditions::linesBeginningWith(const QString& column) const {
+// Counted, only the index is read: the lines' tickets are not looked up.
+QString Conditions::linesBeginningWith(const QString& column, int limit, bool counted) const {
     const QString order = m_backend == Backend::Postgres
                               ? QStringLiteral("lower(%1) USING ~<~").arg(column)
                               : QStringLiteral("%1 COLLATE NOCASE").arg(column);
-    return QStringLiteral("SELECT salesid FROM salesitem WHERE %1 ORDER BY %2 LIMIT %3")
-        .arg(m_dialect.beginsWithIgnoringCase(column), order)
-        .arg(probeCap + 1);
+    return QStringLiteral("SELECT %1 FROM salesitem WHERE %2 ORDER BY %3 LIMIT %4")
+        .arg(counted ? QStringLiteral("1 AS salesid") : QStringLiteral("salesid"),
+             m_dialect.beginsWithIgnoringCase(column), order)
+        .arg(limit);
 }
 
 // The column of a row checked one by one: on SQLite, not through its index.
@@ -169,13 +187,19 @@ void Conditions::year(const QString& text) {
     add(checked(QStringLiteral("s.year")) + QStringLiteral(" = ?"), {year});
 }
 
-QString Conditions::wordsMatch() const {
+QString Conditions::wordsMatch(bool counted) const {
     if (m_backend == Backend::Postgres) {
         return QStringLiteral("SELECT salesid FROM salesitem WHERE to_tsvector('simple', "
                               "coalesce(description, '')) @@ to_tsquery('simple', ?)");
     }
-    return QStringLiteral("SELECT salesid FROM salesitem WHERE id IN (SELECT rowid FROM "
-                          "salesitem_words WHERE salesitem_words MATCH ?)");
+    // Joined rather than "IN", so that the words' index is read only as far as the rows asked
+    // for reach.
+    if (counted) {
+        return QStringLiteral(
+            "SELECT 1 AS salesid FROM salesitem_words WHERE salesitem_words MATCH ?");
+    }
+    return QStringLiteral("SELECT i.salesid FROM salesitem_words w JOIN salesitem i ON i.id = "
+                          "w.rowid WHERE salesitem_words MATCH ?");
 }
 
 // The same for one line `i` at a time, with its values: on the server each word must begin a
@@ -210,16 +234,27 @@ QString Conditions::wordsValue(const QString& typed) const {
     return terms.join(u' ');
 }
 
+// The tickets of the lines whose part or model number begins with the text, or whose
+// description holds its words; up to `limit` lines of each kind.
+QString Conditions::lineMatches(int limit, bool words, bool counted) const {
+    QString lines =
+        QStringLiteral("SELECT salesid FROM (%1) parts UNION ALL SELECT salesid FROM (%2) models")
+            .arg(linesBeginningWith(QStringLiteral("partnumber"), limit, counted),
+                 linesBeginningWith(QStringLiteral("modelnumber"), limit, counted));
+    if (words) {
+        lines += QStringLiteral(" UNION ALL SELECT salesid FROM (%1 LIMIT %2) described")
+                     .arg(wordsMatch(counted))
+                     .arg(limit);
+    }
+    return lines;
+}
+
 void Conditions::item(const QString& text) {
     const QString typed = text.trimmed();
     if (typed.isEmpty()) {
         return;
     }
     const QString value = m_dialect.beginsWithValue(typed);
-    QString lines = QStringLiteral("SELECT salesid FROM (%1) parts UNION ALL SELECT salesid FROM "
-                                   "(%2) models")
-                        .arg(linesBeginningWith(QStringLiteral("partnumber")),
-                             linesBeginningWith(QStringLiteral("modelnumber")));
     QString line =
         QStringLiteral("%1 OR %2")
             .arg(m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("i.partnumber"))),
@@ -228,14 +263,19 @@ void Conditions::item(const QString& text) {
     QVariantList lineValues{value, value};
     const QStringList words = withoutLoneLetters(searchWords(typed));
     if (!words.isEmpty()) {
-        lines += QStringLiteral(" UNION ALL ") + wordsMatch();
         const auto [match, values] = lineWordsMatch(typed);
         line += QStringLiteral(" OR ") + match;
         listValues.append(wordsValue(typed));
         lineValues.append(values);
     }
-    if (const auto ids = fewMatches(lines, listValues)) {
+    if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
         oneOf(QStringLiteral("s.id"), *ids);
+        return;
+    }
+    if (someMatches(lineMatches(someCap + 1, !words.isEmpty(), true), listValues)) {
+        m_fromIds = true;
+        add(QStringLiteral("s.id IN (%1)").arg(lineMatches(someCap + 1, !words.isEmpty())),
+            listValues);
         return;
     }
     // "LIMIT 1" keeps the check with each ticket, newest first, rather than joined with

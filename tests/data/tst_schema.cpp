@@ -77,7 +77,8 @@ void SchemaTest::makeFirstVersion() {
     } else {
         undo << "DROP FUNCTION check_return_line CASCADE";
     }
-    undo << "DROP INDEX customer_last_first"
+    undo << "DROP INDEX sales_finalized"
+         << "DROP INDEX customer_last_first"
          << "DROP INDEX customer_first_last"
          << "DROP TABLE appointment"
          << "DROP VIEW vw_product_available"
