@@ -8,7 +8,7 @@ namespace data {
 namespace {
 
 // Rows sampled to estimate how many rows of a long list pass its conditions.
-constexpr qint64 sampledIds = 10000;
+constexpr qint64 sampledIds = 2000;
 // The rows of a long list in id order read with its count, which tell how often rows pass its
 // conditions and are kept for the list's first page.
 constexpr int firstPageRows = 100;

@@ -34,7 +34,7 @@ class KeysetPages final {
 public:
     // Lists of at most this many rows are read whole at once, through the indexes that find
     // them fastest, and counted exactly.
-    static constexpr int wholeListRows = 1000;
+    static constexpr int wholeListRows = 300;
 
     // Counts the rows (or, for a long list, estimates them). failed() tells whether that
     // failed, and failure() why.

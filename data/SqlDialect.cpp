@@ -35,8 +35,11 @@ QString SqlDialect::containsIgnoringCase(const QString& column) const {
 }
 
 QString SqlDialect::unindexed(const QString& column) const {
+    // The server's planner weighs each index by its statistics and walks the order's index
+    // itself when the matches are many; a column it cannot see through only spoils its
+    // estimate (it then reads every row to sort the few it expects).
     if (m_backend == Backend::Postgres) {
-        return QStringLiteral("(%1 || '')").arg(column);
+        return column;
     }
     return QStringLiteral("+%1").arg(column);
 }

@@ -19,8 +19,9 @@ public:
     QString beginsWithValue(QStringView text) const;
     // The same with letter case kept (digits and codes).
     QString beginsWith(const QString& column) const;
-    // The column in a form no index serves, so that the database tests the condition on the
-    // rows it meets walking another index instead of reading every match to sort it.
+    // The column in a form no index serves, so that SQLite tests the condition on the rows it
+    // meets walking another index instead of reading every match to sort it; on the server,
+    // the column itself.
     QString unindexed(const QString& column) const;
     static QString beginsWithExactValue(QStringView text);
     // A condition that the column contains a LIKE pattern, letter case ignored; the pattern's

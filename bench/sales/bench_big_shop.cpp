@@ -347,6 +347,20 @@ void startOnItsOwn(testsupport::TestDatabase& test, const QString& name) {
     QTextStream(stdout) << lists;
 }
 
+void keepCopy(testsupport::TestDatabase& test, const QString& keep) {
+    if (test.database().backend() == data::Backend::Sqlite) {
+        QFile::remove(keep);
+        QFile::copy(test.settings().value.file, keep);
+        return;
+    }
+    test.database().close();
+    data::FixedSettings server(testsupport::postgresSettings(QStringLiteral("postgres")).value());
+    data::Database admin(server);
+    admin.run(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(keep));
+    admin.run(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"")
+                  .arg(keep, test.settings().value.databaseName));
+}
+
 void run(testsupport::TestDatabase& test, const QString& name) {
     QElapsedTimer timer;
     timer.start();
@@ -359,11 +373,10 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         test.database().run("VACUUM ANALYZE");
     }
     QTextStream(stdout) << name << ": shop made in " << timer.elapsed() / 1000 << " s\n";
-    // QB_KEEP=FILE keeps a copy of the embedded shop, for "--browse sqlite FILE lists" later.
-    if (const QString keep = qEnvironmentVariable("QB_KEEP");
-        !keep.isEmpty() && test.database().backend() == data::Backend::Sqlite) {
-        QFile::remove(keep);
-        QFile::copy(test.settings().value.file, keep);
+    // QB_KEEP=NAME keeps a copy of the shop (a file, or a database on the server), for
+    // "--browse sqlite FILE lists" or "--browse postgres NAME lists" later.
+    if (const QString keep = qEnvironmentVariable("QB_KEEP"); !keep.isEmpty()) {
+        keepCopy(test, keep);
     }
     startOnItsOwn(test, name);
     counter(test.database(), test.messages, name);
