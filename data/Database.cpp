@@ -183,6 +183,10 @@ Outcome Database::open(const ConnectionSettings& settings) {
         // uses its index only when the planner sees the text.
         QSqlQuery setting(db);
         setting.exec(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
+        // A clerk's statements each read a screen of rows: starting parallel workers for one
+        // takes longer than the reading, and twenty workstations' workers would crowd the
+        // server's cores.
+        setting.exec(QStringLiteral("SET max_parallel_workers_per_gather = 0"));
     }
     sendActor();
     return {};
