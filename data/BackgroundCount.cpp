@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -12,8 +13,15 @@ namespace data {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// A count begins only once its list has stood this long: while the clerk types, each list is
+// replaced before its count would begin, and no count competes with the next keystroke.
+constexpr std::chrono::milliseconds settleTime(300);
+
 struct Task {
     quint64 ticket = 0;
+    Clock::time_point due;
     ConnectionSettings where;
     QString query;
     QVariantList values;
@@ -38,6 +46,7 @@ public:
 
     quint64 ask(Task task, std::function<void(qint64)> done) {
         task.ticket = ++m_lastTicket;
+        task.due = Clock::now() + settleTime;
         m_done.insert(task.ticket, std::move(done));
         {
             const std::lock_guard lock(m_mutex);
@@ -49,8 +58,11 @@ public:
 
     void drop(quint64 ticket) {
         m_done.remove(ticket);
-        const std::lock_guard lock(m_mutex);
-        std::erase_if(m_tasks, [ticket](const Task& task) { return task.ticket == ticket; });
+        {
+            const std::lock_guard lock(m_mutex);
+            std::erase_if(m_tasks, [ticket](const Task& task) { return task.ticket == ticket; });
+        }
+        m_wake.notify_all();
     }
 
 private:
@@ -64,6 +76,10 @@ private:
                 m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
                 if (m_stopping) {
                     return;
+                }
+                if (const Clock::time_point due = m_tasks.front().due; Clock::now() < due) {
+                    m_wake.wait_until(lock, due);
+                    continue;
                 }
                 task = std::move(m_tasks.front());
                 m_tasks.pop_front();
@@ -142,7 +158,7 @@ PendingCount countInBackground(const Database& database, const QString& query,
     if (!running) {
         return {};
     }
-    return PendingCount(running->ask({0, database.where(), query, values}, std::move(done)));
+    return PendingCount(running->ask({0, {}, database.where(), query, values}, std::move(done)));
 }
 
 } // namespace data

@@ -26,7 +26,8 @@ private:
 
 // Runs `query`, which gives one number, on the database the connection reaches, away from the
 // clerk's keystrokes, so that a long list can be counted exactly without holding up its first
-// screen. `done` hears the number; a count that fails is not heard of (the list keeps its
+// screen. The count begins once the list has stood for a moment (0.3 s), not while the clerk is
+// still typing. `done` hears the number; a count that fails is not heard of (the list keeps its
 // estimate). Ask from the application's main thread.
 PendingCount countInBackground(const Database& database, const QString& query,
                                const QVariantList& values, std::function<void(qint64)> done);

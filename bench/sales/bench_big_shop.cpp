@@ -177,7 +177,8 @@ void customerSearch(data::Database& database, controls::Messages& messages, cons
     for (const QString& surname : lastNames) {
         typeAndErase(typing, *last, *grid, surname);
     }
-    last->setText(QStringLiteral("S"));
+    // A first name after the first letters of the last name, as a clerk narrows a common name.
+    last->setText(QStringLiteral("Sm"));
     for (const QString& text : firstNames) {
         typeAndErase(typing, *first, *grid, text);
     }
@@ -190,12 +191,12 @@ void customerSearch(data::Database& database, controls::Messages& messages, cons
     last->setText(QStringLiteral("S"));
     QCoreApplication::processEvents();
     scrollAbout(scrolling, *grid, 250);
-    QTest::qWait(200);
+    QTest::qWait(1000);
     const QString sRows = rowsText(*grid);
     last->clear();
     QCoreApplication::processEvents();
     scrollAbout(scrolling, *grid, 250);
-    QTest::qWait(200);
+    QTest::qWait(1000);
     scrolling.report(name + ": customer search, scrolling");
     QTextStream(stdout) << "    \"S\": " << sRows << "; every customer: " << rowsText(*grid)
                         << "\n";
@@ -217,7 +218,7 @@ void inventoryList(data::Database& database, controls::Messages& messages, const
     Steps scrolling;
     scrollAbout(scrolling, *grid, 500);
     scrolling.report(name + ": inventory, scrolling");
-    QTest::qWait(200);
+    QTest::qWait(1000);
     QTextStream(stdout) << "    " << rowsText(*grid) << "\n";
 }
 
@@ -247,7 +248,7 @@ void historyList(data::Database& database, controls::Messages& messages, const Q
     window.findChild<QLineEdit*>("customerFilter")->setText(QStringLiteral("S"));
     QCoreApplication::processEvents();
     scrollAbout(scrolling, list, 250);
-    QTest::qWait(200);
+    QTest::qWait(1000);
     scrolling.report(name + ": history, scrolling");
     QTextStream(stdout) << "    customer \"S\": " << rowsText(list) << "\n";
 }

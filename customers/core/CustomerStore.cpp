@@ -65,17 +65,21 @@ struct FilterConditions {
     QVariantList values;
 };
 
-FilterConditions conditionsOf(const CustomerFilter& filter, const data::SqlDialect& dialect) {
+// A name the list is ordered by is left out: the list then holds the range of its order that
+// begins with the text (the same names, letter case ignored), which the database reads straight
+// from the order's index.
+FilterConditions conditionsOf(const CustomerFilter& filter, const data::SqlDialect& dialect,
+                              const QString& orderedBy = {}) {
     const FilterField fields[] = {{filter.lastName, "lastname", true},
                                   {filter.firstName, "firstname", true},
                                   {filter.phone, "phone1", false}};
     FilterConditions conditions;
     for (const auto& field : fields) {
         const QString text = field.text.trimmed();
-        if (text.isEmpty()) {
+        const QString column = QLatin1String(field.column);
+        if (text.isEmpty() || (field.ignoreCase && column == orderedBy)) {
             continue;
         }
-        const QString column = QLatin1String(field.column);
         const auto condition = [&](const QString& form) {
             return field.ignoreCase ? dialect.beginsWithIgnoringCase(form)
                                     : dialect.beginsWith(form);
@@ -125,14 +129,16 @@ data::Result<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
 std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilter& filter,
                                                               CustomerOrder order, bool descending,
                                                               int wholeList) {
-    FilterConditions conditions = conditionsOf(filter, data::SqlDialect(m_database.backend()));
+    const QString orderedBy = orderColumn(order);
+    FilterConditions conditions =
+        conditionsOf(filter, data::SqlDialect(m_database.backend()), orderedBy);
     data::PagedQuery query;
     query.columns = QStringLiteral("id, lastname, firstname, phone1, address1, zipcode");
     query.from = QStringLiteral("customer");
     query.findFilter = conditions.find.join(QStringLiteral(" AND "));
     query.testFilter = conditions.test.join(QStringLiteral(" AND "));
     query.values = std::move(conditions.values);
-    query.sortColumn = orderColumn(order);
+    query.sortColumn = orderedBy;
     query.descending = descending;
     query.sortPrefix = order == CustomerOrder::LastName    ? filter.lastName
                        : order == CustomerOrder::FirstName ? filter.firstName
