@@ -11,7 +11,7 @@ namespace {
 constexpr qint64 sampledIds = 2000;
 // The rows of a long list in id order read with its count, which tell how often rows pass its
 // conditions and are kept for the list's first page.
-constexpr int firstPageRows = 100;
+constexpr int firstPageRows = 50;
 
 // Up to `count` rows of `rows` from `at` on, one `step` (1 or -1) at a time.
 RecordSet takeRows(const RecordSet& rows, qsizetype at, int step, int count) {
@@ -220,12 +220,15 @@ PendingCount KeysetPages::countInBackground(std::function<void(qint64)> done) co
 
 std::optional<RecordSet> KeysetPages::readWhole() {
     const bool bySort = !m_query.sortColumn.isEmpty();
+    // The ids first, from the indexes alone, then their rows: read with its other columns, the
+    // matches would be looked up through whichever index the planner fancies.
     const QString query =
-        QStringLiteral("SELECT * FROM (SELECT %1%2 FROM %3%4 LIMIT %5) whole ORDER BY %6id")
+        QStringLiteral("SELECT * FROM (SELECT %1%2 FROM %3 WHERE %4 IN (SELECT %4 FROM %3%5 "
+                       "LIMIT %6)) whole ORDER BY %7id")
             .arg(m_query.columns,
                  bySort ? QStringLiteral(", ") + sortExpression() + QStringLiteral(" AS sortkey")
                         : QString(),
-                 m_query.from, where({m_query.findFilter}))
+                 m_query.from, m_query.id, where({m_query.findFilter}))
             .arg(m_wholeList + 1)
             .arg(bySort ? QStringLiteral("sortkey") + sortCollation() + QStringLiteral(", ")
                         : QString());

@@ -139,9 +139,13 @@ QString Conditions::linesBeginningWith(const QString& column, int limit, bool co
     const QString order = m_backend == Backend::Postgres
                               ? QStringLiteral("lower(%1) USING ~<~").arg(column)
                               : QStringLiteral("%1 COLLATE NOCASE").arg(column);
-    return QStringLiteral("SELECT %1 FROM salesitem WHERE %2 ORDER BY %3 LIMIT %4")
-        .arg(counted ? QStringLiteral("1 AS salesid") : QStringLiteral("salesid"),
-             m_dialect.beginsWithIgnoringCase(column), order)
+    if (counted) {
+        return QStringLiteral("SELECT 1 AS salesid FROM salesitem WHERE %1 LIMIT %2")
+            .arg(m_dialect.beginsWithIgnoringCase(column))
+            .arg(limit);
+    }
+    return QStringLiteral("SELECT salesid FROM salesitem WHERE %1 ORDER BY %2 LIMIT %3")
+        .arg(m_dialect.beginsWithIgnoringCase(column), order)
         .arg(limit);
 }
 
