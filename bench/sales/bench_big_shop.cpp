@@ -286,12 +286,7 @@ void counter(data::Database& database, controls::Messages& messages, const QStri
 int browseOnItsOwn(const QStringList& arguments) {
     const bool server = arguments.value(2) == u"postgres";
     const QString name = server ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
-    data::ConnectionSettings where;
-    if (server) {
-        where = testsupport::postgresSettings(arguments.value(3)).value_or(where);
-    } else {
-        where.file = arguments.value(3);
-    }
+    const data::ConnectionSettings where = bench::shopFor(arguments.value(2), arguments.value(3));
     data::FixedSettings settings(where);
     testsupport::ScriptedMessages messages;
     const data::Outcome ready =

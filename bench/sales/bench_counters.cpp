@@ -275,14 +275,7 @@ private:
 
 // The process started with --workstation: BACKEND WHERE NUMBER START_MS END_MS PAUSE_MS.
 int workOnItsOwn(const QStringList& arguments) {
-    const bool server = arguments.value(2) == u"postgres";
-    data::ConnectionSettings where;
-    if (server) {
-        where = testsupport::postgresSettings(arguments.value(3)).value_or(where);
-    } else {
-        where.file = arguments.value(3);
-    }
-    data::FixedSettings settings(where);
+    data::FixedSettings settings(bench::shopFor(arguments.value(2), arguments.value(3)));
     data::Database database(settings);
     Workstation workstation(database, arguments.value(4).toInt());
     const qint64 start = arguments.value(5).toLongLong();

@@ -4,6 +4,15 @@
 
 namespace bench {
 
+data::ConnectionSettings shopFor(const QString& backend, const QString& where) {
+    data::ConnectionSettings settings;
+    if (backend == u"postgres") {
+        return testsupport::postgresSettings(where).value_or(settings);
+    }
+    settings.file = where;
+    return settings;
+}
+
 void forEachBackend(
     const std::function<void(testsupport::TestDatabase& test, const QString& name)>& body) {
     const std::pair<data::Backend, QString> backends[] = {
