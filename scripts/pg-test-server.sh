@@ -28,9 +28,12 @@ pg_test_start() {
         cat "$PG_TEST_DIR/initdb.log" >&2
         return 1
     }
+    # Throw-away data needs no flush to disk; the cache holds a big shop's lists and tickets,
+    # as the README asks of a shop's server.
     "${run[@]}" "$bin/pg_ctl" -D "$PG_TEST_DIR/data" -l "$PG_TEST_DIR/server.log" -w \
         -o "-k $PG_TEST_DIR -p $port -c listen_addresses=127.0.0.1 -c fsync=off \
-            -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" \
+            -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 \
+            -c shared_buffers=1GB" \
         start >/dev/null || {
         cat "$PG_TEST_DIR/server.log" >&2
         return 1

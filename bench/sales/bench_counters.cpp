@@ -251,7 +251,8 @@ private:
     data::Outcome searchHistory() {
         sales::HistoryFilter filter;
         filter.customer = surnames[m_random.bounded(surnames.size())].left(2);
-        return m_history.search(filter).failure();
+        // A screen and a page ahead, as the window reads them.
+        return m_history.search(filter, nullptr, 50).failure();
     }
 
     data::Outcome editProduct() {
