@@ -7,6 +7,7 @@
 #include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
+#include "controls/WindowPlaces.h"
 #include "data/Backup.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/gui/PrintRun.h"
@@ -49,6 +50,7 @@ void connectReports(sales::SalesWindow& window, data::Database& database,
         auto* history = window.findChild<sales::HistoryWindow*>();
         if (!history) {
             history = new sales::HistoryWindow(database, messages, &window);
+            controls::keepPlace(*history, QStringLiteral("history"), &window);
             QObject::connect(history, &sales::HistoryWindow::ticketChosen, &window,
                              [&window](qint64 ticketId, qint64 customerId) {
                                  window.showTicket(customerId, ticketId);
@@ -74,7 +76,11 @@ void connectReports(sales::SalesWindow& window, data::Database& database,
             QObject::connect(&window, &sales::SalesWindow::scheduleChanged, schedule,
                              &sales::ScheduleWindow::refresh);
             schedule->showDay(QDate::currentDate());
-            schedule->showFitted();
+            if (controls::keepPlace(*schedule, QStringLiteral("schedule"), &window)) {
+                schedule->show();
+            } else {
+                schedule->showFitted();
+            }
             return;
         }
         schedule->refresh();
@@ -152,6 +158,7 @@ void connectMenus(sales::SalesWindow& window, data::Database& database,
         auto* inventoryWindow = window.findChild<inventory::InventoryWindow*>();
         if (!inventoryWindow) {
             inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
+            controls::keepPlace(*inventoryWindow, QStringLiteral("inventory"), &window);
             inventoryWindow->setPrintRun(&printRun);
             inventoryWindow->setPermit(permit);
         }

@@ -9,6 +9,7 @@
 #include "controls/RemoveCell.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
+#include "controls/WindowPlaces.h"
 #include "customers/core/CustomerExchange.h"
 #include "customers/gui/CustomerRecordPanel.h"
 #include "data/NumberFormat.h"
@@ -146,6 +147,10 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     connect(m_splitter, &controls::Splitter::resized, this, [this] {
         if (m_splitter->splitPercent() > maximumSplit) {
             m_splitter->setSplitPercent(maximumSplit);
+        }
+        if (isVisible()) {
+            controls::keepValue(QStringLiteral("sales"), QStringLiteral("split"),
+                                m_splitter->splitPercent());
         }
     });
     resize(pixelsFromTwips(19215), pixelsFromTwips(11370));
@@ -638,7 +643,16 @@ void SalesWindow::placePrintButton() {
     m_makeTicket->raise();
 }
 
+// Where the clerk left the window and its splitter; the first time, or when that place is on
+// no screen now, at its design size, or maximized on a screen smaller than that.
 void SalesWindow::showFitted() {
+    m_splitter->setSplitPercent(std::clamp(
+        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit), 1,
+        maximumSplit));
+    if (controls::keepPlace(*this, QStringLiteral("sales"))) {
+        show();
+        return;
+    }
     const QRect available = screen()->availableGeometry();
     if (width() > available.width() || height() > available.height()) {
         setGeometry(available); // where no window manager maximises it
