@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 
 namespace controls {
@@ -33,29 +34,44 @@ bool reachable(const QRect& frame) {
     return false;
 }
 
-// Keeps the window's place whenever it is hidden or closed.
+// Keeps the window's place when it is hidden or closed, and half a second after the clerk
+// moves or resizes it (so that a program ended without closing its windows keeps it too).
 class PlaceKeeper final : public QObject {
 public:
     PlaceKeeper(QWidget& window, QString name)
         : QObject(&window)
         , m_window(window)
         , m_name(std::move(name)) {
+        setObjectName(QStringLiteral("placeKeeper"));
+        m_later.setSingleShot(true);
+        m_later.setInterval(500);
+        connect(&m_later, &QTimer::timeout, this, &PlaceKeeper::keep);
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window &&
-            (event->type() == QEvent::Hide || event->type() == QEvent::Close)) {
-            QSettings kept = store();
-            kept.setValue(keyOf(m_name, QStringLiteral("geometry")), m_window.saveGeometry());
-            kept.setValue(keyOf(m_name, QStringLiteral("frame")), m_window.frameGeometry());
+        if (watched == &m_window) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::Hide || type == QEvent::Close) {
+                keep();
+            } else if ((type == QEvent::Move || type == QEvent::Resize) && m_window.isVisible()) {
+                m_later.start();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void keep() {
+        m_later.stop();
+        QSettings kept = store();
+        kept.setValue(keyOf(m_name, QStringLiteral("geometry")), m_window.saveGeometry());
+        kept.setValue(keyOf(m_name, QStringLiteral("frame")), m_window.frameGeometry());
+    }
+
     QWidget& m_window;
     QString m_name;
+    QTimer m_later;
 };
 
 } // namespace
@@ -69,7 +85,7 @@ bool keepPlace(QWidget& window, const QString& name, const QWidget* over) {
     if (!restored && over) {
         centreOver(window, *over);
     }
-    if (!window.findChild<PlaceKeeper*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (!window.findChild<QObject*>(QStringLiteral("placeKeeper"), Qt::FindDirectChildrenOnly)) {
         new PlaceKeeper(window, name);
     }
     return restored;

@@ -13,6 +13,7 @@ class WindowPlacesTest final : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void opensWhereItWasLeft();
+    void keepsAPlaceMovedToWithoutClosing();
     void opensCentredWhenItsPlaceIsOnNoScreen_data();
     void opensCentredWhenItsPlaceIsOnNoScreen();
     void keepsValuesBesideThePlace();
@@ -44,6 +45,22 @@ void WindowPlacesTest::opensWhereItWasLeft() {
     again.resize(300, 200);
     QVERIFY(controls::keepPlace(again, QStringLiteral("left"), &m_main));
     QCOMPARE(again.geometry(), QRect(40, 30, 320, 210));
+}
+
+// A program ended without closing its windows (killed, the power cut) still opens them where
+// the clerk last moved them.
+void WindowPlacesTest::keepsAPlaceMovedToWithoutClosing() {
+    auto moved = std::make_unique<QWidget>(&m_main, Qt::Window);
+    new QObject(moved.get()); // a window has children of its own
+    controls::keepPlace(*moved, QStringLiteral("moved"));
+    moved->show();
+    QVERIFY(QTest::qWaitForWindowExposed(moved.get()));
+    moved->setGeometry(70, 60, 330, 220);
+    QTest::qWait(800);
+    moved->setAttribute(Qt::WA_DontShowOnScreen); // gone without being hidden or closed
+    QWidget again(&m_main, Qt::Window);
+    QVERIFY(controls::keepPlace(again, QStringLiteral("moved")));
+    QCOMPARE(again.geometry(), QRect(70, 60, 330, 220));
 }
 
 void WindowPlacesTest::opensCentredWhenItsPlaceIsOnNoScreen_data() {
