@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     const auto application = makeApplication(step, argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Quillbay"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillbay"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLBAY_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillbay.Quillbay"));
 
     QCommandLineParser parser;

@@ -445,6 +445,17 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+// F2 edits the cell of an editable grid, before any shortcut of the window that has the same key.
+bool Grid::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && m_editable &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     if (m_editable && event->key() == Qt::Key_F2) {
         startEdit(0);

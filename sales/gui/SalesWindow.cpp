@@ -97,42 +97,6 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     setWindowTitle(QStringLiteral("Sales"));
     setCentralWidget(m_body);
     controls::paintBackground(m_body, QColor(192, 192, 192));
-    auto* inventory = menuBar()->addAction(QStringLiteral("Inventory"));
-    inventory->setObjectName(QStringLiteral("inventoryAction"));
-    connect(inventory, &QAction::triggered, this, &SalesWindow::inventoryRequested);
-    auto* customerFiles = menuBar()->addMenu(QStringLiteral("Customers"));
-    customerFiles->setObjectName(QStringLiteral("customersMenu"));
-    auto* importCustomers = customerFiles->addAction(QStringLiteral("Import Customers..."));
-    importCustomers->setObjectName(QStringLiteral("importCustomersAction"));
-    connect(importCustomers, &QAction::triggered, this, &SalesWindow::importCustomers);
-    auto* exportCustomers = customerFiles->addAction(QStringLiteral("Export Customers..."));
-    exportCustomers->setObjectName(QStringLiteral("exportCustomersAction"));
-    connect(exportCustomers, &QAction::triggered, this, &SalesWindow::exportCustomers);
-    auto* history = menuBar()->addAction(QStringLiteral("History"));
-    history->setObjectName(QStringLiteral("historyAction"));
-    connect(history, &QAction::triggered, this, &SalesWindow::historyRequested);
-    auto* schedule = menuBar()->addAction(QStringLiteral("Schedule"));
-    schedule->setObjectName(QStringLiteral("scheduleAction"));
-    connect(schedule, &QAction::triggered, this, &SalesWindow::scheduleRequested);
-    auto* dayReport = menuBar()->addAction(QStringLiteral("Day Report"));
-    dayReport->setObjectName(QStringLiteral("dayReportAction"));
-    connect(dayReport, &QAction::triggered, this, &SalesWindow::dayReportRequested);
-    auto* backup = menuBar()->addAction(QStringLiteral("Back Up Now..."));
-    backup->setObjectName(QStringLiteral("backupAction"));
-    connect(backup, &QAction::triggered, this, &SalesWindow::backupRequested);
-    auto* shopSettings = menuBar()->addAction(QStringLiteral("Shop Settings"));
-    shopSettings->setObjectName(QStringLiteral("shopSettingsAction"));
-    connect(shopSettings, &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
-    auto* clerks = menuBar()->addAction(QStringLiteral("Clerks"));
-    clerks->setObjectName(QStringLiteral("clerksAction"));
-    connect(clerks, &QAction::triggered, this, &SalesWindow::clerksRequested);
-    auto* audit = menuBar()->addAction(QStringLiteral("Audit"));
-    audit->setObjectName(QStringLiteral("auditAction"));
-    connect(audit, &QAction::triggered, this, &SalesWindow::auditRequested);
-    auto* switchClerk = menuBar()->addAction(QStringLiteral("Switch Clerk"));
-    switchClerk->setObjectName(QStringLiteral("switchClerkAction"));
-    connect(switchClerk, &QAction::triggered, this, &SalesWindow::switchClerkRequested);
-
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));
     m_splitter->setOrientation(true);
@@ -154,6 +118,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
         }
     });
     resize(pixelsFromTwips(19215), pixelsFromTwips(11370));
+    buildMenus();
 }
 
 void SalesWindow::buildCustomerPane() {

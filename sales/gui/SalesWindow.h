@@ -7,7 +7,11 @@
 
 #include <QMainWindow>
 
+class QAbstractButton;
+class QAction;
 class QCheckBox;
+class QKeySequence;
+class QMenu;
 class QLabel;
 class QPushButton;
 class QScrollBar;
@@ -81,6 +85,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void buildMenus();
+    QAction* command(QMenu* menu, const char* name, const QString& text,
+                     const QKeySequence& keys = {});
+    QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
+                      const QKeySequence& keys = {});
+    bool keyboardIsBusy() const;
+    void showShortcuts();
+    void showAbout();
     void buildCustomerPane();
     void importCustomers();
     void exportCustomers();

@@ -9,6 +9,8 @@
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void listsACustomersTickets();
     void listsNothingForANewCustomer();
     void makesANewTicket();
+    void carriesTheCountersCommandsWithShortcuts();
     void opensATicketByDoubleClick();
     void offersAReturnOfAFinalizedSaleOnly();
     void makesAnEstimateAndATicketOfIt();
@@ -106,9 +109,12 @@ void SalesWindowTest::startsWithoutTouchingTheDatabase() {
     QCOMPARE(window.findChild<controls::Grid*>("ticketList")->rowCount(), 0);
     QCOMPARE(window.findChild<controls::Splitter*>("splitter")->splitPercent(), 32);
     QVERIFY(!window.findChild<QCheckBox*>("autoHideBox")->isChecked());
-    const auto actions = window.menuBar()->actions();
-    QVERIFY(std::any_of(actions.begin(), actions.end(),
-                        [](const QAction* action) { return action->text() == "Inventory"; }));
+    QStringList menus;
+    for (const QAction* menu : window.menuBar()->actions()) {
+        menus.append(QString(menu->text()).remove(u'&'));
+    }
+    QCOMPARE(menus, QStringList({"File", "Ticket", "Customers", "Inventory", "Reports", "Settings",
+                                 "Help"}));
     QCOMPARE(window.findChild<controls::Grid*>("equipmentGrid")->columnKey(10), "action");
 }
 
@@ -177,6 +183,37 @@ void SalesWindowTest::makesANewTicket() {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(tickets()->rowCount(), 2);
     QVERIFY(tickets()->cellItemData(2, 1) > tickets()->cellItemData(1, 1));
+}
+
+// F5 makes a ticket as "New Ticket" does, but not while a cell editor has the keyboard; Help
+// lists the shortcuts and says which database is in use.
+void SalesWindowTest::carriesTheCountersCommandsWithShortcuts() {
+    const qint64 customer = m_shop->customer();
+    showCustomer(customer);
+    m_window->activateWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QCOMPARE(tickets()->rowCount(), 1);
+    tickets()->setEditable(true);
+    tickets()->setFocus();
+    tickets()->setSelectedCell(1, 2);
+    QTest::keyClick(tickets(), Qt::Key_F2); // the grid's own key: it edits the cell
+    QVERIFY(tickets()->isEditing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+    QCOMPARE(m_shop->count("sales"), 1);
+    tickets()->endEdit(false);
+    tickets()->setEditable(false);
+
+    m_window->findChild<QAction*>("shortcutsAction")->trigger();
+    const QString shortcuts = m_test->messages.shown.constLast();
+    for (const char* key : {"F2\tLookup...", "F3\tScan Box", "F4\tEquipment...", "F5\tNew Ticket",
+                            "Ctrl+P\tPrint Ticket...", "Ctrl+F\tHistory", "Ctrl+Q\tQuit"}) {
+        QVERIFY2(shortcuts.contains(QString::fromLatin1(key)), key);
+    }
+    m_window->findChild<QAction*>("aboutAction")->trigger();
+    const QString about = m_test->messages.shown.constLast();
+    const data::ConnectionSettings where = m_test->settings().value;
+    QVERIFY(
+        about.contains(where.backend == data::Backend::Sqlite ? where.file : where.databaseName));
 }
 
 void SalesWindowTest::opensATicketByDoubleClick() {

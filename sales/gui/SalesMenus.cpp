@@ -1,0 +1,181 @@
+// The sales window's menu bar: every command of the counter in the usual order, each with the
+// shortcut the clerk reads beside it, and Help with the list of shortcuts and About.
+
+#include "LookupPanel.h"
+#include "SalesWindow.h"
+#include "TicketView.h"
+#include "controls/Grid.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace sales {
+
+namespace {
+
+QString shortcutLines(const QMenuBar& bar) {
+    QStringList lines;
+    for (const QAction* top : bar.actions()) {
+        const QMenu* menu = top->menu();
+        if (!menu) {
+            continue;
+        }
+        for (const QAction* action : menu->actions()) {
+            if (!action->shortcut().isEmpty()) {
+                lines.append(action->shortcut().toString(QKeySequence::NativeText) +
+                             QStringLiteral("\t") + QString(action->text()).remove(u'&') +
+                             QStringLiteral(" (") + QString(top->text()).remove(u'&') + u')');
+            }
+        }
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
+// A command of the menu bar; named for the tests and the screen reader, with its shortcut.
+QAction* SalesWindow::command(QMenu* menu, const char* name, const QString& text,
+                              const QKeySequence& keys) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(keys);
+    return action;
+}
+
+// A command that does what a button of the window does, when the button can now; never while
+// the clerk is typing in a cell or a lookup.
+QAction* SalesWindow::pressing(QMenu* menu, const char* name, const QString& text,
+                               QAbstractButton* button, const QKeySequence& keys) {
+    QAction* action = command(menu, name, text, keys);
+    connect(action, &QAction::triggered, this, [this, button] {
+        if (!keyboardIsBusy() && button->isEnabled() && button->isVisibleTo(this)) {
+            button->click();
+        }
+    });
+    connect(menu, &QMenu::aboutToShow, action, [this, action, button] {
+        action->setEnabled(button->isEnabled() && button->isVisibleTo(this));
+    });
+    return action;
+}
+
+// Whether a cell editor or a lookup has the keyboard: the window's shortcuts wait for it.
+bool SalesWindow::keyboardIsBusy() const {
+    for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget()) {
+        if (const auto* grid = qobject_cast<const controls::Grid*>(at); grid && grid->isEditing()) {
+            return true;
+        }
+        if (qobject_cast<const LookupPanel*>(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SalesWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    connect(command(file, "backupAction", QStringLiteral("Back Up Now...")), &QAction::triggered,
+            this, &SalesWindow::backupRequested);
+    file->addSeparator();
+    connect(command(file, "importCustomersAction", QStringLiteral("Import Customers...")),
+            &QAction::triggered, this, &SalesWindow::importCustomers);
+    connect(command(file, "exportCustomersAction", QStringLiteral("Export Customers...")),
+            &QAction::triggered, this, &SalesWindow::exportCustomers);
+    file->addSeparator();
+    connect(
+        command(file, "quitAction", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+        &QAction::triggered, this, &QWidget::close);
+
+    QMenu* ticket = bar->addMenu(QStringLiteral("&Ticket"));
+    ticket->setObjectName(QStringLiteral("ticketMenu"));
+    pressing(ticket, "newTicketAction", QStringLiteral("New Ticket"), m_newTicket,
+             QKeySequence(Qt::Key_F5));
+    pressing(ticket, "newEstimateAction", QStringLiteral("New Estimate"), m_newEstimate);
+    pressing(ticket, "makeTicketAction", QStringLiteral("Make Ticket"), m_makeTicket);
+    pressing(ticket, "returnAction", QStringLiteral("Return / Exchange..."), m_returnTicket);
+    pressing(ticket, "bookAction", QStringLiteral("Book Install..."), m_book);
+    ticket->addSeparator();
+    pressing(ticket, "printAction", QStringLiteral("Print Ticket..."), m_print,
+             QKeySequence::Print);
+    pressing(ticket, "finalizeAction", QStringLiteral("Finalize Ticket"),
+             m_ticket->finalizeButton());
+
+    QMenu* customers = bar->addMenu(QStringLiteral("&Customers"));
+    customers->setObjectName(QStringLiteral("customersMenu"));
+    pressing(customers, "lookupAction", QStringLiteral("Lookup..."),
+             findChild<QPushButton*>(QStringLiteral("lookupButton")), QKeySequence(Qt::Key_F2));
+    pressing(customers, "newCustomerAction", QStringLiteral("Clear / New"),
+             findChild<QPushButton*>(QStringLiteral("newCustomerButton")));
+
+    QMenu* inventory = bar->addMenu(QStringLiteral("&Inventory"));
+    inventory->setObjectName(QStringLiteral("inventoryMenu"));
+    connect(command(inventory, "inventoryAction", QStringLiteral("Inventory Window"),
+                    QKeySequence(Qt::CTRL | Qt::Key_I)),
+            &QAction::triggered, this, &SalesWindow::inventoryRequested);
+    pressing(inventory, "equipmentAction", QStringLiteral("Equipment..."),
+             m_ticket->findChild<QPushButton*>(QStringLiteral("equipmentButton")),
+             QKeySequence(Qt::Key_F4));
+    auto* scan =
+        command(inventory, "scanAction", QStringLiteral("Scan Box"), QKeySequence(Qt::Key_F3));
+    connect(scan, &QAction::triggered, this, [this] {
+        auto* box = m_ticket->findChild<QLineEdit*>(QStringLiteral("scanBox"));
+        if (!keyboardIsBusy() && box && box->isEnabled() && box->isVisibleTo(this)) {
+            box->setFocus(Qt::ShortcutFocusReason);
+            box->selectAll();
+        }
+    });
+
+    QMenu* reports = bar->addMenu(QStringLiteral("&Reports"));
+    reports->setObjectName(QStringLiteral("reportsMenu"));
+    connect(command(reports, "historyAction", QStringLiteral("History"),
+                    QKeySequence(Qt::CTRL | Qt::Key_F)),
+            &QAction::triggered, this, &SalesWindow::historyRequested);
+    connect(command(reports, "scheduleAction", QStringLiteral("Schedule")), &QAction::triggered,
+            this, &SalesWindow::scheduleRequested);
+    connect(command(reports, "dayReportAction", QStringLiteral("Day Report")), &QAction::triggered,
+            this, &SalesWindow::dayReportRequested);
+    connect(command(reports, "auditAction", QStringLiteral("Audit")), &QAction::triggered, this,
+            &SalesWindow::auditRequested);
+
+    QMenu* settings = bar->addMenu(QStringLiteral("&Settings"));
+    settings->setObjectName(QStringLiteral("settingsMenu"));
+    connect(command(settings, "shopSettingsAction", QStringLiteral("Shop Settings")),
+            &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
+    connect(command(settings, "clerksAction", QStringLiteral("Clerks")), &QAction::triggered, this,
+            &SalesWindow::clerksRequested);
+    connect(command(settings, "switchClerkAction", QStringLiteral("Switch Clerk")),
+            &QAction::triggered, this, &SalesWindow::switchClerkRequested);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    connect(command(help, "shortcutsAction", QStringLiteral("Keyboard Shortcuts"),
+                    QKeySequence::HelpContents),
+            &QAction::triggered, this, &SalesWindow::showShortcuts);
+    connect(command(help, "aboutAction", QStringLiteral("About Quillbay")), &QAction::triggered,
+            this, &SalesWindow::showAbout);
+}
+
+void SalesWindow::showShortcuts() {
+    m_messages.inform(QStringLiteral("Keyboard shortcuts:\n\n") + shortcutLines(*menuBar()));
+}
+
+void SalesWindow::showAbout() {
+    const data::ConnectionSettings where = m_database.where();
+    const QString database = where.backend == data::Backend::Postgres
+                                 ? QStringLiteral("PostgreSQL database %1 on %2, port %3")
+                                       .arg(where.databaseName, where.serverName)
+                                       .arg(where.port)
+                                 : QStringLiteral("SQLite file %1").arg(where.file);
+    m_messages.inform(QStringLiteral("Quillbay %1\nSales tickets, inventory and the install "
+                                     "schedule for a vehicle equipment shop.\n\nLicence: "
+                                     "proprietary; all rights reserved.\n\nDatabase in use: %2")
+                          .arg(QCoreApplication::applicationVersion(), database));
+}
+
+} // namespace sales
