@@ -10,6 +10,14 @@ namespace controls {
 // Fills the widget's background with the colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 
+// Text of the widget and its children that stays readable while they are disabled: dark grey,
+// at least 4.5:1 against light backgrounds such as the customer form's lavender (the platform's
+// pale grey all but vanishes there).
+void keepReadableWhenDisabled(QWidget* widget);
+
+// The contrast of two colours as the accessibility guidelines measure it, from 1 to 21.
+double contrastRatio(const QColor& first, const QColor& second);
+
 // The bold caption font of the windows: "Arial" at the given size in points.
 QFont boldFont(qreal points = 9.75);
 

@@ -54,6 +54,7 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Mes
     m_client->setObjectName(QStringLiteral("customerForm"));
     m_client->setAccessibleName(QStringLiteral("Customer record"));
     controls::paintBackground(m_client, QColor(192, 192, 255));
+    controls::keepReadableWhenDisabled(m_client);
     m_client->setGeometry(pixelsFromTwips(10), pixelsFromTwips(10), pixelsFromTwips(clientWidth),
                           pixelsFromTwips(clientHeight));
     m_find->setObjectName(QStringLiteral("customerSearch"));
@@ -149,7 +150,7 @@ void CustomerRecordPanel::buildFields() {
     m_updated = new QLabel(QStringLiteral("Updated:"), m_client);
     m_updated->setObjectName(QStringLiteral("customerUpdated"));
     QPalette red = m_updated->palette();
-    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    red.setColor(QPalette::WindowText, QColor(150, 0, 0)); // 5:1 on the lavender
     m_updated->setPalette(red);
     m_updated->setWordWrap(true);
     m_updated->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,4 +1,5 @@
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "customers/gui/CustomerRecordPanel.h"
 #include "customers/gui/CustomerSearchPanel.h"
 #include "support/TestDatabase.h"
@@ -107,6 +108,22 @@ void CustomerInfoTest::startsLockedWithTheStateList() {
     QVERIFY(states->currentData().toLongLong() > 0);
     QCOMPARE(child<QLabel>("customerUpdated")->text(), "");
     QCOMPARE(m_panel->customerId(), 0);
+    // Locked, the form's captions and fields stay readable on its lavender.
+    auto* form = child<QWidget>("customerForm");
+    const QColor lavender = form->palette().color(QPalette::Window);
+    for (QWidget* part : form->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(part) && !part->isEnabled()) {
+            const QColor text = part->palette().color(QPalette::Disabled, QPalette::WindowText);
+            QVERIFY2(controls::contrastRatio(text, lavender) >= 4.5,
+                     qPrintable(part->objectName()));
+        }
+        if (auto* box = qobject_cast<QLineEdit*>(part)) {
+            const QPalette colours = box->palette();
+            QVERIFY(controls::contrastRatio(colours.color(QPalette::Disabled, QPalette::Text),
+                                            colours.color(QPalette::Disabled, QPalette::Base)) >=
+                    4.5);
+        }
+    }
 }
 
 void CustomerInfoTest::makesANewCustomer() {
