@@ -192,7 +192,14 @@ void SalesWindow::buildTicketPane() {
     m_ticket->printButtonPlace()->installEventFilter(this);
     m_ticket->setHeaderIndent(pixelsFromTwips(480));
     m_ticket->hide();
+    m_paneHint = new QLabel(m_ticketPane);
+    m_paneHint->setObjectName(QStringLiteral("paneHint"));
+    m_paneHint->setAlignment(Qt::AlignCenter);
+    m_paneHint->setWordWrap(true);
+    m_paneHint->setFont(controls::boldFont(12));
+    showPaneHint();
     connect(m_ticket, &TicketView::ticketLoaded, this, [this](qint64 id) {
+        showPaneHint();
         m_print->setVisible(id != 0);
         const auto shown = id != 0 ? m_store.readTicket(id) : data::Result<Ticket>(Ticket());
         const bool sale = shown && !shown->header.isReturn && !shown->header.isEstimate;
@@ -268,6 +275,16 @@ void SalesWindow::onCustomerLoad(qint64 customerId) {
     m_ticket->setEnabled(false);
     m_currentCustomerId = customerId;
     listTickets(customerId);
+    showPaneHint();
+}
+
+// With no ticket shown, the empty pane says what to do next.
+void SalesWindow::showPaneHint() {
+    m_paneHint->setText(m_currentCustomerId == 0
+                            ? QStringLiteral("Choose a customer: Lookup... (F2) or Clear / New")
+                            : QStringLiteral("Choose a ticket above, or New Ticket (F5)"));
+    m_paneHint->setVisible(m_ticket->isHidden());
+    m_paneHint->setGeometry(0, 0, m_ticketPane->width(), pixelsFromTwips(1500));
 }
 
 void SalesWindow::showStoreCredit(qint64 customerId) {
@@ -574,6 +591,7 @@ void SalesWindow::bookTicket() {
 }
 
 void SalesWindow::layOutTicketPane() {
+    m_paneHint->setGeometry(0, 0, m_ticketPane->width(), pixelsFromTwips(1500));
     const int needed = m_ticket->minimumSizeHint().height();
     const bool overflow = needed > m_ticketPane->height();
     const int scrollWidth = overflow ? m_scroll->sizeHint().width() : 0;

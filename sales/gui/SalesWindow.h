@@ -86,6 +86,7 @@ protected:
 
 private:
     void buildMenus();
+    void showPaneHint();
     QAction* command(QMenu* menu, const char* name, const QString& text,
                      const QKeySequence& keys = {});
     QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
@@ -131,6 +132,7 @@ private:
     QWidget* m_listArea;
     QLabel* m_listCaption = nullptr;
     controls::Grid* m_tickets = nullptr;
+    QLabel* m_paneHint = nullptr; // what to do next, while no ticket is shown
     QPushButton* m_newTicket = nullptr;
     QPushButton* m_returnTicket = nullptr;
     QPushButton* m_newEstimate = nullptr;

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void listsNothingForANewCustomer();
     void makesANewTicket();
     void carriesTheCountersCommandsWithShortcuts();
+    void saysWhatToDoWhileNoTicketIsShown();
     void opensATicketByDoubleClick();
     void offersAReturnOfAFinalizedSaleOnly();
     void makesAnEstimateAndATicketOfIt();
@@ -214,6 +215,20 @@ void SalesWindowTest::carriesTheCountersCommandsWithShortcuts() {
     const data::ConnectionSettings where = m_test->settings().value;
     QVERIFY(
         about.contains(where.backend == data::Backend::Sqlite ? where.file : where.databaseName));
+}
+
+void SalesWindowTest::saysWhatToDoWhileNoTicketIsShown() {
+    auto* hint = m_window->findChild<QLabel*>("paneHint");
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), "Choose a customer: Lookup... (F2) or Clear / New");
+    const qint64 customer = m_shop->customer();
+    const qint64 ticket = m_shop->ticket(customer);
+    showCustomer(customer);
+    QCOMPARE(hint->text(), "Choose a ticket above, or New Ticket (F5)");
+    QVERIFY(hint->isVisible());
+    m_window->showTicket(customer, ticket);
+    QVERIFY(m_window->ticketView()->isVisible());
+    QVERIFY(!hint->isVisible());
 }
 
 void SalesWindowTest::opensATicketByDoubleClick() {
