@@ -57,6 +57,9 @@ std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype a
     cells[3].text = fieldText(products.onHand(at));
     cells[4].text = fieldText(products.available(at));
     cells[5].text = amountText(products.price(at));
+    for (const size_t number : {3, 4, 5}) {
+        cells[number].flags = CellFlag::AlignRight; // digits line up under each other
+    }
     if (products.onHand(at).toLongLong() < 0) {
         // More sold than the shelf held: the row stands out until the count is put right.
         for (const int column : {0, 1, 2, 3, 4, 5}) {

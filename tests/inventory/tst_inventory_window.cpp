@@ -121,6 +121,10 @@ void InventoryWindowTest::listsEveryProductAndLoadsTheChosenOne() {
     QCOMPARE(grid()->cellText(1, 6), "99.95");
     QCOMPARE(grid()->cellText(2, 6), "10.00");
     QCOMPARE(grid()->cellText(1, 7), "Remove");
+    for (const int number : {4, 5, 6}) { // on hand, available and price line up on the right
+        const QModelIndex cell = grid()->model()->index(0, number - 1);
+        QVERIFY(grid()->model()->data(cell, Qt::TextAlignmentRole).toInt() & Qt::AlignRight);
+    }
     QVERIFY(!child<QWidget>("productDetailPane")->isVisible());
 
     choose(1);
