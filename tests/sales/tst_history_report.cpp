@@ -239,6 +239,17 @@ void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
     QCOMPARE(search("two-way ra"), QList<qint64>{recent});
     QCOMPARE(search("sub"), QList<qint64>{other});
     QCOMPARE(search("xyz"), QList<qint64>{});
+    // So many lines that each ticket is checked in turn, newest first.
+    QVERIFY(
+        !m_test->database()
+             .run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                  "20100) INSERT INTO salesitem (salesid, partnumber, modelnumber, description, "
+                  "price, quantity) SELECT ?, 'ZZ-' || i, 'ZZM-' || i, 'Fleet kit', 10, 1 FROM n",
+                  {recent})
+             .failed());
+    QCOMPARE(search("zz-"), QList<qint64>{recent});
+    QCOMPARE(search("kw-"), QList<qint64>{old});
+    QCOMPARE(search("fleet"), QList<qint64>{recent});
 }
 
 void HistoryReportTest::showsEachTicketsInvoiceTotal() {
