@@ -5,11 +5,13 @@
 #include "Icons.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace controls {
 
@@ -443,6 +445,30 @@ bool Grid::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+// A cell whose text is cut short with an ellipsis shows the whole text as its tooltip.
+bool Grid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QTableView::viewportEvent(event);
+    }
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const auto flags = CellFlags::fromInt(model()->data(index, GridModel::FlagsRole).toInt());
+    const QString text = model()->data(index, Qt::DisplayRole).toString();
+    const QRect cell = visualRect(index).adjusted(2, 0, -2, 0);
+    const QFontMetrics metrics(font());
+    const bool cut =
+        flags.testFlag(CellFlag::WordWrapEllipsis)
+            ? metrics.boundingRect(cell, Qt::TextWordWrap, text).height() > cell.height()
+            : metrics.horizontalAdvance(text) > cell.width();
+    if (index.isValid() && !text.isEmpty() && cut &&
+        (flags & (CellFlag::SingleLineEllipsis | CellFlag::WordWrapEllipsis))) {
+        QToolTip::showText(help->globalPos(), text, viewport(), cell);
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 // F2 edits the cell of an editable grid, before any shortcut of the window that has the same key.

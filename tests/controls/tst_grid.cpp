@@ -1,10 +1,13 @@
 #include "controls/Grid.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using controls::CellFlag;
@@ -70,6 +73,7 @@ private Q_SLOTS:
     void reportsHeaderClicksAndWidthChanges();
     void requestsEditsByTyping();
     void endsEditsFromTheEditor();
+    void showsACutTextWholeInItsTooltip();
 };
 
 void GridTest::tellsAssistiveTechnologyTheCellThatIsSelected() {
@@ -334,4 +338,24 @@ void GridTest::letsTabLeaveTheGrid() {
 }
 
 QTEST_MAIN(GridTest)
+// A description cut short with an ellipsis shows whole in its tooltip; one that fits has none.
+void GridTest::showsACutTextWholeInItsTooltip() {
+    const QString longText =
+        QStringLiteral("Double-DIN 6.8in touchscreen receiver with wireless phone mirroring");
+    Fixture f({{longText, QStringLiteral("1"), QStringLiteral("d")},
+               {QStringLiteral("Radio"), QStringLiteral("2"), QStringLiteral("d")}});
+    f.grid.setCellText(1, 1, longText, CellFlag::SingleLineEllipsis);
+    f.grid.setCellText(2, 1, QStringLiteral("Radio"), CellFlag::SingleLineEllipsis);
+    const auto tooltipAt = [&](int row) {
+        QHelpEvent help(QEvent::ToolTip, f.centre(row, 1),
+                        f.grid.viewport()->mapToGlobal(f.centre(row, 1)));
+        QApplication::sendEvent(f.grid.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tooltipAt(1), longText);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(tooltipAt(2), QString());
+}
+
 #include "tst_grid.moc"
