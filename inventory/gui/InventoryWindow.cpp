@@ -11,6 +11,7 @@
 #include "controls/RemoveCell.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
+#include "controls/WindowPlaces.h"
 #include "data/NumberFormat.h"
 #include "inventory/core/ProductExchange.h"
 #include "inventory/core/Purchasing.h"
@@ -158,7 +159,15 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     m_splitter->setOrientation(false);
     m_splitter->setChild1(m_listPane);
     m_splitter->setChild2(m_detailPane);
-    m_splitter->setSplitPercent(50);
+    // Where the clerk left the splitter on this workstation.
+    m_splitter->setSplitPercent(std::clamp(
+        controls::keptValue(QStringLiteral("inventory"), QStringLiteral("split"), 50), 10, 90));
+    connect(m_splitter, &controls::Splitter::resized, this, [this] {
+        if (isVisible()) {
+            controls::keepValue(QStringLiteral("inventory"), QStringLiteral("split"),
+                                m_splitter->splitPercent());
+        }
+    });
     m_splitter->setSplitterWidth(50);
     m_splitter->setSplitterColor(QColor(0, 0, 255));
     auto* layout = new QVBoxLayout(this);

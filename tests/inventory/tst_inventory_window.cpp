@@ -1,4 +1,5 @@
 #include "controls/Grid.h"
+#include "controls/Splitter.h"
 #include "data/Money.h"
 #include "inventory/gui/BarcodeView.h"
 #include "inventory/gui/InventoryWindow.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void removesThroughTheRemoveCell();
     void refusesALabelItCannotEncode();
     void previewsTheLabelAndPrintsItFromThere();
+    void opensWithTheSplitterWhereItWasLeft();
 
 private:
     template <typename T> T* child(const char* name) {
@@ -452,4 +454,13 @@ void InventoryWindowTest::previewsTheLabelAndPrintsItFromThere() {
 }
 
 QTEST_MAIN(InventoryWindowTest)
+void InventoryWindowTest::opensWithTheSplitterWhereItWasLeft() {
+    auto* splitter = child<controls::Splitter>("splitter");
+    QCOMPARE(splitter->splitPercent(), 50);
+    splitter->setSplitPercent(64);
+    InventoryWindow again(m_test->database(), m_test->messages);
+    QCOMPARE(again.findChild<controls::Splitter*>("splitter")->splitPercent(), 64);
+    splitter->setSplitPercent(50); // as the next window of this run expects it
+}
+
 #include "tst_inventory_window.moc"
