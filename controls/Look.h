@@ -10,6 +10,12 @@ namespace controls {
 // Fills the widget's background with the colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 
+// The shop's light peach, behind the windows beside the sales window (the inventory's too), so
+// that they read as one program.
+inline QColor shopBackground() {
+    return {255, 224, 192};
+}
+
 // Text of the widget and its children that stays readable while they are disabled: dark grey,
 // at least 4.5:1 against light backgrounds such as the customer form's lavender (the platform's
 // pale grey all but vanishes there).

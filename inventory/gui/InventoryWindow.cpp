@@ -148,7 +148,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     , m_printRun(m_ownPrintRun.get()) {
     setObjectName(QStringLiteral("inventoryWindow"));
     setWindowTitle(QStringLiteral("Store Inventory"));
-    controls::paintBackground(this, QColor(255, 224, 192));
+    controls::paintBackground(this, controls::shopBackground());
     buildListPane();
     buildDetailPane();
     loadSuppliers();

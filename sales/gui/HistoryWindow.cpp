@@ -2,6 +2,7 @@
 
 #include "HistoryRows.h"
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "data/NumberFormat.h"
 
 #include <QBoxLayout>
@@ -46,6 +47,7 @@ HistoryWindow::HistoryWindow(data::Database& database, controls::Messages& messa
     , m_messages(messages) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(QStringLiteral("History"));
+    controls::paintBackground(this, controls::shopBackground());
     auto* filters = new QFormLayout;
     auto* left = new QFormLayout;
     m_customer = addBox("customerFilter", QStringLiteral("Customer"), 50);

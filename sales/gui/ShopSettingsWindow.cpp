@@ -1,5 +1,7 @@
 #include "ShopSettingsWindow.h"
 
+#include "controls/Look.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -55,6 +57,7 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     , m_messages(messages) {
     setObjectName(QStringLiteral("shopSettingsWindow"));
     setWindowTitle(QStringLiteral("Shop Settings"));
+    controls::paintBackground(this, controls::shopBackground());
     auto* form = new QFormLayout(this);
     m_name = addBox("shopNameBox", QStringLiteral("Shop name"), 255);
     m_address = addBox("shopAddressBox", QStringLiteral("Address line"), 255);
