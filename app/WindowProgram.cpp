@@ -76,7 +76,8 @@ void connectReports(sales::SalesWindow& window, data::Database& database,
             QObject::connect(&window, &sales::SalesWindow::scheduleChanged, schedule,
                              &sales::ScheduleWindow::refresh);
             schedule->showDay(QDate::currentDate());
-            if (controls::keepPlace(*schedule, QStringLiteral("schedule"), &window)) {
+            // The first time, showFitted() sizes it for the screen and centres it.
+            if (controls::keepPlace(*schedule, QStringLiteral("schedule"))) {
                 schedule->show();
             } else {
                 schedule->showFitted();

@@ -284,7 +284,6 @@ void SalesWindow::showPaneHint() {
                             ? QStringLiteral("Choose a customer: Lookup... (F2) or Clear / New")
                             : QStringLiteral("Choose a ticket above, or New Ticket (F5)"));
     m_paneHint->setVisible(m_ticket->isHidden());
-    m_paneHint->setGeometry(0, 0, m_ticketPane->width(), pixelsFromTwips(1500));
 }
 
 void SalesWindow::showStoreCredit(qint64 customerId) {
