@@ -3,9 +3,19 @@
 #include "ConsoleMessages.h"
 #include "clerks/core/ClerkStore.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 #include <termios.h>
 #include <unistd.h>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ClerkCommands)
+};
+
+} // namespace
 
 namespace app {
 
@@ -45,13 +55,13 @@ int addOwnerCommand(data::Database& database, const QString& name) {
                                       "changed."));
         return 1;
     }
-    const QString password = readSecret(QStringLiteral("Password for %1: ").arg(name));
+    const QString password = readSecret(Text::tr("Password for %1: ").arg(name));
     const auto added = store.addClerk(name, clerks::Role::Owner, password);
     if (!added) {
-        console.inform(added.failure().description + QStringLiteral(" No owner was added."));
+        console.inform(added.failure().description + Text::tr(" No owner was added."));
         return 1;
     }
-    return reportOutcome(true, QStringLiteral("%1 is the shop's owner.").arg(added->name));
+    return reportOutcome(true, Text::tr("%1 is the shop's owner.").arg(added->name));
 }
 
 QString namedForTheTrail(data::Database& database, const QString& clerk) {
@@ -75,8 +85,8 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
                                       "input). Nothing was changed."));
         return std::nullopt;
     }
-    const auto tried = store.signIn(
-        name, readSecret(QStringLiteral("PIN or password for %1: ").arg(name.trimmed())));
+    const auto tried =
+        store.signIn(name, readSecret(Text::tr("PIN or password for %1: ").arg(name.trimmed())));
     if (!tried || tried->result != clerks::SignIn::Result::SignedIn) {
         console.inform(!tried ? tried.failure().description
                               : QStringLiteral("That name and PIN do not match, or the name is "
@@ -85,7 +95,7 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
     }
     const auto allowed = store.allows(tried->clerk.role, action);
     if (!allowed || !*allowed) {
-        console.inform(QStringLiteral("%1's role does not allow \"%2\". Nothing was changed.")
+        console.inform(Text::tr("%1's role does not allow \"%2\". Nothing was changed.")
                            .arg(tried->clerk.name, clerks::permissionCaption(action)));
         return std::nullopt;
     }

@@ -11,9 +11,19 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstring>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Commands)
+};
+
+} // namespace
 
 namespace app {
 
@@ -32,7 +42,7 @@ int initialiseDatabase(const Invocation& call) {
                 error.kind == data::ErrorKind::NewerSchema ||
                         error.kind == data::ErrorKind::NotAShop
                     ? error.description
-                    : QStringLiteral("Could not create %1: %2").arg(where.file, error.description));
+                    : Text::tr("Could not create %1: %2").arg(where.file, error.description));
             return 1;
         }
     }
@@ -49,7 +59,7 @@ int initialiseDatabase(const Invocation& call) {
         error = addSampleClerks(database);
     }
     if (error.failed()) {
-        console.inform(QStringLiteral("Could not set up the database: ") + error.description);
+        console.inform(Text::tr("Could not set up the database: ") + error.description);
         return 1;
     }
     return call.isSet("owner") ? addOwnerCommand(database, call.value("owner")) : 0;
@@ -231,8 +241,8 @@ const Command* chosenStep(int argc, char** argv) {
 }
 
 void addOptions(QCommandLineParser& parser) {
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Show this list of commands.")});
+    parser.addOption(
+        {{QStringLiteral("h"), QStringLiteral("help")}, Text::tr("Show this list of commands.")});
     for (const Command& command : table) {
         const QString name = QString::fromLatin1(command.option);
         const QString help = QString::fromLatin1(command.help);
@@ -253,7 +263,7 @@ QString helpText() {
         }
         lines.append({name, QString::fromLatin1(command.help)});
     }
-    lines.append({QStringLiteral("-h, --help"), QStringLiteral("Show this list of commands.")});
+    lines.append({QStringLiteral("-h, --help"), Text::tr("Show this list of commands.")});
     qsizetype width = 0;
     for (const auto& line : lines) {
         width = std::max(width, line.first.size());
@@ -273,7 +283,7 @@ std::optional<QString> badArguments(const QCommandLineParser& parser, const Comm
             .arg(parser.positionalArguments().constLast());
     }
     if (parser.isSet(databaseOption) && parser.value(databaseOption).trimmed().isEmpty()) {
-        return QStringLiteral("--database needs the name of a database file.");
+        return Text::tr("--database needs the name of a database file.");
     }
     return std::nullopt;
 }

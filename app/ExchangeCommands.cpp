@@ -13,6 +13,17 @@
 #include "sales/core/InstallExchange.h"
 #include "sales/core/TicketExport.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ExchangeCommands)
+};
+
+} // namespace
+
 namespace app {
 
 namespace {
@@ -64,7 +75,7 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
     ConsoleMessages console;
     const QString file = arguments.value(arguments.size() - 1);
     if (file.trimmed().isEmpty()) {
-        console.inform(QStringLiteral("Name the CSV file to write."));
+        console.inform(Text::tr("Name the CSV file to write."));
         return 1;
     }
     if (const data::Outcome refused =
@@ -100,7 +111,7 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
 int exportCalendarCommand(const data::SettingsSource& settings, const QString& file, bool force) {
     ConsoleMessages console;
     if (file.trimmed().isEmpty()) {
-        console.inform(QStringLiteral("Name the calendar file to write, like schedule.ics."));
+        console.inform(Text::tr("Name the calendar file to write, like schedule.ics."));
         return 1;
     }
     if (const data::Outcome refused =
@@ -118,10 +129,9 @@ int exportCalendarCommand(const data::SettingsSource& settings, const QString& f
         console.tell(error);
         return 1;
     }
-    return reportOutcome(true,
-                         QStringLiteral("The appointments of the next %1 days were written to %2.")
-                             .arg(sales::calendarDays)
-                             .arg(file));
+    return reportOutcome(true, Text::tr("The appointments of the next %1 days were written to %2.")
+                                   .arg(sales::calendarDays)
+                                   .arg(file));
 }
 
 } // namespace app

@@ -9,10 +9,20 @@
 #include "sales/documents/Invoice.h"
 #include "sales/documents/ScheduleSheet.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QTemporaryFile>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PdfCommands)
+};
+
+} // namespace
 
 namespace app {
 
@@ -39,12 +49,12 @@ bool composeInto(const QString& file, const printing::PrintJob& job) {
 bool checkTarget(const data::SettingsSource& settings, const QString& file, bool force,
                  ConsoleMessages& console) {
     if (file.trimmed().isEmpty()) {
-        console.inform(QStringLiteral("Name the PDF file to write with --pdf FILE."));
+        console.inform(Text::tr("Name the PDF file to write with --pdf FILE."));
         return false;
     }
     const QDir folder = QFileInfo(file).absoluteDir();
     if (!folder.exists()) {
-        console.inform(QStringLiteral("The folder %1 does not exist.").arg(folder.path()));
+        console.inform(Text::tr("The folder %1 does not exist.").arg(folder.path()));
         return false;
     }
     const data::Outcome refused =
@@ -63,17 +73,17 @@ int writePdf(const QString& file, const printing::PrintJob& job, ConsoleMessages
     QTemporaryFile partial(folder.filePath(QStringLiteral(".quillbay-XXXXXX.pdf")));
     if (!partial.open()) {
         console.inform(
-            QStringLiteral("Cannot write in %1: %2").arg(folder.path(), partial.errorString()));
+            Text::tr("Cannot write in %1: %2").arg(folder.path(), partial.errorString()));
         return 1;
     }
     partial.close();
     if (!composeInto(partial.fileName(), job)) {
-        console.inform(QStringLiteral("The %1 could not be written to %2.").arg(docName, file));
+        console.inform(Text::tr("The %1 could not be written to %2.").arg(docName, file));
         return 1;
     }
     QFile::remove(file);
     if (!QFile::rename(partial.fileName(), file)) {
-        console.inform(QStringLiteral("The %1 could not be saved as %2.").arg(docName, file));
+        console.inform(Text::tr("The %1 could not be saved as %2.").arg(docName, file));
         return 1;
     }
     partial.setAutoRemove(false);
@@ -84,7 +94,7 @@ std::optional<QDate> dateArgument(const QString& text, ConsoleMessages& console)
     const QDate date = QDate::fromString(text.trimmed(), Qt::ISODate);
     if (!date.isValid()) {
         console.inform(
-            QStringLiteral("\"%1\" is not a date; write it as year-month-day, like 2026-06-01.")
+            Text::tr("\"%1\" is not a date; write it as year-month-day, like 2026-06-01.")
                 .arg(text));
         return std::nullopt;
     }
@@ -96,8 +106,8 @@ std::optional<qint64> numberArgument(const QString& what, const QString& text,
     bool isNumber = false;
     const qint64 number = text.trimmed().toLongLong(&isNumber);
     if (!isNumber || number <= 0) {
-        console.inform(QStringLiteral("The %1 number must be a whole number above 0, not \"%2\".")
-                           .arg(what, text));
+        console.inform(
+            Text::tr("The %1 number must be a whole number above 0, not \"%2\".").arg(what, text));
         return std::nullopt;
     }
     return number;
@@ -149,7 +159,7 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
     if (!invoice) {
         const data::Outcome& failure = invoice.failure();
         console.inform(failure.kind == data::ErrorKind::NotFound
-                           ? QStringLiteral("There is no ticket %1.").arg(ticketId)
+                           ? Text::tr("There is no ticket %1.").arg(ticketId)
                            : failure.description);
         return 1;
     }
@@ -174,7 +184,7 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
 int printPurchaseOrderToPdf(const data::SettingsSource& settings, const QString& orderText,
                             const QString& file, bool force) {
     ConsoleMessages console;
-    const auto number = numberArgument(QStringLiteral("purchase order"), orderText, console);
+    const auto number = numberArgument(Text::tr("purchase order"), orderText, console);
     if (!number || !checkTarget(settings, file, force, console)) {
         return 1;
     }
@@ -206,7 +216,7 @@ int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fr
         return 1;
     }
     if (*to < *from) {
-        console.inform(QStringLiteral("The report needs a first day on or before its last day."));
+        console.inform(Text::tr("The report needs a first day on or before its last day."));
         return 1;
     }
     return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {

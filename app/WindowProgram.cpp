@@ -19,6 +19,7 @@
 #include "sales/gui/TicketPrinting.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,15 @@
 #include <QThread>
 #include <QTimer>
 #include <memory>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(WindowProgram)
+};
+
+} // namespace
 
 namespace app {
 
@@ -104,7 +114,7 @@ std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
     }));
     QObject::connect(copying.get(), &QThread::finished, window, [made, &messages] {
         if (!made->has_value()) {
-            messages.inform(QStringLiteral("Today's copy of the shop's data could not be made: ") +
+            messages.inform(Text::tr("Today's copy of the shop's data could not be made: ") +
                             data::reportText(*made));
         }
     });
@@ -127,7 +137,7 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
                               .arg(QDate::currentDate().toString(Qt::ISODate),
                                    server ? QStringLiteral("dump") : QStringLiteral("db")));
         const QString file =
-            QFileDialog::getSaveFileName(&window, QStringLiteral("Back Up Now"), suggested);
+            QFileDialog::getSaveFileName(&window, Text::tr("Back Up Now"), suggested);
         if (file.isEmpty()) {
             return;
         }

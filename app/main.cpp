@@ -1,6 +1,7 @@
 #include "Commands.h"
 #include "ConsoleMessages.h"
 #include "WindowProgram.h"
+#include "data/Language.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Quillbay"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUILLBAY_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quillbay.Quillbay"));
+    data::useLanguage(data::chosenLanguage(data::languageSetting()));
 
     QCommandLineParser parser;
     app::addOptions(parser);

@@ -1,10 +1,20 @@
 #include "CsvExchange.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QStandardPaths>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CsvExchange)
+};
+
+} // namespace
 
 namespace controls {
 
@@ -14,13 +24,13 @@ QString documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-const QString csvFilter = QStringLiteral("CSV files (*.csv);;All files (*)");
+const QString csvFilter = Text::tr("CSV files (*.csv);;All files (*)");
 
 } // namespace
 
 bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString& what,
                    const ImportRun& run) {
-    const QString file = QFileDialog::getOpenFileName(parent, QStringLiteral("Import %1").arg(what),
+    const QString file = QFileDialog::getOpenFileName(parent, Text::tr("Import %1").arg(what),
                                                       documents(), csvFilter);
     if (file.isEmpty()) {
         return false;
@@ -33,11 +43,10 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
         return false;
     }
     if (!messages.askYesNo(data::reportText(checked).section(u'\n', 0, -2) +
-                           QStringLiteral("\nImport them now?"))) {
+                           Text::tr("\nImport them now?"))) {
         return false;
     }
-    QProgressDialog progress(QStringLiteral("Importing %1...").arg(what), QString(), 0, 100,
-                             parent);
+    QProgressDialog progress(Text::tr("Importing %1...").arg(what), QString(), 0, 100, parent);
     progress.setObjectName(QStringLiteral("importProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
@@ -52,7 +61,7 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
 void exportToCsv(QWidget* parent, controls::Messages& messages, const QString& suggestedName,
                  const std::function<data::Report(const QString& file)>& run) {
     const QString file = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Export"), QDir(documents()).filePath(suggestedName), csvFilter);
+        parent, Text::tr("Export"), QDir(documents()).filePath(suggestedName), csvFilter);
     if (file.isEmpty()) {
         return;
     }

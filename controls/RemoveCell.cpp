@@ -2,9 +2,19 @@
 
 #include "Grid.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <exception>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(RemoveCell)
+};
+
+} // namespace
 
 namespace controls {
 
@@ -61,14 +71,14 @@ void removeSelectedRow(Grid& grid, controls::Messages& messages, const RemoveCel
             rule.remove(grid.cellItemData(row, 1));
         }
     } catch (const std::exception& failure) {
-        messages.inform(QStringLiteral("The row could not be removed: ") +
+        messages.inform(Text::tr("The row could not be removed: ") +
                         QString::fromLocal8Bit(failure.what()));
     }
 }
 
 void attachRemoveCell(Grid& grid, controls::Messages& messages, RemoveCellRule rule) {
     grid.installEventFilter(new RemoveKey(grid, messages, rule));
-    grid.setColumnAction(rule.removeColumn, QStringLiteral("Remove"));
+    grid.setColumnAction(rule.removeColumn, Text::tr("Remove"));
     QObject::connect(&grid, &Grid::cellAction, &grid,
                      [&grid, &messages, rule](int, int column, const QString& action) {
                          if (column == rule.removeColumn && action == u"Remove") {

@@ -2,10 +2,20 @@
 
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Splitter)
+};
+
+} // namespace
 
 namespace controls {
 
@@ -30,7 +40,7 @@ public:
         : QWidget(owner)
         , m_owner(owner) {
         setObjectName(QStringLiteral("splitterBar"));
-        setAccessibleName(QStringLiteral("Splitter bar"));
+        setAccessibleName(Text::tr("Splitter bar"));
     }
 
 protected:

@@ -1,9 +1,10 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 # Sourced by the other scripts: install_missing build|run|test ...
 
-packages_build="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libsodium-dev
+packages_build="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-tools-dev
+    libgl-dev libsodium-dev
     libqt6sql6-sqlite libqt6sql6-psql libcups2-dev libsqlite3-dev libcsv-dev"
-packages_run="fonts-liberation2 fonts-urw-base35"
+packages_run="fonts-liberation2 fonts-urw-base35 qt6-translations-l10n"
 packages_test="postgresql xauth poppler-utils zbar-tools cups printer-driver-cups-pdf
     dpkg-dev desktop-file-utils appstream libreoffice-calc-nogui libical-dev"
 

@@ -4,11 +4,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ApprovalDialog)
+};
+
+} // namespace
 
 namespace clerks {
 
@@ -19,7 +29,7 @@ ApprovalDialog::ApprovalDialog(ClerkStore& store, Permission action, const QStri
     , m_action(action)
     , m_clerk(clerk) {
     setObjectName(QStringLiteral("approvalDialog"));
-    setWindowTitle(QStringLiteral("Manager Approval"));
+    setWindowTitle(Text::tr("Manager Approval"));
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(QStringLiteral("\"%1\" needs a manager's approval. A manager types "
                                             "their name and PIN here.")
@@ -32,15 +42,14 @@ ApprovalDialog::ApprovalDialog(ClerkStore& store, Permission action, const QStri
             managers.append(person.name);
         }
     }
-    m_name = nameBox("approverBox", QStringLiteral("Manager"), managers);
-    m_secret = secretBox("approverSecretBox", QStringLiteral("Manager's PIN or password"));
+    m_name = nameBox("approverBox", Text::tr("Manager"), managers);
+    m_secret = secretBox("approverSecretBox", Text::tr("Manager's PIN or password"));
     m_message = messageLabel("approvalMessage");
-    addCaptioned(form, QStringLiteral("&Manager:"), m_name);
-    addCaptioned(form, QStringLiteral("&PIN or password:"), m_secret);
+    addCaptioned(form, Text::tr("&Manager:"), m_name);
+    addCaptioned(form, Text::tr("&PIN or password:"), m_secret);
     form->addRow(m_message);
     auto* buttons = new QDialogButtonBox;
-    auto* approveButton =
-        buttons->addButton(QStringLiteral("Approve"), QDialogButtonBox::AcceptRole);
+    auto* approveButton = buttons->addButton(Text::tr("Approve"), QDialogButtonBox::AcceptRole);
     approveButton->setObjectName(QStringLiteral("approveButton"));
     approveButton->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
@@ -55,7 +64,7 @@ void ApprovalDialog::approve(const QString& name, const QString& secret) {
     m_secret->clear();
     m_secret->setFocus();
     if (name.trimmed().isEmpty() || secret.isEmpty()) {
-        m_message->setText(QStringLiteral("Type the manager's name and PIN."));
+        m_message->setText(Text::tr("Type the manager's name and PIN."));
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);

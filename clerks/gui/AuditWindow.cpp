@@ -3,6 +3,7 @@
 #include "clerks/core/ClerkStore.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -15,16 +16,24 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(AuditWindow)
+};
+
+} // namespace
+
 namespace clerks {
 
 namespace {
 
 constexpr int pageRows = 100;
 
-const QStringList columns = {
-    QStringLiteral("When"),        QStringLiteral("Clerk"),  QStringLiteral("Approved By"),
-    QStringLiteral("Workstation"), QStringLiteral("Action"), QStringLiteral("Ticket"),
-    QStringLiteral("Product"),     QStringLiteral("Before"), QStringLiteral("After")};
+const QStringList columns = {Text::tr("When"),        Text::tr("Clerk"),  Text::tr("Approved By"),
+                             Text::tr("Workstation"), Text::tr("Action"), Text::tr("Ticket"),
+                             Text::tr("Product"),     Text::tr("Before"), Text::tr("After")};
 
 QString idText(const std::optional<qint64>& id) {
     return id ? QString::number(*id) : QString();
@@ -43,7 +52,7 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     , m_database(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("auditWindow"));
-    setWindowTitle(QStringLiteral("Audit"));
+    setWindowTitle(Text::tr("Audit"));
     auto* layout = new QVBoxLayout(this);
     buildFilters();
     auto* filters = new QHBoxLayout;
@@ -53,16 +62,16 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
         filters->addWidget(label);
         filters->addWidget(box);
     };
-    add(QStringLiteral("&From"), m_from);
-    add(QStringLiteral("&To"), m_to);
-    add(QStringLiteral("C&lerk"), m_clerk);
-    add(QStringLiteral("T&icket"), m_ticket);
-    add(QStringLiteral("&Product"), m_product);
+    add(Text::tr("&From"), m_from);
+    add(Text::tr("&To"), m_to);
+    add(Text::tr("C&lerk"), m_clerk);
+    add(Text::tr("T&icket"), m_ticket);
+    add(Text::tr("&Product"), m_product);
     filters->addStretch();
     layout->addLayout(filters);
 
     m_rows = named(new QTableWidget(0, static_cast<int>(columns.size())), "auditGrid",
-                   QStringLiteral("Audit trail"));
+                   Text::tr("Audit trail"));
     m_rows->setHorizontalHeaderLabels(columns);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,7 +87,7 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     });
 
     auto* bottom = new QHBoxLayout;
-    m_count = named(new QLabel, "auditCount", QStringLiteral("Rows shown"));
+    m_count = named(new QLabel, "auditCount", Text::tr("Rows shown"));
     bottom->addWidget(m_count, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("closeAuditButton"));
@@ -91,14 +100,14 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
 
 void AuditWindow::buildFilters() {
     const QDate today = QDate::currentDate();
-    m_from = named(new QDateEdit(today.addDays(-7)), "auditFromBox", QStringLiteral("From"));
-    m_to = named(new QDateEdit(today), "auditToBox", QStringLiteral("To"));
+    m_from = named(new QDateEdit(today.addDays(-7)), "auditFromBox", Text::tr("From"));
+    m_to = named(new QDateEdit(today), "auditToBox", Text::tr("To"));
     for (QDateEdit* day : {m_from, m_to}) {
         day->setCalendarPopup(true);
         day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         connect(day, &QDateEdit::dateChanged, this, &AuditWindow::reload);
     }
-    m_clerk = named(new QComboBox, "auditClerkBox", QStringLiteral("Clerk"));
+    m_clerk = named(new QComboBox, "auditClerkBox", Text::tr("Clerk"));
     m_clerk->setEditable(true);
     m_clerk->addItem(QString());
     ClerkStore store(m_database);
@@ -107,9 +116,8 @@ void AuditWindow::buildFilters() {
     }
     m_clerk->setMinimumContentsLength(14);
     connect(m_clerk, &QComboBox::currentTextChanged, this, &AuditWindow::reload);
-    m_ticket = named(new QLineEdit, "auditTicketBox", QStringLiteral("Ticket number"));
-    m_product =
-        named(new QLineEdit, "auditProductBox", QStringLiteral("Product number or part number"));
+    m_ticket = named(new QLineEdit, "auditTicketBox", Text::tr("Ticket number"));
+    m_product = named(new QLineEdit, "auditProductBox", Text::tr("Product number or part number"));
     for (QLineEdit* box : {m_ticket, m_product}) {
         box->setClearButtonEnabled(true);
         connect(box, &QLineEdit::textChanged, this, &AuditWindow::reload);
@@ -158,9 +166,8 @@ void AuditWindow::readMore() {
         m_rows->resizeColumnsToContents();
     }
     m_count->setText(
-        m_atEnd
-            ? QStringLiteral("%1 rows").arg(m_rows->rowCount())
-            : QStringLiteral("%1 rows so far; scroll on for older ones").arg(m_rows->rowCount()));
+        m_atEnd ? Text::tr("%1 rows").arg(m_rows->rowCount())
+                : Text::tr("%1 rows so far; scroll on for older ones").arg(m_rows->rowCount()));
 }
 
 void AuditWindow::addRow(const AuditRow& row) {

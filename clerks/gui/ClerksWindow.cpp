@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -14,6 +15,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ClerksWindow)
+};
+
+} // namespace
 
 namespace clerks {
 
@@ -37,11 +47,11 @@ ClerksWindow::ClerksWindow(data::Database& database, controls::Messages& message
     , m_messages(messages) {
     m_store.setActor(actor);
     setObjectName(QStringLiteral("clerksWindow"));
-    setWindowTitle(QStringLiteral("Clerks"));
+    setWindowTitle(Text::tr("Clerks"));
     m_grid = new QTableWidget(0, 2);
     m_grid->setObjectName(QStringLiteral("clerkGrid"));
-    m_grid->setAccessibleName(QStringLiteral("Clerks"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Role")});
+    m_grid->setAccessibleName(Text::tr("Clerks"));
+    m_grid->setHorizontalHeaderLabels({Text::tr("Name"), Text::tr("Role")});
     m_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -75,12 +85,12 @@ QComboBox* ClerksWindow::makeRoleBox(const char* name, const QString& caption) {
 }
 
 QWidget* ClerksWindow::makeChangeArea() {
-    auto* area = new QGroupBox(QStringLiteral("Chosen clerk"));
+    auto* area = new QGroupBox(Text::tr("Chosen clerk"));
     auto* row = new QHBoxLayout(area);
-    m_role = makeRoleBox("roleBox", QStringLiteral("Role of the chosen clerk"));
-    auto* change = button("changeRoleButton", QStringLiteral("Change Role"));
-    auto* remove = button("removeClerkButton", QStringLiteral("Remove Clerk"));
-    row->addWidget(new QLabel(QStringLiteral("Role:")));
+    m_role = makeRoleBox("roleBox", Text::tr("Role of the chosen clerk"));
+    auto* change = button("changeRoleButton", Text::tr("Change Role"));
+    auto* remove = button("removeClerkButton", Text::tr("Remove Clerk"));
+    row->addWidget(new QLabel(Text::tr("Role:")));
     row->addWidget(m_role, 1);
     row->addWidget(change);
     row->addWidget(remove);
@@ -90,21 +100,21 @@ QWidget* ClerksWindow::makeChangeArea() {
 }
 
 QWidget* ClerksWindow::makeNewClerkArea() {
-    auto* area = new QGroupBox(QStringLiteral("New clerk"));
+    auto* area = new QGroupBox(Text::tr("New clerk"));
     auto* form = new QFormLayout(area);
     m_newName = new QLineEdit;
     m_newName->setObjectName(QStringLiteral("newNameBox"));
-    m_newName->setAccessibleName(QStringLiteral("New clerk's name"));
+    m_newName->setAccessibleName(Text::tr("New clerk's name"));
     m_newName->setMaxLength(50);
-    m_newRole = makeRoleBox("newRoleBox", QStringLiteral("New clerk's role"));
+    m_newRole = makeRoleBox("newRoleBox", Text::tr("New clerk's role"));
     m_newRole->setCurrentIndex(m_newRole->findData(static_cast<int>(Role::Clerk)));
-    m_newSecret = secretBox("newSecretBox", QStringLiteral("PIN or password"));
-    m_newRepeat = secretBox("newRepeatBox", QStringLiteral("PIN or password again"));
-    addCaptioned(form, QStringLiteral("&Name:"), m_newName);
-    addCaptioned(form, QStringLiteral("R&ole:"), m_newRole);
-    addCaptioned(form, QStringLiteral("&PIN or password:"), m_newSecret);
-    addCaptioned(form, QStringLiteral("&Again:"), m_newRepeat);
-    auto* add = button("addClerkButton", QStringLiteral("Add Clerk"));
+    m_newSecret = secretBox("newSecretBox", Text::tr("PIN or password"));
+    m_newRepeat = secretBox("newRepeatBox", Text::tr("PIN or password again"));
+    addCaptioned(form, Text::tr("&Name:"), m_newName);
+    addCaptioned(form, Text::tr("R&ole:"), m_newRole);
+    addCaptioned(form, Text::tr("&PIN or password:"), m_newSecret);
+    addCaptioned(form, Text::tr("&Again:"), m_newRepeat);
+    auto* add = button("addClerkButton", Text::tr("Add Clerk"));
     form->addRow(add);
     connect(add, &QPushButton::clicked, this, &ClerksWindow::addClerk);
     return area;
@@ -138,7 +148,7 @@ void ClerksWindow::addClerk() {
     m_newSecret->clear();
     m_newRepeat->clear();
     if (!same) {
-        m_messages.inform(QStringLiteral("The two PINs differ; type them again."));
+        m_messages.inform(Text::tr("The two PINs differ; type them again."));
         m_newSecret->setFocus();
         return;
     }

@@ -2,7 +2,17 @@
 
 #include "ApprovalDialog.h"
 
+#include <QCoreApplication>
 #include <QTimer>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
+
+} // namespace
 
 namespace clerks {
 
@@ -40,7 +50,7 @@ std::optional<Role> Session::currentRole() {
 bool Session::isOwnerOrManager() {
     const std::optional<Role> role = currentRole();
     if (role && *role == Role::Clerk) {
-        m_messages.inform(QStringLiteral("The audit trail is for the owner and managers."));
+        m_messages.inform(Text::tr("The audit trail is for the owner and managers."));
     }
     return role && *role != Role::Clerk;
 }

@@ -4,12 +4,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SignInDialog)
+};
+
+} // namespace
 
 namespace clerks {
 
@@ -18,25 +28,24 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     , m_store(store)
     , m_mode(mode) {
     setObjectName(QStringLiteral("signInDialog"));
-    setWindowTitle(mode == Mode::Start ? QStringLiteral("Quillbay: Sign In")
-                                       : QStringLiteral("Switch Clerk"));
+    setWindowTitle(mode == Mode::Start ? Text::tr("Quillbay: Sign In") : Text::tr("Switch Clerk"));
     auto* form = new QFormLayout(this);
     QStringList names;
     for (const Clerk& clerk : m_store.clerks().value_or(QList<Clerk>())) {
         names.append(clerk.name);
     }
-    m_name = nameBox("clerkBox", QStringLiteral("Clerk"), names);
-    m_secret = secretBox("secretBox", QStringLiteral("PIN or password"));
+    m_name = nameBox("clerkBox", Text::tr("Clerk"), names);
+    m_secret = secretBox("secretBox", Text::tr("PIN or password"));
     m_message = messageLabel("signInMessage");
-    addCaptioned(form, QStringLiteral("&Clerk:"), m_name);
-    addCaptioned(form, QStringLiteral("&PIN or password:"), m_secret);
+    addCaptioned(form, Text::tr("&Clerk:"), m_name);
+    addCaptioned(form, Text::tr("&PIN or password:"), m_secret);
     form->addRow(m_message);
     auto* buttons = new QDialogButtonBox;
-    auto* signIn = buttons->addButton(QStringLiteral("Sign In"), QDialogButtonBox::AcceptRole);
+    auto* signIn = buttons->addButton(Text::tr("Sign In"), QDialogButtonBox::AcceptRole);
     signIn->setObjectName(QStringLiteral("signInButton"));
     signIn->setDefault(true);
     if (mode == Mode::Start) {
-        auto* quit = buttons->addButton(QStringLiteral("Quit"), QDialogButtonBox::RejectRole);
+        auto* quit = buttons->addButton(Text::tr("Quit"), QDialogButtonBox::RejectRole);
         quit->setObjectName(QStringLiteral("quitButton"));
     }
     form->addRow(buttons);
@@ -65,7 +74,7 @@ void SignInDialog::say(const QString& text) {
 void SignInDialog::signIn(const QString& name, const QString& secret) {
     m_secret->clear();
     if (name.trimmed().isEmpty() || secret.isEmpty()) {
-        say(QStringLiteral("Choose your name and type your PIN or password."));
+        say(Text::tr("Choose your name and type your PIN or password."));
         (name.trimmed().isEmpty() ? static_cast<QWidget*>(m_name) : m_secret)->setFocus();
         return;
     }
@@ -83,12 +92,12 @@ void SignInDialog::signIn(const QString& name, const QString& secret) {
         accept();
         return;
     case SignIn::Result::Locked:
-        say(QStringLiteral("Too many wrong tries: %1 can sign in again at %2.")
+        say(Text::tr("Too many wrong tries: %1 can sign in again at %2.")
                 .arg(name.trimmed(), QDateTime::fromSecsSinceEpoch(tried->lockedUntil)
                                          .toString(QStringLiteral("h:mm:ss AP"))));
         return;
     case SignIn::Result::Wrong:
-        say(QStringLiteral("That name and PIN do not match. Try again."));
+        say(Text::tr("That name and PIN do not match. Try again."));
         return;
     }
 }
@@ -97,7 +106,7 @@ FirstOwnerDialog::FirstOwnerDialog(ClerkStore& store, QWidget* parent)
     : QDialog(parent)
     , m_store(store) {
     setObjectName(QStringLiteral("firstOwnerDialog"));
-    setWindowTitle(QStringLiteral("Quillbay: The Shop's Owner"));
+    setWindowTitle(Text::tr("Quillbay: The Shop's Owner"));
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(QStringLiteral(
         "This shop has no clerks yet. Type the owner's name and a password of at least 8 "
@@ -106,20 +115,20 @@ FirstOwnerDialog::FirstOwnerDialog(ClerkStore& store, QWidget* parent)
     form->addRow(intro);
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("ownerNameBox"));
-    m_name->setAccessibleName(QStringLiteral("Owner's name"));
+    m_name->setAccessibleName(Text::tr("Owner's name"));
     m_name->setMaxLength(50);
-    m_password = secretBox("passwordBox", QStringLiteral("Password"));
-    m_repeat = secretBox("repeatBox", QStringLiteral("Password again"));
+    m_password = secretBox("passwordBox", Text::tr("Password"));
+    m_repeat = secretBox("repeatBox", Text::tr("Password again"));
     m_message = messageLabel("signInMessage");
-    addCaptioned(form, QStringLiteral("Owner's &name:"), m_name);
-    addCaptioned(form, QStringLiteral("&Password:"), m_password);
-    addCaptioned(form, QStringLiteral("Password &again:"), m_repeat);
+    addCaptioned(form, Text::tr("Owner's &name:"), m_name);
+    addCaptioned(form, Text::tr("&Password:"), m_password);
+    addCaptioned(form, Text::tr("Password &again:"), m_repeat);
     form->addRow(m_message);
     auto* buttons = new QDialogButtonBox;
-    auto* create = buttons->addButton(QStringLiteral("Create Owner"), QDialogButtonBox::AcceptRole);
+    auto* create = buttons->addButton(Text::tr("Create Owner"), QDialogButtonBox::AcceptRole);
     create->setObjectName(QStringLiteral("createOwnerButton"));
     create->setDefault(true);
-    buttons->addButton(QStringLiteral("Quit"), QDialogButtonBox::RejectRole)
+    buttons->addButton(Text::tr("Quit"), QDialogButtonBox::RejectRole)
         ->setObjectName(QStringLiteral("quitButton"));
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &FirstOwnerDialog::create);
@@ -133,7 +142,7 @@ void FirstOwnerDialog::create() {
     m_password->clear();
     m_repeat->clear();
     if (!same) {
-        m_message->setText(QStringLiteral("The two passwords differ; type them again."));
+        m_message->setText(Text::tr("The two passwords differ; type them again."));
         m_password->setFocus();
         return;
     }

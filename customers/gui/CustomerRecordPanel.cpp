@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFocusEvent>
 #include <QFrame>
@@ -17,6 +18,15 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CustomerRecordPanel)
+};
+
+} // namespace
 
 namespace customers {
 
@@ -52,7 +62,7 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Mes
     , m_find(new CustomerSearchPanel(database, messages, this)) {
     setObjectName(QStringLiteral("customerRecord"));
     m_client->setObjectName(QStringLiteral("customerForm"));
-    m_client->setAccessibleName(QStringLiteral("Customer record"));
+    m_client->setAccessibleName(Text::tr("Customer record"));
     controls::paintBackground(m_client, QColor(192, 192, 255));
     controls::keepReadableWhenDisabled(m_client);
     m_client->setGeometry(pixelsFromTwips(10), pixelsFromTwips(10), pixelsFromTwips(clientWidth),
@@ -104,7 +114,7 @@ void CustomerRecordPanel::addCaption(const QString& text, QPoint at, QLineEdit* 
 }
 
 void CustomerRecordPanel::buildFields() {
-    auto* title = new QLabel(QStringLiteral("Customer Info"), m_client);
+    auto* title = new QLabel(Text::tr("Customer Info"), m_client);
     title->setObjectName(QStringLiteral("customerTitle"));
     title->setFont(controls::boldFont());
     QPalette blue = title->palette();
@@ -122,32 +132,32 @@ void CustomerRecordPanel::buildFields() {
     const auto row = [](int top, int width = fieldWidth) {
         return twipsRect(boxLeft, top, width, boxHeight);
     };
-    m_firstName = addBox("firstNameBox", QStringLiteral("First Name"), 50, row(495));
-    m_lastName = addBox("lastNameBox", QStringLiteral("Last Name"), 50, row(870));
-    m_address1 = addBox("addressBox", QStringLiteral("Address"), 50, row(addressTop));
-    m_address2 = addBox("address2Box", QStringLiteral("Address line 2"), 50, row(1620));
-    m_city = addBox("cityBox", QStringLiteral("City"), 50, row(1995));
-    m_zip = addBox("zipBox", QStringLiteral("Zip"), 10, twipsRect(5160, 1995, 1500, boxHeight));
-    m_email = addBox("emailBox", QStringLiteral("Email"), 100, row(2370, 5340));
-    addCaption(QStringLiteral("First Name"), {captionLeft, 495}, m_firstName);
-    addCaption(QStringLiteral("Last Name"), {captionLeft, 870}, m_lastName);
-    addCaption(QStringLiteral("Address"), {captionLeft, addressTop}, m_address1);
-    addCaption(QStringLiteral("City"), {captionLeft, 1995}, m_city);
-    addCaption(QStringLiteral("Zip"), {4590, 1995}, m_zip);
-    addCaption(QStringLiteral("Email"), {captionLeft, 2370}, m_email);
+    m_firstName = addBox("firstNameBox", Text::tr("First Name"), 50, row(495));
+    m_lastName = addBox("lastNameBox", Text::tr("Last Name"), 50, row(870));
+    m_address1 = addBox("addressBox", Text::tr("Address"), 50, row(addressTop));
+    m_address2 = addBox("address2Box", Text::tr("Address line 2"), 50, row(1620));
+    m_city = addBox("cityBox", Text::tr("City"), 50, row(1995));
+    m_zip = addBox("zipBox", Text::tr("Zip"), 10, twipsRect(5160, 1995, 1500, boxHeight));
+    m_email = addBox("emailBox", Text::tr("Email"), 100, row(2370, 5340));
+    addCaption(Text::tr("First Name"), {captionLeft, 495}, m_firstName);
+    addCaption(Text::tr("Last Name"), {captionLeft, 870}, m_lastName);
+    addCaption(Text::tr("Address"), {captionLeft, addressTop}, m_address1);
+    addCaption(Text::tr("City"), {captionLeft, 1995}, m_city);
+    addCaption(Text::tr("Zip"), {4590, 1995}, m_zip);
+    addCaption(Text::tr("Email"), {captionLeft, 2370}, m_email);
 
     m_state = new QComboBox(m_client);
     m_state->setObjectName(QStringLiteral("stateBox"));
-    m_state->setAccessibleName(QStringLiteral("State"));
+    m_state->setAccessibleName(Text::tr("State"));
     m_state->setGeometry(twipsRect(5160, 1620, 1000, boxHeight));
     m_state->installEventFilter(this);
-    addCaption(QStringLiteral("State"), {4590, 1620}, nullptr);
+    addCaption(Text::tr("State"), {4590, 1620}, nullptr);
     connect(m_state, &QComboBox::activated, this, [this] {
         m_changed = true;
         saveCustomer();
     });
 
-    m_updated = new QLabel(QStringLiteral("Updated:"), m_client);
+    m_updated = new QLabel(Text::tr("Updated:"), m_client);
     m_updated->setObjectName(QStringLiteral("customerUpdated"));
     QPalette red = m_updated->palette();
     red.setColor(QPalette::WindowText, QColor(150, 0, 0)); // 5:1 on the lavender
@@ -191,7 +201,7 @@ void CustomerRecordPanel::buildPhones() {
         const QString kind = QString::fromLatin1(kinds[group]);
         auto* option = new QRadioButton(phoneCaption() + kind, m_client);
         option->setObjectName(QStringLiteral("preferredPhone_%1").arg(group));
-        option->setAccessibleName(kind + QStringLiteral(" phone preferred"));
+        option->setAccessibleName(kind + Text::tr(" phone preferred"));
         option->setFont(controls::boldFont());
         option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
         connect(option, &QRadioButton::clicked, this, [this, group] {
@@ -200,9 +210,9 @@ void CustomerRecordPanel::buildPhones() {
         });
         m_preferred[group] = option;
         for (size_t part = 0; part < 3; ++part) {
-            auto* box = addBox(names[group],
-                               QStringLiteral("%1 phone %2").arg(kind, QLatin1String(parts[part])),
-                               lengths[part], QRect());
+            auto* box =
+                addBox(names[group], Text::tr("%1 phone %2").arg(kind, QLatin1String(parts[part])),
+                       lengths[part], QRect());
             box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[group])).arg(part));
             box->setAlignment(Qt::AlignHCenter);
             box->setTextMargins(0, 0, 0, 0);
@@ -392,7 +402,7 @@ void CustomerRecordPanel::saveCustomer() {
     } else if (*outcome == CustomerStore::SaveOutcome::Saved) {
         m_shown = now;
         m_updated->setText(
-            QStringLiteral("Customer data updated ") +
+            Text::tr("Customer data updated ") +
             QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     }
     m_saving = false;

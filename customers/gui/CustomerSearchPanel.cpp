@@ -7,10 +7,20 @@
 #include "data/NumberFormat.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CustomerSearchPanel)
+};
+
+} // namespace
 
 namespace customers {
 
@@ -67,9 +77,9 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
     , m_messages(messages)
     , m_shadow(new QWidget(this))
     , m_inner(new QWidget(this))
-    , m_hint(new QLabel(QStringLiteral("Double click to select"), m_inner))
+    , m_hint(new QLabel(Text::tr("Double click to select"), m_inner))
     , m_grid(new controls::Grid(m_inner))
-    , m_banner(new QPushButton(QStringLiteral("Loading Customer..."), m_inner)) {
+    , m_banner(new QPushButton(Text::tr("Loading Customer..."), m_inner)) {
     setObjectName(QStringLiteral("customerSearch"));
     m_inner->setObjectName(QStringLiteral("searchArea"));
     m_shadow->setObjectName(QStringLiteral("searchShadow"));
@@ -118,7 +128,7 @@ void CustomerSearchPanel::buildFilterBoxes() {
 
 void CustomerSearchPanel::buildGrid() {
     m_grid->setObjectName(QStringLiteral("customerGrid"));
-    m_grid->setAccessibleName(QStringLiteral("Customers"));
+    m_grid->setAccessibleName(Text::tr("Customers"));
     m_grid->setWholeRowSelect(true);
     m_grid->setRowHeight(20);
     m_grid->setFocusRectVisible(false);
@@ -225,7 +235,7 @@ void CustomerSearchPanel::showCustomers(const CustomerFilter& filter) {
 // descending the next; the database does the ordering, so it costs the same for any length.
 void CustomerSearchPanel::sortByColumn(int column) {
     const bool ascending = m_grid->columnTag(column).isEmpty();
-    m_grid->setColumnTag(column, ascending ? QStringLiteral("DESC") : QString());
+    m_grid->setColumnTag(column, ascending ? Text::tr("DESC") : QString());
     m_order = orderOfColumn(column);
     m_descending = !ascending;
     QApplication::setOverrideCursor(Qt::WaitCursor);

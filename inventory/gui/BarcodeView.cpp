@@ -2,15 +2,25 @@
 
 #include "inventory/core/Code39.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BarcodeView)
+};
+
+} // namespace
 
 namespace inventory {
 
 BarcodeView::BarcodeView(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("barcodeView"));
-    setAccessibleName(QStringLiteral("Bar code"));
+    setAccessibleName(Text::tr("Bar code"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -45,7 +55,7 @@ std::optional<QString> BarcodeView::problem() const {
         return code39::unencodableMessage(*refused);
     }
     if (moduleWidth() == 0) {
-        return QStringLiteral("Widen the window to show this bar code; it does not fit here.");
+        return Text::tr("Widen the window to show this bar code; it does not fit here.");
     }
     return std::nullopt;
 }

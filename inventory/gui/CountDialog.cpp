@@ -3,11 +3,21 @@
 #include "inventory/documents/StockDocuments.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CountDialog)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -19,15 +29,15 @@ enum Column { Part, Model, Description, OnHand, Counted };
 
 CountDialog::CountDialog(data::Database& database, controls::Messages& messages,
                          printing::PrintRun& printRun, QWidget* parent)
-    : StockDialog(database, messages, printRun, QStringLiteral("Count Stock"), parent) {
+    : StockDialog(database, messages, printRun, Text::tr("Count Stock"), parent) {
     setObjectName(QStringLiteral("countDialog"));
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("C&ategory:"));
+    auto* label = new QLabel(Text::tr("C&ategory:"));
     m_category = new QComboBox;
     m_category->setObjectName(QStringLiteral("countCategoryBox"));
-    m_category->setAccessibleName(QStringLiteral("Category to count"));
+    m_category->setAccessibleName(Text::tr("Category to count"));
     label->setBuddy(m_category);
-    m_category->addItem(QStringLiteral("All products"), QString());
+    m_category->addItem(Text::tr("All products"), QString());
     if (const auto categories = readCategories(database)) {
         for (const QString& category : *categories) {
             m_category->addItem(category, category);
@@ -36,15 +46,12 @@ CountDialog::CountDialog(data::Database& database, controls::Messages& messages,
     row->addWidget(label);
     row->addWidget(m_category, 1);
     addAboveTable(row);
-    addScanBox(QStringLiteral("&Scan:"), [this](const QString& code) { scanned(code); });
-    setColumns({QStringLiteral("Part Number"), QStringLiteral("Model"),
-                QStringLiteral("Description"), QStringLiteral("On Hand"),
-                QStringLiteral("Counted")},
-               "countGrid", QStringLiteral("Products to count"));
-    addButton("printCountSheetButton", QStringLiteral("&Print Count Sheet..."),
-              [this] { printSheet(); });
-    addButton("applyCountButton", QStringLiteral("Review and &Apply..."),
-              [this] { reviewAndApply(); });
+    addScanBox(Text::tr("&Scan:"), [this](const QString& code) { scanned(code); });
+    setColumns({Text::tr("Part Number"), Text::tr("Model"), Text::tr("Description"),
+                Text::tr("On Hand"), Text::tr("Counted")},
+               "countGrid", Text::tr("Products to count"));
+    addButton("printCountSheetButton", Text::tr("&Print Count Sheet..."), [this] { printSheet(); });
+    addButton("applyCountButton", Text::tr("Review and &Apply..."), [this] { reviewAndApply(); });
     connect(m_category, &QComboBox::activated, this, [this] { load(); });
     load();
 }
@@ -96,7 +103,7 @@ void CountDialog::scanned(const QString& code) {
 std::optional<int> CountDialog::reviewAndApply() {
     QList<CountLine> counted = m_lines;
     for (int row = 0; row < counted.size(); ++row) {
-        const auto typed = typedCount(row, Counted, QStringLiteral("The figure counted"));
+        const auto typed = typedCount(row, Counted, Text::tr("The figure counted"));
         if (!typed) {
             return std::nullopt;
         }
@@ -116,9 +123,9 @@ std::optional<int> CountDialog::reviewAndApply() {
                            .arg(*line.counted));
     }
     if (differences.size() > 25) {
-        changes.append(QStringLiteral("and %1 more").arg(differences.size() - 25));
+        changes.append(Text::tr("and %1 more").arg(differences.size() - 25));
     }
-    if (!m_messages.askYesNo(QStringLiteral("These quantities on hand change:\n%1\n\nWrite them?")
+    if (!m_messages.askYesNo(Text::tr("These quantities on hand change:\n%1\n\nWrite them?")
                                  .arg(changes.join(u'\n')))) {
         return std::nullopt;
     }
@@ -127,7 +134,7 @@ std::optional<int> CountDialog::reviewAndApply() {
         m_messages.tell(applied.failure());
         return std::nullopt;
     }
-    m_messages.inform(QStringLiteral("The count is written: %1 products changed.").arg(*applied));
+    m_messages.inform(Text::tr("The count is written: %1 products changed.").arg(*applied));
     load();
     return *applied;
 }

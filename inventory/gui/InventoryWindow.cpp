@@ -19,6 +19,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -29,6 +30,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(InventoryWindow)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -69,7 +79,7 @@ std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype a
         cells[3].fore = QColor(160, 0, 0);
     }
     controls::CellData& remove = cells[removeColumn - 1];
-    remove.text = QStringLiteral("Remove");
+    remove.text = Text::tr("Remove");
     remove.flags = CellFlag::AlignCenter;
     remove.fore = QColor(255, 0, 0);
     return cells;
@@ -147,7 +157,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     , m_ownPrintRun(std::make_unique<printing::PrintRun>(messages, this))
     , m_printRun(m_ownPrintRun.get()) {
     setObjectName(QStringLiteral("inventoryWindow"));
-    setWindowTitle(QStringLiteral("Store Inventory"));
+    setWindowTitle(Text::tr("Store Inventory"));
     controls::paintBackground(this, controls::shopBackground());
     buildListPane();
     buildDetailPane();
@@ -155,7 +165,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
 
     m_splitter = new controls::Splitter(this);
     m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->setAccessibleName(QStringLiteral("Stock list and product areas"));
+    m_splitter->setAccessibleName(Text::tr("Stock list and product areas"));
     m_splitter->setOrientation(false);
     m_splitter->setChild1(m_listPane);
     m_splitter->setChild2(m_detailPane);
@@ -206,8 +216,8 @@ void InventoryWindow::exportProducts() {
 void InventoryWindow::buildListPane() {
     m_listPane = pane("productListPane", QColor(255, 192, 128));
     auto* layout = new QGridLayout(m_listPane);
-    layout->addWidget(caption(QStringLiteral("Equipment List")), 0, 0);
-    m_newItem = new QPushButton(QStringLiteral("New Item"));
+    layout->addWidget(caption(Text::tr("Equipment List")), 0, 0);
+    m_newItem = new QPushButton(Text::tr("New Item"));
     m_newItem->setObjectName(QStringLiteral("newItemButton"));
     m_newItem->setFont(controls::boldFont());
     auto* buttons = new QHBoxLayout;
@@ -224,7 +234,7 @@ void InventoryWindow::buildListPane() {
                     ? &InventoryWindow::importProducts
                     : &InventoryWindow::exportProducts);
     }
-    auto* stock = new QPushButton(QStringLiteral("&Stock"));
+    auto* stock = new QPushButton(Text::tr("&Stock"));
     stock->setObjectName(QStringLiteral("stockButton"));
     stock->setAccessibleName(QStringLiteral("Stock: suppliers, orders, receiving, counts and "
                                             "reports"));
@@ -246,7 +256,7 @@ void InventoryWindow::buildListPane() {
 
     m_grid = new controls::Grid;
     m_grid->setObjectName(QStringLiteral("stockGrid"));
-    m_grid->setAccessibleName(QStringLiteral("Products"));
+    m_grid->setAccessibleName(Text::tr("Products"));
     m_grid->setRowHeight(30);
     m_grid->setWholeRowSelect(true);
     m_grid->setImageList(controls::windowImages());
@@ -303,34 +313,33 @@ QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const
 void InventoryWindow::buildDetailPane() {
     m_detailPane = pane("productDetailPane", QColor(192, 192, 255));
     auto* layout = new QGridLayout(m_detailPane);
-    addField(ProductField::Category, "categoryBox", QStringLiteral("Category"), 0, 0);
-    addField(ProductField::ModelNumber, "modelNumberBox", QStringLiteral("Model Number"), 1, 0);
-    addField(ProductField::Barcode, "upcBox", QStringLiteral("UPC"), 2, 0);
-    addField(ProductField::PartNumber, "partNumberBox", QStringLiteral("Part Number"), 3, 0);
-    addField(ProductField::Msrp, "msrpBox", QStringLiteral("MSRP"), 4, 0);
-    addField(ProductField::Price, "priceBox", QStringLiteral("Price"), 5, 0);
-    addField(ProductField::Cost, "costBox", QStringLiteral("Cost"), 6, 0);
-    addField(ProductField::GrossMargin, "grossMarginBox", QStringLiteral("GM"), 7, 0);
+    addField(ProductField::Category, "categoryBox", Text::tr("Category"), 0, 0);
+    addField(ProductField::ModelNumber, "modelNumberBox", Text::tr("Model Number"), 1, 0);
+    addField(ProductField::Barcode, "upcBox", Text::tr("UPC"), 2, 0);
+    addField(ProductField::PartNumber, "partNumberBox", Text::tr("Part Number"), 3, 0);
+    addField(ProductField::Msrp, "msrpBox", Text::tr("MSRP"), 4, 0);
+    addField(ProductField::Price, "priceBox", Text::tr("Price"), 5, 0);
+    addField(ProductField::Cost, "costBox", Text::tr("Cost"), 6, 0);
+    addField(ProductField::GrossMargin, "grossMarginBox", Text::tr("GM"), 7, 0);
     layout->addWidget(caption(QStringLiteral("%")), 7, 2);
-    addField(ProductField::OnHand, "onHandBox", QStringLiteral("QOH"), 8, 0);
+    addField(ProductField::OnHand, "onHandBox", Text::tr("QOH"), 8, 0);
     m_stockReason = new QComboBox;
     m_stockReason->setObjectName(QStringLiteral("stockReasonBox"));
-    m_stockReason->setAccessibleName(QStringLiteral("Reason for a new quantity on hand"));
-    m_stockReason->addItem(QStringLiteral("Count"), QStringLiteral("count"));
-    m_stockReason->addItem(QStringLiteral("Damaged"), QStringLiteral("damaged"));
-    m_stockReason->addItem(QStringLiteral("Correction"), QStringLiteral("correction"));
+    m_stockReason->setAccessibleName(Text::tr("Reason for a new quantity on hand"));
+    m_stockReason->addItem(Text::tr("Count"), QStringLiteral("count"));
+    m_stockReason->addItem(Text::tr("Damaged"), QStringLiteral("damaged"));
+    m_stockReason->addItem(Text::tr("Correction"), QStringLiteral("correction"));
     layout->addWidget(m_stockReason, 8, 2, 1, 2, Qt::AlignLeft);
     m_supplier = new QComboBox;
     m_supplier->setObjectName(QStringLiteral("supplierBox"));
-    m_supplier->setAccessibleName(QStringLiteral("Supplier"));
-    layout->addWidget(caption(QStringLiteral("Supplier"), m_supplier), 9, 0);
+    m_supplier->setAccessibleName(Text::tr("Supplier"));
+    layout->addWidget(caption(Text::tr("Supplier"), m_supplier), 9, 0);
     layout->addWidget(m_supplier, 9, 1, 1, 3);
     connect(m_supplier, &QComboBox::activated, this, [this] { writeSupplier(); });
-    addField(ProductField::ReorderPoint, "reorderPointBox", QStringLiteral("Reorder At"), 10, 0);
-    addField(ProductField::ReorderQuantity, "reorderQuantityBox", QStringLiteral("Order Qty"), 10,
-             2);
+    addField(ProductField::ReorderPoint, "reorderPointBox", Text::tr("Reorder At"), 10, 0);
+    addField(ProductField::ReorderQuantity, "reorderQuantityBox", Text::tr("Order Qty"), 10, 2);
 
-    auto* image = new QLabel(QStringLiteral("Image"));
+    auto* image = new QLabel(Text::tr("Image"));
     image->setObjectName(QStringLiteral("barcodeArea"));
     image->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     image->setMinimumSize(120, 120);
@@ -342,10 +351,10 @@ void InventoryWindow::buildDetailPane() {
 
     m_description = new QPlainTextEdit;
     m_description->setObjectName(QStringLiteral("descriptionBox"));
-    m_description->setAccessibleName(QStringLiteral("Description"));
+    m_description->setAccessibleName(Text::tr("Description"));
     m_description->setTabChangesFocus(true);
     m_description->setMaximumHeight(90);
-    layout->addWidget(caption(QStringLiteral("Description"), m_description), 11, 0, Qt::AlignTop);
+    layout->addWidget(caption(Text::tr("Description"), m_description), 11, 0, Qt::AlignTop);
     layout->addWidget(m_description, 11, 1, 1, 3);
     // A text set whole (by assistive technology, or pasted over a selection) arrives as "remove
     // all, then insert": the write waits until the change is complete, so that a refused text
@@ -361,15 +370,15 @@ void InventoryWindow::buildDetailPane() {
     });
 
     m_barcode = new BarcodeView;
-    layout->addWidget(caption(QStringLiteral("Barcode / UPC"), m_barcode), 12, 0, 1, 4);
+    layout->addWidget(caption(Text::tr("Barcode / UPC"), m_barcode), 12, 0, 1, 4);
     layout->addWidget(m_barcode, 13, 0, 1, 4);
-    m_printUpc = new QPushButton(QStringLiteral("Print UPC"));
+    m_printUpc = new QPushButton(Text::tr("Print UPC"));
     m_printUpc->setObjectName(QStringLiteral("printUpcButton"));
     m_printUpc->setFont(controls::boldFont());
     layout->addWidget(m_printUpc, 14, 0, 1, 2, Qt::AlignLeft);
     connect(m_printUpc, &QPushButton::clicked, this, &InventoryWindow::printLabel);
     m_moves = new StockMovesView(m_database, m_messages);
-    layout->addWidget(caption(QStringLiteral("Stock Movements"), m_moves), 15, 0, 1, 4);
+    layout->addWidget(caption(Text::tr("Stock Movements"), m_moves), 15, 0, 1, 4);
     layout->addWidget(m_moves, 16, 0, 1, 4);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(16, 1);
@@ -568,9 +577,9 @@ void InventoryWindow::closeEvent(QCloseEvent* event) {
 QString InventoryWindow::removeQuestion(const controls::Grid& grid, int row) {
     const auto product = m_store.readProduct(grid.cellItemData(row, 1));
     if (!product || !product->found) {
-        return QStringLiteral("Remove %1?").arg(trimSpaces(grid.cellText(row, 3)));
+        return Text::tr("Remove %1?").arg(trimSpaces(grid.cellText(row, 3)));
     }
-    return QStringLiteral("Remove part %1, %2?")
+    return Text::tr("Remove part %1, %2?")
         .arg(trimSpaces(product->partNumber), trimSpaces(product->description));
 }
 

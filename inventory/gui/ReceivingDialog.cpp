@@ -4,11 +4,21 @@
 #include "inventory/documents/StockDocuments.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTableWidget>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ReceivingDialog)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -20,9 +30,9 @@ enum Column { Part, Model, Description, Ordered, Received, ReceiveNow, Cost };
 
 QString orderCaption(const PurchaseOrder& order) {
     return QStringLiteral("%1 %2 \u00b7 %3 \u00b7 %4")
-        .arg(order.walkIn ? QStringLiteral("Walk-in") : QStringLiteral("Order"))
+        .arg(order.walkIn ? Text::tr("Walk-in") : Text::tr("Order"))
         .arg(order.id)
-        .arg(order.supplier.name.isEmpty() ? QStringLiteral("no supplier") : order.supplier.name,
+        .arg(order.supplier.name.isEmpty() ? Text::tr("no supplier") : order.supplier.name,
              QLocale().toString(order.made.date(), QLocale::ShortFormat));
 }
 
@@ -30,25 +40,25 @@ QString orderCaption(const PurchaseOrder& order) {
 
 ReceivingDialog::ReceivingDialog(data::Database& database, controls::Messages& messages,
                                  printing::PrintRun& printRun, QWidget* parent)
-    : StockDialog(database, messages, printRun, QStringLiteral("Receive Stock"), parent) {
+    : StockDialog(database, messages, printRun, Text::tr("Receive Stock"), parent) {
     setObjectName(QStringLiteral("receivingDialog"));
     auto* row = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("&Open order:"));
+    auto* label = new QLabel(Text::tr("&Open order:"));
     m_orders = new QComboBox;
     m_orders->setObjectName(QStringLiteral("openOrdersBox"));
-    m_orders->setAccessibleName(QStringLiteral("Open order"));
+    m_orders->setAccessibleName(Text::tr("Open order"));
     label->setBuddy(m_orders);
     row->addWidget(label);
     row->addWidget(m_orders, 1);
     addAboveTable(row);
-    addScanBox(QStringLiteral("&Scan:"), [this](const QString& code) { scanned(code); });
-    setColumns({QStringLiteral("Part Number"), QStringLiteral("Model"),
-                QStringLiteral("Description"), QStringLiteral("Ordered"),
-                QStringLiteral("Received"), QStringLiteral("Receive Now"), QStringLiteral("Cost")},
-               "receivingGrid", QStringLiteral("Order lines"));
-    addButton("receiveTypedButton", QStringLiteral("&Receive Typed"), [this] { receiveTyped(); });
-    addButton("printOrderButton", QStringLiteral("&Print Order..."), [this] { printOrder(); });
-    addButton("closeOrderButton", QStringLiteral("C&lose Order"), [this] { closeOrder(); });
+    addScanBox(Text::tr("&Scan:"), [this](const QString& code) { scanned(code); });
+    setColumns({Text::tr("Part Number"), Text::tr("Model"), Text::tr("Description"),
+                Text::tr("Ordered"), Text::tr("Received"), Text::tr("Receive Now"),
+                Text::tr("Cost")},
+               "receivingGrid", Text::tr("Order lines"));
+    addButton("receiveTypedButton", Text::tr("&Receive Typed"), [this] { receiveTyped(); });
+    addButton("printOrderButton", Text::tr("&Print Order..."), [this] { printOrder(); });
+    addButton("closeOrderButton", Text::tr("C&lose Order"), [this] { closeOrder(); });
     connect(m_orders, &QComboBox::activated, this,
             [this](int index) { showOrder(m_orders->itemData(index).toLongLong()); });
     fillOrderChoice();
@@ -103,8 +113,8 @@ void ReceivingDialog::showLines() {
                                   "record a walk-in delivery."));
     } else {
         setHeading(orderCaption(m_order) +
-                   (m_order.open ? QStringLiteral(" \u00b7 scan each unit as it is unpacked")
-                                 : QStringLiteral(" \u00b7 received")));
+                   (m_order.open ? Text::tr(" \u00b7 scan each unit as it is unpacked")
+                                 : Text::tr(" \u00b7 received")));
     }
     const QLocale locale;
     table()->setRowCount(static_cast<int>(m_order.lines.size()));
@@ -137,7 +147,7 @@ bool ReceivingDialog::receiveOne(qint64 productId, qint64 quantity, std::optiona
         return false;
     }
     if (receipt->orderReceived) {
-        m_messages.inform(QStringLiteral("Purchase order %1 is received in full.").arg(m_order.id));
+        m_messages.inform(Text::tr("Purchase order %1 is received in full.").arg(m_order.id));
         fillOrderChoice();
     }
     return true;
@@ -188,7 +198,7 @@ void ReceivingDialog::receiveTyped() {
     // Every typed figure is checked before the first is received.
     QList<std::tuple<qint64, qint64, std::optional<Money>>> receipts;
     for (int row = 0; row < m_order.lines.size(); ++row) {
-        const auto typed = typedCount(row, ReceiveNow, QStringLiteral("The quantity received"));
+        const auto typed = typedCount(row, ReceiveNow, Text::tr("The quantity received"));
         if (!typed) {
             return;
         }
@@ -221,7 +231,7 @@ void ReceivingDialog::closeOrder() {
     }
     if (!m_messages.askYesNo(
             m_order.walkIn
-                ? QStringLiteral("Finish walk-in delivery %1?").arg(m_order.id)
+                ? Text::tr("Finish walk-in delivery %1?").arg(m_order.id)
                 : QStringLiteral("Close purchase order %1? What was not received is no longer "
                                  "awaited.")
                       .arg(m_order.id))) {

@@ -2,8 +2,18 @@
 
 #include "inventory/documents/StockDocuments.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTableWidget>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ReorderDialog)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -15,14 +25,13 @@ enum Column { SupplierName, Part, Description, Available, ReorderPoint, OnOrder,
 
 ReorderDialog::ReorderDialog(data::Database& database, controls::Messages& messages,
                              printing::PrintRun& printRun, QWidget* parent)
-    : StockDialog(database, messages, printRun, QStringLiteral("Reorder"), parent) {
+    : StockDialog(database, messages, printRun, Text::tr("Reorder"), parent) {
     setObjectName(QStringLiteral("reorderDialog"));
-    setColumns({QStringLiteral("Supplier"), QStringLiteral("Part Number"),
-                QStringLiteral("Description"), QStringLiteral("Available"),
-                QStringLiteral("Reorder Point"), QStringLiteral("On Order"),
-                QStringLiteral("Order Qty")},
-               "reorderGrid", QStringLiteral("Products to order"));
-    addButton("makeOrdersButton", QStringLiteral("Make Purchase Orders"), [this] { makeOrders(); });
+    setColumns({Text::tr("Supplier"), Text::tr("Part Number"), Text::tr("Description"),
+                Text::tr("Available"), Text::tr("Reorder Point"), Text::tr("On Order"),
+                Text::tr("Order Qty")},
+               "reorderGrid", Text::tr("Products to order"));
+    addButton("makeOrdersButton", Text::tr("Make Purchase Orders"), [this] { makeOrders(); });
     load();
 }
 
@@ -34,7 +43,7 @@ void ReorderDialog::load() {
     }
     m_lines = std::move(*lines);
     setHeading(m_lines.isEmpty()
-                   ? QStringLiteral("No product is at or below its reorder point.")
+                   ? Text::tr("No product is at or below its reorder point.")
                    : QStringLiteral("%1 products are at or below their reorder point. Change an "
                                     "order quantity (0 leaves the product out), then make the "
                                     "orders: one per supplier.")
@@ -62,7 +71,7 @@ void ReorderDialog::load() {
 QList<qint64> ReorderDialog::makeOrders() {
     QList<ReorderLine> wanted = m_lines;
     for (int row = 0; row < wanted.size(); ++row) {
-        const auto typed = typedCount(row, Quantity, QStringLiteral("The order quantity"));
+        const auto typed = typedCount(row, Quantity, Text::tr("The order quantity"));
         if (!typed) {
             return {};
         }
@@ -74,14 +83,14 @@ QList<qint64> ReorderDialog::makeOrders() {
         return {};
     }
     if (orders->isEmpty()) {
-        m_messages.inform(QStringLiteral("Every order quantity is 0: no order was made."));
+        m_messages.inform(Text::tr("Every order quantity is 0: no order was made."));
         return {};
     }
     QStringList numbers;
     for (const qint64 order : *orders) {
         numbers.append(QString::number(order));
     }
-    if (m_messages.askYesNo(QStringLiteral("Purchase orders made: %1. Show them to print now?")
+    if (m_messages.askYesNo(Text::tr("Purchase orders made: %1. Show them to print now?")
                                 .arg(numbers.join(QStringLiteral(", "))))) {
         const sales::ShopSettings shop = sales::ShopSettingsStore(m_database).read();
         for (const qint64 order : *orders) {

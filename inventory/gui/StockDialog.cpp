@@ -2,6 +2,7 @@
 
 #include "controls/Look.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,6 +12,15 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StockDialog)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -41,7 +51,7 @@ StockDialog::StockDialog(data::Database& database, controls::Messages& messages,
     m_buttons = new QHBoxLayout;
     m_buttons->addStretch(1);
     m_layout->addLayout(m_buttons);
-    auto* close = new QPushButton(QStringLiteral("Close"));
+    auto* close = new QPushButton(Text::tr("Close"));
     close->setObjectName(QStringLiteral("closeButton"));
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -66,7 +76,7 @@ void StockDialog::addScanBox(const QString& caption,
     m_scanBox = new QLineEdit;
     m_scanBox->setObjectName(QStringLiteral("stockScanBox"));
     m_scanBox->setAccessibleName(caption.chopped(caption.endsWith(u':') ? 1 : 0));
-    m_scanBox->setPlaceholderText(QStringLiteral("Scan a UPC or type a part number, then Enter"));
+    m_scanBox->setPlaceholderText(Text::tr("Scan a UPC or type a part number, then Enter"));
     label->setBuddy(m_scanBox);
     row->addWidget(label);
     row->addWidget(m_scanBox, 1);
@@ -106,7 +116,7 @@ QTableWidgetItem* StockDialog::cell(const QString& text, bool number, bool edita
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (editable) {
         flags |= Qt::ItemIsEditable;
-        item->setToolTip(QStringLiteral("Type here"));
+        item->setToolTip(Text::tr("Type here"));
     } else {
         item->setBackground(QColor(245, 240, 230));
     }

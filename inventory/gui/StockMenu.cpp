@@ -6,11 +6,21 @@
 #include "SuppliersDialog.h"
 #include "inventory/documents/StockDocuments.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QMenu>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StockMenu)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -21,7 +31,7 @@ using clerks::Permission;
 // The first and last day of the movements to list; nothing when the clerk cancels.
 std::optional<std::pair<QDate, QDate>> askDays(QWidget* owner) {
     QDialog dialog(owner);
-    dialog.setWindowTitle(QStringLiteral("Stock Movements"));
+    dialog.setWindowTitle(Text::tr("Stock Movements"));
     auto* form = new QFormLayout(&dialog);
     auto* from = new QDateEdit(QDate::currentDate().addDays(1 - QDate::currentDate().day()));
     auto* to = new QDateEdit(QDate::currentDate());
@@ -31,8 +41,8 @@ std::optional<std::pair<QDate, QDate>> askDays(QWidget* owner) {
     }
     from->setObjectName(QStringLiteral("movesFromBox"));
     to->setObjectName(QStringLiteral("movesToBox"));
-    form->addRow(QStringLiteral("&From:"), from);
-    form->addRow(QStringLiteral("&To:"), to);
+    form->addRow(Text::tr("&From:"), from);
+    form->addRow(Text::tr("&To:"), to);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -96,29 +106,28 @@ QMenu* makeStockMenu(QWidget* owner, const StockCommands& commands) {
                              }
                          });
     };
-    add("suppliersAction", QStringLiteral("&Suppliers..."), Permission::EditProducts,
-        [owner, commands] {
-            openDialog<SuppliersDialog>(owner, commands);
-            commands.suppliersChanged();
-        });
-    add("reorderAction", QStringLiteral("&Reorder..."), Permission::ReceiveStock,
+    add("suppliersAction", Text::tr("&Suppliers..."), Permission::EditProducts, [owner, commands] {
+        openDialog<SuppliersDialog>(owner, commands);
+        commands.suppliersChanged();
+    });
+    add("reorderAction", Text::tr("&Reorder..."), Permission::ReceiveStock,
         [owner, commands] { openDialog<ReorderDialog>(owner, commands); });
-    add("receiveAction", QStringLiteral("Re&ceive Stock..."), Permission::ReceiveStock,
+    add("receiveAction", Text::tr("Re&ceive Stock..."), Permission::ReceiveStock,
         [owner, commands] { openDialog<ReceivingDialog>(owner, commands); });
-    add("walkInAction", QStringLiteral("&Walk-in Delivery..."), Permission::ReceiveStock,
+    add("walkInAction", Text::tr("&Walk-in Delivery..."), Permission::ReceiveStock,
         [owner, commands] {
             openDialog<ReceivingDialog>(
                 owner, commands, [](ReceivingDialog& dialog) { dialog.startWalkInDelivery(0); });
         });
     menu->addSeparator();
-    add("countAction", QStringLiteral("C&ount Stock..."), Permission::AdjustStock,
+    add("countAction", Text::tr("C&ount Stock..."), Permission::AdjustStock,
         [owner, commands] { openDialog<CountDialog>(owner, commands); });
     menu->addSeparator();
-    QAction* valuation = menu->addAction(QStringLiteral("Stock &Valuation..."));
+    QAction* valuation = menu->addAction(Text::tr("Stock &Valuation..."));
     valuation->setObjectName(QStringLiteral("valuationAction"));
     QObject::connect(valuation, &QAction::triggered, owner,
                      [commands] { showValuation(commands); });
-    QAction* movements = menu->addAction(QStringLiteral("Stock &Movements..."));
+    QAction* movements = menu->addAction(Text::tr("Stock &Movements..."));
     movements->setObjectName(QStringLiteral("movementsAction"));
     QObject::connect(movements, &QAction::triggered, owner,
                      [owner, commands] { showMovements(owner, commands); });

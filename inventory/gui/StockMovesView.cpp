@@ -2,8 +2,18 @@
 
 #include "inventory/core/StockLedger.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StockMovesView)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -27,10 +37,9 @@ StockMovesView::StockMovesView(data::Database& database, controls::Messages& mes
     , m_database(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("stockMovesGrid"));
-    setAccessibleName(QStringLiteral("Stock movements"));
-    setHorizontalHeaderLabels({QStringLiteral("When"), QStringLiteral("Change"),
-                               QStringLiteral("Reason"), QStringLiteral("Ticket / Order"),
-                               QStringLiteral("Clerk"), QStringLiteral("Note")});
+    setAccessibleName(Text::tr("Stock movements"));
+    setHorizontalHeaderLabels({Text::tr("When"), Text::tr("Change"), Text::tr("Reason"),
+                               Text::tr("Ticket / Order"), Text::tr("Clerk"), Text::tr("Note")});
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setWordWrap(false);
@@ -74,8 +83,8 @@ void StockMovesView::readMore() {
                      true));
         setItem(row, 2, cell(move.reason));
         setItem(row, 3,
-                cell(move.ticket          ? QStringLiteral("ticket %1").arg(*move.ticket)
-                     : move.purchaseOrder ? QStringLiteral("order %1").arg(*move.purchaseOrder)
+                cell(move.ticket          ? Text::tr("ticket %1").arg(*move.ticket)
+                     : move.purchaseOrder ? Text::tr("order %1").arg(*move.purchaseOrder)
                                           : QString(),
                      true));
         setItem(row, 4, cell(move.clerk));

@@ -2,7 +2,17 @@
 
 #include "inventory/core/Purchasing.h"
 
+#include <QCoreApplication>
 #include <QTableWidget>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SuppliersDialog)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -14,15 +24,14 @@ enum Column { Name, Account, Phone, Email, LeadDays };
 
 SuppliersDialog::SuppliersDialog(data::Database& database, controls::Messages& messages,
                                  printing::PrintRun& printRun, QWidget* parent)
-    : StockDialog(database, messages, printRun, QStringLiteral("Suppliers"), parent) {
+    : StockDialog(database, messages, printRun, Text::tr("Suppliers"), parent) {
     setObjectName(QStringLiteral("suppliersDialog"));
-    setHeading(QStringLiteral("The shop's suppliers. Type in a cell to change it."));
-    setColumns({QStringLiteral("Name"), QStringLiteral("Account"), QStringLiteral("Telephone"),
-                QStringLiteral("E-mail"), QStringLiteral("Lead Time (days)")},
-               "suppliersGrid", QStringLiteral("Suppliers"));
-    addButton("addSupplierButton", QStringLiteral("Add Supplier..."), [this] { addSupplier(); });
-    addButton("removeSupplierButton", QStringLiteral("Remove Supplier"),
-              [this] { removeSupplier(); });
+    setHeading(Text::tr("The shop's suppliers. Type in a cell to change it."));
+    setColumns({Text::tr("Name"), Text::tr("Account"), Text::tr("Telephone"), Text::tr("E-mail"),
+                Text::tr("Lead Time (days)")},
+               "suppliersGrid", Text::tr("Suppliers"));
+    addButton("addSupplierButton", Text::tr("Add Supplier..."), [this] { addSupplier(); });
+    addButton("removeSupplierButton", Text::tr("Remove Supplier"), [this] { removeSupplier(); });
     connect(table(), &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_loading) {
             saveRow(item->row());
@@ -79,8 +88,8 @@ void SuppliersDialog::saveRow(int row) {
 }
 
 void SuppliersDialog::addSupplier() {
-    const auto name = m_messages.askText(QStringLiteral("The new supplier's name:"),
-                                         QStringLiteral("Add Supplier"), QString());
+    const auto name = m_messages.askText(Text::tr("The new supplier's name:"),
+                                         Text::tr("Add Supplier"), QString());
     if (!name || name->trimmed().isEmpty()) {
         return;
     }
@@ -102,7 +111,7 @@ void SuppliersDialog::addSupplier() {
 void SuppliersDialog::removeSupplier() {
     const int row = table()->currentRow();
     if (row < 0) {
-        m_messages.inform(QStringLiteral("Choose the supplier to remove in the list first."));
+        m_messages.inform(Text::tr("Choose the supplier to remove in the list first."));
         return;
     }
     const QString name = table()->item(row, Name)->text();

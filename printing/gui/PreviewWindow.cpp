@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -22,6 +23,15 @@
 #include <QStorageInfo>
 #include <QToolButton>
 #include <cmath>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PreviewWindow)
+};
+
+} // namespace
 
 namespace printing {
 
@@ -68,19 +78,19 @@ PreviewWindow::PreviewWindow(const PreviewPages& pages, controls::Messages& mess
     , m_pageNumber(std::max(pages.pageCount - 1, 0))
     , m_folderPath(QDir::homePath()) {
     setObjectName(QStringLiteral("previewWindow"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(Text::tr("Print Preview"));
     setAutoFillBackground(true);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
     setPalette(grey);
 
     m_page = named(new QLabel(this), "pageView");
-    m_page->setAccessibleName(QStringLiteral("Page"));
+    m_page->setAccessibleName(Text::tr("Page"));
     m_page->setFocusPolicy(Qt::StrongFocus);
     m_page->setAutoFillBackground(true);
     m_page->installEventFilter(this);
     m_fit = named(new QLabel(this), "wholePageView");
-    m_fit->setAccessibleName(QStringLiteral("Whole page"));
+    m_fit->setAccessibleName(Text::tr("Whole page"));
     m_fit->setFocusPolicy(Qt::StrongFocus);
     m_fit->setAutoFillBackground(true);
     m_fit->installEventFilter(this);
@@ -127,37 +137,35 @@ PreviewWindow::~PreviewWindow() {
 void PreviewWindow::buildToolStrip() {
     m_strip = named(new QWidget(this), "toolStrip");
     m_strip->setAutoFillBackground(true);
-    m_quit =
-        named(new QPushButton(QStringLiteral("Exit"), m_strip), "closeButton", {30, 60, 495, 420});
-    m_quit->setToolTip(QStringLiteral("Close"));
+    m_quit = named(new QPushButton(Text::tr("Exit"), m_strip), "closeButton", {30, 60, 495, 420});
+    m_quit->setToolTip(Text::tr("Close"));
     connect(m_quit, &QPushButton::clicked, this, &PreviewWindow::reject);
-    m_print = named(new QPushButton(QStringLiteral("Print"), m_strip), "printOptionsButton",
+    m_print = named(new QPushButton(Text::tr("Print"), m_strip), "printOptionsButton",
                     {30, 540, 495, 420});
-    m_print->setToolTip(QStringLiteral("Print Options"));
+    m_print->setToolTip(Text::tr("Print Options"));
     connect(m_print, &QPushButton::clicked, this, &PreviewWindow::openPrintOptions);
     m_fitToggle = named(new QToolButton(m_strip), "fitPageButton", {30, 1020, 495, 420});
-    m_fitToggle->setText(QStringLiteral("Fit"));
+    m_fitToggle->setText(Text::tr("Fit"));
     m_fitToggle->setCheckable(true);
-    m_fitToggle->setToolTip(QStringLiteral("Fit Page"));
+    m_fitToggle->setToolTip(Text::tr("Fit Page"));
     connect(m_fitToggle, &QToolButton::toggled, this, &PreviewWindow::showFitView);
     m_indicator = named(new QLabel(m_strip), "pageIndicator", {0, 1500, 555, 900});
     m_indicator->setAlignment(Qt::AlignCenter);
     m_turn[0] = named(new QPushButton(QStringLiteral("<"), m_strip), "previousPageButton",
                       {15, 2460, 255, 360});
-    m_turn[0]->setToolTip(QStringLiteral("Prev. Page"));
-    m_turn[0]->setAccessibleName(QStringLiteral("Previous page"));
+    m_turn[0]->setToolTip(Text::tr("Prev. Page"));
+    m_turn[0]->setAccessibleName(Text::tr("Previous page"));
     connect(m_turn[0], &QPushButton::clicked, this, &PreviewWindow::previousPage);
     m_turn[1] = named(new QPushButton(QStringLiteral(">"), m_strip), "nextPageButton",
                       {285, 2460, 255, 360});
-    m_turn[1]->setToolTip(QStringLiteral("Next Page"));
-    m_turn[1]->setAccessibleName(QStringLiteral("Next page"));
+    m_turn[1]->setToolTip(Text::tr("Next Page"));
+    m_turn[1]->setAccessibleName(Text::tr("Next page"));
     connect(m_turn[1], &QPushButton::clicked, this, &PreviewWindow::nextPage);
-    m_goTo = named(new QPushButton(QStringLiteral("&Goto"), m_strip), "goToButton",
-                   {30, 2900, 495, 420});
-    m_goTo->setToolTip(QStringLiteral("Goto Page"));
+    m_goTo = named(new QPushButton(Text::tr("&Goto"), m_strip), "goToButton", {30, 2900, 495, 420});
+    m_goTo->setToolTip(Text::tr("Goto Page"));
     connect(m_goTo, &QPushButton::clicked, this, &PreviewWindow::openGoTo);
     m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "verticalScrollBar");
-    m_vertical->setAccessibleName(QStringLiteral("Scroll page up and down"));
+    m_vertical->setAccessibleName(Text::tr("Scroll page up and down"));
     connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) {
         m_page->move(m_page->x(), pixelsFromTwips(-value));
         m_page->setFocus();
@@ -165,7 +173,7 @@ void PreviewWindow::buildToolStrip() {
     m_bottomStrip = named(new QWidget(this), "bottomStrip");
     m_bottomStrip->hide();
     m_horizontal = named(new QScrollBar(Qt::Horizontal, m_bottomStrip), "horizontalScrollBar");
-    m_horizontal->setAccessibleName(QStringLiteral("Scroll page left and right"));
+    m_horizontal->setAccessibleName(Text::tr("Scroll page left and right"));
     connect(m_horizontal, &QScrollBar::valueChanged, this, [this](int value) {
         m_page->move(pixelsFromTwips(-value), m_page->y());
         m_page->setFocus();
@@ -174,8 +182,8 @@ void PreviewWindow::buildToolStrip() {
 
 void PreviewWindow::buildGoToPanel() {
     m_goToPanel = panel(this, "goToPanel", 3120, 810);
-    m_goToCaption = named(new QLabel(QStringLiteral("Goto Page#"), m_goToPanel), "goToCaption",
-                          {90, 60, 1500, 690});
+    m_goToCaption =
+        named(new QLabel(Text::tr("Goto Page#"), m_goToPanel), "goToCaption", {90, 60, 1500, 690});
     m_goToBox =
         named(new QLineEdit(QStringLiteral("1"), m_goToPanel), "goToBox", {1650, 200, 700, 400});
     m_goToBox->setValidator(
@@ -186,15 +194,15 @@ void PreviewWindow::buildGoToPanel() {
             m_goToBox->setText(QString::number(m_pageNumber + 1));
         }
     });
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_goToPanel), "goToOkButton",
-                     {2430, 200, 600, 400});
+    auto* ok =
+        named(new QPushButton(Text::tr("Ok"), m_goToPanel), "goToOkButton", {2430, 200, 600, 400});
     connect(ok, &QPushButton::clicked, this, &PreviewWindow::confirmGoTo);
     connect(m_goToBox, &QLineEdit::returnPressed, ok, &QPushButton::click);
 }
 
 void PreviewWindow::buildPrintOptions() {
     m_options = panel(this, "printOptions", 3180, 2640);
-    auto* title = new QLabel(QStringLiteral("Print Options"), m_options);
+    auto* title = new QLabel(Text::tr("Print Options"), m_options);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -226,11 +234,11 @@ void PreviewWindow::buildPrintOptions() {
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), box));
         return box;
     };
-    m_from = pageBox("fromPageBox", 1560, QStringLiteral("First page"));
-    auto* to = new QLabel(QStringLiteral("To"), m_options);
+    m_from = pageBox("fromPageBox", 1560, Text::tr("First page"));
+    auto* to = new QLabel(Text::tr("To"), m_options);
     to->setGeometry(pixelsFromTwips(2150), pixelsFromTwips(1500), pixelsFromTwips(300),
                     pixelsFromTwips(330));
-    m_to = pageBox("toPageBox", 2460, QStringLiteral("Last page"));
+    m_to = pageBox("toPageBox", 2460, Text::tr("Last page"));
     connect(m_from, &QLineEdit::textEdited, this, [this] {
         if (numberIn(m_from) < 1) {
             m_from->setText(QStringLiteral("1"));
@@ -249,18 +257,18 @@ void PreviewWindow::buildPrintOptions() {
     });
     m_progress = named(new QLabel(m_options), "printProgress", {120, 2250, 1900, 300});
     m_progress->hide();
-    m_optionsOk = named(new QPushButton(QStringLiteral("Ok"), m_options), "printButton",
-                        {2100, 2160, 960, 400});
+    m_optionsOk =
+        named(new QPushButton(Text::tr("Ok"), m_options), "printButton", {2100, 2160, 960, 400});
     connect(m_optionsOk, &QPushButton::clicked, this, &PreviewWindow::runPrintOption);
 }
 
 void PreviewWindow::buildFolderPanel() {
     m_folderPanel = panel(this, "folderPanel", 6405, 4440);
-    auto* caption = new QLabel(QStringLiteral(" Select a Directory: "), m_folderPanel);
+    auto* caption = new QLabel(Text::tr(" Select a Directory: "), m_folderPanel);
     caption->setGeometry(pixelsFromTwips(90), pixelsFromTwips(60), pixelsFromTwips(3000),
                          pixelsFromTwips(300));
     m_drives = named(new QComboBox(m_folderPanel), "driveList", {90, 420, 4500, 360});
-    m_drives->setAccessibleName(QStringLiteral("Volume"));
+    m_drives->setAccessibleName(Text::tr("Volume"));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady()) {
             m_drives->addItem(volume.rootPath());
@@ -269,8 +277,8 @@ void PreviewWindow::buildFolderPanel() {
     connect(m_drives, &QComboBox::textActivated, this, &PreviewWindow::openFolder);
     auto* up = named(new QPushButton(QStringLiteral(".."), m_folderPanel), "folderUpButton",
                      {4700, 420, 700, 360});
-    up->setToolTip(QStringLiteral("Back Up"));
-    up->setAccessibleName(QStringLiteral("Back Up"));
+    up->setToolTip(Text::tr("Back Up"));
+    up->setAccessibleName(Text::tr("Back Up"));
     connect(up, &QPushButton::clicked, this, [this] {
         QDir folder(m_folderPath);
         if (folder.cdUp()) {
@@ -279,21 +287,21 @@ void PreviewWindow::buildFolderPanel() {
     });
     auto* create = named(new QPushButton(QStringLiteral("+"), m_folderPanel), "newFolderButton",
                          {5500, 420, 800, 360});
-    create->setToolTip(QStringLiteral("New Folder"));
-    create->setAccessibleName(QStringLiteral("New Folder"));
+    create->setToolTip(Text::tr("New Folder"));
+    create->setAccessibleName(Text::tr("New Folder"));
     connect(create, &QPushButton::clicked, this, &PreviewWindow::newFolder);
     m_folders = named(new QListWidget(m_folderPanel), "folderList", {90, 870, 6210, 2850});
-    m_folders->setAccessibleName(QStringLiteral("Folders"));
+    m_folders->setAccessibleName(Text::tr("Folders"));
     connect(m_folders, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         openFolder(QDir(m_folderPath).filePath(item->text()));
     });
-    auto* cancel = named(new QPushButton(QStringLiteral("Cancel"), m_folderPanel), "cancelButton",
+    auto* cancel = named(new QPushButton(Text::tr("Cancel"), m_folderPanel), "cancelButton",
                          {3600, 3870, 1300, 420});
     connect(cancel, &QPushButton::clicked, this, [this] {
         m_folderPanel->hide();
         finishPrintOptions();
     });
-    auto* ok = named(new QPushButton(QStringLiteral("Ok"), m_folderPanel), "folderOkButton",
+    auto* ok = named(new QPushButton(Text::tr("Ok"), m_folderPanel), "folderOkButton",
                      {5000, 3870, 1300, 420});
     connect(ok, &QPushButton::clicked, this, &PreviewWindow::copyAllPages);
     openFolder(m_folderPath);
@@ -339,8 +347,7 @@ void PreviewWindow::showPage(int index) {
 }
 
 void PreviewWindow::updatePageIndicator() {
-    m_indicator->setText(
-        QStringLiteral("%1\n-- of --\n%2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
+    m_indicator->setText(Text::tr("%1\n-- of --\n%2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
     const int room = width() - pixelsFromTwips(stripWidth);
     m_bottomStrip->setVisible(room < m_page->width());
     m_vertical->setVisible(m_page->height() >= height());
@@ -356,7 +363,7 @@ void PreviewWindow::activate() {
     if (room > m_page->width()) {
         m_page->move((room - m_page->width()) / 2, 0);
     }
-    m_goToCaption->setText(QStringLiteral("Goto Page#\n(1 to %1)").arg(m_pageNumber + 1));
+    m_goToCaption->setText(Text::tr("Goto Page#\n(1 to %1)").arg(m_pageNumber + 1));
     if (!m_fit->isVisible()) {
         m_page->setFocus();
     }
@@ -505,7 +512,7 @@ void PreviewWindow::runPrintOption() {
         QGuiApplication::clipboard()->setImage(m_pageImage);
         break;
     case 1:
-        m_progress->setText(QStringLiteral("Printing page %1").arg(m_shownPage + 1));
+        m_progress->setText(Text::tr("Printing page %1").arg(m_shownPage + 1));
         printPageImage();
         break;
     case 2:
@@ -527,8 +534,7 @@ void PreviewWindow::printPages() {
     const int first = numberIn(m_from) - 1;
     const int last = numberIn(m_to) - 1;
     for (int page = std::max(first, 0); page <= std::min(last, m_pageNumber); ++page) {
-        m_progress->setText(
-            QStringLiteral("Printing page %1 of %2").arg(page + 1).arg(m_to->text()));
+        m_progress->setText(Text::tr("Printing page %1 of %2").arg(page + 1).arg(m_to->text()));
         showPage(page);
         printPageImage();
     }
@@ -541,7 +547,7 @@ void PreviewWindow::printPageImage() {
     QPainter painter;
     if (!painter.begin(&printer)) {
         QApplication::restoreOverrideCursor();
-        m_messages.inform(QStringLiteral("The printer could not start a print job."));
+        m_messages.inform(Text::tr("The printer could not start a print job."));
         return;
     }
     const QRect area(QPoint(0, 0),
@@ -590,7 +596,7 @@ void PreviewWindow::copyAllPages() {
                 break;
             }
         }
-        m_progress->setText(QStringLiteral("Copying page %1").arg(page + 1));
+        m_progress->setText(Text::tr("Copying page %1").arg(page + 1));
         m_progress->repaint();
     }
     finishPrintOptions();
@@ -598,9 +604,8 @@ void PreviewWindow::copyAllPages() {
 }
 
 void PreviewWindow::newFolder() {
-    const auto answer =
-        m_messages.askText(QStringLiteral("Enter Folder Name"), controls::applicationTitle(),
-                           QStringLiteral("New Folder"));
+    const auto answer = m_messages.askText(Text::tr("Enter Folder Name"),
+                                           controls::applicationTitle(), Text::tr("New Folder"));
     const QString name = answer ? answer->trimmed() : QString();
     if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u"..") {
         return;

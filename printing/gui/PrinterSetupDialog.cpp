@@ -6,6 +6,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +21,15 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <cups/cups.h>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PrinterSetupDialog)
+};
+
+} // namespace
 
 namespace printing {
 
@@ -90,7 +100,7 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter& printer, controls::Messages& me
     , m_printer(printer)
     , m_messages(messages) {
     setObjectName(QStringLiteral("printerSetupDialog"));
-    setWindowTitle(QStringLiteral("Printer Setup"));
+    setWindowTitle(Text::tr("Printer Setup"));
     setModal(true);
     auto* layout = new QGridLayout(this);
     buildPrinterRow(layout);
@@ -121,9 +131,9 @@ void PrinterSetupDialog::buildPrinterRow(QGridLayout* layout) {
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::ClickFocus);
     }
-    m_driver->setAccessibleName(QStringLiteral("Type"));
-    m_port->setAccessibleName(QStringLiteral("Port"));
-    auto* properties = new QPushButton(QStringLiteral("Properties..."));
+    m_driver->setAccessibleName(Text::tr("Type"));
+    m_port->setAccessibleName(Text::tr("Port"));
+    auto* properties = new QPushButton(Text::tr("Properties..."));
     properties->setObjectName(QStringLiteral("propertiesButton"));
     properties->setAutoDefault(false);
     layout->addWidget(properties, 0, 3);
@@ -150,46 +160,44 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
         return std::pair{box, static_cast<QVBoxLayout*>(inside->itemAt(0)->layout())};
     };
     m_duplex = new QButtonGroup(this);
-    m_duplexPicture = picture("duplexPicture", QStringLiteral("Duplex picture"));
-    auto [duplexBox, duplexList] = frame(QStringLiteral("Duplix"), m_duplexPicture);
+    m_duplexPicture = picture("duplexPicture", Text::tr("Duplex picture"));
+    auto [duplexBox, duplexList] = frame(Text::tr("Duplix"), m_duplexPicture);
     const char* duplexTexts[] = {"Single Sided", "Double Sided Tablet", "Double Sided Book"};
     for (int i = 0; i < 3; ++i) {
         duplexList->addWidget(
             option(m_duplex, "duplexOption", i, QString::fromLatin1(duplexTexts[i])));
     }
     m_orientation = new QButtonGroup(this);
-    m_orientationPicture = picture("orientationPicture", QStringLiteral("Orientation picture"));
-    auto [orientationBox, orientationList] =
-        frame(QStringLiteral("Orientation"), m_orientationPicture);
+    m_orientationPicture = picture("orientationPicture", Text::tr("Orientation picture"));
+    auto [orientationBox, orientationList] = frame(Text::tr("Orientation"), m_orientationPicture);
+    orientationList->addWidget(option(m_orientation, "orientationOption", 0, Text::tr("Portrait")));
     orientationList->addWidget(
-        option(m_orientation, "orientationOption", 0, QStringLiteral("Portrait")));
-    orientationList->addWidget(
-        option(m_orientation, "orientationOption", 1, QStringLiteral("Landscape")));
+        option(m_orientation, "orientationOption", 1, Text::tr("Landscape")));
 
     m_quality = new QButtonGroup(this);
-    auto* qualityBox = new QGroupBox(QStringLiteral("Quality"));
+    auto* qualityBox = new QGroupBox(Text::tr("Quality"));
     auto* qualityGrid = new QGridLayout(qualityBox);
     const char* qualityTexts[] = {"Draft", "Normal", "Best"};
     for (int i = 0; i < 3; ++i) {
         m_qualityPictures[static_cast<size_t>(i)] =
             picture(QStringLiteral("qualityPicture_%1").arg(i).toLatin1().constData(),
-                    QStringLiteral("%1 quality sample").arg(QLatin1String(qualityTexts[i])));
+                    Text::tr("%1 quality sample").arg(QLatin1String(qualityTexts[i])));
         qualityGrid->addWidget(m_qualityPictures[static_cast<size_t>(i)], 0, i);
         qualityGrid->addWidget(
             option(m_quality, "qualityOption", i, QString::fromLatin1(qualityTexts[i])), 1, i);
     }
     m_copies = new QLineEdit(QStringLiteral("1"));
     m_copies->setObjectName(QStringLiteral("copiesBox"));
-    m_copies->setAccessibleName(QStringLiteral("Copies"));
+    m_copies->setAccessibleName(Text::tr("Copies"));
     m_copies->setMaximumWidth(60);
     m_copies->setAlignment(Qt::AlignRight);
     m_copies->installEventFilter(this);
     m_copiesBar = new QScrollBar(Qt::Vertical);
     m_copiesBar->setObjectName(QStringLiteral("copiesScrollBar"));
-    m_copiesBar->setAccessibleName(QStringLiteral("Copies up or down"));
+    m_copiesBar->setAccessibleName(Text::tr("Copies up or down"));
     m_copiesBar->setRange(1, 999);
     m_copiesBar->setFixedHeight(m_copies->sizeHint().height());
-    auto* copiesBox = new QGroupBox(QStringLiteral("Copies"));
+    auto* copiesBox = new QGroupBox(Text::tr("Copies"));
     auto* copiesRow = new QHBoxLayout(copiesBox);
     copiesRow->addWidget(m_copies);
     copiesRow->addWidget(m_copiesBar);
@@ -197,8 +205,8 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
     m_colour = new QButtonGroup(this);
     auto* colourBox = new QGroupBox;
     auto* colourList = new QVBoxLayout(colourBox);
-    colourList->addWidget(option(m_colour, "colourOption", 0, QStringLiteral("Color")));
-    colourList->addWidget(option(m_colour, "colourOption", 1, QStringLiteral("Grayscale")));
+    colourList->addWidget(option(m_colour, "colourOption", 0, Text::tr("Color")));
+    colourList->addWidget(option(m_colour, "colourOption", 1, Text::tr("Grayscale")));
 
     layout->addWidget(duplexBox, 3, 0, 1, 2);
     layout->addWidget(orientationBox, 3, 2, 1, 2);
@@ -372,8 +380,7 @@ void PrinterSetupDialog::finish(bool toPrinter) {
                              grey ? ColorMode::Greyscale : ColorMode::Colour};
     m_printer.setCopyCount(m_copies->text().toInt());
     QSettings settings;
-    settings.setValue(printerKey,
-                      m_chosenPrinter.isEmpty() ? QStringLiteral("None") : m_chosenPrinter);
+    settings.setValue(printerKey, m_chosenPrinter.isEmpty() ? Text::tr("None") : m_chosenPrinter);
     settings.setValue(copiesKey, m_copies->text());
     m_kept = false;
     accept();

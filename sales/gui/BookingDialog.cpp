@@ -6,12 +6,22 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BookingDialog)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -43,37 +53,37 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     , m_minutes(new QSpinBox(this))
     , m_bay(new QComboBox(this))
     , m_technician(new QComboBox(this))
-    , m_remove(new QPushButton(QStringLiteral("&Remove Booking"), this)) {
+    , m_remove(new QPushButton(Text::tr("&Remove Booking"), this)) {
     setObjectName(QStringLiteral("bookingDialog"));
-    setWindowTitle(QStringLiteral("Book Install"));
+    setWindowTitle(Text::tr("Book Install"));
     m_heading->setObjectName(QStringLiteral("bookingHeading"));
     m_heading->setWordWrap(true);
     m_day->setObjectName(QStringLiteral("bookingDate"));
     m_day->setCalendarPopup(true);
-    m_day->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    m_day->setDisplayFormat(Text::tr("ddd d MMM yyyy"));
     m_start->setObjectName(QStringLiteral("bookingStart"));
     m_minutes->setObjectName(QStringLiteral("bookingMinutes"));
     m_minutes->setSingleStep(step);
     m_minutes->setRange(step, 24 * 60);
-    m_minutes->setSuffix(QStringLiteral(" min"));
+    m_minutes->setSuffix(Text::tr(" min"));
     m_bay->setObjectName(QStringLiteral("bookingBay"));
     m_technician->setObjectName(QStringLiteral("bookingTechnician"));
     m_remove->setObjectName(QStringLiteral("removeBookingButton"));
 
     // Named for a screen reader, which reads a list box by its choice otherwise.
-    m_day->setAccessibleName(QStringLiteral("Day"));
-    m_start->setAccessibleName(QStringLiteral("Start"));
-    m_minutes->setAccessibleName(QStringLiteral("Length in minutes"));
-    m_bay->setAccessibleName(QStringLiteral("Bay"));
-    m_technician->setAccessibleName(QStringLiteral("Technician"));
+    m_day->setAccessibleName(Text::tr("Day"));
+    m_start->setAccessibleName(Text::tr("Start"));
+    m_minutes->setAccessibleName(Text::tr("Length in minutes"));
+    m_bay->setAccessibleName(Text::tr("Bay"));
+    m_technician->setAccessibleName(Text::tr("Technician"));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Day:"), m_day);
-    form->addRow(QStringLiteral("&Start:"), m_start);
-    form->addRow(QStringLiteral("&Length:"), m_minutes);
-    form->addRow(QStringLiteral("&Bay:"), m_bay);
-    form->addRow(QStringLiteral("&Technician:"), m_technician);
+    form->addRow(Text::tr("&Day:"), m_day);
+    form->addRow(Text::tr("&Start:"), m_start);
+    form->addRow(Text::tr("&Length:"), m_minutes);
+    form->addRow(Text::tr("&Bay:"), m_bay);
+    form->addRow(Text::tr("&Technician:"), m_technician);
     auto* buttons = new QDialogButtonBox(this);
-    m_bookButton = buttons->addButton(QStringLiteral("Boo&k"), QDialogButtonBox::AcceptRole);
+    m_bookButton = buttons->addButton(Text::tr("Boo&k"), QDialogButtonBox::AcceptRole);
     m_bookButton->setObjectName(QStringLiteral("bookButton"));
     m_bookButton->setDefault(true);
     buttons->addButton(m_remove, QDialogButtonBox::DestructiveRole);
@@ -90,9 +100,9 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     const auto booked = m_store.bookingOf(ticketId);
     m_messages.tell(booked.failure());
     m_booked = booked ? *booked : Appointment();
-    const QString number = (ticket && ticket->header.isEstimate ? QStringLiteral("estimate E")
-                                                                : QStringLiteral("ticket ")) +
-                           data::formatNumber(ticketId, u"0000");
+    const QString number =
+        (ticket && ticket->header.isEstimate ? Text::tr("estimate E") : Text::tr("ticket ")) +
+        data::formatNumber(ticketId, u"0000");
     const QString vehicle =
         ticket ? data::trimSpaces(ticket->header.year + u' ' + ticket->header.make + u' ' +
                                   ticket->header.model)
@@ -121,8 +131,8 @@ void BookingDialog::fill(const QString& ticketText, int installMinutes) {
         if (m_technician->findData(m_booked.technician) < 0) {
             m_technician->addItem(m_booked.technician, m_booked.technician);
         }
-        m_bookButton->setText(QStringLiteral("&Save Booking"));
-        m_heading->setText(QStringLiteral("The install of %1 is booked for %2.")
+        m_bookButton->setText(Text::tr("&Save Booking"));
+        m_heading->setText(Text::tr("The install of %1 is booked for %2.")
                                .arg(ticketText, appointmentWhenText(m_booked)));
         m_day->setDate(m_booked.day);
         pick(m_start, m_booked.start);
@@ -131,7 +141,7 @@ void BookingDialog::fill(const QString& ticketText, int installMinutes) {
         pick(m_technician, m_booked.technician);
         return;
     }
-    m_heading->setText(QStringLiteral("Book the install of %1 (install time %2).")
+    m_heading->setText(Text::tr("Book the install of %1 (install time %2).")
                            .arg(ticketText, minutesText(installMinutes)));
     m_day->setDate(QDate::currentDate().addDays(1));
     m_minutes->setValue(installMinutes > 0 ? roundedUp(installMinutes) : 60);
@@ -176,8 +186,7 @@ void BookingDialog::save() {
 }
 
 void BookingDialog::remove() {
-    if (m_booked.id == 0 ||
-        !m_messages.askYesNo(QStringLiteral("Take this booking off the schedule?"))) {
+    if (m_booked.id == 0 || !m_messages.askYesNo(Text::tr("Take this booking off the schedule?"))) {
         return;
     }
     if (const data::Outcome removed = m_store.cancel(m_booked.id); removed.failed()) {

@@ -1,10 +1,20 @@
 #include "DayReportDialog.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DayReportDialog)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -24,18 +34,18 @@ QDateEdit* dateBox(const char* name, const QString& spoken, QWidget* parent) {
 DayReportDialog::DayReportDialog(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dayReportDialog"));
-    setWindowTitle(QStringLiteral("Day Report"));
-    m_from = dateBox("dtReportFrom", QStringLiteral("First day"), this);
-    m_to = dateBox("dtReportTo", QStringLiteral("Last day"), this);
+    setWindowTitle(Text::tr("Day Report"));
+    m_from = dateBox("dtReportFrom", Text::tr("First day"), this);
+    m_to = dateBox("dtReportTo", Text::tr("Last day"), this);
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("First day:"), m_from);
-    form->addRow(QStringLiteral("Last day:"), m_to);
+    form->addRow(Text::tr("First day:"), m_from);
+    form->addRow(Text::tr("Last day:"), m_to);
     for (QDateEdit* box : {m_from, m_to}) {
         qobject_cast<QLabel*>(form->labelForField(box))->setBuddy(box);
         connect(box, &QDateEdit::dateChanged, this, [this, box] { keepInOrder(box); });
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Report..."));
+    buttons->button(QDialogButtonBox::Ok)->setText(Text::tr("Report..."));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("showReportButton"));
     buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     form->addRow(buttons);

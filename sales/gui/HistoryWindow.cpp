@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -15,6 +16,15 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(HistoryWindow)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -46,24 +56,24 @@ HistoryWindow::HistoryWindow(data::Database& database, controls::Messages& messa
     , m_history(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("historyWindow"));
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(Text::tr("History"));
     controls::paintBackground(this, controls::shopBackground());
     auto* filters = new QFormLayout;
     auto* left = new QFormLayout;
-    m_customer = addBox("customerFilter", QStringLiteral("Customer"), 50);
-    m_year = addBox("yearFilter", QStringLiteral("Year"), 4);
-    m_make = addBox("makeFilter", QStringLiteral("Make"), 20);
-    m_model = addBox("modelFilter", QStringLiteral("Model"), 30);
-    m_item = addBox("itemFilter", QStringLiteral("Part, model number or words"), 100);
-    m_from = addBox("fromFilter", QStringLiteral("From date"), 20);
-    m_to = addBox("toFilter", QStringLiteral("To date"), 20);
+    m_customer = addBox("customerFilter", Text::tr("Customer"), 50);
+    m_year = addBox("yearFilter", Text::tr("Year"), 4);
+    m_make = addBox("makeFilter", Text::tr("Make"), 20);
+    m_model = addBox("modelFilter", Text::tr("Model"), 30);
+    m_item = addBox("itemFilter", Text::tr("Part, model number or words"), 100);
+    m_from = addBox("fromFilter", Text::tr("From date"), 20);
+    m_to = addBox("toFilter", Text::tr("To date"), 20);
     const QString example = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     m_from->setPlaceholderText(example);
     m_to->setPlaceholderText(example);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusFilter"));
-    m_status->setAccessibleName(QStringLiteral("Status"));
-    m_status->addItems({QStringLiteral("Any"), QStringLiteral("Open"), QStringLiteral("Closed")});
+    m_status->setAccessibleName(Text::tr("Status"));
+    m_status->addItems({Text::tr("Any"), Text::tr("Open"), Text::tr("Closed")});
     connect(m_status, &QComboBox::currentIndexChanged, this, &HistoryWindow::refresh);
     for (QLineEdit* box : {m_customer, m_year, m_make, m_model}) {
         left->addRow(box->accessibleName() + u':', box);
@@ -71,7 +81,7 @@ HistoryWindow::HistoryWindow(data::Database& database, controls::Messages& messa
     for (QLineEdit* box : {m_item, m_from, m_to}) {
         filters->addRow(box->accessibleName() + u':', box);
     }
-    filters->addRow(QStringLiteral("Status:"), m_status);
+    filters->addRow(Text::tr("Status:"), m_status);
     for (QFormLayout* form : {left, filters}) {
         for (int row = 0; row < form->rowCount(); ++row) {
             QWidget* field = form->itemAt(row, QFormLayout::FieldRole)->widget();
@@ -105,7 +115,7 @@ QLineEdit* HistoryWindow::addBox(const char* name, const QString& caption, int m
 void HistoryWindow::buildList() {
     m_list = new controls::Grid(this);
     m_list->setObjectName(QStringLiteral("historyList"));
-    m_list->setAccessibleName(QStringLiteral("Tickets found"));
+    m_list->setAccessibleName(Text::tr("Tickets found"));
     m_list->setWholeRowSelect(true);
     m_list->setFocusRectVisible(false);
     m_list->setRowHeight(20);
@@ -125,7 +135,7 @@ void HistoryWindow::buildList() {
         QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
         {},
         {},
-        QStringLiteral("Closed"),
+        Text::tr("Closed"),
         QStringLiteral("000000000.00")};
     for (const int column : {1, 2, 5, 6}) {
         const int wanted = metrics.horizontalAdvance(samples[column - 1]) + margin;
@@ -175,13 +185,12 @@ void HistoryWindow::refresh() {
 void HistoryWindow::showCount() {
     const int found = m_list->rowCount();
     if (found == 0) {
-        m_count->setText(QStringLiteral("No tickets match."));
+        m_count->setText(Text::tr("No tickets match."));
     } else if (!m_list->rowCountIsExact()) {
-        m_count->setText(QStringLiteral("About %1 tickets found.").arg(QLocale().toString(found)));
+        m_count->setText(Text::tr("About %1 tickets found.").arg(QLocale().toString(found)));
     } else {
-        m_count->setText(found == 1
-                             ? QStringLiteral("1 ticket found.")
-                             : QStringLiteral("%1 tickets found.").arg(QLocale().toString(found)));
+        m_count->setText(found == 1 ? Text::tr("1 ticket found.")
+                                    : Text::tr("%1 tickets found.").arg(QLocale().toString(found)));
     }
 }
 

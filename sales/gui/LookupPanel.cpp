@@ -4,10 +4,20 @@
 #include "controls/Look.h"
 #include "controls/Twips.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(LookupPanel)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -37,7 +47,7 @@ LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* pare
     colours.setColor(QPalette::Window, colour);
     setPalette(colours);
 
-    auto* caption = whiteLabel(QStringLiteral("Description:"), this);
+    auto* caption = whiteLabel(Text::tr("Description:"), this);
     caption->move(pixelsFromTwips(150), pixelsFromTwips(190));
     caption->setBuddy(m_search);
     m_search->setObjectName(QString::fromLatin1(names.searchBox));
@@ -48,13 +58,13 @@ LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* pare
     connect(m_search, &QLineEdit::returnPressed, this,
             [this] { Q_EMIT searchRequested(m_search->text()); });
 
-    auto* search = new QPushButton(QStringLiteral("Search"), this);
+    auto* search = new QPushButton(Text::tr("Search"), this);
     search->setObjectName(QString::fromLatin1(names.searchButton));
     search->setGeometry(pixelsFromTwips(6800), pixelsFromTwips(120), pixelsFromTwips(1300),
                         pixelsFromTwips(450));
     connect(search, &QPushButton::clicked, this,
             [this] { Q_EMIT searchRequested(m_search->text()); });
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(Text::tr("Cancel"), this);
     cancel->setObjectName(QString::fromLatin1(names.cancelButton));
     cancel->setGeometry(pixelsFromTwips(8250), pixelsFromTwips(120), pixelsFromTwips(1300),
                         pixelsFromTwips(450));

@@ -4,11 +4,21 @@
 #include "sales/core/Returns.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PaymentPanel)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -26,18 +36,25 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     QFont bold = font();
     bold.setBold(true);
 
-    auto* typeCaption = new QLabel(QStringLiteral("Pay Type: "), this);
+    auto* typeCaption = new QLabel(Text::tr("Pay Type: "), this);
     typeCaption->setFont(bold);
     typeCaption->setBuddy(m_payType);
     m_payType->setObjectName(QStringLiteral("payTypeBox"));
-    m_payType->addItems({QStringLiteral("Cash"), QStringLiteral("Visa"),
-                         QStringLiteral("Mastercard"), QStringLiteral("Discover"),
-                         QStringLiteral("American Express"), QStringLiteral("Coupon"),
-                         storeCreditKind()});
+    // Payments keep the kind's English name, which the day report and exports group by.
+    const char* const kinds[] = {QT_TRANSLATE_NOOP("PaymentPanel", "Cash"),
+                                 QT_TRANSLATE_NOOP("PaymentPanel", "Visa"),
+                                 QT_TRANSLATE_NOOP("PaymentPanel", "Mastercard"),
+                                 QT_TRANSLATE_NOOP("PaymentPanel", "Discover"),
+                                 QT_TRANSLATE_NOOP("PaymentPanel", "American Express"),
+                                 QT_TRANSLATE_NOOP("PaymentPanel", "Coupon")};
+    for (const char* kind : kinds) {
+        m_payType->addItem(Text::tr(kind), QString::fromLatin1(kind));
+    }
+    m_payType->addItem(Text::tr("Store Credit"), storeCreditKind());
     m_payType->setCurrentIndex(0);
     m_payType->setMinimumWidth(pixelsFromTwips(3000));
 
-    auto* amountCaption = new QLabel(QStringLiteral("Amount:"), this);
+    auto* amountCaption = new QLabel(Text::tr("Amount:"), this);
     amountCaption->setFont(bold);
     amountCaption->setBuddy(m_amount);
     m_amount->setObjectName(QStringLiteral("amountBox"));
@@ -46,11 +63,11 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     m_amount->setMinimumWidth(pixelsFromTwips(1800));
     m_amount->installEventFilter(this);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(Text::tr("OK"), this);
     ok->setObjectName(QStringLiteral("paymentOkButton"));
     ok->setMinimumWidth(pixelsFromTwips(1300));
     connect(ok, &QPushButton::clicked, this, &PaymentPanel::accepted);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(Text::tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("paymentCancelButton"));
     cancel->setMinimumWidth(pixelsFromTwips(1300));
     connect(cancel, &QPushButton::clicked, this, &PaymentPanel::cancelled);
@@ -69,7 +86,7 @@ PaymentPanel::PaymentPanel(QWidget* parent)
 }
 
 QString PaymentPanel::payType() const {
-    return m_payType->currentText();
+    return m_payType->currentData().toString();
 }
 
 QString PaymentPanel::amountText() const {

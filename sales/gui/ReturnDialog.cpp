@@ -1,5 +1,6 @@
 #include "ReturnDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -8,6 +9,15 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ReturnDialog)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -38,7 +48,7 @@ ReturnDialog::ReturnDialog(data::Database& database, controls::Messages& message
     , m_originalId(originalId)
     , m_clerk(clerk) {
     setObjectName(QStringLiteral("returnDialog"));
-    setWindowTitle(QStringLiteral("Return / Exchange: Ticket %1").arg(originalId));
+    setWindowTitle(Text::tr("Return / Exchange: Ticket %1").arg(originalId));
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(
         QStringLiteral("Type how many of each line come back (at most what is left), tick "
@@ -49,17 +59,17 @@ ReturnDialog::ReturnDialog(data::Database& database, controls::Messages& message
     layout->addWidget(heading);
     m_table = new QTableWidget(0, 8);
     m_table->setObjectName(QStringLiteral("returnGrid"));
-    m_table->setAccessibleName(QStringLiteral("Lines to take back"));
-    m_table->setHorizontalHeaderLabels(
-        {QStringLiteral("Line"), QStringLiteral("Part Number"), QStringLiteral("Description"),
-         QStringLiteral("Sold"), QStringLiteral("Left"), QStringLiteral("Price / Refund Each"),
-         QStringLiteral("Take Back"), QStringLiteral("Faulty")});
+    m_table->setAccessibleName(Text::tr("Lines to take back"));
+    m_table->setHorizontalHeaderLabels({Text::tr("Line"), Text::tr("Part Number"),
+                                        Text::tr("Description"), Text::tr("Sold"), Text::tr("Left"),
+                                        Text::tr("Price / Refund Each"), Text::tr("Take Back"),
+                                        Text::tr("Faulty")});
     m_table->verticalHeader()->hide();
     m_table->setTabKeyNavigation(false);
     m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
     layout->addWidget(m_table, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    auto* start = buttons->addButton(QStringLiteral("&Start Return"), QDialogButtonBox::AcceptRole);
+    auto* start = buttons->addButton(Text::tr("&Start Return"), QDialogButtonBox::AcceptRole);
     start->setObjectName(QStringLiteral("startReturnButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         if (startReturn() > 0) {
@@ -84,8 +94,7 @@ void ReturnDialog::load() {
     for (int row = 0; row < m_lines.size(); ++row) {
         const ReturnableLine& line = m_lines[row];
         const bool equipment = line.kind == LineKind::Equipment;
-        m_table->setItem(row, What,
-                         cell(equipment ? QStringLiteral("Equipment") : QStringLiteral("Install")));
+        m_table->setItem(row, What, cell(equipment ? Text::tr("Equipment") : Text::tr("Install")));
         m_table->setItem(row, Part, cell(line.partNumber));
         m_table->setItem(row, Description, cell(line.description));
         m_table->setItem(row, Sold, cell(QString::number(line.sold), true));

@@ -9,10 +9,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SalesMenus)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -78,51 +88,47 @@ bool SalesWindow::keyboardIsBusy() const {
 
 void SalesWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(Text::tr("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
-    connect(command(file, "backupAction", QStringLiteral("Back Up Now...")), &QAction::triggered,
-            this, &SalesWindow::backupRequested);
+    connect(command(file, "backupAction", Text::tr("Back Up Now...")), &QAction::triggered, this,
+            &SalesWindow::backupRequested);
     file->addSeparator();
-    connect(command(file, "importCustomersAction", QStringLiteral("Import Customers...")),
+    connect(command(file, "importCustomersAction", Text::tr("Import Customers...")),
             &QAction::triggered, this, &SalesWindow::importCustomers);
-    connect(command(file, "exportCustomersAction", QStringLiteral("Export Customers...")),
+    connect(command(file, "exportCustomersAction", Text::tr("Export Customers...")),
             &QAction::triggered, this, &SalesWindow::exportCustomers);
     file->addSeparator();
-    connect(
-        command(file, "quitAction", QStringLiteral("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
-        &QAction::triggered, this, &QWidget::close);
+    connect(command(file, "quitAction", Text::tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
+            &QAction::triggered, this, &QWidget::close);
 
-    QMenu* ticket = bar->addMenu(QStringLiteral("&Ticket"));
+    QMenu* ticket = bar->addMenu(Text::tr("&Ticket"));
     ticket->setObjectName(QStringLiteral("ticketMenu"));
-    pressing(ticket, "newTicketAction", QStringLiteral("New Ticket"), m_newTicket,
+    pressing(ticket, "newTicketAction", Text::tr("New Ticket"), m_newTicket,
              QKeySequence(Qt::Key_F5));
-    pressing(ticket, "newEstimateAction", QStringLiteral("New Estimate"), m_newEstimate);
-    pressing(ticket, "makeTicketAction", QStringLiteral("Make Ticket"), m_makeTicket);
-    pressing(ticket, "returnAction", QStringLiteral("Return / Exchange..."), m_returnTicket);
-    pressing(ticket, "bookAction", QStringLiteral("Book Install..."), m_book);
+    pressing(ticket, "newEstimateAction", Text::tr("New Estimate"), m_newEstimate);
+    pressing(ticket, "makeTicketAction", Text::tr("Make Ticket"), m_makeTicket);
+    pressing(ticket, "returnAction", Text::tr("Return / Exchange..."), m_returnTicket);
+    pressing(ticket, "bookAction", Text::tr("Book Install..."), m_book);
     ticket->addSeparator();
-    pressing(ticket, "printAction", QStringLiteral("Print Ticket..."), m_print,
-             QKeySequence::Print);
-    pressing(ticket, "finalizeAction", QStringLiteral("Finalize Ticket"),
-             m_ticket->finalizeButton());
+    pressing(ticket, "printAction", Text::tr("Print Ticket..."), m_print, QKeySequence::Print);
+    pressing(ticket, "finalizeAction", Text::tr("Finalize Ticket"), m_ticket->finalizeButton());
 
-    QMenu* customers = bar->addMenu(QStringLiteral("&Customers"));
+    QMenu* customers = bar->addMenu(Text::tr("&Customers"));
     customers->setObjectName(QStringLiteral("customersMenu"));
-    pressing(customers, "lookupAction", QStringLiteral("Lookup..."),
+    pressing(customers, "lookupAction", Text::tr("Lookup..."),
              findChild<QPushButton*>(QStringLiteral("lookupButton")), QKeySequence(Qt::Key_F2));
-    pressing(customers, "newCustomerAction", QStringLiteral("Clear / New"),
+    pressing(customers, "newCustomerAction", Text::tr("Clear / New"),
              findChild<QPushButton*>(QStringLiteral("newCustomerButton")));
 
-    QMenu* inventory = bar->addMenu(QStringLiteral("&Inventory"));
+    QMenu* inventory = bar->addMenu(Text::tr("&Inventory"));
     inventory->setObjectName(QStringLiteral("inventoryMenu"));
-    connect(command(inventory, "inventoryAction", QStringLiteral("Inventory Window"),
+    connect(command(inventory, "inventoryAction", Text::tr("Inventory Window"),
                     QKeySequence(Qt::CTRL | Qt::Key_I)),
             &QAction::triggered, this, &SalesWindow::inventoryRequested);
-    pressing(inventory, "equipmentAction", QStringLiteral("Equipment..."),
+    pressing(inventory, "equipmentAction", Text::tr("Equipment..."),
              m_ticket->findChild<QPushButton*>(QStringLiteral("equipmentButton")),
              QKeySequence(Qt::Key_F4));
-    auto* scan =
-        command(inventory, "scanAction", QStringLiteral("Scan Box"), QKeySequence(Qt::Key_F3));
+    auto* scan = command(inventory, "scanAction", Text::tr("Scan Box"), QKeySequence(Qt::Key_F3));
     connect(scan, &QAction::triggered, this, [this] {
         auto* box = m_ticket->findChild<QLineEdit*>(QStringLiteral("scanBox"));
         if (!keyboardIsBusy() && box && box->isEnabled() && box->isVisibleTo(this)) {
@@ -131,47 +137,47 @@ void SalesWindow::buildMenus() {
         }
     });
 
-    QMenu* reports = bar->addMenu(QStringLiteral("&Reports"));
+    QMenu* reports = bar->addMenu(Text::tr("&Reports"));
     reports->setObjectName(QStringLiteral("reportsMenu"));
-    connect(command(reports, "historyAction", QStringLiteral("History"),
-                    QKeySequence(Qt::CTRL | Qt::Key_F)),
-            &QAction::triggered, this, &SalesWindow::historyRequested);
-    connect(command(reports, "scheduleAction", QStringLiteral("Schedule")), &QAction::triggered,
-            this, &SalesWindow::scheduleRequested);
-    connect(command(reports, "dayReportAction", QStringLiteral("Day Report")), &QAction::triggered,
-            this, &SalesWindow::dayReportRequested);
-    connect(command(reports, "auditAction", QStringLiteral("Audit")), &QAction::triggered, this,
+    connect(
+        command(reports, "historyAction", Text::tr("History"), QKeySequence(Qt::CTRL | Qt::Key_F)),
+        &QAction::triggered, this, &SalesWindow::historyRequested);
+    connect(command(reports, "scheduleAction", Text::tr("Schedule")), &QAction::triggered, this,
+            &SalesWindow::scheduleRequested);
+    connect(command(reports, "dayReportAction", Text::tr("Day Report")), &QAction::triggered, this,
+            &SalesWindow::dayReportRequested);
+    connect(command(reports, "auditAction", Text::tr("Audit")), &QAction::triggered, this,
             &SalesWindow::auditRequested);
 
-    QMenu* settings = bar->addMenu(QStringLiteral("&Settings"));
+    QMenu* settings = bar->addMenu(Text::tr("&Settings"));
     settings->setObjectName(QStringLiteral("settingsMenu"));
-    connect(command(settings, "shopSettingsAction", QStringLiteral("Shop Settings")),
-            &QAction::triggered, this, &SalesWindow::shopSettingsRequested);
-    connect(command(settings, "clerksAction", QStringLiteral("Clerks")), &QAction::triggered, this,
+    connect(command(settings, "shopSettingsAction", Text::tr("Shop Settings")), &QAction::triggered,
+            this, &SalesWindow::shopSettingsRequested);
+    connect(command(settings, "clerksAction", Text::tr("Clerks")), &QAction::triggered, this,
             &SalesWindow::clerksRequested);
-    connect(command(settings, "switchClerkAction", QStringLiteral("Switch Clerk")),
-            &QAction::triggered, this, &SalesWindow::switchClerkRequested);
+    connect(command(settings, "switchClerkAction", Text::tr("Switch Clerk")), &QAction::triggered,
+            this, &SalesWindow::switchClerkRequested);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(Text::tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    connect(command(help, "shortcutsAction", QStringLiteral("Keyboard Shortcuts"),
+    connect(command(help, "shortcutsAction", Text::tr("Keyboard Shortcuts"),
                     QKeySequence::HelpContents),
             &QAction::triggered, this, &SalesWindow::showShortcuts);
-    connect(command(help, "aboutAction", QStringLiteral("About Quillbay")), &QAction::triggered,
-            this, &SalesWindow::showAbout);
+    connect(command(help, "aboutAction", Text::tr("About Quillbay")), &QAction::triggered, this,
+            &SalesWindow::showAbout);
 }
 
 void SalesWindow::showShortcuts() {
-    m_messages.inform(QStringLiteral("Keyboard shortcuts:\n\n") + shortcutLines(*menuBar()));
+    m_messages.inform(Text::tr("Keyboard shortcuts:\n\n") + shortcutLines(*menuBar()));
 }
 
 void SalesWindow::showAbout() {
     const data::ConnectionSettings where = m_database.where();
     const QString database = where.backend == data::Backend::Postgres
-                                 ? QStringLiteral("PostgreSQL database %1 on %2, port %3")
+                                 ? Text::tr("PostgreSQL database %1 on %2, port %3")
                                        .arg(where.databaseName, where.serverName)
                                        .arg(where.port)
-                                 : QStringLiteral("SQLite file %1").arg(where.file);
+                                 : Text::tr("SQLite file %1").arg(where.file);
     m_messages.inform(QStringLiteral("Quillbay %1\nSales tickets, inventory and the install "
                                      "schedule for a vehicle equipment shop.\n\nLicence: "
                                      "proprietary; all rights reserved.\n\nDatabase in use: %2")

@@ -18,6 +18,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -30,6 +31,15 @@
 #include <QTimer>
 #include <QToolButton>
 #include <cmath>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SalesWindow)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -72,8 +82,7 @@ void SalesWindow::setClerk(const QString& name) {
     m_clerk = name;
     m_store.setClerk(name);
     m_ticket->setClerk(name);
-    setWindowTitle(name.isEmpty() ? QStringLiteral("Sales")
-                                  : QStringLiteral("Sales \u2014 %1").arg(name));
+    setWindowTitle(name.isEmpty() ? Text::tr("Sales") : Text::tr("Sales \u2014 %1").arg(name));
 }
 
 void SalesWindow::setPermit(clerks::Permit permit) {
@@ -94,11 +103,11 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     , m_ticketPane(pane(nullptr, "ticketPane"))
     , m_ticket(new TicketView(database, messages, m_ticketPane)) {
     setObjectName(QStringLiteral("salesWindow"));
-    setWindowTitle(QStringLiteral("Sales"));
+    setWindowTitle(Text::tr("Sales"));
     setCentralWidget(m_body);
     controls::paintBackground(m_body, QColor(192, 192, 192));
     m_splitter->setObjectName(QStringLiteral("splitter"));
-    m_splitter->setAccessibleName(QStringLiteral("Customer and ticket areas"));
+    m_splitter->setAccessibleName(Text::tr("Customer and ticket areas"));
     m_splitter->setOrientation(true);
     buildCustomerPane();
     buildTicketList();
@@ -131,35 +140,34 @@ void SalesWindow::buildCustomerPane() {
 void SalesWindow::buildTicketList() {
     controls::paintBackground(m_listArea, QColor(255, 224, 192));
     m_listCaption = new QLabel(
-        QStringLiteral("Sales Tickets  : ( double click below to select or create new )"),
-        m_listArea);
+        Text::tr("Sales Tickets  : ( double click below to select or create new )"), m_listArea);
     m_listCaption->setObjectName(QStringLiteral("ticketListCaption"));
     QFont bold = m_listCaption->font();
     bold.setBold(true);
     m_listCaption->setFont(bold);
-    m_newTicket = new QPushButton(QStringLiteral("New Ticket"), m_listArea);
+    m_newTicket = new QPushButton(Text::tr("New Ticket"), m_listArea);
     m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
     m_newTicket->setFont(bold);
     connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
-    m_newEstimate = new QPushButton(QStringLiteral("New Estimate"), m_listArea);
+    m_newEstimate = new QPushButton(Text::tr("New Estimate"), m_listArea);
     m_newEstimate->setObjectName(QStringLiteral("newEstimateButton"));
     connect(m_newEstimate, &QPushButton::clicked, this, &SalesWindow::newEstimate);
-    m_book = new QPushButton(QStringLiteral("Book Install..."), m_listArea);
+    m_book = new QPushButton(Text::tr("Book Install..."), m_listArea);
     m_book->setObjectName(QStringLiteral("bookButton"));
-    m_book->setAccessibleName(QStringLiteral("Book the install of the ticket shown"));
+    m_book->setAccessibleName(Text::tr("Book the install of the ticket shown"));
     m_book->setEnabled(false);
     connect(m_book, &QPushButton::clicked, this, &SalesWindow::bookTicket);
     m_storeCredit = new QLabel(m_listArea);
     m_storeCredit->setObjectName(QStringLiteral("storeCreditLabel"));
     m_storeCredit->setFont(bold);
     m_storeCredit->hide();
-    m_autoHide = new QCheckBox(QStringLiteral("Auto Hide"), m_listArea);
+    m_autoHide = new QCheckBox(Text::tr("Auto Hide"), m_listArea);
     m_autoHide->setObjectName(QStringLiteral("autoHideBox"));
     connect(m_autoHide, &QCheckBox::clicked, this, &SalesWindow::applyAutoHide);
 
     m_tickets = new controls::Grid(m_listArea);
     m_tickets->setObjectName(QStringLiteral("ticketList"));
-    m_tickets->setAccessibleName(QStringLiteral("Tickets"));
+    m_tickets->setAccessibleName(Text::tr("Tickets"));
     m_tickets->setWholeRowSelect(true);
     m_tickets->setFocusRectVisible(false);
     m_tickets->setHighlightColor(QColor(210, 210, 180));
@@ -177,9 +185,9 @@ void SalesWindow::buildTicketList() {
     controls::attachRemoveCell(*m_tickets, m_messages,
                                {7,
                                 [](const controls::Grid& grid, int row) {
-                                    return QStringLiteral("Remove ticket # ") +
-                                           grid.cellText(row, 1) + QStringLiteral(" created on ") +
-                                           grid.cellText(row, 2) + QStringLiteral("?");
+                                    return Text::tr("Remove ticket # ") + grid.cellText(row, 1) +
+                                           Text::tr(" created on ") + grid.cellText(row, 2) +
+                                           QStringLiteral("?");
                                 },
                                 [this](qint64 id) {
                                     removeTicket(id);
@@ -218,14 +226,14 @@ void SalesWindow::buildTicketPane() {
     });
     m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
     m_scroll->setObjectName(QStringLiteral("verticalScrollBar"));
-    m_scroll->setAccessibleName(QStringLiteral("Scroll ticket"));
+    m_scroll->setAccessibleName(Text::tr("Scroll ticket"));
     m_scroll->setRange(0, 10);
     m_scroll->setPageStep(2);
     connect(m_scroll, &QScrollBar::valueChanged, this, &SalesWindow::applyScrollRule);
 
     m_up = new QToolButton(m_ticketPane);
     m_up->setObjectName(QStringLiteral("scrollUpButton"));
-    m_up->setAccessibleName(QStringLiteral("Collapse the customer area"));
+    m_up->setAccessibleName(Text::tr("Collapse the customer area"));
     m_up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_up->setGeometry(pixelsFromTwips(60), pixelsFromTwips(60), pixelsFromTwips(360),
                       pixelsFromTwips(330));
@@ -236,7 +244,7 @@ void SalesWindow::buildTicketPane() {
     });
     m_down = new QToolButton(m_ticketPane);
     m_down->setObjectName(QStringLiteral("scrollDownButton"));
-    m_down->setAccessibleName(QStringLiteral("Restore the customer area"));
+    m_down->setAccessibleName(Text::tr("Restore the customer area"));
     m_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     m_down->setGeometry(pixelsFromTwips(60), pixelsFromTwips(420), pixelsFromTwips(360),
                         pixelsFromTwips(330));
@@ -244,20 +252,20 @@ void SalesWindow::buildTicketPane() {
             [this] { m_splitter->setSplitPercent(defaultSplit); });
 
     // A finalized sale offers its return where "Finalize Ticket" stood.
-    m_returnTicket = new QPushButton(QStringLiteral("Return / Exchange..."), m_ticketPane);
+    m_returnTicket = new QPushButton(Text::tr("Return / Exchange..."), m_ticketPane);
     m_returnTicket->setObjectName(QStringLiteral("returnButton"));
     m_returnTicket->setAccessibleName(
-        QStringLiteral("Return or exchange goods of the finalized ticket shown"));
+        Text::tr("Return or exchange goods of the finalized ticket shown"));
     m_returnTicket->setFont(m_ticket->finalizeButton()->font());
     m_returnTicket->hide();
     connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
     // An estimate still valid offers "Make Ticket" there instead.
-    m_makeTicket = new QPushButton(QStringLiteral("Make Ticket"), m_ticketPane);
+    m_makeTicket = new QPushButton(Text::tr("Make Ticket"), m_ticketPane);
     m_makeTicket->setObjectName(QStringLiteral("makeTicketButton"));
     m_makeTicket->setFont(m_ticket->finalizeButton()->font());
     m_makeTicket->hide();
     connect(m_makeTicket, &QPushButton::clicked, this, &SalesWindow::makeTicketOfEstimate);
-    m_print = new QPushButton(QStringLiteral("Print Ticket"), m_ticketPane);
+    m_print = new QPushButton(Text::tr("Print Ticket"), m_ticketPane);
     m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
     m_print->hide();
@@ -281,8 +289,8 @@ void SalesWindow::onCustomerLoad(qint64 customerId) {
 // With no ticket shown, the empty pane says what to do next.
 void SalesWindow::showPaneHint() {
     m_paneHint->setText(m_currentCustomerId == 0
-                            ? QStringLiteral("Choose a customer: Lookup... (F2) or Clear / New")
-                            : QStringLiteral("Choose a ticket above, or New Ticket (F5)"));
+                            ? Text::tr("Choose a customer: Lookup... (F2) or Clear / New")
+                            : Text::tr("Choose a ticket above, or New Ticket (F5)"));
     m_paneHint->setVisible(m_ticket->isHidden());
 }
 
@@ -290,7 +298,7 @@ void SalesWindow::showStoreCredit(qint64 customerId) {
     const auto credit = customerId > 0 ? ReturnStore(m_database).storeCredit(customerId)
                                        : data::Result<data::Money>(data::Money());
     const bool some = credit && credit->cents() != 0;
-    m_storeCredit->setText(some ? QStringLiteral("Store credit: ") + credit->toText() : QString());
+    m_storeCredit->setText(some ? Text::tr("Store credit: ") + credit->toText() : QString());
     m_storeCredit->setVisible(some);
 }
 
@@ -325,7 +333,7 @@ void SalesWindow::listTickets(qint64 customerId) {
                     : statusText(ticket.status, ticket.originalId));
             if (ticket.isOpen()) {
                 controls::CellData remove;
-                remove.text = QStringLiteral("Remove");
+                remove.text = Text::tr("Remove");
                 remove.flags = controls::CellFlag::AlignCenter;
                 remove.fore = QColor(255, 0, 0);
                 m_tickets->setCell(row, 7, remove);
@@ -381,7 +389,7 @@ void SalesWindow::newTicket() {
     }
     loadTicket(0);
     if (const auto created = m_store.createTicket(m_currentCustomerId); !created) {
-        m_messages.inform(QStringLiteral("The new ticket could not be made: ") +
+        m_messages.inform(Text::tr("The new ticket could not be made: ") +
                           created.failure().description);
         return;
     }
@@ -510,11 +518,11 @@ void SalesWindow::layOutTicketList() {
 // Today's appointments beside the customer's tickets: choosing one shows its customer and
 // ticket. Read again each minute, so a booking made at another workstation shows.
 void SalesWindow::buildTodayList() {
-    m_todayCaption = new QLabel(QStringLiteral("Today's &installs:"), m_listArea);
+    m_todayCaption = new QLabel(Text::tr("Today's &installs:"), m_listArea);
     m_todayCaption->setObjectName(QStringLiteral("todayCaption"));
     m_today = new controls::Grid(m_listArea);
     m_today->setObjectName(QStringLiteral("todayList"));
-    m_today->setAccessibleName(QStringLiteral("Today's appointments"));
+    m_today->setAccessibleName(Text::tr("Today's appointments"));
     m_todayCaption->setBuddy(m_today);
     m_today->setWholeRowSelect(true);
     m_today->setFocusRectVisible(false);

@@ -3,11 +3,21 @@
 #include "sales/core/ShopSettings.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleBoard)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -109,7 +119,7 @@ BlockPlace BoardGeometry::stretched(const BlockPlace& from, int dy) const {
 ScheduleBoard::ScheduleBoard(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("scheduleBoard"));
-    setAccessibleName(QStringLiteral("Schedule board"));
+    setAccessibleName(Text::tr("Schedule board"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setToolTip(QStringLiteral("Left and Right choose an appointment; Up and Down move it by 15 "
@@ -176,7 +186,7 @@ void ScheduleBoard::setChosenIndex(int index) {
     const auto picked = chosen();
     describeChoice(this, picked ? blockText(*picked).replace(u'\n', QStringLiteral(", ")) +
                                       QStringLiteral(", ") + carStatusText(picked->status)
-                                : QStringLiteral("No appointments on this day."));
+                                : Text::tr("No appointments on this day."));
     Q_EMIT chosenChanged();
 }
 

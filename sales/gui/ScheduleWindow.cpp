@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QFileDialog>
@@ -21,6 +22,15 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleWindow)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -48,18 +58,18 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
     , m_messages(messages)
     , m_store(database)
     , m_dayEdit(new QDateEdit(QDate::currentDate()))
-    , m_dayButton(button(QStringLiteral("&Day"), "dayViewButton", nullptr))
-    , m_weekButton(button(QStringLiteral("&Week"), "weekViewButton", nullptr))
+    , m_dayButton(button(Text::tr("&Day"), "dayViewButton", nullptr))
+    , m_weekButton(button(Text::tr("&Week"), "weekViewButton", nullptr))
     , m_views(new QStackedWidget)
     , m_boardArea(new QScrollArea)
     , m_board(new ScheduleBoard)
     , m_week(new WeekView)
     , m_chosenText(new QLabel)
-    , m_openButton(button(QStringLiteral("&Open Ticket"), "openTicketButton", nullptr))
-    , m_removeButton(button(QStringLiteral("&Remove Booking"), "removeBookingButton", nullptr))
+    , m_openButton(button(Text::tr("&Open Ticket"), "openTicketButton", nullptr))
+    , m_removeButton(button(Text::tr("&Remove Booking"), "removeBookingButton", nullptr))
     , m_refreshTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("scheduleWindow"));
-    setWindowTitle(QStringLiteral("Schedule"));
+    setWindowTitle(Text::tr("Schedule"));
     buildMenu();
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -93,17 +103,17 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
 }
 
 void ScheduleWindow::buildMenu() {
-    auto* menu = menuBar()->addMenu(QStringLiteral("&Schedule"));
+    auto* menu = menuBar()->addMenu(Text::tr("&Schedule"));
     menu->setObjectName(QStringLiteral("scheduleMenu"));
-    auto* print = menu->addAction(QStringLiteral("&Print Day's Sheets..."));
+    auto* print = menu->addAction(Text::tr("&Print Day's Sheets..."));
     print->setObjectName(QStringLiteral("printScheduleAction"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &ScheduleWindow::printDay);
-    auto* calendar = menu->addAction(QStringLiteral("&Export Calendar..."));
+    auto* calendar = menu->addAction(Text::tr("&Export Calendar..."));
     calendar->setObjectName(QStringLiteral("exportCalendarAction"));
     connect(calendar, &QAction::triggered, this, &ScheduleWindow::exportCalendar);
     menu->addSeparator();
-    auto* close = menu->addAction(QStringLiteral("&Close"));
+    auto* close = menu->addAction(Text::tr("&Close"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
 }
@@ -113,17 +123,17 @@ QWidget* ScheduleWindow::buildDayBar() {
     bar->setObjectName(QStringLiteral("dayBar"));
     controls::paintBackground(bar, QColor(255, 224, 192));
     auto* row = new QHBoxLayout(bar);
-    auto* previous = button(QStringLiteral("< &Previous"), "previousDayButton", bar);
-    previous->setAccessibleName(QStringLiteral("Previous day"));
-    auto* next = button(QStringLiteral("&Next >"), "nextDayButton", bar);
-    next->setAccessibleName(QStringLiteral("Next day"));
-    auto* today = button(QStringLiteral("&Today"), "todayButton", bar);
-    auto* caption = new QLabel(QStringLiteral("D&ate:"), bar);
+    auto* previous = button(Text::tr("< &Previous"), "previousDayButton", bar);
+    previous->setAccessibleName(Text::tr("Previous day"));
+    auto* next = button(Text::tr("&Next >"), "nextDayButton", bar);
+    next->setAccessibleName(Text::tr("Next day"));
+    auto* today = button(Text::tr("&Today"), "todayButton", bar);
+    auto* caption = new QLabel(Text::tr("D&ate:"), bar);
     caption->setBuddy(m_dayEdit);
     m_dayEdit->setObjectName(QStringLiteral("scheduleDate"));
-    m_dayEdit->setAccessibleName(QStringLiteral("Date"));
+    m_dayEdit->setAccessibleName(Text::tr("Date"));
     m_dayEdit->setCalendarPopup(true);
-    m_dayEdit->setDisplayFormat(QStringLiteral("ddd d MMM yyyy"));
+    m_dayEdit->setDisplayFormat(Text::tr("ddd d MMM yyyy"));
     for (QPushButton* view : {m_dayButton, m_weekButton}) {
         view->setCheckable(true);
         view->setAutoExclusive(true);
@@ -160,7 +170,7 @@ QWidget* ScheduleWindow::buildStatusBar() {
                                                        {CarStatus::PickedUp, "pickedUpButton"}};
     for (const auto& [status, name] : steps) {
         auto* made = button(carStatusText(status), name, bar);
-        made->setAccessibleName(QStringLiteral("Mark the car ") + carStatusText(status).toLower());
+        made->setAccessibleName(Text::tr("Mark the car ") + carStatusText(status).toLower());
         connect(made, &QPushButton::clicked, this, [this, status] { setStatus(status); });
         m_statusButtons.append(made);
         row->addWidget(made);
@@ -191,7 +201,7 @@ void ScheduleWindow::setShowingWeek(bool week) {
     m_dayButton->setChecked(!week);
     m_weekButton->setChecked(week);
     m_views->setCurrentWidget(week ? static_cast<QWidget*>(m_week) : m_boardArea);
-    m_openButton->setText(week ? QStringLiteral("&Open Day") : QStringLiteral("&Open Ticket"));
+    m_openButton->setText(week ? Text::tr("&Open Day") : Text::tr("&Open Ticket"));
     refresh();
     (week ? static_cast<QWidget*>(m_week) : m_board)->setFocus(Qt::OtherFocusReason);
 }
@@ -269,7 +279,7 @@ void ScheduleWindow::setStatus(CarStatus status) {
 
 void ScheduleWindow::removeBooking() {
     const auto picked = m_board->chosen();
-    if (!picked || !m_messages.askYesNo(QStringLiteral("Take %1's booking (%2) off the schedule?")
+    if (!picked || !m_messages.askYesNo(Text::tr("Take %1's booking (%2) off the schedule?")
                                             .arg(picked->customer, appointmentWhenText(*picked)))) {
         return;
     }
@@ -293,10 +303,9 @@ void ScheduleWindow::printDay() {
 
 void ScheduleWindow::exportCalendar() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString file =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export Calendar"),
-                                     QDir(folder).filePath(QStringLiteral("schedule.ics")),
-                                     QStringLiteral("iCalendar files (*.ics)"));
+    const QString file = QFileDialog::getSaveFileName(
+        this, Text::tr("Export Calendar"), QDir(folder).filePath(QStringLiteral("schedule.ics")),
+        Text::tr("iCalendar files (*.ics)"));
     if (!file.isEmpty()) {
         exportCalendarTo(file);
     }
@@ -313,7 +322,7 @@ void ScheduleWindow::exportCalendarTo(const QString& file) {
         m_messages.tell(written);
         return;
     }
-    m_messages.inform(QStringLiteral("The appointments of the next %1 days were written to %2.")
+    m_messages.inform(Text::tr("The appointments of the next %1 days were written to %2.")
                           .arg(calendarDays)
                           .arg(QDir::toNativeSeparators(file)));
 }

@@ -3,6 +3,7 @@
 #include "controls/Look.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -15,6 +16,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ShopSettingsWindow)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -29,7 +39,7 @@ data::Result<ShopLogo> readLogoFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (!file.open(QIODevice::ReadOnly)) {
         return data::Outcome{data::ErrorKind::NotFound,
-                             QStringLiteral("The logo file %1 cannot be read.").arg(name),
+                             Text::tr("The logo file %1 cannot be read.").arg(name),
                              file.errorString()};
     }
     if (file.size() > largestLogo) {
@@ -56,48 +66,49 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     , m_store(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("shopSettingsWindow"));
-    setWindowTitle(QStringLiteral("Shop Settings"));
+    setWindowTitle(Text::tr("Shop Settings"));
     controls::paintBackground(this, controls::shopBackground());
     auto* form = new QFormLayout(this);
-    m_name = addBox("shopNameBox", QStringLiteral("Shop name"), 255);
-    m_address = addBox("shopAddressBox", QStringLiteral("Address line"), 255);
-    m_city = addBox("shopCityBox", QStringLiteral("City line"), 255);
-    m_phone = addBox("shopPhoneBox", QStringLiteral("Telephone line"), 255);
-    m_taxRate = addBox("taxRateBox", QStringLiteral("Tax rate (%)"), 7);
+    m_name = addBox("shopNameBox", Text::tr("Shop name"), 255);
+    m_address = addBox("shopAddressBox", Text::tr("Address line"), 255);
+    m_city = addBox("shopCityBox", Text::tr("City line"), 255);
+    m_phone = addBox("shopPhoneBox", Text::tr("Telephone line"), 255);
+    m_taxRate = addBox("taxRateBox", Text::tr("Tax rate (%)"), 7);
     m_taxRate->setAlignment(Qt::AlignRight);
     m_taxRate->setMaximumWidth(90);
     for (QLineEdit* box : {m_name, m_address, m_city, m_phone}) {
         form->addRow(box->accessibleName() + u':', box);
     }
-    form->addRow(QStringLiteral("Logo:"), makeLogoRow());
-    form->addRow(QStringLiteral("Tax rate (%):"), m_taxRate);
+    form->addRow(Text::tr("Logo:"), makeLogoRow());
+    form->addRow(Text::tr("Tax rate (%):"), m_taxRate);
     m_paper = new QComboBox;
     m_paper->setObjectName(QStringLiteral("paperBox"));
-    m_paper->addItems({QStringLiteral("Letter"), QStringLiteral("A4")});
-    m_paper->setAccessibleName(QStringLiteral("Paper"));
-    form->addRow(QStringLiteral("Paper:"), m_paper);
+    m_paper->addItem(Text::tr("Letter"), QStringLiteral("Letter"));
+    m_paper->addItem(Text::tr("A4"), QStringLiteral("A4"));
+    m_paper->setAccessibleName(Text::tr("Paper"));
+    form->addRow(Text::tr("Paper:"), m_paper);
     m_idleLock = new QSpinBox;
     m_idleLock->setObjectName(QStringLiteral("idleLockBox"));
-    m_idleLock->setAccessibleName(QStringLiteral("Sign-in screen after idle minutes"));
+    m_idleLock->setAccessibleName(Text::tr("Sign-in screen after idle minutes"));
     m_idleLock->setRange(0, 240);
-    m_idleLock->setSuffix(QStringLiteral(" min"));
-    m_idleLock->setSpecialValueText(QStringLiteral("Never"));
+    m_idleLock->setSuffix(Text::tr(" min"));
+    m_idleLock->setSpecialValueText(Text::tr("Never"));
     m_idleLock->setMaximumWidth(120);
-    form->addRow(QStringLiteral("Sign-in screen after idle:"), m_idleLock);
+    form->addRow(Text::tr("Sign-in screen after idle:"), m_idleLock);
     m_estimateDays = new QSpinBox;
     m_estimateDays->setObjectName(QStringLiteral("estimateDaysBox"));
-    m_estimateDays->setAccessibleName(QStringLiteral("Estimates valid for days"));
+    m_estimateDays->setAccessibleName(Text::tr("Estimates valid for days"));
     m_estimateDays->setRange(1, 365);
-    m_estimateDays->setSuffix(QStringLiteral(" days"));
+    m_estimateDays->setSuffix(Text::tr(" days"));
     m_estimateDays->setMaximumWidth(120);
-    form->addRow(QStringLiteral("Estimates valid for:"), m_estimateDays);
-    m_bays = addBox("baysBox", QStringLiteral("Bays"), 255);
-    m_bays->setPlaceholderText(QStringLiteral("Bay 1, Bay 2, Tint room"));
-    form->addRow(QStringLiteral("Bays:"), m_bays);
-    m_technicians = addBox("techniciansBox", QStringLiteral("Technicians"), 255);
-    m_technicians->setPlaceholderText(QStringLiteral("Names, separated by commas"));
-    form->addRow(QStringLiteral("Technicians:"), m_technicians);
-    form->addRow(QStringLiteral("Open hours:"), makeHoursRow());
+    form->addRow(Text::tr("Estimates valid for:"), m_estimateDays);
+    m_bays = addBox("baysBox", Text::tr("Bays"), 255);
+    m_bays->setPlaceholderText(Text::tr("Bay 1, Bay 2, Tint room"));
+    form->addRow(Text::tr("Bays:"), m_bays);
+    m_technicians = addBox("techniciansBox", Text::tr("Technicians"), 255);
+    m_technicians->setPlaceholderText(Text::tr("Names, separated by commas"));
+    form->addRow(Text::tr("Technicians:"), m_technicians);
+    form->addRow(Text::tr("Open hours:"), makeHoursRow());
     for (QWidget* field : std::initializer_list<QWidget*>{
              m_name, m_address, m_city, m_phone, m_logoName, m_taxRate, m_paper, m_idleLock,
              m_estimateDays, m_bays, m_technicians, m_opensAt}) {
@@ -120,10 +131,10 @@ QLayout* ShopSettingsWindow::makeHoursRow() {
     auto* row = new QHBoxLayout;
     m_opensAt = new QTimeEdit;
     m_opensAt->setObjectName(QStringLiteral("opensAtBox"));
-    m_opensAt->setAccessibleName(QStringLiteral("Opens at"));
+    m_opensAt->setAccessibleName(Text::tr("Opens at"));
     m_closesAt = new QTimeEdit;
     m_closesAt->setObjectName(QStringLiteral("closesAtBox"));
-    m_closesAt->setAccessibleName(QStringLiteral("Closes at"));
+    m_closesAt->setAccessibleName(Text::tr("Closes at"));
     for (QTimeEdit* time : {m_opensAt, m_closesAt}) {
         time->setDisplayFormat(QStringLiteral("HH:mm"));
     }
@@ -149,15 +160,15 @@ QLayout* ShopSettingsWindow::makeLogoRow() {
     m_logoPicture->setObjectName(QStringLiteral("logoPicture"));
     m_logoPicture->setFixedSize(48, 48);
     m_logoPicture->setAlignment(Qt::AlignCenter);
-    m_logoName = addBox("logoBox", QStringLiteral("Logo"), 255);
+    m_logoName = addBox("logoBox", Text::tr("Logo"), 255);
     m_logoName->setReadOnly(true);
-    m_logoName->setPlaceholderText(QStringLiteral("None chosen"));
-    auto* choose = new QPushButton(QStringLiteral("Choose..."));
+    m_logoName->setPlaceholderText(Text::tr("None chosen"));
+    auto* choose = new QPushButton(Text::tr("Choose..."));
     choose->setObjectName(QStringLiteral("chooseLogoButton"));
-    choose->setAccessibleName(QStringLiteral("Choose the logo"));
-    auto* remove = new QPushButton(QStringLiteral("Remove"));
+    choose->setAccessibleName(Text::tr("Choose the logo"));
+    auto* remove = new QPushButton(Text::tr("Remove"));
     remove->setObjectName(QStringLiteral("removeLogoButton"));
-    remove->setAccessibleName(QStringLiteral("Remove the logo"));
+    remove->setAccessibleName(Text::tr("Remove the logo"));
     auto* row = new QHBoxLayout;
     row->addWidget(m_logoPicture);
     row->addWidget(m_logoName, 1);
@@ -176,7 +187,7 @@ void ShopSettingsWindow::showSettings(const ShopSettings& settings) {
     m_city->setText(settings.cityLine);
     m_phone->setText(settings.phoneLine);
     m_taxRate->setText(taxRateText(settings.taxRate));
-    m_paper->setCurrentText(settings.paperSize);
+    m_paper->setCurrentIndex(std::max(0, m_paper->findData(settings.paperSize)));
     m_idleLock->setValue(settings.idleLockMinutes);
     m_estimateDays->setValue(settings.estimateDays);
     m_bays->setText(settings.bays.join(QStringLiteral(", ")));
@@ -205,8 +216,7 @@ void ShopSettingsWindow::showLogo() {
     if (!m_logo.picture.isEmpty()) {
         m_logoName->setText(m_logo.name);
     } else if (!m_logoFile.isEmpty()) {
-        m_logoName->setText(
-            QStringLiteral("%1 (file not found)").arg(QFileInfo(m_logoFile).fileName()));
+        m_logoName->setText(Text::tr("%1 (file not found)").arg(QFileInfo(m_logoFile).fileName()));
     } else {
         m_logoName->clear();
     }
@@ -214,8 +224,8 @@ void ShopSettingsWindow::showLogo() {
 
 void ShopSettingsWindow::chooseLogo() {
     const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Choose the Logo"), QString(),
-                                     QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
+        QFileDialog::getOpenFileName(this, Text::tr("Choose the Logo"), QString(),
+                                     Text::tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif)"));
     if (!file.isEmpty()) {
         useLogoFile(file);
     }
@@ -254,7 +264,7 @@ void ShopSettingsWindow::save() {
     settings.logo = m_logo;
     settings.logoFile = m_logoFile;
     settings.taxRate = *rate;
-    settings.paperSize = m_paper->currentText();
+    settings.paperSize = m_paper->currentData().toString();
     settings.idleLockMinutes = m_idleLock->value();
     settings.estimateDays = m_estimateDays->value();
     settings.bays = parseNameList(m_bays->text());

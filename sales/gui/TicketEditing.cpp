@@ -10,10 +10,20 @@
 #include "data/NumberFormat.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TicketEditing)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -30,9 +40,8 @@ controls::RemoveCellRule lineRule(int column, int describingColumn, const char* 
                                   std::function<void(qint64)> remove) {
     return {column,
             [describingColumn, separator](const controls::Grid& grid, int row) {
-                return QStringLiteral("Remove   ") + grid.cellText(row, 1) +
-                       QLatin1String(separator) + grid.cellText(row, describingColumn) +
-                       QStringLiteral("?");
+                return Text::tr("Remove   ") + grid.cellText(row, 1) + QLatin1String(separator) +
+                       grid.cellText(row, describingColumn) + QStringLiteral("?");
             },
             std::move(remove)};
 }
@@ -92,8 +101,8 @@ void TicketView::buildEditing() {
 void TicketView::buildLookups() {
     m_productLookup =
         new LookupPanel({"productLookup", "productSearchBox", "productGrid", "productSearchButton",
-                         "productCancelButton", QStringLiteral("Equipment found"),
-                         QStringLiteral("Equipment found: (double click to add item)")},
+                         "productCancelButton", Text::tr("Equipment found"),
+                         Text::tr("Equipment found: (double click to add item)")},
                         QColor(64, 64, 0), this);
     controls::Grid* products = m_productLookup->grid();
     products->setRowHeight(30);
@@ -111,11 +120,11 @@ void TicketView::buildLookups() {
     connect(m_productLookup, &LookupPanel::chosen, this,
             [this](int row, int) { chooseProduct(row); });
 
-    m_installLookup = new LookupPanel(
-        {"installLookup", "installSearchBox", "installWorkGrid", "installSearchButton",
-         "installCancelButton", QStringLiteral("Install cost found"),
-         QStringLiteral("Install cost found: (double click to add item)")},
-        QColor(0, 64, 64), this);
+    m_installLookup = new LookupPanel({"installLookup", "installSearchBox", "installWorkGrid",
+                                       "installSearchButton", "installCancelButton",
+                                       Text::tr("Install cost found"),
+                                       Text::tr("Install cost found: (double click to add item)")},
+                                      QColor(0, 64, 64), this);
     controls::Grid* tasks = m_installLookup->grid();
     tasks->setRowHeight(20);
     tasks->setWholeRowSelect(false);
@@ -132,7 +141,7 @@ void TicketView::buildLookups() {
 void TicketView::connectLineGrids() {
     m_cellEditor = new QLineEdit(this);
     m_cellEditor->setObjectName(QStringLiteral("cellEditor"));
-    m_cellEditor->setAccessibleName(QStringLiteral("Cell editor"));
+    m_cellEditor->setAccessibleName(Text::tr("Cell editor"));
     QPalette cyan = m_cellEditor->palette();
     cyan.setColor(QPalette::Base, QColor(192, 255, 255));
     m_cellEditor->setPalette(cyan);
@@ -171,9 +180,9 @@ void TicketView::connectLineGrids() {
     controls::attachRemoveCell(*m_payments, m_messages,
                                {4,
                                 [](const controls::Grid& grid, int row) {
-                                    return QStringLiteral("Remove   ") + grid.cellText(row, 1) +
+                                    return Text::tr("Remove   ") + grid.cellText(row, 1) +
                                            QStringLiteral("=> ") + grid.cellText(row, 2) +
-                                           QStringLiteral(" of ") + grid.cellText(row, 3) +
+                                           Text::tr(" of ") + grid.cellText(row, 3) +
                                            QStringLiteral("?");
                                 },
                                 [this](qint64 id) {
@@ -275,7 +284,7 @@ void TicketView::fillSearchGrid(controls::Grid* grid, int descriptionColumn,
 void TicketView::chooseInstallWork(int row, int column) {
     const QString priceColumn = m_installLookup->grid()->columnKey(column);
     if (priceColumn != u"OURS" && priceColumn != u"COG") {
-        m_messages.inform(QStringLiteral("Select") + QStringLiteral(" OURS or COG pricing box"));
+        m_messages.inform(Text::tr("Select") + Text::tr(" OURS or COG pricing box"));
         return;
     }
     const qint64 installWork = m_installLookup->grid()->cellItemData(row, 1);
@@ -354,9 +363,8 @@ void TicketView::finalizeTicket() {
     if (!m_permit(clerks::Permission::Finalize)) {
         return;
     }
-    if (!m_messages.askYesNo(QStringLiteral("Close ticket # ") +
-                             data::formatNumber(ticketId, u"0000") +
-                             QStringLiteral("? Ticket will be locked out once closed."))) {
+    if (!m_messages.askYesNo(Text::tr("Close ticket # ") + data::formatNumber(ticketId, u"0000") +
+                             Text::tr("? Ticket will be locked out once closed."))) {
         return;
     }
     // A ticket finalized meanwhile at another workstation is shown closed all the same.

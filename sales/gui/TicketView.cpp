@@ -10,12 +10,22 @@
 #include "sales/core/ShopSettings.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TicketView)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -85,7 +95,7 @@ QString boxText(const QString& stored) {
 
 void writeRemoveCell(controls::Grid* grid, int row, int column) {
     controls::CellData cell;
-    cell.text = QStringLiteral("Remove");
+    cell.text = Text::tr("Remove");
     cell.flags = CellFlag::AlignCenter;
     cell.fore = removeRed;
     grid->setCell(row, column, cell);
@@ -106,7 +116,7 @@ TicketView::TicketView(data::Database& database, controls::Messages& messages, Q
     , m_store(database)
     , m_messages(messages) {
     setObjectName(QStringLiteral("ticketView"));
-    setAccessibleName(QStringLiteral("Ticket"));
+    setAccessibleName(Text::tr("Ticket"));
     controls::paintBackground(this, openColour);
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(2 * spacing, spacing, 2 * spacing, spacing);
@@ -120,7 +130,7 @@ TicketView::TicketView(data::Database& database, controls::Messages& messages, Q
 }
 
 void TicketView::buildHeader() {
-    m_ticketInfo = captionLabel(this, QStringLiteral("Ticket No:                Sales Date: "));
+    m_ticketInfo = captionLabel(this, Text::tr("Ticket No:                Sales Date: "));
     m_ticketInfo->setObjectName(QStringLiteral("ticketInfo"));
 
     auto* vehicle = new QGridLayout;
@@ -153,7 +163,7 @@ void TicketView::buildHeader() {
     m_make = made[1];
     m_model = made[2];
 
-    auto* statusCaption = captionLabel(this, QStringLiteral("Status:"));
+    auto* statusCaption = captionLabel(this, Text::tr("Status:"));
     m_status = captionLabel(this, QStringLiteral(" "));
     m_status->setObjectName(QStringLiteral("ticketStatus"));
     m_status->setFrameShape(QFrame::Panel);
@@ -182,14 +192,14 @@ void TicketView::buildHeader() {
 }
 
 void TicketView::buildGrids() {
-    m_equipmentButton = button(this, "equipmentButton", QStringLiteral("Equipment..."));
+    m_equipmentButton = button(this, "equipmentButton", Text::tr("Equipment..."));
     m_upcStrip = new QWidget(this);
     m_upcStrip->setObjectName(QStringLiteral("scanStrip"));
     controls::paintBackground(m_upcStrip, QColor(255, 255, 192));
-    auto* scanCaption = captionLabel(m_upcStrip, QStringLiteral("UPC SCAN:"));
+    auto* scanCaption = captionLabel(m_upcStrip, Text::tr("UPC SCAN:"));
     m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
     m_scan->setObjectName(QStringLiteral("scanBox"));
-    m_scan->setAccessibleName(QStringLiteral("UPC scan"));
+    m_scan->setAccessibleName(Text::tr("UPC scan"));
     m_scan->setFrame(false);
     m_scan->setFont(controls::boldFont(12));
     m_scan->setMinimumWidth(pixelsFromTwips(3900));
@@ -200,7 +210,7 @@ void TicketView::buildGrids() {
     strip->addWidget(m_scan, 1);
     m_layout->addLayout(buttonRow(m_equipmentButton, m_upcStrip));
 
-    m_equipment = lineGrid(this, "equipmentGrid", QStringLiteral("Equipment lines"), 30);
+    m_equipment = lineGrid(this, "equipmentGrid", Text::tr("Equipment lines"), 30);
     controls::addColumns(*m_equipment, {{"no", "No.", 30},
                                         {"partnumber", "Part Number", 100},
                                         {"BarCode", "UPC", 100},
@@ -215,11 +225,11 @@ void TicketView::buildGrids() {
     m_equipment->setMinimumVisibleRows(3);
     m_layout->addWidget(m_equipment, 4);
 
-    m_installButton = button(this, "installButton", QStringLiteral("Install..."));
+    m_installButton = button(this, "installButton", Text::tr("Install..."));
     m_installTime = captionLabel(this, QString());
     m_installTime->setObjectName(QStringLiteral("installTimeLabel"));
     m_layout->addLayout(buttonRow(m_installButton, m_installTime));
-    m_install = lineGrid(this, "installGrid", QStringLiteral("Install lines"), 20);
+    m_install = lineGrid(this, "installGrid", Text::tr("Install lines"), 20);
     controls::addColumns(*m_install, {{"no", "No.", 30},
                                       {"Description", "Description", 200},
                                       {"quantity", "Quantity", 60},
@@ -231,8 +241,8 @@ void TicketView::buildGrids() {
     m_install->setMinimumVisibleRows(3);
     m_layout->addWidget(m_install, 1);
 
-    m_paymentButton = button(this, "paymentButton", QStringLiteral("Payment..."));
-    m_payments = lineGrid(this, "paymentGrid", QStringLiteral("Payments"), 20);
+    m_paymentButton = button(this, "paymentButton", Text::tr("Payment..."));
+    m_payments = lineGrid(this, "paymentGrid", Text::tr("Payments"), 20);
     controls::addColumns(*m_payments, {{"no", "No.", 30},
                                        {"Description", "Description", 300},
                                        {"Amount", "Amount", 100},
@@ -277,15 +287,15 @@ void TicketView::buildTotals() {
 }
 
 void TicketView::buildFooter() {
-    auto* noteCaption = captionLabel(this, QStringLiteral("Note:"));
+    auto* noteCaption = captionLabel(this, Text::tr("Note:"));
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("noteBox"));
-    m_note->setAccessibleName(QStringLiteral("Note"));
+    m_note->setAccessibleName(Text::tr("Note"));
     m_note->setTabChangesFocus(true);
     m_note->setMinimumHeight(3 * m_note->fontMetrics().lineSpacing() + 2 * spacing);
     noteCaption->setBuddy(m_note);
     noteCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_finalize = button(this, "finalizeButton", QStringLiteral("Finalize Ticket"));
+    m_finalize = button(this, "finalizeButton", Text::tr("Finalize Ticket"));
     m_finalize->setMinimumSize(pixelsFromTwips(2100), pixelsFromTwips(480));
     m_printPlace = new QWidget(this);
     m_printPlace->setObjectName(QStringLiteral("printArea"));
@@ -369,7 +379,7 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     showEquipment(shown.equipment, open);
     showInstalls(shown.installs, open);
     const qint64 minutes = shown.installMinutes();
-    m_installTime->setText(minutes > 0 ? QStringLiteral("Install time: ") + minutesText(minutes)
+    m_installTime->setText(minutes > 0 ? Text::tr("Install time: ") + minutesText(minutes)
                                        : QString());
     showPayments(shown.payments, open);
     m_totals = shown.totals;
@@ -381,18 +391,17 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
 
 void TicketView::showHeader(const TicketHeader& header) {
     if (header.found) {
-        m_ticketInfo->setText(QStringLiteral("Ticket No: ") + formatNumber(header.id, u"0000") +
-                              QStringLiteral("              Sales Date: ") +
+        m_ticketInfo->setText(Text::tr("Ticket No: ") + formatNumber(header.id, u"0000") +
+                              Text::tr("              Sales Date: ") +
                               data::dateTimeText(header.saleDate));
-        m_status->setText(header.isEstimate ? (header.isClosed() ? QStringLiteral("MADE TICKET")
-                                               : header.hasExpired(QDate::currentDate())
-                                                   ? QStringLiteral("EXPIRED")
-                                                   : QStringLiteral("ESTIMATE"))
-                          : header.isReturn
-                              ? QStringLiteral("RETURN ") + header.status.trimmed().toUpper()
+        m_status->setText(
+            header.isEstimate ? (header.isClosed()                         ? Text::tr("MADE TICKET")
+                                 : header.hasExpired(QDate::currentDate()) ? Text::tr("EXPIRED")
+                                                                           : Text::tr("ESTIMATE"))
+            : header.isReturn ? Text::tr("RETURN ") + header.status.trimmed().toUpper()
                               : header.status.trimmed().toUpper());
     } else {
-        m_ticketInfo->setText(QStringLiteral("Ticket No:                Sales Date: "));
+        m_ticketInfo->setText(Text::tr("Ticket No:                Sales Date: "));
         m_status->setText(QStringLiteral(" "));
     }
     for (auto [box, text] : {std::pair{m_year, header.year}, std::pair{m_make, header.make},
@@ -457,7 +466,7 @@ void TicketView::showTotals() {
         m_totalBoxes[i]->setText(formatNumber(values[i], moneyPattern));
     }
     // The shop's rate, as the invoice prints it.
-    const QString tax = QStringLiteral("Tax (%1%)").arg(taxRateText(m_totals.taxRate));
+    const QString tax = Text::tr("Tax (%1%)").arg(taxRateText(m_totals.taxRate));
     m_taxCaption->setText(tax);
     m_totalBoxes[2]->setAccessibleName(tax);
 }

@@ -3,9 +3,19 @@
 #include "ScheduleBoard.h"
 #include "sales/core/Ticket.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPainter>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(WeekView)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -13,7 +23,7 @@ WeekView::WeekView(QWidget* parent)
     : QWidget(parent)
     , m_days(7) {
     setObjectName(QStringLiteral("weekView"));
-    setAccessibleName(QStringLiteral("Week of the schedule"));
+    setAccessibleName(Text::tr("Week of the schedule"));
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -50,8 +60,8 @@ void WeekView::chooseDay(const QDate& day) {
 QString WeekView::dayText(int index) const {
     const Day& day = m_days[index];
     const int capacity = int(std::max<qsizetype>(m_bays.size(), 1)) * (m_closesAt - m_opensAt);
-    return QStringLiteral("%1: %2 appointments, %3, %4 % of the bays' hours")
-        .arg(QLocale().toString(m_first.addDays(index), QStringLiteral("ddd d MMM")))
+    return Text::tr("%1: %2 appointments, %3, %4 % of the bays' hours")
+        .arg(QLocale().toString(m_first.addDays(index), Text::tr("ddd d MMM")))
         .arg(day.appointments)
         .arg(minutesText(day.minutes))
         .arg(day.minutes * 100 / capacity);
@@ -92,7 +102,7 @@ void WeekView::paintDay(QPainter& painter, int index, const QRect& column) const
     painter.setPen(palette().text().color());
     painter.drawText(QRect(header.left(), header.top(), header.width(), metrics.height()),
                      Qt::AlignLeft,
-                     QLocale().toString(m_first.addDays(index), QStringLiteral("ddd d MMM")));
+                     QLocale().toString(m_first.addDays(index), Text::tr("ddd d MMM")));
     painter.setFont(font());
     painter.drawText(
         QRect(header.left(), header.top() + metrics.height(), header.width(), metrics.height()),
