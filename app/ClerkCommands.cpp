@@ -51,8 +51,8 @@ int addOwnerCommand(data::Database& database, const QString& name) {
         return 1;
     }
     if (!existing->isEmpty()) {
-        console.inform(QStringLiteral("This shop has its owner and clerks already. Nothing was "
-                                      "changed."));
+        console.inform(Text::tr("This shop has its owner and clerks already. Nothing was "
+                                "changed."));
         return 1;
     }
     const QString password = readSecret(Text::tr("Password for %1: ").arg(name));
@@ -80,17 +80,17 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
         return namedForTheTrail(database, clerks::computerUser());
     }
     if (name.trimmed().isEmpty()) {
-        console.inform(QStringLiteral("This shop has clerks: name the one who runs this with "
-                                      "--clerk NAME (the PIN or password is read from standard "
-                                      "input). Nothing was changed."));
+        console.inform(Text::tr("This shop has clerks: name the one who runs this with "
+                                "--clerk NAME (the PIN or password is read from standard "
+                                "input). Nothing was changed."));
         return std::nullopt;
     }
     const auto tried =
         store.signIn(name, readSecret(Text::tr("PIN or password for %1: ").arg(name.trimmed())));
     if (!tried || tried->result != clerks::SignIn::Result::SignedIn) {
         console.inform(!tried ? tried.failure().description
-                              : QStringLiteral("That name and PIN do not match, or the name is "
-                                               "locked for now. Nothing was changed."));
+                              : Text::tr("That name and PIN do not match, or the name is "
+                                         "locked for now. Nothing was changed."));
         return std::nullopt;
     }
     const auto allowed = store.allows(tried->clerk.role, action);

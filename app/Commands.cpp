@@ -253,8 +253,8 @@ void addOptions(QCommandLineParser& parser) {
 }
 
 QString helpText() {
-    QString text = QStringLiteral("Usage: quillbay [--database FILE] [COMMAND]\n"
-                                  "Without a command, the sales window starts.\n\n");
+    QString text = Text::tr("Usage: quillbay [--database FILE] [COMMAND]\n"
+                            "Without a command, the sales window starts.\n\n");
     QList<std::pair<QString, QString>> lines;
     for (const Command& command : table) {
         QString name = QStringLiteral("--") + QString::fromLatin1(command.option);
@@ -278,8 +278,8 @@ QString helpText() {
 std::optional<QString> badArguments(const QCommandLineParser& parser, const Command* step) {
     const qsizetype allowed = step ? step->extraArguments : 0;
     if (parser.positionalArguments().size() > allowed) {
-        return QStringLiteral("Unexpected argument \"%1\". A database file is given with "
-                              "--database FILE; see --help.")
+        return Text::tr("Unexpected argument \"%1\". A database file is given with "
+                        "--database FILE; see --help.")
             .arg(parser.positionalArguments().constLast());
     }
     if (parser.isSet(databaseOption) && parser.value(databaseOption).trimmed().isEmpty()) {

@@ -99,8 +99,8 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
     const QDate from = QDate::fromString(arguments.value(0).trimmed(), Qt::ISODate);
     const QDate to = QDate::fromString(arguments.value(1).trimmed(), Qt::ISODate);
     if (arguments.size() != 3 || !from.isValid() || !to.isValid()) {
-        console.inform(QStringLiteral("Give the first and last day as year-month-day, then the "
-                                      "file: --export-%1 2026-06-01 2026-06-30 FILE.")
+        console.inform(Text::tr("Give the first and last day as year-month-day, then the "
+                                "file: --export-%1 2026-06-01 2026-06-30 FILE.")
                            .arg(what));
         return 1;
     }

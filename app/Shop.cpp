@@ -1,5 +1,16 @@
 #include "Shop.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Shop)
+};
+
+} // namespace
+
 namespace app {
 
 namespace {
@@ -50,16 +61,16 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
     if (error.kind == data::ErrorKind::NewerSchema) {
         messages.inform(error.description);
     } else {
-        messages.inform(QStringLiteral("The shop database could not be brought up to date, and "
-                                       "has been left as it was: ") +
+        messages.inform(Text::tr("The shop database could not be brought up to date, and "
+                                 "has been left as it was: ") +
                         error.description);
     }
     return nullptr;
 }
 
 QString restoreUnderWay() {
-    return QStringLiteral("The shop database is being restored from a backup. Try again when the "
-                          "restore is done. Nothing was changed.");
+    return Text::tr("The shop database is being restored from a backup. Try again when the "
+                    "restore is done. Nothing was changed.");
 }
 
 } // namespace app

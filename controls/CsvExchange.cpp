@@ -24,14 +24,16 @@ QString documents() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-const QString csvFilter = Text::tr("CSV files (*.csv);;All files (*)");
+QString csvFilter() {
+    return Text::tr("CSV files (*.csv);;All files (*)");
+}
 
 } // namespace
 
 bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString& what,
                    const ImportRun& run) {
     const QString file = QFileDialog::getOpenFileName(parent, Text::tr("Import %1").arg(what),
-                                                      documents(), csvFilter);
+                                                      documents(), csvFilter());
     if (file.isEmpty()) {
         return false;
     }
@@ -61,7 +63,7 @@ bool importFromCsv(QWidget* parent, controls::Messages& messages, const QString&
 void exportToCsv(QWidget* parent, controls::Messages& messages, const QString& suggestedName,
                  const std::function<data::Report(const QString& file)>& run) {
     const QString file = QFileDialog::getSaveFileName(
-        parent, Text::tr("Export"), QDir(documents()).filePath(suggestedName), csvFilter);
+        parent, Text::tr("Export"), QDir(documents()).filePath(suggestedName), csvFilter());
     if (file.isEmpty()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "GridModel.h"
 #include "Icons.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -551,8 +552,9 @@ void Grid::onSectionResized(int section, int oldWidth, int newWidth) {
 
 void addColumns(Grid& grid, std::initializer_list<ColumnSpec> columns) {
     for (const ColumnSpec& column : columns) {
-        grid.addColumn(QString::fromLatin1(column.key), QString::fromLatin1(column.header),
-                       Qt::AlignLeft, column.removal ? removalImage : -1, column.width);
+        grid.addColumn(QString::fromLatin1(column.key),
+                       QCoreApplication::translate("Columns", column.header), Qt::AlignLeft,
+                       column.removal ? removalImage : -1, column.width);
     }
 }
 

@@ -81,11 +81,15 @@ QString languageName(const QString& code) {
 }
 
 QString chosenLanguage(const QString& setting) {
+    return chosenLanguage(setting, QLocale::system().uiLanguages());
+}
+
+QString chosenLanguage(const QString& setting, const QStringList& systemLanguages) {
     const QStringList spoken = spokenLanguages();
     if (spoken.contains(setting)) {
         return setting;
     }
-    for (const QString& wanted : QLocale::system().uiLanguages()) {
+    for (const QString& wanted : systemLanguages) {
         const QString code = wanted.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (spoken.contains(code)) {
             return code;

@@ -13,7 +13,8 @@ QStringList spokenLanguages();
 QString languageName(const QString& code);
 
 // The language a workstation shows: its setting when it is one the program speaks, else the
-// first of the system's languages that it speaks, else English.
+// first of the system's languages ("es-MX", "en-US") that it speaks, else English.
+QString chosenLanguage(const QString& setting, const QStringList& systemLanguages);
 QString chosenLanguage(const QString& setting);
 
 // The workstation's setting ("" for the system's language), kept in the settings store.

@@ -1,5 +1,6 @@
 #include "Roles.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace clerks {
@@ -13,19 +14,28 @@ struct PermissionName {
 };
 
 constexpr std::array permissionNames{
-    PermissionName{Permission::RemoveOpenTicket, "remove-open-ticket", "Remove an open ticket"},
-    PermissionName{Permission::Finalize, "finalize", "Finalize a ticket"},
-    PermissionName{Permission::Returns, "returns", "Returns and refunds"},
-    PermissionName{Permission::PriceBelowCost, "price-below-cost", "Sell below cost"},
-    PermissionName{Permission::EditProducts, "edit-products", "Edit products and prices"},
-    PermissionName{Permission::AdjustStock, "adjust-stock", "Adjust stock"},
-    PermissionName{Permission::ReceiveStock, "receive-stock", "Receive stock"},
-    PermissionName{Permission::ShopSettings, "shop-settings", "Shop settings"},
-    PermissionName{Permission::DayReport, "day-report", "Day report"},
-    PermissionName{Permission::Import, "import", "Import"},
-    PermissionName{Permission::BackUp, "back-up", "Back up"},
-    PermissionName{Permission::Restore, "restore", "Restore"},
-    PermissionName{Permission::ManageClerks, "manage-clerks", "Manage clerks"},
+    PermissionName{Permission::RemoveOpenTicket, "remove-open-ticket",
+                   QT_TRANSLATE_NOOP("Roles", "Remove an open ticket")},
+    PermissionName{Permission::Finalize, "finalize",
+                   QT_TRANSLATE_NOOP("Roles", "Finalize a ticket")},
+    PermissionName{Permission::Returns, "returns",
+                   QT_TRANSLATE_NOOP("Roles", "Returns and refunds")},
+    PermissionName{Permission::PriceBelowCost, "price-below-cost",
+                   QT_TRANSLATE_NOOP("Roles", "Sell below cost")},
+    PermissionName{Permission::EditProducts, "edit-products",
+                   QT_TRANSLATE_NOOP("Roles", "Edit products and prices")},
+    PermissionName{Permission::AdjustStock, "adjust-stock",
+                   QT_TRANSLATE_NOOP("Roles", "Adjust stock")},
+    PermissionName{Permission::ReceiveStock, "receive-stock",
+                   QT_TRANSLATE_NOOP("Roles", "Receive stock")},
+    PermissionName{Permission::ShopSettings, "shop-settings",
+                   QT_TRANSLATE_NOOP("Roles", "Shop settings")},
+    PermissionName{Permission::DayReport, "day-report", QT_TRANSLATE_NOOP("Roles", "Day report")},
+    PermissionName{Permission::Import, "import", QT_TRANSLATE_NOOP("Roles", "Import")},
+    PermissionName{Permission::BackUp, "back-up", QT_TRANSLATE_NOOP("Roles", "Back up")},
+    PermissionName{Permission::Restore, "restore", QT_TRANSLATE_NOOP("Roles", "Restore")},
+    PermissionName{Permission::ManageClerks, "manage-clerks",
+                   QT_TRANSLATE_NOOP("Roles", "Manage clerks")},
 };
 
 // Whether each name stands at its value's number, so that names are looked up by number.
@@ -54,9 +64,10 @@ struct RoleName {
     const char* caption;
 };
 
-constexpr std::array roleNames{RoleName{Role::Owner, "owner", "Owner"},
-                               RoleName{Role::Manager, "manager", "Manager"},
-                               RoleName{Role::Clerk, "clerk", "Clerk"}};
+constexpr std::array roleNames{
+    RoleName{Role::Owner, "owner", QT_TRANSLATE_NOOP("Roles", "Owner")},
+    RoleName{Role::Manager, "manager", QT_TRANSLATE_NOOP("Roles", "Manager")},
+    RoleName{Role::Clerk, "clerk", QT_TRANSLATE_NOOP("Roles", "Clerk")}};
 static_assert(inEnumOrder(roleNames, &RoleName::role));
 
 // The value whose key the database keeps, when one has it.
@@ -86,7 +97,7 @@ std::optional<Role> roleFromKey(const QString& key) {
 }
 
 QString roleCaption(Role role) {
-    return QString::fromLatin1(roleNames[static_cast<size_t>(role)].caption);
+    return QCoreApplication::translate("Roles", roleNames[static_cast<size_t>(role)].caption);
 }
 
 QString permissionKey(Permission permission) {
@@ -98,7 +109,8 @@ std::optional<Permission> permissionFromKey(const QString& key) {
 }
 
 QString permissionCaption(Permission permission) {
-    return QString::fromLatin1(permissionNames[static_cast<size_t>(permission)].caption);
+    return QCoreApplication::translate("Roles",
+                                       permissionNames[static_cast<size_t>(permission)].caption);
 }
 
 } // namespace clerks

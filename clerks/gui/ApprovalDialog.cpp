@@ -31,8 +31,8 @@ ApprovalDialog::ApprovalDialog(ClerkStore& store, Permission action, const QStri
     setObjectName(QStringLiteral("approvalDialog"));
     setWindowTitle(Text::tr("Manager Approval"));
     auto* form = new QFormLayout(this);
-    auto* intro = new QLabel(QStringLiteral("\"%1\" needs a manager's approval. A manager types "
-                                            "their name and PIN here.")
+    auto* intro = new QLabel(Text::tr("\"%1\" needs a manager's approval. A manager types "
+                                      "their name and PIN here.")
                                  .arg(permissionCaption(action)));
     intro->setWordWrap(true);
     form->addRow(intro);

@@ -31,9 +31,11 @@ namespace {
 
 constexpr int pageRows = 100;
 
-const QStringList columns = {Text::tr("When"),        Text::tr("Clerk"),  Text::tr("Approved By"),
-                             Text::tr("Workstation"), Text::tr("Action"), Text::tr("Ticket"),
-                             Text::tr("Product"),     Text::tr("Before"), Text::tr("After")};
+QStringList columnHeaders() {
+    return {Text::tr("When"),        Text::tr("Clerk"),  Text::tr("Approved By"),
+            Text::tr("Workstation"), Text::tr("Action"), Text::tr("Ticket"),
+            Text::tr("Product"),     Text::tr("Before"), Text::tr("After")};
+}
 
 QString idText(const std::optional<qint64>& id) {
     return id ? QString::number(*id) : QString();
@@ -70,9 +72,9 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     filters->addStretch();
     layout->addLayout(filters);
 
-    m_rows = named(new QTableWidget(0, static_cast<int>(columns.size())), "auditGrid",
+    m_rows = named(new QTableWidget(0, static_cast<int>(columnHeaders().size())), "auditGrid",
                    Text::tr("Audit trail"));
-    m_rows->setHorizontalHeaderLabels(columns);
+    m_rows->setHorizontalHeaderLabels(columnHeaders());
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->verticalHeader()->hide();

@@ -174,8 +174,8 @@ void ClerksWindow::changeRole() {
 
 void ClerksWindow::removeClerk() {
     const auto clerk = selected();
-    if (!clerk || !m_messages.askYesNo(QStringLiteral("Remove %1 from the shop's clerks? They "
-                                                      "can no longer sign in.")
+    if (!clerk || !m_messages.askYesNo(Text::tr("Remove %1 from the shop's clerks? They "
+                                                "can no longer sign in.")
                                            .arg(clerk->name))) {
         return;
     }

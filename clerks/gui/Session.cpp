@@ -35,8 +35,8 @@ std::optional<Role> Session::currentRole() {
         return std::nullopt;
     }
     if (!*role) {
-        m_messages.inform(QStringLiteral("%1 is no longer one of the shop's clerks, so this was "
-                                         "not done. Sign in again.")
+        m_messages.inform(Text::tr("%1 is no longer one of the shop's clerks, so this was "
+                                   "not done. Sign in again.")
                               .arg(m_clerk.name));
         if (m_signOut) {
             m_signOut();

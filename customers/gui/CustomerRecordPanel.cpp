@@ -193,12 +193,16 @@ std::array<std::pair<int, int>, 3> captionGaps(const QFontMetrics& metrics) {
 
 void CustomerRecordPanel::buildPhones() {
     const char* names[] = {"phoneBox", "workPhoneBox", "cellPhoneBox"};
-    const char* kinds[] = {"Home", "Work", "Cell"};
+    const char* kinds[] = {QT_TRANSLATE_NOOP("CustomerRecordPanel", "Home"),
+                           QT_TRANSLATE_NOOP("CustomerRecordPanel", "Work"),
+                           QT_TRANSLATE_NOOP("CustomerRecordPanel", "Cell")};
     const int tops[] = {495, 870, 1215};
     const int lengths[] = {3, 3, 4};
-    const char* parts[] = {"area code", "exchange", "number"};
+    const char* parts[] = {QT_TRANSLATE_NOOP("CustomerRecordPanel", "area code"),
+                           QT_TRANSLATE_NOOP("CustomerRecordPanel", "exchange"),
+                           QT_TRANSLATE_NOOP("CustomerRecordPanel", "number")};
     for (size_t group = 0; group < 3; ++group) {
-        const QString kind = QString::fromLatin1(kinds[group]);
+        const QString kind = Text::tr(kinds[group]);
         auto* option = new QRadioButton(phoneCaption() + kind, m_client);
         option->setObjectName(QStringLiteral("preferredPhone_%1").arg(group));
         option->setAccessibleName(kind + Text::tr(" phone preferred"));
@@ -211,7 +215,7 @@ void CustomerRecordPanel::buildPhones() {
         m_preferred[group] = option;
         for (size_t part = 0; part < 3; ++part) {
             auto* box =
-                addBox(names[group], Text::tr("%1 phone %2").arg(kind, QLatin1String(parts[part])),
+                addBox(names[group], Text::tr("%1 phone %2").arg(kind, Text::tr(parts[part])),
                        lengths[part], QRect());
             box->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(names[group])).arg(part));
             box->setAlignment(Qt::AlignHCenter);
@@ -252,11 +256,12 @@ void CustomerRecordPanel::buildButtons() {
         const char* name;
         const char* caption;
         int left;
-    } buttons[] = {{"newCustomerButton", "Clear / New", 60},
-                   {"saveButton", "Save", 1500},
-                   {"lookupButton", "Lookup...", 2940}};
+    } buttons[] = {
+        {"newCustomerButton", QT_TRANSLATE_NOOP("CustomerRecordPanel", "Clear / New"), 60},
+        {"saveButton", QT_TRANSLATE_NOOP("CustomerRecordPanel", "Save"), 1500},
+        {"lookupButton", QT_TRANSLATE_NOOP("CustomerRecordPanel", "Lookup..."), 2940}};
     for (const auto& entry : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(entry.caption), m_buttonBar);
+        auto* button = new QPushButton(Text::tr(entry.caption), m_buttonBar);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setFont(bold);
         button->setGeometry(twipsRect(entry.left, 45, 1380, 330));

@@ -114,11 +114,13 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
 
 void CustomerSearchPanel::buildFilterBoxes() {
     const char* names[] = {"lastNameFilter", "firstNameFilter", "phoneFilter"};
-    const char* spoken[] = {"Last name filter", "First name filter", "Phone filter"};
+    const char* spoken[] = {QT_TRANSLATE_NOOP("CustomerSearchPanel", "Last name filter"),
+                            QT_TRANSLATE_NOOP("CustomerSearchPanel", "First name filter"),
+                            QT_TRANSLATE_NOOP("CustomerSearchPanel", "Phone filter")};
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         auto* box = new QLineEdit(m_inner);
         box->setObjectName(QString::fromLatin1(names[i]));
-        box->setAccessibleName(QString::fromLatin1(spoken[i]));
+        box->setAccessibleName(Text::tr(spoken[i]));
         box->resize(pixelsFromTwips(boxWidth), pixelsFromTwips(boxHeight));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, &CustomerSearchPanel::applyFilter);
@@ -133,10 +135,10 @@ void CustomerSearchPanel::buildGrid() {
     m_grid->setRowHeight(20);
     m_grid->setFocusRectVisible(false);
     m_grid->setHighlightColor(QColor(210, 210, 180));
-    controls::addColumns(*m_grid, {{"LastName", "Last Name", 100},
-                                   {"FirstName", "First Name", 100},
-                                   {"Phone", "Phone", 100},
-                                   {"Address", "Address", 250}});
+    controls::addColumns(*m_grid, {{"LastName", QT_TRANSLATE_NOOP("Columns", "Last Name"), 100},
+                                   {"FirstName", QT_TRANSLATE_NOOP("Columns", "First Name"), 100},
+                                   {"Phone", QT_TRANSLATE_NOOP("Columns", "Phone"), 100},
+                                   {"Address", QT_TRANSLATE_NOOP("Columns", "Address"), 250}});
     m_grid->installEventFilter(this);
     connect(m_grid, &controls::Grid::columnClick, this, &CustomerSearchPanel::sortByColumn);
     connect(m_grid, &controls::Grid::columnWidthChanging, this,

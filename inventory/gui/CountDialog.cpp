@@ -68,8 +68,8 @@ void CountDialog::load() {
         return;
     }
     m_lines = std::move(*lines);
-    setHeading(QStringLiteral("%1 products. Type the figure found in \"Counted\", or scan each "
-                              "unit; a product left empty is not changed.")
+    setHeading(Text::tr("%1 products. Type the figure found in \"Counted\", or scan each "
+                        "unit; a product left empty is not changed.")
                    .arg(m_lines.size()));
     const QLocale locale;
     table()->setRowCount(static_cast<int>(m_lines.size()));
@@ -95,8 +95,8 @@ void CountDialog::scanned(const QString& code) {
             return;
         }
     }
-    m_messages.inform(QStringLiteral("No product on this count has the code %1; the counts are "
-                                     "as they were.")
+    m_messages.inform(Text::tr("No product on this count has the code %1; the counts are "
+                               "as they were.")
                           .arg(code));
 }
 
@@ -111,8 +111,8 @@ std::optional<int> CountDialog::reviewAndApply() {
     }
     const QList<CountLine> differences = countDifferences(counted);
     if (differences.isEmpty()) {
-        m_messages.inform(QStringLiteral("Every figure counted agrees with the quantity on hand: "
-                                         "nothing to change."));
+        m_messages.inform(Text::tr("Every figure counted agrees with the quantity on hand: "
+                                   "nothing to change."));
         return 0;
     }
     QStringList changes;

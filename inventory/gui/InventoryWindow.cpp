@@ -223,11 +223,14 @@ void InventoryWindow::buildListPane() {
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_newItem);
     for (const auto& [name, text, spoken] :
-         {std::tuple{"importButton", "Import...", "Import products from a CSV file"},
-          std::tuple{"exportButton", "Export...", "Export the stock list to a CSV file"}}) {
-        auto* button = new QPushButton(QString::fromLatin1(text));
+         {std::tuple{"importButton", QT_TRANSLATE_NOOP("InventoryWindow", "Import..."),
+                     QT_TRANSLATE_NOOP("InventoryWindow", "Import products from a CSV file")},
+          std::tuple{
+              "exportButton", QT_TRANSLATE_NOOP("InventoryWindow", "Export..."),
+              QT_TRANSLATE_NOOP("InventoryWindow", "Export the stock list to a CSV file")}}) {
+        auto* button = new QPushButton(Text::tr(text));
         button->setObjectName(QString::fromLatin1(name));
-        button->setAccessibleName(QString::fromLatin1(spoken));
+        button->setAccessibleName(Text::tr(spoken));
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this,
                 QLatin1String(name) == QLatin1String("importButton")
@@ -236,8 +239,8 @@ void InventoryWindow::buildListPane() {
     }
     auto* stock = new QPushButton(Text::tr("&Stock"));
     stock->setObjectName(QStringLiteral("stockButton"));
-    stock->setAccessibleName(QStringLiteral("Stock: suppliers, orders, receiving, counts and "
-                                            "reports"));
+    stock->setAccessibleName(Text::tr("Stock: suppliers, orders, receiving, counts and "
+                                      "reports"));
     stock->setMenu(makeStockMenu(
         this, {m_database, m_messages, [this]() -> printing::PrintRun& { return *m_printRun; },
                [this](clerks::Permission needed) { return m_permit(needed); },
@@ -260,13 +263,14 @@ void InventoryWindow::buildListPane() {
     m_grid->setRowHeight(30);
     m_grid->setWholeRowSelect(true);
     m_grid->setImageList(controls::windowImages());
-    controls::addColumns(*m_grid, {{"ID", "No.", 50},
-                                   {"modelnumber", "Model No.", 100},
-                                   {"Description", "Description", 170},
-                                   {"QOH", "QOH", 50},
-                                   {"Available", "Available", 60},
-                                   {"Price", "Price", 70},
-                                   {"Remove", "remove", 80, true}});
+    controls::addColumns(*m_grid,
+                         {{"ID", QT_TRANSLATE_NOOP("Columns", "No."), 50},
+                          {"modelnumber", QT_TRANSLATE_NOOP("Columns", "Model No."), 100},
+                          {"Description", QT_TRANSLATE_NOOP("Columns", "Description"), 170},
+                          {"QOH", QT_TRANSLATE_NOOP("Columns", "QOH"), 50},
+                          {"Available", QT_TRANSLATE_NOOP("Columns", "Available"), 60},
+                          {"Price", QT_TRANSLATE_NOOP("Columns", "Price"), 70},
+                          {"Remove", QT_TRANSLATE_NOOP("Columns", "remove"), 80, true}});
     layout->addWidget(m_grid, 1, 0, 1, 2);
     connect(m_grid, &controls::Grid::dblClick, this, &InventoryWindow::chooseSelectedRow);
     m_grid->installEventFilter(this);
@@ -500,10 +504,10 @@ void InventoryWindow::writeField(ProductField field, const QString& text) {
     }
     if (written->linesFollowed > 0) {
         m_messages.inform(written->linesFollowed == 1
-                              ? QStringLiteral("1 line of an open ticket now carries the new "
-                                               "part number.")
-                              : QStringLiteral("%1 lines of open tickets now carry the new part "
-                                               "number.")
+                              ? Text::tr("1 line of an open ticket now carries the new "
+                                         "part number.")
+                              : Text::tr("%1 lines of open tickets now carry the new part "
+                                         "number.")
                                     .arg(written->linesFollowed));
     }
     if (listedInStockList(field)) {
@@ -638,7 +642,7 @@ void InventoryWindow::loadSuppliers() {
     }
     const QVariant shown = m_supplier->currentData();
     m_supplier->clear();
-    m_supplier->addItem(QStringLiteral("(none)"), qint64{0});
+    m_supplier->addItem(Text::tr("(none)"), qint64{0});
     for (const Supplier& supplier : *suppliers) {
         m_supplier->addItem(supplier.name, supplier.id);
     }

@@ -109,8 +109,8 @@ void ReceivingDialog::startWalkInDelivery(qint64 supplierId) {
 
 void ReceivingDialog::showLines() {
     if (m_order.id == 0) {
-        setHeading(QStringLiteral("No purchase order is open. Make one with \"Reorder...\", or "
-                                  "record a walk-in delivery."));
+        setHeading(Text::tr("No purchase order is open. Make one with \"Reorder...\", or "
+                            "record a walk-in delivery."));
     } else {
         setHeading(orderCaption(m_order) +
                    (m_order.open ? Text::tr(" \u00b7 scan each unit as it is unpacked")
@@ -163,8 +163,8 @@ void ReceivingDialog::scanned(const QString& code) {
         return;
     }
     if (*product == 0) {
-        m_messages.inform(QStringLiteral("No product has the code %1. Nothing was received for "
-                                         "it; the rest of the order is as it was.")
+        m_messages.inform(Text::tr("No product has the code %1. Nothing was received for "
+                                   "it; the rest of the order is as it was.")
                               .arg(code));
         return;
     }
@@ -205,8 +205,8 @@ void ReceivingDialog::receiveTyped() {
         const QString costText = table()->item(row, Cost)->text().trimmed();
         const auto cost = Money::fromText(costText);
         if (!cost || cost->cents() < 0) {
-            m_messages.inform(QStringLiteral("The cost on row %1 is \"%2\": type an amount like "
-                                             "12.50.")
+            m_messages.inform(Text::tr("The cost on row %1 is \"%2\": type an amount like "
+                                       "12.50.")
                                   .arg(row + 1)
                                   .arg(costText));
             return;
@@ -230,11 +230,10 @@ void ReceivingDialog::closeOrder() {
         return;
     }
     if (!m_messages.askYesNo(
-            m_order.walkIn
-                ? Text::tr("Finish walk-in delivery %1?").arg(m_order.id)
-                : QStringLiteral("Close purchase order %1? What was not received is no longer "
-                                 "awaited.")
-                      .arg(m_order.id))) {
+            m_order.walkIn ? Text::tr("Finish walk-in delivery %1?").arg(m_order.id)
+                           : Text::tr("Close purchase order %1? What was not received is no longer "
+                                      "awaited.")
+                                 .arg(m_order.id))) {
         return;
     }
     m_messages.tell(closePurchaseOrder(m_database, m_order.id));

@@ -44,9 +44,9 @@ void ReorderDialog::load() {
     m_lines = std::move(*lines);
     setHeading(m_lines.isEmpty()
                    ? Text::tr("No product is at or below its reorder point.")
-                   : QStringLiteral("%1 products are at or below their reorder point. Change an "
-                                    "order quantity (0 leaves the product out), then make the "
-                                    "orders: one per supplier.")
+                   : Text::tr("%1 products are at or below their reorder point. Change an "
+                              "order quantity (0 leaves the product out), then make the "
+                              "orders: one per supplier.")
                          .arg(m_lines.size()));
     const QLocale locale;
     table()->setRowCount(static_cast<int>(m_lines.size()));

@@ -134,8 +134,8 @@ std::optional<std::optional<qint64>> StockDialog::typedCount(int row, int column
     bool whole = false;
     const qint64 number = text.toLongLong(&whole);
     if (!whole || number < 0 || number > 100000) {
-        m_messages.inform(QStringLiteral("%1 on row %2 is \"%3\": type a whole number from 0 to "
-                                         "100000.")
+        m_messages.inform(Text::tr("%1 on row %2 is \"%3\": type a whole number from 0 to "
+                                   "100000.")
                               .arg(what)
                               .arg(row + 1)
                               .arg(text));

@@ -76,11 +76,12 @@ void SuppliersDialog::saveRow(int row) {
     if (!lead.isEmpty()) {
         supplier.leadDays = lead.toInt(&whole);
     }
-    const auto saved = whole ? saveSupplier(m_database, supplier)
-                             : data::Result<qint64>(data::Outcome(
-                                   data::ErrorKind::Refused,
-                                   QStringLiteral("The lead time is a number of days from 0 to "
-                                                  "365.")));
+    const auto saved =
+        whole
+            ? saveSupplier(m_database, supplier)
+            : data::Result<qint64>(data::Outcome(
+                  data::ErrorKind::Refused, Text::tr("The lead time is a number of days from 0 to "
+                                                     "365.")));
     if (!saved) {
         m_messages.tell(saved.failure());
         load(); // the row shows what is stored
@@ -115,8 +116,8 @@ void SuppliersDialog::removeSupplier() {
         return;
     }
     const QString name = table()->item(row, Name)->text();
-    if (!m_messages.askYesNo(QStringLiteral("Remove the supplier %1? Its products and orders "
-                                            "keep everything else.")
+    if (!m_messages.askYesNo(Text::tr("Remove the supplier %1? Its products and orders "
+                                      "keep everything else.")
                                  .arg(name))) {
         return;
     }

@@ -211,14 +211,14 @@ void PreviewWindow::buildPrintOptions() {
     const struct {
         int option;
         const char* caption;
-    } rows[] = {{4, "Copy all pages to a Folder"},
-                {0, "Copy page to clipboard"},
-                {1, "Print Current Page"},
-                {2, "Print Pages"},
-                {3, "Print All"}};
+    } rows[] = {{4, QT_TRANSLATE_NOOP("PreviewWindow", "Copy all pages to a Folder")},
+                {0, QT_TRANSLATE_NOOP("PreviewWindow", "Copy page to clipboard")},
+                {1, QT_TRANSLATE_NOOP("PreviewWindow", "Print Current Page")},
+                {2, QT_TRANSLATE_NOOP("PreviewWindow", "Print Pages")},
+                {3, QT_TRANSLATE_NOOP("PreviewWindow", "Print All")}};
     int top = 420;
     for (const auto& row : rows) {
-        auto* button = new QRadioButton(QString::fromLatin1(row.caption), m_options);
+        auto* button = new QRadioButton(Text::tr(row.caption), m_options);
         button->setObjectName(QStringLiteral("printOption_%1").arg(row.option));
         button->setGeometry(pixelsFromTwips(120), pixelsFromTwips(top),
                             pixelsFromTwips(row.option == 2 ? 1400 : 2900), pixelsFromTwips(330));

@@ -5,7 +5,17 @@
 #include "printing/engine/PageFolder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPrinter>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(PrintRun)
+};
+
+} // namespace
 
 namespace printing {
 
@@ -74,8 +84,8 @@ bool PrintRun::compose(const PrintJob& job, PrintDocument& document) {
 bool PrintRun::show(const PrintJob& job, const PrintDocument& document,
                     const ComposedPages& pages) {
     if (!pages.folder) {
-        m_messages.inform(QStringLiteral("The preview could not be shown: its pages could not be "
-                                         "written in the temporary folder %1.")
+        m_messages.inform(Text::tr("The preview could not be shown: its pages could not be "
+                                   "written in the temporary folder %1.")
                               .arg(PageFolder::temporaryRoot()));
         return false;
     }

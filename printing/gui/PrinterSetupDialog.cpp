@@ -118,10 +118,12 @@ void PrinterSetupDialog::buildPrinterRow(QGridLayout* layout) {
     m_port = new QLineEdit;
     m_port->setObjectName(QStringLiteral("portBox"));
     const std::pair<const char*, QWidget*> rows[] = {
-        {" Printer: ", m_printers}, {"Type:", m_driver}, {"Port:", m_port}};
+        {QT_TRANSLATE_NOOP("PrinterSetupDialog", " Printer: "), m_printers},
+        {QT_TRANSLATE_NOOP("PrinterSetupDialog", "Type:"), m_driver},
+        {QT_TRANSLATE_NOOP("PrinterSetupDialog", "Port:"), m_port}};
     int row = 0;
     for (const auto& [text, box] : rows) {
-        auto* caption = new QLabel(QString::fromLatin1(text));
+        auto* caption = new QLabel(Text::tr(text));
         caption->setBuddy(box);
         layout->addWidget(caption, row, 0);
         layout->addWidget(box, row, 1, 1, 2);
@@ -162,10 +164,11 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
     m_duplex = new QButtonGroup(this);
     m_duplexPicture = picture("duplexPicture", Text::tr("Duplex picture"));
     auto [duplexBox, duplexList] = frame(Text::tr("Duplix"), m_duplexPicture);
-    const char* duplexTexts[] = {"Single Sided", "Double Sided Tablet", "Double Sided Book"};
+    const char* duplexTexts[] = {QT_TRANSLATE_NOOP("PrinterSetupDialog", "Single Sided"),
+                                 QT_TRANSLATE_NOOP("PrinterSetupDialog", "Double Sided Tablet"),
+                                 QT_TRANSLATE_NOOP("PrinterSetupDialog", "Double Sided Book")};
     for (int i = 0; i < 3; ++i) {
-        duplexList->addWidget(
-            option(m_duplex, "duplexOption", i, QString::fromLatin1(duplexTexts[i])));
+        duplexList->addWidget(option(m_duplex, "duplexOption", i, Text::tr(duplexTexts[i])));
     }
     m_orientation = new QButtonGroup(this);
     m_orientationPicture = picture("orientationPicture", Text::tr("Orientation picture"));
@@ -177,14 +180,16 @@ void PrinterSetupDialog::buildOptions(QGridLayout* layout) {
     m_quality = new QButtonGroup(this);
     auto* qualityBox = new QGroupBox(Text::tr("Quality"));
     auto* qualityGrid = new QGridLayout(qualityBox);
-    const char* qualityTexts[] = {"Draft", "Normal", "Best"};
+    const char* qualityTexts[] = {QT_TRANSLATE_NOOP("PrinterSetupDialog", "Draft"),
+                                  QT_TRANSLATE_NOOP("PrinterSetupDialog", "Normal"),
+                                  QT_TRANSLATE_NOOP("PrinterSetupDialog", "Best")};
     for (int i = 0; i < 3; ++i) {
         m_qualityPictures[static_cast<size_t>(i)] =
             picture(QStringLiteral("qualityPicture_%1").arg(i).toLatin1().constData(),
-                    Text::tr("%1 quality sample").arg(QLatin1String(qualityTexts[i])));
+                    Text::tr("%1 quality sample").arg(Text::tr(qualityTexts[i])));
         qualityGrid->addWidget(m_qualityPictures[static_cast<size_t>(i)], 0, i);
-        qualityGrid->addWidget(
-            option(m_quality, "qualityOption", i, QString::fromLatin1(qualityTexts[i])), 1, i);
+        qualityGrid->addWidget(option(m_quality, "qualityOption", i, Text::tr(qualityTexts[i])), 1,
+                               i);
     }
     m_copies = new QLineEdit(QStringLiteral("1"));
     m_copies->setObjectName(QStringLiteral("copiesBox"));
@@ -239,11 +244,12 @@ void PrinterSetupDialog::buildButtons(QGridLayout* layout) {
     const struct {
         const char* name;
         const char* text;
-    } buttons[] = {
-        {"previewButton", "Preview"}, {"printButton", "Print"}, {"cancelButton", "Cancel"}};
+    } buttons[] = {{"previewButton", QT_TRANSLATE_NOOP("PrinterSetupDialog", "Preview")},
+                   {"printButton", QT_TRANSLATE_NOOP("PrinterSetupDialog", "Print")},
+                   {"cancelButton", QT_TRANSLATE_NOOP("PrinterSetupDialog", "Cancel")}};
     row->addStretch();
     for (const auto& entry : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(entry.text));
+        auto* button = new QPushButton(Text::tr(entry.text));
         button->setObjectName(QString::fromLatin1(entry.name));
         row->addWidget(button);
         const QString name = QLatin1String(entry.name);
@@ -368,8 +374,8 @@ bool PrinterSetupDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void PrinterSetupDialog::finish(bool toPrinter) {
     if (toPrinter && m_chosenPrinter.isEmpty()) {
-        m_messages.inform(QStringLiteral("No printer is set up on this computer, so nothing can "
-                                         "be printed. Choose Preview to see the document."));
+        m_messages.inform(Text::tr("No printer is set up on this computer, so nothing can "
+                                   "be printed. Choose Preview to see the document."));
         return;
     }
     const bool landscape = m_printer.pageLayout().orientation() == QPageLayout::Landscape;

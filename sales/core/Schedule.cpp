@@ -3,6 +3,7 @@
 #include "ShopSettings.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 
@@ -148,8 +149,12 @@ Outcome outcomeOf(const data::Result<qint64>& written) {
 } // namespace
 
 QString carStatusText(CarStatus status) {
-    const QString name = statusName(status);
-    return name.left(1).toUpper() + name.mid(1);
+    static constexpr std::array captions{
+        QT_TRANSLATE_NOOP("Schedule", "Booked"), QT_TRANSLATE_NOOP("Schedule", "Arrived"),
+        QT_TRANSLATE_NOOP("Schedule", "In bay"), QT_TRANSLATE_NOOP("Schedule", "Done"),
+        QT_TRANSLATE_NOOP("Schedule", "Picked up")};
+    static_assert(captions.size() == statusNames.size());
+    return QCoreApplication::translate("Schedule", captions[static_cast<size_t>(status)]);
 }
 
 QString appointmentWhenText(const Appointment& appointment) {

@@ -119,7 +119,7 @@ void BookingDialog::fill(const QString& ticketText, int installMinutes) {
     for (const QString& bay : shop.bays) {
         m_bay->addItem(bay, bay);
     }
-    m_technician->addItem(QStringLiteral("(anyone)"), QString());
+    m_technician->addItem(Text::tr("(anyone)"), QString());
     for (const QString& technician : shop.technicians) {
         m_technician->addItem(technician, technician);
     }
@@ -163,8 +163,8 @@ void BookingDialog::save() {
     const Appointment booking = wanted();
     const bool newDay = m_booked.id == 0 || booking.day != m_booked.day;
     if (newDay && booking.day < QDate::currentDate() &&
-        !m_messages.askYesNo(QStringLiteral("%1 is in the past. Book the install for that day "
-                                            "anyway?")
+        !m_messages.askYesNo(Text::tr("%1 is in the past. Book the install for that day "
+                                      "anyway?")
                                  .arg(QLocale().toString(booking.day, QLocale::LongFormat)))) {
         return;
     }

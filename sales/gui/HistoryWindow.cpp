@@ -120,12 +120,12 @@ void HistoryWindow::buildList() {
     m_list->setFocusRectVisible(false);
     m_list->setRowHeight(20);
     m_list->setHighlightColor(QColor(210, 210, 180));
-    controls::addColumns(*m_list, {{"id", "No.", 60},
-                                   {"Date", "Date", 140},
-                                   {"Customer", "Customer", 180},
-                                   {"Vehicle", "Vehicle", 220},
-                                   {"Status", "Status", 60},
-                                   {"Total", "Total", 90}});
+    controls::addColumns(*m_list, {{"id", QT_TRANSLATE_NOOP("Columns", "No."), 60},
+                                   {"Date", QT_TRANSLATE_NOOP("Columns", "Date"), 140},
+                                   {"Customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 180},
+                                   {"Vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 220},
+                                   {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 60},
+                                   {"Total", QT_TRANSLATE_NOOP("Columns", "Total"), 90}});
     m_list->setStretchColumn(4);
     // Wide enough for long numbers, dates in the clerk's own format and large totals.
     const QFontMetrics metrics = m_list->fontMetrics();

@@ -50,11 +50,11 @@ ReturnDialog::ReturnDialog(data::Database& database, controls::Messages& message
     setObjectName(QStringLiteral("returnDialog"));
     setWindowTitle(Text::tr("Return / Exchange: Ticket %1").arg(originalId));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(
-        QStringLiteral("Type how many of each line come back (at most what is left), tick "
-                       "\"Faulty\" for equipment that does not go back on the shelf, and for "
-                       "install work the refund per unit. New goods for an exchange go on the "
-                       "return afterwards, as on any ticket."));
+    auto* heading =
+        new QLabel(Text::tr("Type how many of each line come back (at most what is left), tick "
+                            "\"Faulty\" for equipment that does not go back on the shelf, and for "
+                            "install work the refund per unit. New goods for an exchange go on the "
+                            "return afterwards, as on any ticket."));
     heading->setWordWrap(true);
     layout->addWidget(heading);
     m_table = new QTableWidget(0, 8);
@@ -125,8 +125,8 @@ std::optional<QList<TakeBack>> ReturnDialog::typedLines() {
         bool whole = false;
         const qint64 quantity = text.toLongLong(&whole);
         if (!whole || quantity < 0 || quantity > line.left()) {
-            m_messages.inform(QStringLiteral("Row %1: \"%2\" cannot be taken back; type a whole "
-                                             "number from 0 to %3.")
+            m_messages.inform(Text::tr("Row %1: \"%2\" cannot be taken back; type a whole "
+                                       "number from 0 to %3.")
                                   .arg(row + 1)
                                   .arg(text)
                                   .arg(line.left()));
@@ -138,8 +138,8 @@ std::optional<QList<TakeBack>> ReturnDialog::typedLines() {
         if (line.kind == LineKind::Install) {
             back.charge = data::Money::fromText(m_table->item(row, Price)->text().trimmed());
             if (!back.charge) {
-                m_messages.inform(QStringLiteral("Row %1: the refund each must be an amount like "
-                                                 "40.00.")
+                m_messages.inform(Text::tr("Row %1: the refund each must be an amount like "
+                                           "40.00.")
                                       .arg(row + 1));
                 return std::nullopt;
             }
@@ -155,8 +155,8 @@ qint64 ReturnDialog::startReturn() {
         return 0;
     }
     if (taken->isEmpty() &&
-        !m_messages.askYesNo(QStringLiteral("Nothing is taken back. Start the return anyway, for "
-                                            "an exchange or a refund typed on it?"))) {
+        !m_messages.askYesNo(Text::tr("Nothing is taken back. Start the return anyway, for "
+                                      "an exchange or a refund typed on it?"))) {
         return 0;
     }
     const auto made = m_store.makeReturn(m_originalId, m_clerk, *taken);

@@ -178,9 +178,9 @@ void SalesWindow::showAbout() {
                                        .arg(where.databaseName, where.serverName)
                                        .arg(where.port)
                                  : Text::tr("SQLite file %1").arg(where.file);
-    m_messages.inform(QStringLiteral("Quillbay %1\nSales tickets, inventory and the install "
-                                     "schedule for a vehicle equipment shop.\n\nLicence: "
-                                     "proprietary; all rights reserved.\n\nDatabase in use: %2")
+    m_messages.inform(Text::tr("Quillbay %1\nSales tickets, inventory and the install "
+                               "schedule for a vehicle equipment shop.\n\nLicence: "
+                               "proprietary; all rights reserved.\n\nDatabase in use: %2")
                           .arg(QCoreApplication::applicationVersion(), database));
 }
 

@@ -171,14 +171,15 @@ void SalesWindow::buildTicketList() {
     m_tickets->setWholeRowSelect(true);
     m_tickets->setFocusRectVisible(false);
     m_tickets->setHighlightColor(QColor(210, 210, 180));
-    controls::addColumns(*m_tickets, {{"id", "No.", 40},
-                                      {"Date", "Date", 120},
-                                      {"Year", "Year", 40},
-                                      {"Make", "Make", 80},
-                                      {"Model", "Model", 80},
-                                      {"Status", "Status", 50},
-                                      {"action", "Remove", 80},
-                                      {"clerks", "Opened / Finalized By", 160}});
+    controls::addColumns(*m_tickets,
+                         {{"id", QT_TRANSLATE_NOOP("Columns", "No."), 40},
+                          {"Date", QT_TRANSLATE_NOOP("Columns", "Date"), 120},
+                          {"Year", QT_TRANSLATE_NOOP("Columns", "Year"), 40},
+                          {"Make", QT_TRANSLATE_NOOP("Columns", "Make"), 80},
+                          {"Model", QT_TRANSLATE_NOOP("Columns", "Model"), 80},
+                          {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 50},
+                          {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 80},
+                          {"clerks", QT_TRANSLATE_NOOP("Columns", "Opened / Finalized By"), 160}});
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     buildTodayList();
     layOutTicketList();
@@ -432,8 +433,8 @@ void SalesWindow::makeTicketOfEstimate() {
         return;
     }
     const bool todaysPrices = m_messages.askYesNo(
-        QStringLiteral("Make a ticket of this estimate at today's prices? (No keeps the prices "
-                       "estimated.)"));
+        Text::tr("Make a ticket of this estimate at today's prices? (No keeps the prices "
+                 "estimated.)"));
     const auto made = m_store.makeTicket(estimate, todaysPrices);
     if (!made) {
         m_messages.tell(made.failure());
@@ -527,10 +528,10 @@ void SalesWindow::buildTodayList() {
     m_today->setWholeRowSelect(true);
     m_today->setFocusRectVisible(false);
     m_today->setHighlightColor(QColor(210, 210, 180));
-    controls::addColumns(*m_today, {{"time", "Time", 80},
-                                    {"customer", "Customer", 110},
-                                    {"vehicle", "Vehicle", 110},
-                                    {"status", "Status", 60}});
+    controls::addColumns(*m_today, {{"time", QT_TRANSLATE_NOOP("Columns", "Time"), 80},
+                                    {"customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 110},
+                                    {"vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 110},
+                                    {"status", QT_TRANSLATE_NOOP("Columns", "Status"), 60}});
     connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
     auto* choose =
         new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);

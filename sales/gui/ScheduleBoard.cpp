@@ -122,9 +122,9 @@ ScheduleBoard::ScheduleBoard(QWidget* parent)
     setAccessibleName(Text::tr("Schedule board"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setToolTip(QStringLiteral("Left and Right choose an appointment; Up and Down move it by 15 "
-                              "minutes; Shift+Left and Shift+Right change its bay; Ctrl+Up and "
-                              "Ctrl+Down change its length; Enter opens its ticket."));
+    setToolTip(Text::tr("Left and Right choose an appointment; Up and Down move it by 15 "
+                        "minutes; Shift+Left and Shift+Right change its bay; Ctrl+Up and "
+                        "Ctrl+Down change its length; Enter opens its ticket."));
 }
 
 void ScheduleBoard::setDay(const QStringList& bays, int opensAt, int closesAt,

@@ -247,8 +247,8 @@ void ScheduleWindow::showChosen() {
     m_chosenText->setText(picked ? QStringLiteral("%1 \u2014 %2, %3: %4")
                                        .arg(appointmentWhenText(*picked), picked->customer,
                                             picked->vehicle, carStatusText(picked->status))
-                                 : QStringLiteral("No appointments on this day. Book one from a "
-                                                  "ticket or estimate at the counter."));
+                                 : Text::tr("No appointments on this day. Book one from a "
+                                            "ticket or estimate at the counter."));
     for (QPushButton* status : m_statusButtons) {
         status->setEnabled(picked.has_value());
     }

@@ -44,15 +44,15 @@ data::Result<ShopLogo> readLogoFile(const QString& path) {
     }
     if (file.size() > largestLogo) {
         return data::Outcome{data::ErrorKind::Refused,
-                             QStringLiteral("The logo file %1 is larger than 2 MB; choose a "
-                                            "smaller picture.")
+                             Text::tr("The logo file %1 is larger than 2 MB; choose a "
+                                      "smaller picture.")
                                  .arg(name)};
     }
     ShopLogo logo{name, file.readAll()};
     if (QImage::fromData(logo.picture).isNull()) {
         return data::Outcome{data::ErrorKind::Refused,
-                             QStringLiteral("%1 is not a picture Quillbay can print; choose a "
-                                            "PNG, JPEG, BMP or GIF file.")
+                             Text::tr("%1 is not a picture Quillbay can print; choose a "
+                                      "PNG, JPEG, BMP or GIF file.")
                                  .arg(name)};
     }
     return logo;
@@ -138,7 +138,7 @@ QLayout* ShopSettingsWindow::makeHoursRow() {
     for (QTimeEdit* time : {m_opensAt, m_closesAt}) {
         time->setDisplayFormat(QStringLiteral("HH:mm"));
     }
-    auto* to = new QLabel(QStringLiteral("to"));
+    auto* to = new QLabel(Text::tr("to"));
     to->setBuddy(m_closesAt);
     row->addWidget(m_opensAt);
     row->addWidget(to);
@@ -251,8 +251,8 @@ void ShopSettingsWindow::removeLogo() {
 void ShopSettingsWindow::save() {
     const auto rate = parseTaxRate(m_taxRate->text());
     if (!rate) {
-        m_messages.inform(QStringLiteral("The tax rate must be a number from 0 to 100, like "
-                                         "8.25; the settings were not saved."));
+        m_messages.inform(Text::tr("The tax rate must be a number from 0 to 100, like "
+                                   "8.25; the settings were not saved."));
         m_taxRate->setFocus();
         return;
     }

@@ -107,13 +107,14 @@ void TicketView::buildLookups() {
     controls::Grid* products = m_productLookup->grid();
     products->setRowHeight(30);
     products->setWholeRowSelect(true);
-    controls::addColumns(*products, {{"partnumber", "Part Number", 100},
-                                     {"BarCode", "UPC", 100},
-                                     {"modelnumber", "Model Number", 100},
-                                     {"Description", "Description", 300},
-                                     {"Price", "Price", 80},
-                                     {"QOH", "QOH", 45},
-                                     {"Available", "Available", 45}});
+    controls::addColumns(*products,
+                         {{"partnumber", QT_TRANSLATE_NOOP("Columns", "Part Number"), 100},
+                          {"BarCode", QT_TRANSLATE_NOOP("Columns", "UPC"), 100},
+                          {"modelnumber", QT_TRANSLATE_NOOP("Columns", "Model Number"), 100},
+                          {"Description", QT_TRANSLATE_NOOP("Columns", "Description"), 300},
+                          {"Price", QT_TRANSLATE_NOOP("Columns", "Price"), 80},
+                          {"QOH", QT_TRANSLATE_NOOP("Columns", "QOH"), 45},
+                          {"Available", QT_TRANSLATE_NOOP("Columns", "Available"), 45}});
     connect(m_equipmentButton, &QPushButton::clicked, this,
             [this] { m_productLookup->open(overlayArea(twipsRect(740, 1500, 12370, 7755))); });
     connect(m_productLookup, &LookupPanel::searchRequested, this, &TicketView::searchProducts);
@@ -128,10 +129,10 @@ void TicketView::buildLookups() {
     controls::Grid* tasks = m_installLookup->grid();
     tasks->setRowHeight(20);
     tasks->setWholeRowSelect(false);
-    controls::addColumns(*tasks, {{"cat", "Category", 100},
-                                  {"Desc", "Description", 300},
-                                  {"OURS", "OURS", 100},
-                                  {"COG", "COG", 100}});
+    controls::addColumns(*tasks, {{"cat", QT_TRANSLATE_NOOP("Columns", "Category"), 100},
+                                  {"Desc", QT_TRANSLATE_NOOP("Columns", "Description"), 300},
+                                  {"OURS", QT_TRANSLATE_NOOP("Columns", "OURS"), 100},
+                                  {"COG", QT_TRANSLATE_NOOP("Columns", "COG"), 100}});
     connect(m_installButton, &QPushButton::clicked, this,
             [this] { m_installLookup->open(overlayArea(twipsRect(750, 3360, 12000, 4250))); });
     connect(m_installLookup, &LookupPanel::searchRequested, this, &TicketView::searchInstallWork);

@@ -141,12 +141,12 @@ void TicketView::buildHeader() {
         const char* word;
         int maxLength;
         int width;
-    } boxes[] = {{"yearBox", "Year", 4, 750},
-                 {"makeBox", "Make", 20, 1650},
-                 {"modelBox", "Model", 30, 1750}};
+    } boxes[] = {{"yearBox", QT_TRANSLATE_NOOP("TicketView", "Year"), 4, 750},
+                 {"makeBox", QT_TRANSLATE_NOOP("TicketView", "Make"), 20, 1650},
+                 {"modelBox", QT_TRANSLATE_NOOP("TicketView", "Model"), 30, 1750}};
     std::array<QLineEdit*, 3> made{};
     for (size_t i = 0; i < 3; ++i) {
-        const QString word = QString::fromLatin1(boxes[i].word);
+        const QString word = Text::tr(boxes[i].word);
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(boxes[i].name));
         box->setAccessibleName(word);
@@ -211,16 +211,17 @@ void TicketView::buildGrids() {
     m_layout->addLayout(buttonRow(m_equipmentButton, m_upcStrip));
 
     m_equipment = lineGrid(this, "equipmentGrid", Text::tr("Equipment lines"), 30);
-    controls::addColumns(*m_equipment, {{"no", "No.", 30},
-                                        {"partnumber", "Part Number", 100},
-                                        {"BarCode", "UPC", 100},
-                                        {"modelnumber", "Model Number", 80},
-                                        {"Description", "Description", 250},
-                                        {"quantity", "Quantity", 50},
-                                        {"price", "Price", 50},
-                                        {"extprice", "Ext. Price", 70},
-                                        {"note", "Note", 150},
-                                        {"action", "Remove", 70, true}});
+    controls::addColumns(*m_equipment,
+                         {{"no", QT_TRANSLATE_NOOP("Columns", "No."), 30},
+                          {"partnumber", QT_TRANSLATE_NOOP("Columns", "Part Number"), 100},
+                          {"BarCode", QT_TRANSLATE_NOOP("Columns", "UPC"), 100},
+                          {"modelnumber", QT_TRANSLATE_NOOP("Columns", "Model Number"), 80},
+                          {"Description", QT_TRANSLATE_NOOP("Columns", "Description"), 250},
+                          {"quantity", QT_TRANSLATE_NOOP("Columns", "Quantity"), 50},
+                          {"price", QT_TRANSLATE_NOOP("Columns", "Price"), 50},
+                          {"extprice", QT_TRANSLATE_NOOP("Columns", "Ext. Price"), 70},
+                          {"note", QT_TRANSLATE_NOOP("Columns", "Note"), 150},
+                          {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 70, true}});
     m_equipment->setStretchColumn(5);
     m_equipment->setMinimumVisibleRows(3);
     m_layout->addWidget(m_equipment, 4);
@@ -230,23 +231,25 @@ void TicketView::buildGrids() {
     m_installTime->setObjectName(QStringLiteral("installTimeLabel"));
     m_layout->addLayout(buttonRow(m_installButton, m_installTime));
     m_install = lineGrid(this, "installGrid", Text::tr("Install lines"), 20);
-    controls::addColumns(*m_install, {{"no", "No.", 30},
-                                      {"Description", "Description", 200},
-                                      {"quantity", "Quantity", 60},
-                                      {"charge", "Charge", 50},
-                                      {"extcharge", "Ext. Charge", 70},
-                                      {"note", "Note", 300},
-                                      {"action", "Remove", 70, true}});
+    controls::addColumns(*m_install,
+                         {{"no", QT_TRANSLATE_NOOP("Columns", "No."), 30},
+                          {"Description", QT_TRANSLATE_NOOP("Columns", "Description"), 200},
+                          {"quantity", QT_TRANSLATE_NOOP("Columns", "Quantity"), 60},
+                          {"charge", QT_TRANSLATE_NOOP("Columns", "Charge"), 50},
+                          {"extcharge", QT_TRANSLATE_NOOP("Columns", "Ext. Charge"), 70},
+                          {"note", QT_TRANSLATE_NOOP("Columns", "Note"), 300},
+                          {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 70, true}});
     m_install->setStretchColumn(6);
     m_install->setMinimumVisibleRows(3);
     m_layout->addWidget(m_install, 1);
 
     m_paymentButton = button(this, "paymentButton", Text::tr("Payment..."));
     m_payments = lineGrid(this, "paymentGrid", Text::tr("Payments"), 20);
-    controls::addColumns(*m_payments, {{"no", "No.", 30},
-                                       {"Description", "Description", 300},
-                                       {"Amount", "Amount", 100},
-                                       {"action", "Remove", 70, true}});
+    controls::addColumns(*m_payments,
+                         {{"no", QT_TRANSLATE_NOOP("Columns", "No."), 30},
+                          {"Description", QT_TRANSLATE_NOOP("Columns", "Description"), 300},
+                          {"Amount", QT_TRANSLATE_NOOP("Columns", "Amount"), 100},
+                          {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 70, true}});
     m_payments->setStretchColumn(2);
     m_payments->setMinimumVisibleRows(3);
 }
@@ -255,9 +258,12 @@ void TicketView::buildTotals() {
     const struct {
         const char* name;
         const char* caption;
-    } totals[] = {
-        {"subtotalBox", "SubTotal"}, {"installTotalBox", "Labor"},      {"taxBox", "Tax"},
-        {"totalBox", "Total"},       {"paymentsBox", "Payment/Credit"}, {"balanceBox", "Balance"}};
+    } totals[] = {{"subtotalBox", QT_TRANSLATE_NOOP("TicketView", "SubTotal")},
+                  {"installTotalBox", QT_TRANSLATE_NOOP("TicketView", "Labor")},
+                  {"taxBox", QT_TRANSLATE_NOOP("TicketView", "Tax")},
+                  {"totalBox", QT_TRANSLATE_NOOP("TicketView", "Total")},
+                  {"paymentsBox", QT_TRANSLATE_NOOP("TicketView", "Payment/Credit")},
+                  {"balanceBox", QT_TRANSLATE_NOOP("TicketView", "Balance")}};
     m_totalsLayout = new QGridLayout;
     m_totalsLayout->setVerticalSpacing(spacing / 2);
     int row = 0;
@@ -269,12 +275,12 @@ void TicketView::buildTotals() {
         }
         auto* box = new QLineEdit(formatNumber(Money(), moneyPattern), this);
         box->setObjectName(QString::fromLatin1(totals[i].name));
-        box->setAccessibleName(QString::fromLatin1(totals[i].caption));
+        box->setAccessibleName(Text::tr(totals[i].caption));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFont(controls::boldFont(9.75));
         box->setMinimumWidth(pixelsFromTwips(2100));
-        auto* caption = captionLabel(this, QString::fromLatin1(totals[i].caption));
+        auto* caption = captionLabel(this, Text::tr(totals[i].caption));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(box);
         m_totalsLayout->addWidget(caption, row, 0);
@@ -389,17 +395,30 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     Q_EMIT ticketLoaded(ticketId);
 }
 
+namespace {
+
+// A ticket's kept status ("Open", "Closed") as the ticket shows it.
+QString statusCaption(const QString& status) {
+    const QString kept = status.trimmed().toUpper();
+    if (kept == u"OPEN") {
+        return Text::tr("OPEN");
+    }
+    return kept == u"CLOSED" ? Text::tr("CLOSED") : kept;
+}
+
+} // namespace
+
 void TicketView::showHeader(const TicketHeader& header) {
     if (header.found) {
         m_ticketInfo->setText(Text::tr("Ticket No: ") + formatNumber(header.id, u"0000") +
                               Text::tr("              Sales Date: ") +
                               data::dateTimeText(header.saleDate));
-        m_status->setText(
-            header.isEstimate ? (header.isClosed()                         ? Text::tr("MADE TICKET")
+        m_status->setText(header.isEstimate
+                              ? (header.isClosed()                         ? Text::tr("MADE TICKET")
                                  : header.hasExpired(QDate::currentDate()) ? Text::tr("EXPIRED")
                                                                            : Text::tr("ESTIMATE"))
-            : header.isReturn ? Text::tr("RETURN ") + header.status.trimmed().toUpper()
-                              : header.status.trimmed().toUpper());
+                          : header.isReturn ? Text::tr("RETURN ") + statusCaption(header.status)
+                                            : statusCaption(header.status));
     } else {
         m_ticketInfo->setText(Text::tr("Ticket No:                Sales Date: "));
         m_status->setText(QStringLiteral(" "));
