@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 #include "Schema.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,15 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Backup)
+};
+
+} // namespace
 
 namespace data {
 
@@ -67,19 +77,19 @@ QString shopProblem(sqlite3* connection, const QString& file) {
     const auto check = firstValue(connection, "PRAGMA integrity_check");
     if (!check) {
         return startsWith(file, QByteArray("SQLite format 3\0", 16))
-                   ? QStringLiteral("%1 is damaged: it cannot be read as a database.").arg(file)
-                   : QStringLiteral("%1 is not a Quillbay database (it is not a database at all).")
+                   ? Text::tr("%1 is damaged: it cannot be read as a database.").arg(file)
+                   : Text::tr("%1 is not a Quillbay database (it is not a database at all).")
                          .arg(file);
     }
     if (*check != u"ok") {
-        return QStringLiteral("%1 is damaged: %2").arg(file, *check);
+        return Text::tr("%1 is damaged: %2").arg(file, *check);
     }
     for (const QString& table : shopTables()) {
         const QByteArray sql = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
                                "name = '" +
                                table.toLatin1() + "'";
         if (firstValue(connection, sql.constData()).value_or(QString()) != u"1") {
-            return QStringLiteral("%1 is not a Quillbay shop database (it has no %2 table).")
+            return Text::tr("%1 is not a Quillbay shop database (it has no %2 table).")
                 .arg(file, table);
         }
     }
@@ -87,8 +97,8 @@ QString shopProblem(sqlite3* connection, const QString& file) {
                             .value_or(QString())
                             .toInt();
     if (version > currentSchemaVersion) {
-        return QStringLiteral("%1 was made by a newer version of Quillbay (schema version %2); "
-                              "install the newer program first.")
+        return Text::tr("%1 was made by a newer version of Quillbay (schema version %2); "
+                        "install the newer program first.")
             .arg(file)
             .arg(version);
     }
@@ -99,7 +109,7 @@ QString shopProblem(sqlite3* connection, const QString& file) {
 QString copyDatabase(sqlite3* source, const QString& target) {
     Connection copy = openFile(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!copy) {
-        return QStringLiteral("%1 cannot be written.").arg(target);
+        return Text::tr("%1 cannot be written.").arg(target);
     }
     sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", source, "main");
     if (!backup) {
@@ -108,7 +118,7 @@ QString copyDatabase(sqlite3* source, const QString& target) {
     const int stepped = sqlite3_backup_step(backup, -1);
     sqlite3_backup_finish(backup);
     if (stepped != SQLITE_DONE) {
-        return stepped == SQLITE_FULL ? QStringLiteral("The disk is full.")
+        return stepped == SQLITE_FULL ? Text::tr("The disk is full.")
                                       : QString::fromUtf8(sqlite3_errstr(stepped));
     }
     return shopProblem(copy.get(), target);
@@ -128,22 +138,22 @@ Report finishBackup(const QString& partial, const QString& target) {
     QFile::setPermissions(partial, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (!replaceFile(partial, target)) {
         QFile::remove(partial);
-        return failed(QStringLiteral("The backup could not be saved as %1.").arg(target));
+        return failed(Text::tr("The backup could not be saved as %1.").arg(target));
     }
-    return Report(QStringLiteral("The shop's data was backed up to %1.").arg(target));
+    return Report(Text::tr("The shop's data was backed up to %1.").arg(target));
 }
 
 Report backUpFile(const QString& source, const QString& target) {
     Connection database = openFile(source, SQLITE_OPEN_READONLY);
     if (!database || !firstValue(database.get(), "SELECT 1")) {
-        return failed(QStringLiteral("The shop database %1 cannot be opened.").arg(source));
+        return failed(Text::tr("The shop database %1 cannot be opened.").arg(source));
     }
     const QString partial = partialName(target);
     QFile::remove(partial);
     const QString problem = copyDatabase(database.get(), partial);
     if (!problem.isEmpty()) {
         QFile::remove(partial);
-        return failed(QStringLiteral("The backup was not made: ") + problem);
+        return failed(Text::tr("The backup was not made: ") + problem);
     }
     return finishBackup(partial, target);
 }
@@ -183,9 +193,9 @@ QString clientProgram(const char* name) {
 Report backUpServer(const ConnectionSettings& where, const QString& target) {
     const QString pgDump = clientProgram("pg_dump");
     if (pgDump.isEmpty()) {
-        return failed(QStringLiteral("pg_dump is not installed on this workstation, so the "
-                                     "server's database cannot be backed up from here. Install "
-                                     "the postgresql-client package."));
+        return failed(Text::tr("pg_dump is not installed on this workstation, so the "
+                               "server's database cannot be backed up from here. Install "
+                               "the postgresql-client package."));
     }
     const QString partial = partialName(target);
     QFile::remove(partial);
@@ -194,7 +204,7 @@ Report backUpServer(const ConnectionSettings& where, const QString& target) {
                     serverArguments(where));
     if (problem) {
         QFile::remove(partial);
-        return failed(QStringLiteral("The backup was not made: ") + *problem);
+        return failed(Text::tr("The backup was not made: ") + *problem);
     }
     return finishBackup(partial, target);
 }
@@ -211,11 +221,11 @@ QString stamp() {
 
 Report backUp(const ConnectionSettings& where, const QString& target) {
     if (target.trimmed().isEmpty()) {
-        return failed(QStringLiteral("Name the backup file to write."));
+        return failed(Text::tr("Name the backup file to write."));
     }
     const QFileInfo info(target);
     if (!info.absoluteDir().exists()) {
-        return failed(QStringLiteral("The folder %1 does not exist.").arg(info.absolutePath()));
+        return failed(Text::tr("The folder %1 does not exist.").arg(info.absolutePath()));
     }
     if (const QString problem = shopFileProblem(where, target); !problem.isEmpty()) {
         return Outcome(ErrorKind::Refused, problem);
@@ -249,8 +259,8 @@ private:
 };
 
 const QString openElsewhere =
-    QStringLiteral("The shop database is open in Quillbay at this or another workstation. Close "
-                   "Quillbay everywhere, then restore again. Nothing was changed.");
+    Text::tr("The shop database is open in Quillbay at this or another workstation. Close "
+             "Quillbay everywhere, then restore again. Nothing was changed.");
 
 // The files SQLite keeps beside a database while it writes.
 const QStringList companionSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"),
@@ -261,7 +271,7 @@ const QStringList companionSuffixes = {QStringLiteral("-journal"), QStringLitera
 QString settleDatabase(const QString& database) {
     Connection settled = openFile(database, SQLITE_OPEN_READWRITE);
     if (!settled || !firstValue(settled.get(), "SELECT count(*) FROM sqlite_master")) {
-        return QStringLiteral("The shop database cannot be read to set it aside (%1).")
+        return Text::tr("The shop database cannot be read to set it aside (%1).")
             .arg(settled ? QString::fromUtf8(sqlite3_errmsg(settled.get()))
                          : QStringLiteral("it cannot be opened"));
     }
@@ -304,34 +314,33 @@ Report replaceDatabase(const QString& database, const QString& restoring, const 
     const QString kept = unusedName(database + QStringLiteral(".before-restore-") + stamp());
     if (hadDatabase) {
         if (const QString problem = settleDatabase(database); !problem.isEmpty()) {
-            return failed(problem + QStringLiteral(" Nothing was changed."));
+            return failed(problem + Text::tr(" Nothing was changed."));
         }
         if (!keepAside(database, kept)) {
-            return failed(QStringLiteral("The shop database could not be set aside. Nothing was "
-                                         "changed."));
+            return failed(Text::tr("The shop database could not be set aside. Nothing was "
+                                   "changed."));
         }
     }
     faultPoint("restore-set-aside");
     if (!moveCompanions(database, kept) || !replaceFile(restoring, database)) {
-        return failed(QStringLiteral("The backup could not take the database's place. Nothing "
-                                     "was changed; the database is also kept as %1.")
+        return failed(Text::tr("The backup could not take the database's place. Nothing "
+                               "was changed; the database is also kept as %1.")
                           .arg(kept));
     }
     faultPoint("restore-replaced");
-    return Report(hadDatabase
-                      ? QStringLiteral("The shop database was restored from %1. The one "
-                                       "it replaced is kept as %2.")
-                            .arg(backup, kept)
-                      : QStringLiteral("The shop database was restored from %1.").arg(backup));
+    return Report(hadDatabase ? Text::tr("The shop database was restored from %1. The one "
+                                         "it replaced is kept as %2.")
+                                    .arg(backup, kept)
+                              : Text::tr("The shop database was restored from %1.").arg(backup));
 }
 
 Report restoreFile(const QString& database, const QString& backup) {
     Connection source = openFile(backup, SQLITE_OPEN_READONLY);
     if (!source) {
-        return failed(QStringLiteral("%1 cannot be opened.").arg(backup));
+        return failed(Text::tr("%1 cannot be opened.").arg(backup));
     }
     if (const QString problem = shopProblem(source.get(), backup); !problem.isEmpty()) {
-        return failed(problem + QStringLiteral(" Nothing was changed."));
+        return failed(problem + Text::tr(" Nothing was changed."));
     }
     const SoleUse sole(database);
     if (!sole.taken()) {
@@ -342,7 +351,7 @@ Report restoreFile(const QString& database, const QString& backup) {
     if (const QString problem = copyDatabase(source.get(), restoring); !problem.isEmpty()) {
         QFile::remove(restoring);
         return failed(
-            QStringLiteral("The backup could not be copied: %1 Nothing was changed.").arg(problem));
+            Text::tr("The backup could not be copied: %1 Nothing was changed.").arg(problem));
     }
     source.reset();
     QFile::setPermissions(restoring, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -379,25 +388,23 @@ QString dumpProblem(const QString& pgRestore, const QString& backup) {
     listing.start(pgRestore, {QStringLiteral("--list"), backup});
     if (!listing.waitForFinished(-1) || listing.exitCode() != 0) {
         return startsWith(backup, "PGDMP")
-                   ? QStringLiteral("%1 is damaged: its table of contents cannot be read.")
-                         .arg(backup)
-                   : QStringLiteral("%1 is not a backup of a Quillbay server database.")
-                         .arg(backup);
+                   ? Text::tr("%1 is damaged: its table of contents cannot be read.").arg(backup)
+                   : Text::tr("%1 is not a backup of a Quillbay server database.").arg(backup);
     }
     const QString contents = QString::fromUtf8(listing.readAllStandardOutput());
     for (const QString& table : shopTables()) {
         if (!contents.contains(QStringLiteral(" TABLE public %1 ").arg(table))) {
-            return QStringLiteral("%1 is not a Quillbay shop backup (it has no %2 table).")
+            return Text::tr("%1 is not a Quillbay shop backup (it has no %2 table).")
                 .arg(backup, table);
         }
     }
     const auto version = dumpedVersion(pgRestore, backup);
     if (!version) {
-        return QStringLiteral("%1 is damaged: the shop's data in it cannot be read.").arg(backup);
+        return Text::tr("%1 is damaged: the shop's data in it cannot be read.").arg(backup);
     }
     if (*version > currentSchemaVersion) {
-        return QStringLiteral("%1 was made by a newer version of Quillbay (schema version %2); "
-                              "install the newer program first.")
+        return Text::tr("%1 was made by a newer version of Quillbay (schema version %2); "
+                        "install the newer program first.")
             .arg(backup)
             .arg(*version);
     }
@@ -407,21 +414,21 @@ QString dumpProblem(const QString& pgRestore, const QString& backup) {
 Report restoreServer(const ConnectionSettings& where, const QString& backup, int otherSessions) {
     const QString pgRestore = clientProgram("pg_restore");
     if (pgRestore.isEmpty()) {
-        return failed(QStringLiteral("pg_restore is not installed on this workstation. Install "
-                                     "the postgresql-client package."));
+        return failed(Text::tr("pg_restore is not installed on this workstation. Install "
+                               "the postgresql-client package."));
     }
     if (const QString problem = dumpProblem(pgRestore, backup); !problem.isEmpty()) {
-        return failed(problem + QStringLiteral(" Nothing was changed."));
+        return failed(problem + Text::tr(" Nothing was changed."));
     }
     if (otherSessions != 0) {
-        return failed(otherSessions < 0 ? QStringLiteral("The shop's database server cannot be "
-                                                         "reached. Nothing was changed.")
+        return failed(otherSessions < 0 ? Text::tr("The shop's database server cannot be "
+                                                   "reached. Nothing was changed.")
                                         : openElsewhere);
     }
     const QString kept = backup + QStringLiteral(".before-restore-") + stamp();
     if (const Report saved = backUpServer(where, kept); !saved.has_value()) {
-        return failed(QStringLiteral("The database to be replaced could not be saved first, so "
-                                     "nothing was changed: ") +
+        return failed(Text::tr("The database to be replaced could not be saved first, so "
+                               "nothing was changed: ") +
                       saved.failure().description);
     }
     if (const auto problem = runClient(
@@ -430,10 +437,10 @@ Report restoreServer(const ConnectionSettings& where, const QString& backup, int
                         QStringLiteral("--no-owner"), QStringLiteral("--single-transaction"),
                         QStringLiteral("--exit-on-error")} +
                 serverArguments(where) + QStringList{backup})) {
-        return failed(QStringLiteral("The restore failed and was undone: ") + *problem);
+        return failed(Text::tr("The restore failed and was undone: ") + *problem);
     }
-    return Report(QStringLiteral("The shop database was restored from %1. The one it replaced is "
-                                 "kept as %2.")
+    return Report(Text::tr("The shop database was restored from %1. The one it replaced is "
+                           "kept as %2.")
                       .arg(backup, kept));
 }
 
@@ -443,13 +450,13 @@ Report restore(const ConnectionSettings& where, const QString& backup,
                const std::function<int()>& otherSessions) {
     const QFileInfo info(backup);
     if (!info.isFile()) {
-        return failed(QStringLiteral("There is no file %1. Nothing was changed.").arg(backup));
+        return failed(Text::tr("There is no file %1. Nothing was changed.").arg(backup));
     }
     if (where.backend == Backend::Postgres) {
         return restoreServer(where, info.absoluteFilePath(), otherSessions());
     }
     if (info.absoluteFilePath() == QFileInfo(where.file).absoluteFilePath()) {
-        return failed(QStringLiteral("That is the shop database itself. Nothing was changed."));
+        return failed(Text::tr("That is the shop database itself. Nothing was changed."));
     }
     return restoreFile(where.file, info.absoluteFilePath());
 }
@@ -461,8 +468,7 @@ Report keepDailyCopy(const ConnectionSettings& where, const QString& folder, con
     }
     QDir copies(folder);
     if (!copies.exists() && !QDir().mkpath(folder)) {
-        return failed(
-            QStringLiteral("The folder for the daily copies, %1, cannot be made.").arg(folder));
+        return failed(Text::tr("The folder for the daily copies, %1, cannot be made.").arg(folder));
     }
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -1,11 +1,21 @@
 #include "Csv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <csv.h>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Csv)
+};
+
+} // namespace
 
 namespace data {
 
@@ -93,12 +103,12 @@ bool isBlankRow(const QStringList& row) {
 std::optional<CsvTable> readCsv(const QString& file, QString* problem) {
     QFile input(file);
     if (!QFileInfo(file).isFile() || !input.open(QIODevice::ReadOnly)) {
-        *problem = QStringLiteral("There is no file %1 to read.").arg(file);
+        *problem = Text::tr("There is no file %1 to read.").arg(file);
         return std::nullopt;
     }
     QByteArray bytes = input.readAll();
     if (bytes.contains('\0')) {
-        *problem = QStringLiteral("%1 is not a CSV text file.").arg(file);
+        *problem = Text::tr("%1 is not a CSV text file.").arg(file);
         return std::nullopt;
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -111,14 +121,14 @@ std::optional<CsvTable> readCsv(const QString& file, QString* problem) {
         parseLines(parser, bytes, reading) && csv_fini(&parser, takeField, takeRow, &reading) == 0;
     csv_free(&parser);
     if (!whole) {
-        *problem = QStringLiteral("%1 is not a CSV file: a quoted field does not close properly "
-                                  "near line %2.")
+        *problem = Text::tr("%1 is not a CSV file: a quoted field does not close properly "
+                            "near line %2.")
                        .arg(file)
                        .arg(reading.rowStart);
         return std::nullopt;
     }
     if (reading.invalidText) {
-        *problem = QStringLiteral("%1 is not a CSV text file in UTF-8.").arg(file);
+        *problem = Text::tr("%1 is not a CSV text file in UTF-8.").arg(file);
         return std::nullopt;
     }
     CsvTable table;
@@ -134,7 +144,7 @@ std::optional<CsvTable> readCsv(const QString& file, QString* problem) {
         table.lines.append(reading.lines[i]);
     }
     if (table.header.isEmpty()) {
-        *problem = QStringLiteral("%1 is empty.").arg(file);
+        *problem = Text::tr("%1 is empty.").arg(file);
         return std::nullopt;
     }
     return table;
@@ -164,7 +174,7 @@ bool writeCsv(const QString& file, const QStringList& header,
               const std::function<std::optional<QStringList>()>& next, QString* problem) {
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly)) {
-        *problem = QStringLiteral("%1 cannot be written: %2").arg(file, output.errorString());
+        *problem = Text::tr("%1 cannot be written: %2").arg(file, output.errorString());
         return false;
     }
     // A shop's exports hold its customers: readable by their owner only, as the database is.
@@ -175,7 +185,7 @@ bool writeCsv(const QString& file, const QStringList& header,
         output.write(csvLine(*row));
     }
     if (!output.commit()) {
-        *problem = QStringLiteral("%1 could not be written: %2").arg(file, output.errorString());
+        *problem = Text::tr("%1 could not be written: %2").arg(file, output.errorString());
         return false;
     }
     return true;

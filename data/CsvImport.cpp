@@ -3,6 +3,17 @@
 #include "Money.h"
 #include "OutputFile.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CsvImport)
+};
+
+} // namespace
+
 namespace data {
 
 namespace {
@@ -52,7 +63,7 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
     }
     if (column.kind == ImportColumn::Kind::Text) {
         if (column.maxLength > 0 && characterCount(text) > column.maxLength) {
-            return QStringLiteral("%1 is too long (at most %2 characters)")
+            return Text::tr("%1 is too long (at most %2 characters)")
                 .arg(column.names.first())
                 .arg(column.maxLength);
         }
@@ -61,7 +72,7 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
     if (column.kind == ImportColumn::Kind::Choice) {
         const auto found = column.choices.constFind(text.toLower());
         if (found == column.choices.cend()) {
-            return QStringLiteral("%1 %2 is not known").arg(column.names.first(), quoted(text));
+            return Text::tr("%1 %2 is not known").arg(column.names.first(), quoted(text));
         }
         return *found;
     }
@@ -73,7 +84,7 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
             }
         }
         if (digits.size() > column.maxLength) {
-            return QStringLiteral("%1 has more than %2 digits (%3)")
+            return Text::tr("%1 has more than %2 digits (%3)")
                 .arg(column.names.first())
                 .arg(column.maxLength)
                 .arg(quoted(text));
@@ -84,14 +95,14 @@ std::variant<QVariant, QString> valueFor(const ImportColumn& column, const QStri
         bool whole = false;
         const qint64 number = text.toLongLong(&whole);
         if (!whole || number < -100000 || number > 100000) {
-            return QStringLiteral("%1 is not a whole number from -100000 to 100000 (%2)")
+            return Text::tr("%1 is not a whole number from -100000 to 100000 (%2)")
                 .arg(column.names.first(), quoted(text));
         }
         return QVariant(number);
     }
     const auto amount = Money::fromText(text);
     if (!amount || amount->cents() <= -1'000'000'000'000 || amount->cents() >= 1'000'000'000'000) {
-        return QStringLiteral("%1 is not an amount like 19.99 (%2)")
+        return Text::tr("%1 is not an amount like 19.99 (%2)")
             .arg(column.names.first(), quoted(text));
     }
     return QVariant(amount->toText());
@@ -227,13 +238,13 @@ Outcome writeImport(Database& database, const QString& table, const QList<Import
 QString describePlan(const ImportPlan& plan, qsizetype rows) {
     QStringList lines;
     if (!plan.unknown.isEmpty()) {
-        lines.append(QStringLiteral("Columns not known, left out: ") +
+        lines.append(Text::tr("Columns not known, left out: ") +
                      plan.unknown.join(QStringLiteral(", ")));
     }
     for (const ImportProblem& problem : plan.problems) {
-        lines.append(QStringLiteral("Line %1: %2").arg(problem.line).arg(problem.reason));
+        lines.append(Text::tr("Line %1: %2").arg(problem.line).arg(problem.reason));
     }
-    lines.append(QStringLiteral("%1 of %2 rows are good.").arg(plan.rows.size()).arg(rows));
+    lines.append(Text::tr("%1 of %2 rows are good.").arg(plan.rows.size()).arg(rows));
     return lines.join(u'\n');
 }
 
@@ -244,7 +255,7 @@ Report importCsv(Database& database, const QString& file, const QString& table,
     QString problem;
     const auto csv = readCsv(file, &problem);
     if (!csv) {
-        return Outcome(ErrorKind::Other, problem + QStringLiteral(" Nothing was imported."));
+        return Outcome(ErrorKind::Other, problem + Text::tr(" Nothing was imported."));
     }
     const ImportPlan plan = planImport(*csv, columns, [&](const QString& column) {
         QSet<QString> values;
@@ -261,32 +272,31 @@ Report importCsv(Database& database, const QString& file, const QString& table,
             known.append(column.names.first());
         }
         return Outcome(ErrorKind::Refused,
-                       QStringLiteral("%1 has no column Quillbay knows. Its first line must name "
-                                      "columns such as: %2. Nothing was imported.")
+                       Text::tr("%1 has no column Quillbay knows. Its first line must name "
+                                "columns such as: %2. Nothing was imported.")
                            .arg(file, known.join(QStringLiteral(", "))));
     }
     if (csv->rows.isEmpty()) {
         return Outcome(
             ErrorKind::Refused,
-            QStringLiteral("%1 has a header but no rows: there is nothing to import.").arg(file));
+            Text::tr("%1 has a header but no rows: there is nothing to import.").arg(file));
     }
     QString report = describePlan(plan, csv->rows.size());
     if (!plan.problems.isEmpty()) {
         return Outcome(ErrorKind::Other,
-                       report + QStringLiteral("\nNothing was imported: mend the lines above."));
+                       report + Text::tr("\nNothing was imported: mend the lines above."));
     }
     if (dryRun) {
-        return Report(report + QStringLiteral("\nDry run: nothing was written."));
+        return Report(report + Text::tr("\nDry run: nothing was written."));
     }
     const qsizetype all = plan.rows.size();
     const Outcome error = writeImport(
         database, table, columns, plan, [&](qsizetype done) { progress(done, all); }, afterRows);
     if (error.failed()) {
         return Outcome(ErrorKind::Other,
-                       QStringLiteral("The import failed and nothing was written: ") +
-                           error.description);
+                       Text::tr("The import failed and nothing was written: ") + error.description);
     }
-    return Report(report + QStringLiteral("\n%1 rows imported.").arg(all));
+    return Report(report + Text::tr("\n%1 rows imported.").arg(all));
 }
 
 namespace {
@@ -310,7 +320,7 @@ Report exportCsv(Database& database, const QString& file, const QStringList& hea
     }
     RecordSet rows;
     if (const Outcome error = database.run(query, {}, &rows); error.failed()) {
-        return Outcome(ErrorKind::Other, QStringLiteral("The export failed: ") + error.description);
+        return Outcome(ErrorKind::Other, Text::tr("The export failed: ") + error.description);
     }
     QString problem;
     const qsizetype count = rows.count();
@@ -331,7 +341,7 @@ Report exportCsv(Database& database, const QString& file, const QStringList& hea
     if (!written) {
         return Outcome(ErrorKind::Other, problem);
     }
-    return Report(QStringLiteral("%1 rows written to %2.").arg(count).arg(file));
+    return Report(Text::tr("%1 rows written to %2.").arg(count).arg(file));
 }
 
 } // namespace data

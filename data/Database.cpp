@@ -5,6 +5,7 @@
 #include "SqliteFunctions.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -13,6 +14,15 @@
 #include <QSqlRecord>
 #include <QSysInfo>
 #include <QUrl>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Database)
+};
+
+} // namespace
 
 namespace data {
 
@@ -35,8 +45,8 @@ Outcome classifySqliteCheck(const QString& text) {
     if (text.contains(QStringLiteral("database is locked")) ||
         text.contains(QStringLiteral("database is busy"))) {
         return {ErrorKind::Busy,
-                QStringLiteral("The database is busy: another program or workstation is writing "
-                               "to it. Try again in a moment.")};
+                Text::tr("The database is busy: another program or workstation is writing "
+                         "to it. Try again in a moment.")};
     }
     static const QRegularExpression check(QStringLiteral("CHECK constraint failed: (len|num)_"
                                                          "([A-Za-z]+)_([A-Za-z0-9]+)"));
@@ -76,9 +86,9 @@ QString firstLine(QString text) {
 QString plainWords(const Outcome& error) {
     switch (error.kind) {
     case ErrorKind::TooLong:
-        return QStringLiteral("A text is longer than its field holds.");
+        return Text::tr("A text is longer than its field holds.");
     case ErrorKind::NotANumber:
-        return QStringLiteral("A value must be a number, like 1000.00.");
+        return Text::tr("A value must be a number, like 1000.00.");
     case ErrorKind::Busy:
     case ErrorKind::None:
     case ErrorKind::NewerSchema:
@@ -92,7 +102,7 @@ QString plainWords(const Outcome& error) {
         break;
     }
     const QString line = firstLine(error.description);
-    return line.isEmpty() ? QStringLiteral("The database refused the change.") : line;
+    return line.isEmpty() ? Text::tr("The database refused the change.") : line;
 }
 
 } // namespace
@@ -159,14 +169,13 @@ Outcome Database::open(const ConnectionSettings& settings) {
         db = QSqlDatabase();
         close();
         logFailure(QStringLiteral("connection failed"), text);
-        return {
-            ErrorKind::NoConnection,
-            sqlite
-                ? QStringLiteral("The shop's database file %1 cannot be opened.").arg(settings.file)
-                : QStringLiteral("The shop's database server cannot be reached. Check "
-                                 "that it is running and that this computer is on its "
-                                 "network."),
-            text};
+        return {ErrorKind::NoConnection,
+                sqlite
+                    ? Text::tr("The shop's database file %1 cannot be opened.").arg(settings.file)
+                    : Text::tr("The shop's database server cannot be reached. Check "
+                               "that it is running and that this computer is on its "
+                               "network."),
+                text};
     }
     m_open = true;
     m_openSettings = settings;
@@ -373,7 +382,7 @@ Result<qint64> Database::insert(const QString& statement, const QVariantList& va
         return m_lastError;
     }
     if (rows.eof()) {
-        return Outcome(ErrorKind::Other, QStringLiteral("The new record was not added."));
+        return Outcome(ErrorKind::Other, Text::tr("The new record was not added."));
     }
     return rows.value(0).toLongLong();
 }
@@ -462,7 +471,7 @@ bool Database::Transaction::commit() {
     }
     m_database.m_lastError = m_database.classify(connection.lastError());
     if (!m_database.m_lastError.failed()) {
-        m_database.m_lastError = {ErrorKind::Other, QStringLiteral("The change was not saved.")};
+        m_database.m_lastError = {ErrorKind::Other, Text::tr("The change was not saved.")};
     }
     connection.rollback();
     return false;
@@ -470,7 +479,7 @@ bool Database::Transaction::commit() {
 
 bool Database::beginTransaction() {
     if (m_transactions > 0) {
-        m_lastError = {ErrorKind::Other, QStringLiteral("A change is already under way.")};
+        m_lastError = {ErrorKind::Other, Text::tr("A change is already under way.")};
         return false;
     }
     m_lastError = ensureOpen();
@@ -492,7 +501,7 @@ bool Database::beginTransaction() {
         m_lastError = classify(QSqlDatabase::database(m_connectionName, false).lastError());
     }
     if (!m_lastError.failed()) {
-        m_lastError = {ErrorKind::Other, QStringLiteral("The change could not be started.")};
+        m_lastError = {ErrorKind::Other, Text::tr("The change could not be started.")};
     }
     return false;
 }

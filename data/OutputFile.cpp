@@ -1,9 +1,19 @@
 #include "OutputFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(OutputFile)
+};
+
+} // namespace
 
 namespace data {
 
@@ -77,8 +87,8 @@ QString shopFileProblem(const ConnectionSettings& where, const QString& target) 
         const auto shopIdentity = identity(shopFile);
         if ((targetIdentity && targetIdentity == shopIdentity) ||
             targetPath == resolved(shopFile)) {
-            return QStringLiteral("%1 is the shop database or one of its working files; writing "
-                                  "there would destroy the shop. Choose another file name.")
+            return Text::tr("%1 is the shop database or one of its working files; writing "
+                            "there would destroy the shop. Choose another file name.")
                 .arg(target);
         }
     }
@@ -88,17 +98,17 @@ QString shopFileProblem(const ConnectionSettings& where, const QString& target) 
 Outcome checkOutput(const ConnectionSettings& where, const QString& target, OutputKind kind,
                     bool force) {
     if (const QString problem = shopFileProblem(where, target); !problem.isEmpty()) {
-        return {ErrorKind::Refused, problem + QStringLiteral(" Nothing was written.")};
+        return {ErrorKind::Refused, problem + Text::tr(" Nothing was written.")};
     }
     const QFileInfo info(target);
     if (info.exists() && !info.isFile()) {
         return {ErrorKind::Refused,
-                QStringLiteral("%1 is a folder, not a file. Nothing was written.").arg(target)};
+                Text::tr("%1 is a folder, not a file. Nothing was written.").arg(target)};
     }
     if (info.exists() && !force && !ofKind(target, kind)) {
         return {ErrorKind::Refused,
-                QStringLiteral("%1 already exists and is not %2, so it was left as it is. To "
-                               "replace it anyway, add --force.")
+                Text::tr("%1 already exists and is not %2, so it was left as it is. To "
+                         "replace it anyway, add --force.")
                     .arg(target, kindName(kind))};
     }
     return {};

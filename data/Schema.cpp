@@ -2,9 +2,19 @@
 
 #include "SampleSchedule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Schema)
+};
+
+} // namespace
 
 namespace data {
 
@@ -25,9 +35,9 @@ QString backendName(const Database& database) {
 
 Outcome newerSchema(int version) {
     return {ErrorKind::NewerSchema,
-            QStringLiteral("This shop database was made by a newer version of Quillbay (schema "
-                           "version %1; this program knows version %2). It has not been changed: "
-                           "please install the newer program on this workstation.")
+            Text::tr("This shop database was made by a newer version of Quillbay (schema "
+                     "version %1; this program knows version %2). It has not been changed: "
+                     "please install the newer program on this workstation.")
                 .arg(version)
                 .arg(currentSchemaVersion)};
 }
@@ -38,7 +48,7 @@ Outcome applyUpgrades(Database& database, int from) {
         const QString script =
             resourceText(QStringLiteral("upgrade-%1.%2.sql").arg(step).arg(backendName(database)));
         if (script.isNull()) {
-            return {ErrorKind::Other, QStringLiteral("Upgrade step %1 is missing.").arg(step)};
+            return {ErrorKind::Other, Text::tr("Upgrade step %1 is missing.").arg(step)};
         }
         if (Outcome error = database.runScript(script); error.failed()) {
             return error;
@@ -84,13 +94,13 @@ Outcome committed(Database::Transaction& transaction, Database& database) {
     }
     return database.lastError().failed()
                ? database.lastError()
-               : Outcome{ErrorKind::Other, QStringLiteral("The database could not be set up.")};
+               : Outcome{ErrorKind::Other, Text::tr("The database could not be set up.")};
 }
 
 Outcome notAShop() {
     return {ErrorKind::NotAShop,
-            QStringLiteral("This database holds another program's tables and no shop. Quillbay "
-                           "sets up a new shop only in an empty database.")};
+            Text::tr("This database holds another program's tables and no shop. Quillbay "
+                     "sets up a new shop only in an empty database.")};
 }
 
 // Whether a database that records a version lacks a table every shop has had from the first:
@@ -125,7 +135,7 @@ Outcome createPrivateFile(const QString& file) {
     if (!info.absoluteDir().exists()) {
         if (!QDir().mkpath(info.absolutePath())) {
             return {ErrorKind::NoConnection,
-                    QStringLiteral("The folder %1 could not be made.").arg(info.absolutePath())};
+                    Text::tr("The folder %1 could not be made.").arg(info.absolutePath())};
         }
         QFile::setPermissions(info.absolutePath(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -267,16 +277,16 @@ Outcome prepareSqliteFile(const QString& file, FileUse use) {
         if (const QString found = use == FileUse::CreateIfMissing ? leftBehind(file) : QString();
             !found.isEmpty()) {
             return {ErrorKind::NotAShop,
-                    QStringLiteral("The shop database %1 is missing, but the shop's data may be "
-                                   "in %2. Nothing was created. To go on with that data, run: "
-                                   "quillbay --restore %2 --database %1\nTo start a new, empty "
-                                   "shop instead, run: quillbay --init-db --database %1")
+                    Text::tr("The shop database %1 is missing, but the shop's data may be "
+                             "in %2. Nothing was created. To go on with that data, run: "
+                             "quillbay --restore %2 --database %1\nTo start a new, empty "
+                             "shop instead, run: quillbay --init-db --database %1")
                         .arg(file, found)};
         }
         if (use == FileUse::MustBeAShop) {
             return {ErrorKind::NotAShop,
-                    QStringLiteral("The database file %1 does not exist. To start a new shop "
-                                   "there, run: quillbay --init-db --database %1")
+                    Text::tr("The database file %1 does not exist. To start a new shop "
+                             "there, run: quillbay --init-db --database %1")
                         .arg(file)};
         }
         if (Outcome error = createPrivateFile(file); error.failed()) {
@@ -291,8 +301,8 @@ Outcome prepareSqliteFile(const QString& file, FileUse use) {
     Database database(source);
     if (use == FileUse::MustBeAShop && storedSchemaVersion(database).value_or(-1) == 0) {
         return {ErrorKind::NotAShop,
-                QStringLiteral("The file %1 is not a Quillbay shop database. To start a new "
-                               "shop in an empty file, run: quillbay --init-db --database %1")
+                Text::tr("The file %1 is not a Quillbay shop database. To start a new "
+                         "shop in an empty file, run: quillbay --init-db --database %1")
                     .arg(file)};
     }
     return initialiseDatabase(database, false);

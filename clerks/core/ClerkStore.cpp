@@ -3,8 +3,18 @@
 #include "AuditLog.h"
 #include "Secrets.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <algorithm>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ClerkStore)
+};
+
+} // namespace
 
 namespace clerks {
 
@@ -64,7 +74,7 @@ data::Result<QList<Clerk>> ClerkStore::clerks() {
 data::Result<Clerk> ClerkStore::addClerk(const QString& name, Role role, const QString& secret) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
-        return refused(QStringLiteral("Give the clerk a name."));
+        return refused(Text::tr("Give the clerk a name."));
     }
     const bool pin = !secret.isEmpty() && std::all_of(secret.cbegin(), secret.cend(), [](QChar c) {
         return c >= u'0' && c <= u'9';
@@ -77,12 +87,12 @@ data::Result<Clerk> ClerkStore::addClerk(const QString& name, Role role, const Q
         return same.failure();
     }
     if (!same->eof()) {
-        return refused(QStringLiteral("There is a clerk named %1 already.").arg(trimmed));
+        return refused(Text::tr("There is a clerk named %1 already.").arg(trimmed));
     }
     const QByteArray hash = hashSecret(secret);
     if (hash.isEmpty()) {
         return data::Outcome{data::ErrorKind::Other,
-                             QStringLiteral("The PIN could not be stored; try again.")};
+                             Text::tr("The PIN could not be stored; try again.")};
     }
     data::Database::Transaction transaction(m_database);
     const auto id = m_database.insert(
@@ -181,18 +191,18 @@ data::Result<Clerk> ClerkStore::checkApproval(const QString& name, const QString
         return signedIn.failure();
     }
     if (signedIn->result == SignIn::Result::Locked) {
-        return refused(QStringLiteral("%1 is locked after too many wrong PINs; try again later.")
+        return refused(Text::tr("%1 is locked after too many wrong PINs; try again later.")
                            .arg(name.trimmed()));
     }
     if (signedIn->result != SignIn::Result::SignedIn) {
-        return refused(QStringLiteral("That name and PIN do not match."));
+        return refused(Text::tr("That name and PIN do not match."));
     }
     const auto allowed = allows(signedIn->clerk.role, action);
     if (!allowed) {
         return allowed.failure();
     }
     if (!*allowed) {
-        return refused(QStringLiteral("%1 may not approve \"%2\": their role does not allow it.")
+        return refused(Text::tr("%1 may not approve \"%2\": their role does not allow it.")
                            .arg(signedIn->clerk.name, permissionCaption(action)));
     }
     return signedIn->clerk;
@@ -256,8 +266,8 @@ data::Outcome ClerkStore::changeKeepingAnOwner(qint64 clerkId, bool staysOwner,
         ownerIds.append(row.value(0).toLongLong());
     }
     if (!staysOwner && ownerIds == QList<qint64>{clerkId}) {
-        return refused(QStringLiteral("The shop's last owner cannot be removed or given another "
-                                      "role. Make another clerk an owner first."));
+        return refused(Text::tr("The shop's last owner cannot be removed or given another "
+                                "role. Make another clerk an owner first."));
     }
     const auto before = m_database.query(
         QStringLiteral("SELECT name, role FROM clerk WHERE id = ? AND removed = 0"), {clerkId});
@@ -265,7 +275,7 @@ data::Outcome ClerkStore::changeKeepingAnOwner(qint64 clerkId, bool staysOwner,
         return before.failure();
     }
     if (before->eof()) {
-        return {data::ErrorKind::Gone, QStringLiteral("That clerk was removed meanwhile.")};
+        return {data::ErrorKind::Gone, Text::tr("That clerk was removed meanwhile.")};
     }
     if (data::Outcome error = m_database.run(change, values); error.failed()) {
         return error;

@@ -1,8 +1,18 @@
 #include "Secrets.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <algorithm>
 #include <sodium.h>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Secrets)
+};
+
+} // namespace
 
 namespace clerks {
 
@@ -20,12 +30,12 @@ std::optional<QString> weakness(const QString& secret, SecretKind kind) {
         const bool digits = std::all_of(secret.cbegin(), secret.cend(),
                                         [](QChar c) { return c >= u'0' && c <= u'9'; });
         if (secret.size() < 4 || !digits) {
-            return QStringLiteral("A PIN is at least 4 digits, and digits only.");
+            return Text::tr("A PIN is at least 4 digits, and digits only.");
         }
         return std::nullopt;
     }
     if (secret.toUcs4().size() < 8) {
-        return QStringLiteral("A password is at least 8 characters long.");
+        return Text::tr("A password is at least 8 characters long.");
     }
     return std::nullopt;
 }

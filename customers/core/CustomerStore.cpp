@@ -3,6 +3,17 @@
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(CustomerStore)
+};
+
+} // namespace
+
 namespace customers {
 
 using data::Outcome;
@@ -162,8 +173,7 @@ data::Result<qint64> CustomerStore::createCustomer() {
         QStringLiteral("INSERT INTO customer (firstname) VALUES ('enter name') RETURNING id"));
     if (!id) {
         return Outcome(id.failure().kind,
-                       QStringLiteral("The new customer could not be made: ") +
-                           id.failure().description,
+                       Text::tr("The new customer could not be made: ") + id.failure().description,
                        id.failure().detail);
     }
     return id;
@@ -205,8 +215,7 @@ CustomerStore::saveChanges(const Customer& before, const Customer& after, bool w
                                              QStringLiteral(" WHERE id = ? RETURNING id"),
                                          values, &written);
     if (error.kind == data::ErrorKind::TooLong) {
-        return Outcome(error.kind,
-                       QStringLiteral("Data length too long for field width in database"),
+        return Outcome(error.kind, Text::tr("Data length too long for field width in database"),
                        error.detail);
     }
     if (error.failed()) {
@@ -214,8 +223,8 @@ CustomerStore::saveChanges(const Customer& before, const Customer& after, bool w
     }
     if (written.eof()) {
         return Outcome(data::ErrorKind::Gone,
-                       QStringLiteral("This customer is no longer in the database; the changes "
-                                      "were not saved."));
+                       Text::tr("This customer is no longer in the database; the changes "
+                                "were not saved."));
     }
     return SaveOutcome::Saved;
 }

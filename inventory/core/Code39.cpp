@@ -1,6 +1,16 @@
 #include "Code39.h"
 
+#include <QCoreApplication>
 #include <array>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Code39)
+};
+
+} // namespace
 
 namespace inventory::code39 {
 
@@ -115,14 +125,14 @@ QString readableLine(const QString& framedCode, const QString& caption) {
 }
 
 QString noCodeMessage() {
-    return QStringLiteral("This product has no UPC, so there is no bar code to show or print. Type "
-                          "its code in the UPC box first.");
+    return Text::tr("This product has no UPC, so there is no bar code to show or print. Type "
+                    "its code in the UPC box first.");
 }
 
 QString unencodableMessage(QChar character) {
-    return QStringLiteral("The character \u201C%1\u201D cannot be put in a Code 39 bar code, so "
-                          "this code cannot be drawn or printed. Code 39 carries digits, the "
-                          "letters A to Z, blanks and - . $ / + %.")
+    return Text::tr("The character \u201C%1\u201D cannot be put in a Code 39 bar code, so "
+                    "this code cannot be drawn or printed. Code 39 carries digits, the "
+                    "letters A to Z, blanks and - . $ / + %.")
         .arg(character);
 }
 

@@ -3,9 +3,19 @@
 #include "data/Money.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <cmath>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ProductStore)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -227,7 +237,7 @@ data::Result<QVariant> ProductStore::checkedValue(ProductField field, const QStr
     const QString label = QLatin1String(rule.label);
     const auto refuse = [&](const QString& rule) {
         return data::Outcome(data::ErrorKind::Refused,
-                             QStringLiteral("The %1 %2; it was not changed.").arg(label, rule));
+                             Text::tr("The %1 %2; it was not changed.").arg(label, rule));
     };
     if (rule.kind == Kind::Text) {
         if (text.size() > rule.maxLength) {

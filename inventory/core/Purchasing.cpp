@@ -3,6 +3,17 @@
 #include "RowValues.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Purchasing)
+};
+
+} // namespace
+
 namespace inventory {
 
 using data::ErrorKind;
@@ -29,11 +40,10 @@ Supplier supplierOf(const RecordSet& rows) {
 Outcome checkSupplier(data::Database& database, const Supplier& supplier) {
     const QString name = supplier.name.trimmed();
     if (name.isEmpty()) {
-        return {ErrorKind::Refused, QStringLiteral("A supplier needs a name.")};
+        return {ErrorKind::Refused, Text::tr("A supplier needs a name.")};
     }
     if (supplier.leadDays && (*supplier.leadDays < 0 || *supplier.leadDays > 365)) {
-        return {ErrorKind::Refused,
-                QStringLiteral("The lead time is a number of days from 0 to 365.")};
+        return {ErrorKind::Refused, Text::tr("The lead time is a number of days from 0 to 365.")};
     }
     const auto same = database.query(
         QStringLiteral("SELECT id FROM supplier WHERE lower(trim(name)) = lower(?) AND id <> ?"),
@@ -42,8 +52,7 @@ Outcome checkSupplier(data::Database& database, const Supplier& supplier) {
         return same.failure();
     }
     if (!same->eof()) {
-        return {ErrorKind::Refused,
-                QStringLiteral("There is already a supplier named %1.").arg(name)};
+        return {ErrorKind::Refused, Text::tr("There is already a supplier named %1.").arg(name)};
     }
     return {};
 }
@@ -239,7 +248,7 @@ Result<PurchaseOrder> readPurchaseOrder(data::Database& database, qint64 orderId
     }
     if (head->eof()) {
         return Outcome(ErrorKind::NotFound,
-                       QStringLiteral("There is no purchase order %1.").arg(orderId));
+                       Text::tr("There is no purchase order %1.").arg(orderId));
     }
     PurchaseOrder order = orderOf(*head);
     auto lines = database.query(

@@ -1,6 +1,17 @@
 #include "Purchasing.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Receiving)
+};
+
+} // namespace
+
 namespace inventory {
 
 using data::ErrorKind;
@@ -32,11 +43,11 @@ Result<LockedOrder> lockOpenOrder(data::Database& database, qint64 orderId) {
         database.query(QStringLiteral("SELECT 1 FROM purchaseorder WHERE id = ?"), {orderId});
     if (exists && exists->eof()) {
         return Outcome(ErrorKind::NotFound,
-                       QStringLiteral("There is no purchase order %1.").arg(orderId));
+                       Text::tr("There is no purchase order %1.").arg(orderId));
     }
-    return Outcome(ErrorKind::Gone, QStringLiteral("Purchase order %1 has been received in full "
-                                                   "meanwhile, at this or another workstation; "
-                                                   "nothing was added to it.")
+    return Outcome(ErrorKind::Gone, Text::tr("Purchase order %1 has been received in full "
+                                             "meanwhile, at this or another workstation; "
+                                             "nothing was added to it.")
                                         .arg(orderId));
 }
 
@@ -58,7 +69,7 @@ Result<LineState> findLine(data::Database& database, qint64 orderId, qint64 prod
     }
     if (rows->eof()) {
         return Outcome(ErrorKind::Gone,
-                       QStringLiteral("That product has been removed from the stock list."));
+                       Text::tr("That product has been removed from the stock list."));
     }
     LineState line;
     line.id = rows->value(u"id").toLongLong();
@@ -73,12 +84,10 @@ Result<LineState> findLine(data::Database& database, qint64 orderId, qint64 prod
 
 QString beyondQuestion(const LineState& line, qint64 quantity) {
     if (line.id == 0) {
-        return QStringLiteral("%1 is not on this order. Receive %2 anyway?")
-            .arg(line.name)
-            .arg(quantity);
+        return Text::tr("%1 is not on this order. Receive %2 anyway?").arg(line.name).arg(quantity);
     }
-    return QStringLiteral("Only %1 of %2 were ordered and %3 are received already. Receive %4 "
-                          "more anyway?")
+    return Text::tr("Only %1 of %2 were ordered and %3 are received already. Receive %4 "
+                    "more anyway?")
         .arg(line.ordered)
         .arg(line.name)
         .arg(line.received)
@@ -145,7 +154,7 @@ Result<bool> closeWhenComplete(data::Database& database, qint64 orderId, bool wa
 Outcome checkQuantity(qint64 quantity) {
     if (quantity <= 0 || quantity > 100000) {
         return {ErrorKind::Refused,
-                QStringLiteral("The quantity received is a whole number from 1 to 100000.")};
+                Text::tr("The quantity received is a whole number from 1 to 100000.")};
     }
     return {};
 }
@@ -158,7 +167,7 @@ Result<Receipt> receive(data::Database& database, qint64 orderId, qint64 product
         return refused;
     }
     if (cost && (cost->cents() < 0 || cost->cents() >= 1'000'000'000'000)) {
-        return Outcome(ErrorKind::Refused, QStringLiteral("The cost must be 0.00 or more."));
+        return Outcome(ErrorKind::Refused, Text::tr("The cost must be 0.00 or more."));
     }
     data::Database::Transaction transaction(database);
     if (!transaction.active()) {

@@ -3,6 +3,17 @@
 #include "RowValues.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StockCount)
+};
+
+} // namespace
+
 namespace inventory {
 
 using data::ErrorKind;
@@ -85,8 +96,8 @@ Result<int> applyCount(data::Database& database, const QList<CountLine>& lines) 
         }
         if (*line.counted < 0 || *line.counted > 100000) {
             return Outcome(ErrorKind::Refused,
-                           QStringLiteral("A counted figure is a whole number from 0 to 100000; "
-                                          "%1 has %2. Nothing was changed.")
+                           Text::tr("A counted figure is a whole number from 0 to 100000; "
+                                    "%1 has %2. Nothing was changed.")
                                .arg(line.partNumber)
                                .arg(*line.counted));
         }
@@ -136,10 +147,10 @@ Result<StockValuation> readStockValuation(data::Database& database) {
 QString reasonText(const QString& reason, std::optional<qint64> ticket,
                    std::optional<qint64> order) {
     if (ticket) {
-        return QStringLiteral("%1 on ticket %2").arg(reason).arg(*ticket);
+        return Text::tr("%1 on ticket %2").arg(reason).arg(*ticket);
     }
     if (order) {
-        return QStringLiteral("%1 on purchase order %2").arg(reason).arg(*order);
+        return Text::tr("%1 on purchase order %2").arg(reason).arg(*order);
     }
     return reason;
 }

@@ -2,7 +2,17 @@
 
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <limits>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StockLedger)
+};
+
+} // namespace
 
 namespace inventory {
 
@@ -66,16 +76,16 @@ data::Report checkStock(data::Database& database) {
         return products.failure();
     }
     if (drift->isEmpty()) {
-        return QStringLiteral("The quantity on hand of all %1 products is what the stock ledger "
-                              "adds up to.")
+        return Text::tr("The quantity on hand of all %1 products is what the stock ledger "
+                        "adds up to.")
             .arg(products->value(0).toLongLong());
     }
-    QStringList lines = {QStringLiteral("%1 of %2 products disagree with the stock ledger:")
+    QStringList lines = {Text::tr("%1 of %2 products disagree with the stock ledger:")
                              .arg(drift->size())
                              .arg(products->value(0).toLongLong())};
     for (const StockDrift& product : *drift) {
         lines.append(
-            QStringLiteral("  %1 (product %2): %3 on hand, the ledger adds up to %4")
+            Text::tr("  %1 (product %2): %3 on hand, the ledger adds up to %4")
                 .arg(product.partNumber.isEmpty() ? QStringLiteral("-") : product.partNumber)
                 .arg(product.product)
                 .arg(product.onHand)

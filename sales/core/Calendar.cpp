@@ -2,7 +2,17 @@
 
 #include "ShopSettings.h"
 
+#include <QCoreApplication>
 #include <QSaveFile>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Calendar)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -113,14 +123,14 @@ data::Outcome exportCalendar(data::Database& database, const QString& file, cons
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly)) {
         return {data::ErrorKind::Other,
-                QStringLiteral("%1 cannot be written: %2").arg(file, output.errorString())};
+                Text::tr("%1 cannot be written: %2").arg(file, output.errorString())};
     }
     // The calendar names the shop's customers: readable by its owner only.
     output.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     output.write(calendarText(*appointments, shopName, QDateTime::currentDateTimeUtc()));
     if (!output.commit()) {
         return {data::ErrorKind::Other,
-                QStringLiteral("%1 could not be written: %2").arg(file, output.errorString())};
+                Text::tr("%1 could not be written: %2").arg(file, output.errorString())};
     }
     return {};
 }

@@ -4,8 +4,18 @@
 #include "TicketSums.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DayReport)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -176,12 +186,12 @@ data::Result<DayReport> readDayReport(data::Database& database, const QDate& fro
                                       const QDate& to) {
     if (!from.isValid() || !to.isValid() || to < from) {
         return Outcome(data::ErrorKind::Refused,
-                       QStringLiteral("The report needs a first day on or before its last day."));
+                       Text::tr("The report needs a first day on or before its last day."));
     }
     ReportReader reader(database, from, to);
     if (const Outcome error = reader.read(ShopSettingsStore(database).taxRate()); error.failed()) {
         return Outcome(error.kind,
-                       QStringLiteral("The day report could not be read: ") + error.description,
+                       Text::tr("The day report could not be read: ") + error.description,
                        error.detail);
     }
     return reader.report();

@@ -2,7 +2,17 @@
 
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Returns)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -49,19 +59,18 @@ data::Result<qint64> ReturnStore::startReturn(qint64 originalId, const QString& 
         return original.failure();
     }
     if (original->eof()) {
-        return Outcome(ErrorKind::NotFound,
-                       QStringLiteral("There is no ticket %1.").arg(originalId));
+        return Outcome(ErrorKind::NotFound, Text::tr("There is no ticket %1.").arg(originalId));
     }
     if (!isClosedStatus(original->value(u"status").toString())) {
         return Outcome(ErrorKind::Refused,
-                       QStringLiteral("Ticket %1 is still open: change it instead of returning "
-                                      "from it.")
+                       Text::tr("Ticket %1 is still open: change it instead of returning "
+                                "from it.")
                            .arg(originalId));
     }
     if (original->value(u"kind").toString() == u"return") {
         return Outcome(ErrorKind::Refused,
-                       QStringLiteral("Ticket %1 is itself a return; take back from the ticket "
-                                      "the goods were sold on.")
+                       Text::tr("Ticket %1 is itself a return; take back from the ticket "
+                                "the goods were sold on.")
                            .arg(originalId));
     }
     const QString now =
@@ -79,7 +88,7 @@ data::Result<qint64> ReturnStore::makeReturn(qint64 originalId, const QString& c
     for (const TakeBack& taken : lines) {
         if (taken.quantity <= 0 || taken.quantity > 100000) {
             return Outcome(ErrorKind::Refused,
-                           QStringLiteral("The quantity taken back is a whole number from 1 up."));
+                           Text::tr("The quantity taken back is a whole number from 1 up."));
         }
     }
     data::Database::Transaction transaction(m_database);
@@ -135,8 +144,8 @@ Outcome ReturnStore::lockOpenReturn(qint64 returnId, qint64& originalId) {
         return error;
     }
     if (locked.eof()) {
-        return {ErrorKind::Gone, QStringLiteral("Return %1 has been finalized or removed "
-                                                "meanwhile; nothing was taken back.")
+        return {ErrorKind::Gone, Text::tr("Return %1 has been finalized or removed "
+                                          "meanwhile; nothing was taken back.")
                                      .arg(returnId)};
     }
     originalId = locked.value(0).toLongLong();
@@ -146,7 +155,7 @@ Outcome ReturnStore::lockOpenReturn(qint64 returnId, qint64& originalId) {
 Outcome ReturnStore::takeBack(qint64 returnId, const TakeBack& taken) {
     if (taken.quantity <= 0 || taken.quantity > 100000) {
         return {ErrorKind::Refused,
-                QStringLiteral("The quantity taken back is a whole number from 1 up.")};
+                Text::tr("The quantity taken back is a whole number from 1 up.")};
     }
     data::Database::Transaction transaction(m_database);
     if (!transaction.active()) {
@@ -173,7 +182,7 @@ Outcome ReturnStore::writeTakeBack(qint64 returnId, qint64 originalId, const Tak
         {taken.lineId, originalId});
     if (!sold || sold->eof()) {
         return sold ? Outcome(ErrorKind::NotFound,
-                              QStringLiteral("That line is not on the original ticket."))
+                              Text::tr("That line is not on the original ticket."))
                     : sold.failure();
     }
     RecordSet grown;

@@ -7,6 +7,15 @@
 #include <QLocale>
 #include <array>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Schedule)
+};
+
+} // namespace
+
 namespace sales {
 
 using data::ErrorKind;
@@ -108,11 +117,11 @@ data::Result<QStringList> workLines(data::Database& database, qint64 ticketId) {
 Outcome checkShape(const Appointment& wanted) {
     if (!wanted.day.isValid() || wanted.start < 0 || wanted.minutes < 5 || wanted.end() > 24 * 60) {
         return {ErrorKind::Refused,
-                QStringLiteral("An appointment starts and ends on its day and lasts at least 5 "
-                               "minutes.")};
+                Text::tr("An appointment starts and ends on its day and lasts at least 5 "
+                         "minutes.")};
     }
     if (wanted.bay.trimmed().isEmpty()) {
-        return {ErrorKind::Refused, QStringLiteral("Choose the bay for the appointment.")};
+        return {ErrorKind::Refused, Text::tr("Choose the bay for the appointment.")};
     }
     return {};
 }
@@ -193,12 +202,12 @@ Outcome ScheduleStore::checkShop(const Appointment& wanted) {
     const QString bay = wanted.bay.trimmed();
     if (!shop.bays.contains(bay)) {
         return {ErrorKind::Refused,
-                QStringLiteral("%1 is not one of the shop's bays (%2); choose one of those.")
+                Text::tr("%1 is not one of the shop's bays (%2); choose one of those.")
                     .arg(bay, shop.bays.join(QStringLiteral(", ")))};
     }
     if (wanted.start < shop.opensAt || wanted.end() > shop.closesAt) {
         return {ErrorKind::Refused,
-                QStringLiteral("The shop is open from %1 to %2; %3 is outside those hours.")
+                Text::tr("The shop is open from %1 to %2; %3 is outside those hours.")
                     .arg(timeOfDayText(shop.opensAt), timeOfDayText(shop.closesAt),
                          spanText(wanted.start, wanted.minutes))};
     }
@@ -221,10 +230,10 @@ Outcome ScheduleStore::checkFree(const Appointment& wanted, qint64 except) {
     const QString when = spanText(clash->value(u"start").toInt(), clash->value(u"minutes").toInt());
     if (clash->value(u"bay").toString() == wanted.bay.trimmed()) {
         return {ErrorKind::Refused,
-                QStringLiteral("%1 is taken from %2 that day.").arg(wanted.bay.trimmed(), when)};
+                Text::tr("%1 is taken from %2 that day.").arg(wanted.bay.trimmed(), when)};
     }
     return {ErrorKind::Refused,
-            QStringLiteral("%1 works in %2 from %3 that day.")
+            Text::tr("%1 works in %2 from %3 that day.")
                 .arg(wanted.technician.trimmed(), clash->value(u"bay").toString(), when)};
 }
 
@@ -286,7 +295,7 @@ Outcome ScheduleStore::move(qint64 appointmentId, const QDate& day, int start, i
     const auto stored = m_database.query(
         QStringLiteral("SELECT technician FROM appointment WHERE id = ?"), {appointmentId});
     if (!stored || stored->eof()) {
-        return stored ? Outcome(ErrorKind::Gone, QStringLiteral("That appointment is gone."))
+        return stored ? Outcome(ErrorKind::Gone, Text::tr("That appointment is gone."))
                       : stored.failure();
     }
     Appointment wanted;
@@ -302,7 +311,7 @@ Outcome ScheduleStore::change(qint64 appointmentId, const Appointment& wanted) {
     const auto stored = m_database.query(QStringLiteral("SELECT id FROM appointment WHERE id = ?"),
                                          {appointmentId});
     if (!stored || stored->eof()) {
-        return stored ? Outcome(ErrorKind::Gone, QStringLiteral("That appointment is gone."))
+        return stored ? Outcome(ErrorKind::Gone, Text::tr("That appointment is gone."))
                       : stored.failure();
     }
     return outcomeOf(write(appointmentId, wanted));
@@ -317,7 +326,7 @@ Outcome ScheduleStore::changeWithTrail(qint64 appointmentId, const QString& acti
     }
     const QString before = storedTrailText(m_database, appointmentId);
     if (before.isEmpty()) {
-        return {ErrorKind::Gone, QStringLiteral("That appointment is gone.")};
+        return {ErrorKind::Gone, Text::tr("That appointment is gone.")};
     }
     Outcome error = m_database.run(statement, values);
     if (!error.failed()) {

@@ -2,10 +2,20 @@
 
 #include "TicketTotals.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ShopSettings)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -263,18 +273,18 @@ namespace {
 data::Outcome checkSchedule(const ShopSettings& settings) {
     const auto refused = [](const QString& text) {
         return data::Outcome{data::ErrorKind::Refused,
-                             text + QStringLiteral(" The settings were not saved.")};
+                             text + Text::tr(" The settings were not saved.")};
     };
     if (settings.bays.isEmpty()) {
-        return refused(QStringLiteral("Name at least one bay, like \"Bay 1\"."));
+        return refused(Text::tr("Name at least one bay, like \"Bay 1\"."));
     }
     for (const QString& name : settings.bays + settings.technicians) {
         if (name.size() > 50) {
-            return refused(QStringLiteral("\"%1\" is longer than 50 characters.").arg(name));
+            return refused(Text::tr("\"%1\" is longer than 50 characters.").arg(name));
         }
     }
     if (settings.opensAt >= settings.closesAt) {
-        return refused(QStringLiteral("The shop must open before it closes (%1 to %2).")
+        return refused(Text::tr("The shop must open before it closes (%1 to %2).")
                            .arg(timeOfDayText(settings.opensAt), timeOfDayText(settings.closesAt)));
     }
     return {};
@@ -310,8 +320,8 @@ data::Outcome ShopSettingsStore::save(const ShopSettings& settings) {
     }
     if (error.kind == data::ErrorKind::TooLong) {
         return {error.kind,
-                QStringLiteral("A shop setting can be at most 255 characters long; the settings "
-                               "were not changed."),
+                Text::tr("A shop setting can be at most 255 characters long; the settings "
+                         "were not changed."),
                 error.detail};
     }
     return error;

@@ -5,6 +5,17 @@
 #include "data/NumberFormat.h"
 #include "data/OutputFile.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TicketExport)
+};
+
+} // namespace
+
 namespace sales {
 
 namespace {
@@ -26,9 +37,8 @@ QString stampText(const QVariant& stamp) {
 data::Report exportTickets(data::Database& database, const QDate& from, const QDate& to,
                            const QString& file) {
     if (!from.isValid() || !to.isValid() || to < from) {
-        return data::Outcome(
-            data::ErrorKind::Other,
-            QStringLiteral("The export needs a first day on or before its last day."));
+        return data::Outcome(data::ErrorKind::Other,
+                             Text::tr("The export needs a first day on or before its last day."));
     }
     if (const QString problem = data::shopFileProblem(database.where(), file); !problem.isEmpty()) {
         return data::Outcome(data::ErrorKind::Refused, problem);
@@ -47,7 +57,7 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
         error.failed() ? std::nullopt : readTicketSums(database, soldIn, range, taxRate, &error);
     if (!sums) {
         return data::Outcome(data::ErrorKind::Other,
-                             QStringLiteral("The export failed: ") + error.description);
+                             Text::tr("The export failed: ") + error.description);
     }
     const QStringList header = {
         QStringLiteral("Ticket"), QStringLiteral("Sale Date"),      QStringLiteral("Finalized"),
@@ -84,7 +94,7 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
     if (!written) {
         return data::Outcome(data::ErrorKind::Other, problem);
     }
-    return data::Report(QStringLiteral("%1 tickets written to %2.").arg(count).arg(file));
+    return data::Report(Text::tr("%1 tickets written to %2.").arg(count).arg(file));
 }
 
 } // namespace sales

@@ -6,6 +6,17 @@
 #include "data/SqlDialect.h"
 #include "data/SqliteFunctions.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TicketHistory)
+};
+
+} // namespace
+
 namespace sales {
 
 using data::Backend;
@@ -447,8 +458,7 @@ Outcome TicketHistory::addTotals(QList<HistoryRow>& rows) {
     const auto sums = readTicketSums(
         m_database, QStringLiteral("s.id IN (%1)").arg(marks.join(u',')), ids, taxRate, &error);
     if (!sums) {
-        return {error.kind,
-                QStringLiteral("The tickets' totals could not be read: ") + error.description,
+        return {error.kind, Text::tr("The tickets' totals could not be read: ") + error.description,
                 error.detail};
     }
     for (HistoryRow& row : rows) {
@@ -459,7 +469,7 @@ Outcome TicketHistory::addTotals(QList<HistoryRow>& rows) {
 }
 
 Outcome TicketHistory::searchFailed(const Outcome& error) {
-    return {error.kind, QStringLiteral("The tickets could not be searched: ") + error.description,
+    return {error.kind, Text::tr("The tickets could not be searched: ") + error.description,
             error.detail};
 }
 

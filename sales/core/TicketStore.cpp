@@ -6,9 +6,19 @@
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(TicketStore)
+};
+
+} // namespace
 
 namespace sales {
 
@@ -113,8 +123,8 @@ std::optional<CellValue> cellValue(LineKind kind, LineField field, const QString
         if (std::abs(quantity) > quantityLimit) {
             return CellValue{{},
                              {},
-                             QStringLiteral("The quantity must be a whole number from -100000 "
-                                            "to 100000; the line was not changed.")};
+                             Text::tr("The quantity must be a whole number from -100000 "
+                                      "to 100000; the line was not changed.")};
         }
         return CellValue{QStringLiteral("quantity"), QVariant(quantity), {}};
     }
@@ -128,8 +138,8 @@ std::optional<CellValue> cellValue(LineKind kind, LineField field, const QString
         if (!inRange(amount)) {
             return CellValue{{},
                              {},
-                             QStringLiteral("The %1 must be less than 10,000,000,000.00 in size; "
-                                            "the line was not changed.")
+                             Text::tr("The %1 must be less than 10,000,000,000.00 in size; "
+                                      "the line was not changed.")
                                  .arg(column)};
         }
         return CellValue{column, QVariant(amount.toText()), {}};
@@ -209,25 +219,23 @@ QString minutesText(qint64 minutes) {
         return QStringLiteral("%1 min").arg(minutes);
     }
     return minutes % 60 == 0 ? QStringLiteral("%1 h").arg(minutes / 60)
-                             : QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+                             : Text::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today) {
     if (isClosedStatus(status)) {
-        return QStringLiteral("Estimate, made a ticket");
+        return Text::tr("Estimate, made a ticket");
     }
     if (validUntil.isValid() && validUntil < today) {
         return QStringLiteral("Estimate, expired");
     }
-    return QStringLiteral("Estimate, valid to ") +
-           QLocale().toString(validUntil, QLocale::ShortFormat);
+    return Text::tr("Estimate, valid to ") + QLocale().toString(validUntil, QLocale::ShortFormat);
 }
 
 QString statusText(const QString& status, qint64 originalId, qint64 firstReturn, qint64 returns) {
     const QString shown = data::trimSpaces(status);
     if (originalId > 0) {
-        return QStringLiteral("Return of %1 (%2)")
-            .arg(data::formatNumber(originalId, u"0000"), shown);
+        return Text::tr("Return of %1 (%2)").arg(data::formatNumber(originalId, u"0000"), shown);
     }
     if (firstReturn <= 0) {
         return shown;
@@ -306,7 +314,7 @@ data::Result<qint64> TicketStore::makeTicket(qint64 estimateId, bool todaysPrice
         return error;
     }
     if (estimate.eof()) {
-        return refuse(QStringLiteral("Estimate # %1 has been made a ticket already, or is gone.")
+        return refuse(Text::tr("Estimate # %1 has been made a ticket already, or is gone.")
                           .arg(data::formatNumber(estimateId, u"0000")));
     }
     const auto made = m_database.insert(
@@ -573,12 +581,12 @@ Outcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
     // Plain decimal numbers only: no exponents, no "NaN" or "Infinity", no separators.
     const std::optional<Money> amount = Money::fromText(amountText.trimmed());
     if (!amount) {
-        return refuse(QStringLiteral("The amount must be a number, like 1000.00; no payment "
-                                     "was taken."));
+        return refuse(Text::tr("The amount must be a number, like 1000.00; no payment "
+                               "was taken."));
     }
     if (!inRange(*amount)) {
-        return refuse(QStringLiteral("The amount must be less than 10,000,000,000.00 in size; "
-                                     "no payment was taken."));
+        return refuse(Text::tr("The amount must be less than 10,000,000,000.00 in size; "
+                               "no payment was taken."));
     }
     if (!keepsTotalsInRange(ticketId, [&](Ticket& ticket) {
             ticket.payments.append({0, payType, *amount});
@@ -613,8 +621,8 @@ Outcome TicketStore::notFound() {
 }
 
 QString TicketStore::outOfRangeText() {
-    return QStringLiteral("This would take the ticket's amounts beyond 9,999,999,999.99; nothing "
-                          "was changed.");
+    return Text::tr("This would take the ticket's amounts beyond 9,999,999,999.99; nothing "
+                    "was changed.");
 }
 
 Outcome TicketStore::removeLine(qint64 ticketId, LineKind kind, qint64 lineId) {
@@ -719,9 +727,9 @@ Outcome TicketStore::checkStoreCredit(qint64 ticketId) {
         return credit.failure();
     }
     if (credit->cents() < spent->value(u"cents").toLongLong()) {
-        return refuse(QStringLiteral("The customer has %1 of store credit, less than this ticket "
-                                     "takes as \"Store Credit\". Change that payment, then "
-                                     "finalize.")
+        return refuse(Text::tr("The customer has %1 of store credit, less than this ticket "
+                               "takes as \"Store Credit\". Change that payment, then "
+                               "finalize.")
                           .arg(credit->toText()));
     }
     return {};
@@ -748,8 +756,8 @@ Outcome TicketStore::writeTicketRow(qint64 ticketId, const QString& statement,
 Outcome TicketStore::estimateRefusal(const RecordSet& locked, const char* notOnEstimates) {
     const QDate validUntil = dayOf(locked.value(u"validuntil"));
     if (validUntil.isValid() && validUntil < QDate::currentDate()) {
-        return refuse(QStringLiteral("This estimate expired on %1 and can no longer be changed. "
-                                     "Make it a ticket, or make a new estimate.")
+        return refuse(Text::tr("This estimate expired on %1 and can no longer be changed. "
+                               "Make it a ticket, or make a new estimate.")
                           .arg(QLocale().toString(validUntil, QLocale::ShortFormat)));
     }
     return notOnEstimates ? refuse(QString::fromUtf8(notOnEstimates)) : Outcome();
@@ -788,8 +796,8 @@ Outcome TicketStore::writeToOpenTicket(qint64 ticketId, const Write& write,
 }
 
 Outcome TicketStore::notOpen(qint64 ticketId) {
-    return {data::ErrorKind::Gone, QStringLiteral("Ticket # %1 is no longer open; nothing was "
-                                                  "changed.")
+    return {data::ErrorKind::Gone, Text::tr("Ticket # %1 is no longer open; nothing was "
+                                            "changed.")
                                        .arg(data::formatNumber(ticketId, u"0000"))};
 }
 
