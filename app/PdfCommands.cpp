@@ -2,6 +2,7 @@
 
 #include "ConsoleMessages.h"
 #include "Shop.h"
+#include "data/Language.h"
 #include "data/OutputFile.h"
 #include "inventory/documents/StockDocuments.h"
 #include "printing/engine/PrintDocument.h"
@@ -124,7 +125,9 @@ int writeShopPdf(const data::SettingsSource& settings, const QString& file,
     if (!database) {
         return 1;
     }
-    const auto job = make(*database, sales::ShopSettingsStore(*database).read());
+    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
+    data::useDocumentLanguage(shop.language);
+    const auto job = make(*database, shop);
     if (!job) {
         console.tell(job.failure());
         return 1;

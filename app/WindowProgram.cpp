@@ -263,6 +263,8 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     sales::SalesWindow window(*database, messages);
     messages.setParent(&window);
     printing::PrintRun printRun(messages, &window);
+    printRun.setDocumentLanguage(
+        [&database] { return sales::ShopSettingsStore(*database).documentLanguage(); });
     clerks::Session session(*database, messages, &window);
     session.setClerk(*clerk);
     const clerks::Permit permit = session.permitter();

@@ -1,10 +1,23 @@
 #include "BarcodeLabel.h"
 
+#include "data/Language.h"
 #include "inventory/core/Code39.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(BarcodeLabel)
+};
+
+} // namespace
+
 namespace inventory {
+
+using data::documentText;
 
 namespace {
 
@@ -45,12 +58,12 @@ std::optional<printing::PrintJob> labelJob(const QString& code, const QString& c
         return std::nullopt;
     }
     return printing::PrintJob{
-        QStringLiteral("Label %1").arg(code),
+        documentText("BarcodeLabel", "Label %1").arg(code),
         [framed, caption](printing::PrintDocument& document) {
             composeLabel(document, framed, caption);
         },
-        QStringLiteral("The label could not be printed: the printer did not take it. Check "
-                       "that a printer is set up."),
+        Text::tr("The label could not be printed: the printer did not take it. Check "
+                 "that a printer is set up."),
         std::nullopt};
 }
 

@@ -1,11 +1,24 @@
 #include "StockDocuments.h"
 
+#include "data/Language.h"
 #include "data/NumberFormat.h"
 #include "sales/documents/Invoice.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(StockDocuments)
+};
+
+} // namespace
+
 namespace inventory {
+
+using data::documentText;
 
 using data::Money;
 using printing::PrintDocument;
@@ -145,44 +158,49 @@ QStringList shopLines(const sales::ShopSettings& shop) {
 }
 
 QString printedText(const QDateTime& printedAt) {
-    return QStringLiteral("Printed ") + QLocale().toString(printedAt, QLocale::ShortFormat);
+    return documentText("StockDocuments", "Printed ") +
+           QLocale().toString(printedAt, QLocale::ShortFormat);
 }
 
 QString orderTitle(const PurchaseOrder& order) {
-    return (order.walkIn ? QStringLiteral("Walk-in Delivery %1")
-                         : QStringLiteral("Purchase Order %1"))
+    return (order.walkIn ? documentText("StockDocuments", "Walk-in Delivery %1")
+                         : documentText("StockDocuments", "Purchase Order %1"))
         .arg(order.id);
 }
 
 QStringList supplierLines(const PurchaseOrder& order) {
     const Supplier& supplier = order.supplier;
-    QStringList lines{QStringLiteral("To: ") + (supplier.name.isEmpty()
-                                                    ? QStringLiteral("(no supplier named)")
-                                                    : supplier.name)};
+    QStringList lines{documentText("StockDocuments", "To: ") +
+                      (supplier.name.isEmpty()
+                           ? documentText("StockDocuments", "(no supplier named)")
+                           : supplier.name)};
     QStringList contact;
-    for (const QString& part :
-         {supplier.account.isEmpty() ? QString() : QStringLiteral("account ") + supplier.account,
-          supplier.phone, supplier.email}) {
+    for (const QString& part : {supplier.account.isEmpty()
+                                    ? QString()
+                                    : documentText("StockDocuments", "account ") + supplier.account,
+                                supplier.phone, supplier.email}) {
         if (!part.isEmpty()) {
             contact.append(part);
         }
     }
     lines.append(contact.join(QStringLiteral("  \u00b7  ")));
-    lines.append(QStringLiteral("Ordered ") + QLocale().toString(order.made, QLocale::ShortFormat) +
-                 (order.clerk.isEmpty() ? QString() : QStringLiteral(" by ") + order.clerk) +
-                 (order.open ? QString() : QStringLiteral(" \u00b7 received in full")));
+    lines.append(
+        documentText("StockDocuments", "Ordered ") +
+        QLocale().toString(order.made, QLocale::ShortFormat) +
+        (order.clerk.isEmpty() ? QString() : documentText("StockDocuments", " by ") + order.clerk) +
+        (order.open ? QString() : documentText("StockDocuments", " \u00b7 received in full")));
     return lines;
 }
 
 void composeOrder(PrintDocument& document, const PurchaseOrder& order,
                   const sales::ShopSettings& shop) {
-    TableSheet sheet(document, {{QStringLiteral("Part Number"), 1.3},
-                                {QStringLiteral("Model"), 1.3},
-                                {QStringLiteral("Description"), 3},
-                                {QStringLiteral("Ordered"), 1, true},
-                                {QStringLiteral("Received"), 1, true},
-                                {QStringLiteral("Cost"), 0.9, true},
-                                {QStringLiteral("Amount"), 1, true}});
+    TableSheet sheet(document, {{documentText("StockDocuments", "Part Number"), 1.3},
+                                {documentText("StockDocuments", "Model"), 1.3},
+                                {documentText("StockDocuments", "Description"), 3},
+                                {documentText("StockDocuments", "Ordered"), 1, true},
+                                {documentText("StockDocuments", "Received"), 1, true},
+                                {documentText("StockDocuments", "Cost"), 0.9, true},
+                                {documentText("StockDocuments", "Amount"), 1, true}});
     sheet.heading(orderTitle(order),
                   shopLines(shop) + QStringList{QString()} + supplierLines(order));
     Money total;
@@ -196,8 +214,9 @@ void composeOrder(PrintDocument& document, const PurchaseOrder& order,
                    whole(line.received), money(line.cost), money(amount)});
     }
     sheet.rule();
-    sheet.row({QStringLiteral("Total"), QString(), QStringLiteral("%1 units").arg(whole(units)),
-               QString(), QString(), QString(), money(total)},
+    sheet.row({documentText("StockDocuments", "Total"), QString(),
+               documentText("StockDocuments", "%1 units").arg(whole(units)), QString(), QString(),
+               QString(), money(total)},
               true);
     if (!order.note.isEmpty()) {
         sheet.note(order.note);
@@ -207,15 +226,16 @@ void composeOrder(PrintDocument& document, const PurchaseOrder& order,
 void composeCountSheet(PrintDocument& document, const QList<CountLine>& lines,
                        const QString& category, const sales::ShopSettings& shop,
                        const QDateTime& printedAt) {
-    TableSheet sheet(document, {{QStringLiteral("Category"), 1.2},
-                                {QStringLiteral("Part Number"), 1.2},
-                                {QStringLiteral("Model"), 1.2},
-                                {QStringLiteral("Description"), 3},
-                                {QStringLiteral("Counted"), 1.1}});
-    sheet.heading(QStringLiteral("Count Sheet") +
+    TableSheet sheet(document, {{documentText("StockDocuments", "Category"), 1.2},
+                                {documentText("StockDocuments", "Part Number"), 1.2},
+                                {documentText("StockDocuments", "Model"), 1.2},
+                                {documentText("StockDocuments", "Description"), 3},
+                                {documentText("StockDocuments", "Counted"), 1.1}});
+    sheet.heading(documentText("StockDocuments", "Count Sheet") +
                       (category.isEmpty() ? QString() : QStringLiteral(": ") + category),
                   {data::trimSpaces(shop.name), printedText(printedAt),
-                   QStringLiteral("%1 products. Write the number found on the shelf in the box.")
+                   documentText("StockDocuments",
+                                "%1 products. Write the number found on the shelf in the box.")
                        .arg(whole(lines.size()))});
     for (const CountLine& line : lines) {
         sheet.row({line.category, line.partNumber, line.modelNumber, line.description, QString()});
@@ -225,36 +245,38 @@ void composeCountSheet(PrintDocument& document, const QList<CountLine>& lines,
 
 void composeValuation(PrintDocument& document, const StockValuation& valuation,
                       const sales::ShopSettings& shop, const QDateTime& printedAt) {
-    TableSheet sheet(document, {{QStringLiteral("Category"), 3},
-                                {QStringLiteral("Products"), 1, true},
-                                {QStringLiteral("Units on Hand"), 1.2, true},
-                                {QStringLiteral("Value at Cost"), 1.5, true}});
-    sheet.heading(QStringLiteral("Stock Valuation"),
+    TableSheet sheet(document, {{documentText("StockDocuments", "Category"), 3},
+                                {documentText("StockDocuments", "Products"), 1, true},
+                                {documentText("StockDocuments", "Units on Hand"), 1.2, true},
+                                {documentText("StockDocuments", "Value at Cost"), 1.5, true}});
+    sheet.heading(documentText("StockDocuments", "Stock Valuation"),
                   {data::trimSpaces(shop.name), printedText(printedAt)});
     for (const ValuationRow& row : valuation.rows) {
         sheet.row({row.category, whole(row.products), whole(row.units), money(row.value)});
     }
     sheet.rule();
-    sheet.row({QStringLiteral("Total"), whole(valuation.products), whole(valuation.units),
-               money(valuation.value)},
+    sheet.row({documentText("StockDocuments", "Total"), whole(valuation.products),
+               whole(valuation.units), money(valuation.value)},
               true);
-    sheet.note(QStringLiteral("Units on hand times each product's cost; a quantity below zero "
-                              "counts as none."));
+    sheet.note(documentText("StockDocuments",
+                            "Units on hand times each product's cost; a quantity below zero "
+                            "counts as none."));
 }
 
 void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, const QDate& from,
                       const QDate& to, const sales::ShopSettings& shop,
                       const QDateTime& printedAt) {
-    TableSheet sheet(document, {{QStringLiteral("When"), 1.5},
-                                {QStringLiteral("Part Number"), 1.1},
-                                {QStringLiteral("Description"), 2.2},
-                                {QStringLiteral("Change"), 0.7, true},
-                                {QStringLiteral("Reason"), 2},
-                                {QStringLiteral("Clerk"), 1}});
+    TableSheet sheet(document, {{documentText("StockDocuments", "When"), 1.5},
+                                {documentText("StockDocuments", "Part Number"), 1.1},
+                                {documentText("StockDocuments", "Description"), 2.2},
+                                {documentText("StockDocuments", "Change"), 0.7, true},
+                                {documentText("StockDocuments", "Reason"), 2},
+                                {documentText("StockDocuments", "Clerk"), 1}});
     const QLocale locale;
-    sheet.heading(QStringLiteral("Stock Movements"),
+    sheet.heading(documentText("StockDocuments", "Stock Movements"),
                   {data::trimSpaces(shop.name),
-                   locale.toString(from, QLocale::ShortFormat) + QStringLiteral(" to ") +
+                   locale.toString(from, QLocale::ShortFormat) +
+                       documentText("StockDocuments", " to ") +
                        locale.toString(to, QLocale::ShortFormat),
                    printedText(printedAt)});
     QMap<QString, qint64> byReason;
@@ -264,21 +286,21 @@ void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, c
         byReason[row.reason.section(u' ', 0, 0)] += row.change;
     }
     if (rows.isEmpty()) {
-        sheet.note(QStringLiteral("No movements on these days."));
+        sheet.note(documentText("StockDocuments", "No movements on these days."));
     }
     sheet.rule();
     for (auto it = byReason.cbegin(); it != byReason.cend(); ++it) {
-        sheet.row(
-            {QString(), QString(), QStringLiteral("Net change: ") + it.key(), whole(it.value())},
-            true);
+        sheet.row({QString(), QString(), documentText("StockDocuments", "Net change: ") + it.key(),
+                   whole(it.value())},
+                  true);
     }
 }
 
 printing::PrintJob job(const QString& name, std::function<void(PrintDocument&)> compose,
                        const sales::ShopSettings& shop) {
     return {name, std::move(compose),
-            QStringLiteral("The printer did not take the %1. Check that the printer is on and "
-                           "set up.")
+            Text::tr("The printer did not take the %1. Check that the printer is on and "
+                     "set up.")
                 .arg(name.toLower()),
             sales::shopPaper(shop)};
 }
@@ -294,7 +316,7 @@ printing::PrintJob purchaseOrderJob(const PurchaseOrder& order, const sales::Sho
 printing::PrintJob countSheetJob(const QList<CountLine>& lines, const QString& category,
                                  const sales::ShopSettings& shop, const QDateTime& printedAt) {
     return job(
-        QStringLiteral("Count Sheet"),
+        documentText("StockDocuments", "Count Sheet"),
         [lines, category, shop, printedAt](PrintDocument& document) {
             composeCountSheet(document, lines, category, shop, printedAt);
         },
@@ -304,7 +326,7 @@ printing::PrintJob countSheetJob(const QList<CountLine>& lines, const QString& c
 printing::PrintJob valuationJob(const StockValuation& valuation, const sales::ShopSettings& shop,
                                 const QDateTime& printedAt) {
     return job(
-        QStringLiteral("Stock Valuation"),
+        documentText("StockDocuments", "Stock Valuation"),
         [valuation, shop, printedAt](PrintDocument& document) {
             composeValuation(document, valuation, shop, printedAt);
         },
@@ -314,7 +336,7 @@ printing::PrintJob valuationJob(const StockValuation& valuation, const sales::Sh
 printing::PrintJob movementsJob(const QList<MovementRow>& rows, const QDate& from, const QDate& to,
                                 const sales::ShopSettings& shop, const QDateTime& printedAt) {
     return job(
-        QStringLiteral("Stock Movements"),
+        documentText("StockDocuments", "Stock Movements"),
         [rows, from, to, shop, printedAt](PrintDocument& document) {
             composeMovements(document, rows, from, to, shop, printedAt);
         },

@@ -4,6 +4,7 @@
 #include "PageTarget.h"
 #include "PrintDocument.h"
 #include "TextFunctions.h"
+#include "data/Language.h"
 #include "data/NumberFormat.h"
 
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QPrinter>
 
 namespace printing {
+
+using data::documentText;
 
 namespace {
 
@@ -249,12 +252,12 @@ QString PrintDocument::printFooter(const QString& footerText) {
     drawRule(0, -1, 6, true);
     QString text = footerText;
     if (text.isEmpty()) {
-        text = QStringLiteral("Printed: ") +
+        text = documentText("PrintText", "Printed: ") +
                QLocale::system().toString(QDateTime::currentDateTime(),
                                           QStringLiteral("ddd. MMMM d, yyyy @ h:mm AP"));
     }
     printText(text, 0.5, true);
-    printRightAligned(QStringLiteral("Pg. %1").arg(page()), m_paperWidth - 0.5, false);
+    printRightAligned(documentText("PrintText", "Pg. %1").arg(page()), m_paperWidth - 0.5, false);
     m_font = kept;
     return text;
 }

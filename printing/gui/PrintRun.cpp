@@ -2,6 +2,7 @@
 
 #include "PreviewWindow.h"
 #include "PrinterSetupDialog.h"
+#include "data/Language.h"
 #include "printing/engine/PageFolder.h"
 
 #include <QApplication>
@@ -26,11 +27,18 @@ PrintRun::PrintRun(controls::Messages& messages, QWidget* owner)
 
 PrintRun::~PrintRun() = default;
 
-bool PrintRun::print(const PrintJob& job) {
+void PrintRun::startJob(const PrintJob& job) {
+    if (m_documentLanguage) {
+        data::useDocumentLanguage(m_documentLanguage());
+    }
     m_printer->setDocName(job.name);
     if (job.paper) {
         m_printer->setPageSize(*job.paper);
     }
+}
+
+bool PrintRun::print(const PrintJob& job) {
+    startJob(job);
     PrintDocument document(*m_printer);
     if (!m_setup) {
         m_setup = std::make_unique<PrinterSetupDialog>(*m_printer, m_messages, m_owner);
@@ -49,10 +57,7 @@ bool PrintRun::print(const PrintJob& job) {
 }
 
 bool PrintRun::preview(const PrintJob& job) {
-    m_printer->setDocName(job.name);
-    if (job.paper) {
-        m_printer->setPageSize(*job.paper);
-    }
+    startJob(job);
     PrintDocument document(*m_printer);
     document.setSendToPrinter(false);
     return compose(job, document);

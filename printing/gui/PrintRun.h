@@ -4,6 +4,7 @@
 #include "printing/engine/PrintDocument.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -29,9 +30,15 @@ public:
     // Shows the document in the preview at once, from where the clerk prints it.
     bool preview(const PrintJob& job);
     QPrinter& printer() { return *m_printer; }
+    // Where each run reads the language the shop prints its documents in (a shop setting, so
+    // that every workstation prints alike).
+    void setDocumentLanguage(std::function<QString()> read) {
+        m_documentLanguage = std::move(read);
+    }
 
 private:
     bool compose(const PrintJob& job, PrintDocument& document);
+    void startJob(const PrintJob& job);
     // Shows the pages; true when the clerk asked for them on the printer.
     bool show(const PrintJob& job, const PrintDocument& document, const ComposedPages& pages);
 
@@ -39,6 +46,7 @@ private:
     QPointer<QWidget> m_owner;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrinterSetupDialog> m_setup;
+    std::function<QString()> m_documentLanguage;
 };
 
 } // namespace printing

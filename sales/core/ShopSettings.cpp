@@ -27,7 +27,8 @@ const struct {
 } textSettings[] = {
     {"ShopName", &ShopSettings::name},     {"AddressLine", &ShopSettings::addressLine},
     {"CityLine", &ShopSettings::cityLine}, {"PhoneLine", &ShopSettings::phoneLine},
-    {"LogoFile", &ShopSettings::logoFile}, {"PaperSize", &ShopSettings::paperSize}};
+    {"LogoFile", &ShopSettings::logoFile}, {"PaperSize", &ShopSettings::paperSize},
+    {"Language", &ShopSettings::language}};
 
 const QString taxKey = QStringLiteral("TaxRate");
 const QString idleLockKey = QStringLiteral("IdleLockMinutes");
@@ -167,7 +168,7 @@ QString logoCaption(const ShopSettings& shop) {
     }
     const QString file = shop.logoFile.trimmed();
     if (file.startsWith(u':')) {
-        return QStringLiteral("Demo logo");
+        return Text::tr("Demo logo");
     }
     return file.isEmpty() ? QString() : QFileInfo(file).fileName();
 }
@@ -235,6 +236,10 @@ std::optional<QString> ShopSettingsStore::readValue(const QString& key) {
         return std::nullopt;
     }
     return rows.value(0).toString();
+}
+
+QString ShopSettingsStore::documentLanguage() {
+    return readValue(QStringLiteral("Language")).value_or(ShopSettings().language);
 }
 
 int ShopSettingsStore::taxRate() {

@@ -32,10 +32,11 @@ struct ShopSettings {
     QString addressLine;
     QString cityLine;
     QString phoneLine;
-    ShopLogo logo;                          // none stored: logoFile
-    QString logoFile;                       // none stored and empty: "logo.jpg" by the program
-    int taxRate = 8250;                     // thousandths of a percent
-    QString paperSize = defaultPaperSize(); // "Letter" or "A4": what documents print on
+    ShopLogo logo;                           // none stored: logoFile
+    QString logoFile;                        // none stored and empty: "logo.jpg" by the program
+    int taxRate = 8250;                      // thousandths of a percent
+    QString paperSize = defaultPaperSize();  // "Letter" or "A4": what documents print on
+    QString language = QStringLiteral("en"); // the language documents print in ("en", "es")
     // The sign-in screen after so many untouched minutes; 0 never.
     int idleLockMinutes = defaultIdleLockMinutes;
     int estimateDays = 30; // how long a new estimate is valid
@@ -83,6 +84,8 @@ public:
     ShopSettings read();
     // The tax rate alone, as every ticket reload needs it.
     int taxRate();
+    // The language the shop's documents print in: English unless the owner chose another.
+    QString documentLanguage();
     // The idle minutes alone, as the sign-in screen's timer needs them.
     int idleLockMinutes();
     // The bays, technicians and hours alone, as every booking checks them.

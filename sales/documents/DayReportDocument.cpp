@@ -1,13 +1,26 @@
 #include "DayReportDocument.h"
 
 #include "Invoice.h"
+#include "data/Language.h"
 #include "data/NumberFormat.h"
 #include "printing/engine/PrintDocument.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DayReportDocument)
+};
+
+} // namespace
+
 namespace sales {
+
+using data::documentText;
 
 using data::formatNumber;
 using data::Money;
@@ -57,7 +70,7 @@ void ReportComposer::heading(const ShopSettings& shop, const QDateTime& printedA
     m_doc.setFontSize(10);
     m_doc.setFontBold(false);
     m_doc.printCentred(data::trimSpaces(shop.name));
-    m_doc.printCentred(QStringLiteral("Printed ") +
+    m_doc.printCentred(documentText("DayReport", "Printed ") +
                        QLocale().toString(printedAt, QLocale::ShortFormat));
     m_doc.printText();
 }
@@ -91,26 +104,27 @@ void ReportComposer::newPageWhenFull(double room) {
 
 void ReportComposer::figures() {
     const DayReport& report = m_report;
-    section(QStringLiteral("Finalized tickets"));
-    line(QStringLiteral("Tickets finalized"), QString::number(report.finalized));
-    line(QStringLiteral("Parts"), money(report.parts));
-    line(QStringLiteral("Labor"), money(report.install));
-    line(QStringLiteral("Tax (%1%)").arg(taxRateText(report.taxRate)), money(report.tax));
-    line(QStringLiteral("Total"), money(report.total), true);
-    line(QStringLiteral("Payments"), money(report.payments));
-    line(QStringLiteral("Balance still owed"), money(report.balance), true);
-    section(QStringLiteral("Tickets still open"));
-    line(QStringLiteral("Open tickets"), QString::number(report.stillOpen));
-    line(QStringLiteral("Their total"), money(report.stillOpenTotal));
+    section(documentText("DayReport", "Finalized tickets"));
+    line(documentText("DayReport", "Tickets finalized"), QString::number(report.finalized));
+    line(documentText("DayReport", "Parts"), money(report.parts));
+    line(documentText("DayReport", "Labor"), money(report.install));
+    line(documentText("DayReport", "Tax (%1%)").arg(taxRateText(report.taxRate)),
+         money(report.tax));
+    line(documentText("DayReport", "Total"), money(report.total), true);
+    line(documentText("DayReport", "Payments"), money(report.payments));
+    line(documentText("DayReport", "Balance still owed"), money(report.balance), true);
+    section(documentText("DayReport", "Tickets still open"));
+    line(documentText("DayReport", "Open tickets"), QString::number(report.stillOpen));
+    line(documentText("DayReport", "Their total"), money(report.stillOpenTotal));
 }
 
 void ReportComposer::paymentsByKind() {
-    section(QStringLiteral("Payments by kind"));
+    section(documentText("DayReport", "Payments by kind"));
     if (m_report.paymentsByKind.isEmpty()) {
-        line(QStringLiteral("No payments"), money(Money()));
+        line(documentText("DayReport", "No payments"), money(Money()));
     }
     for (const auto& [kind, amount] : m_report.paymentsByKind) {
-        line(kind.isEmpty() ? QStringLiteral("(no description)") : kind, money(amount));
+        line(kind.isEmpty() ? documentText("DayReport", "(no description)") : kind, money(amount));
     }
 }
 
@@ -120,19 +134,19 @@ void ReportComposer::returns() {
     if (returns.count == 0) {
         return;
     }
-    section(QStringLiteral("Returns"));
-    line(QStringLiteral("Returns finalized"), QString::number(returns.count));
-    line(QStringLiteral("Parts taken back"), money(returns.parts));
-    line(QStringLiteral("Labor refunded"), money(returns.install));
-    line(QStringLiteral("Tax"), money(returns.tax));
-    line(QStringLiteral("Total"), money(returns.total), true);
+    section(documentText("DayReport", "Returns"));
+    line(documentText("DayReport", "Returns finalized"), QString::number(returns.count));
+    line(documentText("DayReport", "Parts taken back"), money(returns.parts));
+    line(documentText("DayReport", "Labor refunded"), money(returns.install));
+    line(documentText("DayReport", "Tax"), money(returns.tax));
+    line(documentText("DayReport", "Total"), money(returns.total), true);
     for (const auto& [kind, amount] : returns.refundsByKind) {
-        line(QStringLiteral("Refunded as ") +
-                 (kind.isEmpty() ? QStringLiteral("(no description)") : kind),
+        line(documentText("DayReport", "Refunded as ") +
+                 (kind.isEmpty() ? documentText("DayReport", "(no description)") : kind),
              money(amount));
     }
-    section(QStringLiteral("Net takings"));
-    line(QStringLiteral("Sales less returns"), money(m_report.netTakings()), true);
+    section(documentText("DayReport", "Net takings"));
+    line(documentText("DayReport", "Sales less returns"), money(m_report.netTakings()), true);
 }
 
 void ReportComposer::chart() {
@@ -142,7 +156,7 @@ void ReportComposer::chart() {
     }
     constexpr double chartHeight = 2.5;
     newPageWhenFull(chartHeight + 1.0);
-    section(QStringLiteral("Takings per ") +
+    section(documentText("DayReport", "Takings per ") +
             (bars.first().start.daysTo(bars.last().start) == bars.size() - 1
                  ? QStringLiteral("day")
                  : QStringLiteral("month")));
@@ -182,10 +196,10 @@ void ReportComposer::chart() {
 
 QString dayReportTitle(const DayReport& report) {
     if (report.from == report.to) {
-        return QStringLiteral("Day Report ") + dateText(report.from);
+        return documentText("DayReport", "Day Report ") + dateText(report.from);
     }
-    return QStringLiteral("Day Report ") + dateText(report.from) + QStringLiteral(" to ") +
-           dateText(report.to);
+    return documentText("DayReport", "Day Report ") + dateText(report.from) +
+           documentText("DayReport", " to ") + dateText(report.to);
 }
 
 void composeDayReport(printing::PrintDocument& document, const DayReport& report,
@@ -204,8 +218,8 @@ printing::PrintJob dayReportJob(const DayReport& report, const ShopSettings& sho
             [report, shop, printedAt](printing::PrintDocument& document) {
                 composeDayReport(document, report, shop, printedAt);
             },
-            QStringLiteral("The printer did not take the day report. Check that the printer is "
-                           "on and set up."),
+            Text::tr("The printer did not take the day report. Check that the printer is "
+                     "on and set up."),
             shopPaper(shop)};
 }
 

@@ -1,5 +1,6 @@
 #include "Invoice.h"
 
+#include "data/Language.h"
 #include "data/NumberFormat.h"
 #include "printing/engine/PrintDocument.h"
 #include "sales/core/TicketStore.h"
@@ -9,7 +10,18 @@
 #include <QImage>
 #include <functional>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(Invoice)
+};
+
+} // namespace
+
 namespace sales {
+
+using data::documentText;
 
 using data::formatNumber;
 using data::Money;
@@ -77,9 +89,9 @@ double InvoiceComposer::frameRight() const {
 
 QString InvoiceComposer::title() const {
     const TicketHeader& header = m_invoice.ticket.header;
-    return (header.isReturn     ? QStringLiteral("Credit Note #C")
-            : header.isEstimate ? QStringLiteral("Estimate #E")
-                                : QStringLiteral("Customer Invoice #A")) +
+    return (header.isReturn     ? documentText("Invoice", "Credit Note #C")
+            : header.isEstimate ? documentText("Invoice", "Estimate #E")
+                                : documentText("Invoice", "Customer Invoice #A")) +
            formatNumber(header.id, u"0000");
 }
 
@@ -121,25 +133,25 @@ void InvoiceComposer::printShopAndCustomer() {
     }
     m_doc.printText();
     const TicketHeader& header = m_invoice.ticket.header;
-    m_doc.printText(QStringLiteral("Vehicle:   "), 0.5, true);
+    m_doc.printText(documentText("Invoice", "Vehicle:   "), 0.5, true);
     bold(false);
     m_doc.printText(trimmed(header.year) + QStringLiteral("   ") + trimmed(header.make) +
                         QStringLiteral("   ") + trimmed(header.model),
                     -1, true);
     m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
     if (!header.openedBy.isEmpty()) {
-        m_doc.printRightTab(QStringLiteral("Served by ") + header.openedBy, 1.0);
+        m_doc.printRightTab(documentText("Invoice", "Served by ") + header.openedBy, 1.0);
     }
     if (header.isEstimate && header.validUntil.isValid()) {
-        m_doc.printText(QStringLiteral("Valid until ") +
+        m_doc.printText(documentText("Invoice", "Valid until ") +
                             QLocale::system().toString(header.validUntil, QLocale::LongFormat),
                         0.5);
     }
     if (header.isReturn) {
         // What comes back is printed below zero, an exchange's new lines above it.
         m_doc.printText(
-            QStringLiteral("For Customer Invoice #A") + formatNumber(header.originalId, u"0000") +
-                QStringLiteral(" of ") +
+            documentText("Invoice", "For Customer Invoice #A") +
+                formatNumber(header.originalId, u"0000") + documentText("Invoice", " of ") +
                 QLocale::system().toString(m_invoice.originalSold.date(), QLocale::ShortFormat),
             0.5);
     }
@@ -150,10 +162,10 @@ void InvoiceComposer::printColumnHeader(double top) {
     m_doc.drawBox(0.5, top - 0.05, frameRight() - 0.5, 0.25);
     m_doc.setCurrentY(top);
     bold(true);
-    m_doc.printText(QStringLiteral("Description "), 0.55, true);
-    m_doc.printRightTab(QStringLiteral("Qty"), 3.0, true);
-    m_doc.printRightTab(QStringLiteral("Price"), 2.0, true);
-    m_doc.printRightTab(QStringLiteral("Total"), 1.0);
+    m_doc.printText(documentText("Invoice", "Description "), 0.55, true);
+    m_doc.printRightTab(documentText("Invoice", "Qty"), 3.0, true);
+    m_doc.printRightTab(documentText("Invoice", "Price"), 2.0, true);
+    m_doc.printRightTab(documentText("Invoice", "Total"), 1.0);
     bold(false);
 }
 
@@ -242,14 +254,14 @@ QString quantityShown(const std::optional<qint64>& quantity) {
 void InvoiceComposer::buildRows() {
     const Ticket& ticket = m_invoice.ticket;
     addBlank();
-    addHeading(QStringLiteral("Equipment"));
+    addHeading(documentText("Invoice", "Equipment"));
     addBlank();
     for (const EquipmentLine& line : ticket.equipment) {
         addLine(trimmed(line.modelNumber) + QStringLiteral("--") + line.description.left(50),
                 quantityShown(line.quantity), line.price, line.extendedPrice(), line.note);
     }
     addBlank();
-    addHeading(QStringLiteral("Installs:"));
+    addHeading(documentText("Invoice", "Installs:"));
     addBlank();
     for (const InstallLine& line : ticket.installs) {
         addLine(line.description, quantityShown(line.quantity), line.charge, line.extendedCharge(),
@@ -258,18 +270,18 @@ void InvoiceComposer::buildRows() {
     const TicketTotals& totals = ticket.totals;
     addBlank(2);
     addRule(false);
-    addTotal(QStringLiteral("Parts:"), formatNumber(totals.equipment, amountPattern));
-    addTotal(QStringLiteral("Labor:"), formatNumber(totals.install, amountPattern));
-    addTotal(QStringLiteral("Sub-Total:"),
+    addTotal(documentText("Invoice", "Parts:"), formatNumber(totals.equipment, amountPattern));
+    addTotal(documentText("Invoice", "Labor:"), formatNumber(totals.install, amountPattern));
+    addTotal(documentText("Invoice", "Sub-Total:"),
              formatNumber(totals.equipment + totals.install, amountPattern));
-    addTotal(QStringLiteral("Tax (%1%):").arg(taxRateText(totals.taxRate)),
+    addTotal(documentText("Invoice", "Tax (%1%):").arg(taxRateText(totals.taxRate)),
              formatNumber(totals.tax(), amountPattern));
-    addTotal(QStringLiteral("Total:"), formatNumber(totals.total(), amountPattern));
+    addTotal(documentText("Invoice", "Total:"), formatNumber(totals.total(), amountPattern));
     if (ticket.header.isEstimate) {
         return; // an estimate takes no payments
     }
     addBlank();
-    addHeading(QStringLiteral("Payments / Credits"));
+    addHeading(documentText("Invoice", "Payments / Credits"));
     addBlank();
     for (const Payment& payment : ticket.payments) {
         m_rows.append({1, [this, payment] {
@@ -279,10 +291,11 @@ void InvoiceComposer::buildRows() {
     }
     addBlank(2);
     addRule(false);
-    addTotal(QStringLiteral("Total Payments:"), formatNumber(totals.payments, signedPattern));
+    addTotal(documentText("Invoice", "Total Payments:"),
+             formatNumber(totals.payments, signedPattern));
     addBlank(2);
     addRule(true);
-    addTotal(QStringLiteral("Balance:"), formatNumber(totals.balance(), amountPattern));
+    addTotal(documentText("Invoice", "Balance:"), formatNumber(totals.balance(), amountPattern));
 }
 
 // The index of the first row of each page after the first.
@@ -309,7 +322,7 @@ void InvoiceComposer::printWhoseInvoice() {
     const customers::Customer& customer = m_invoice.customer;
     m_doc.setCurrentY(0.75);
     m_doc.printText(trimmed(customer.firstName) + QStringLiteral("   ") +
-                        trimmed(customer.lastName) + QStringLiteral(" (continued)"),
+                        trimmed(customer.lastName) + documentText("Invoice", " (continued)"),
                     m_doc.paperWidth() / 2);
     italic(false);
 }
@@ -320,7 +333,7 @@ void InvoiceComposer::printFooter(int page, int pages) {
     bold(false);
     italic(false);
     m_doc.setCurrentY(m_doc.paperHeight() - 1.5 * m_lineHeight);
-    m_doc.printCentred(QStringLiteral("Page %1 of %2").arg(page).arg(pages));
+    m_doc.printCentred(documentText("Invoice", "Page %1 of %2").arg(page).arg(pages));
 }
 
 void InvoiceComposer::compose() {
@@ -411,13 +424,13 @@ void composeInvoice(printing::PrintDocument& document, const InvoiceData& invoic
 
 printing::PrintJob invoiceJob(const InvoiceData& invoice) {
     const TicketHeader& header = invoice.ticket.header;
-    return {(header.isReturn     ? QStringLiteral("Credit Note %1")
-             : header.isEstimate ? QStringLiteral("Estimate %1")
-                                 : QStringLiteral("Invoice %1"))
+    return {(header.isReturn     ? documentText("Invoice", "Credit Note %1")
+             : header.isEstimate ? documentText("Invoice", "Estimate %1")
+                                 : documentText("Invoice", "Invoice %1"))
                 .arg(invoice.ticket.header.id),
             [invoice](printing::PrintDocument& document) { composeInvoice(document, invoice); },
-            QStringLiteral("The printer did not take the invoice. Check that the printer is on "
-                           "and set up."),
+            Text::tr("The printer did not take the invoice. Check that the printer is on "
+                     "and set up."),
             shopPaper(invoice.shop)};
 }
 

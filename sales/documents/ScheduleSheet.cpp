@@ -1,11 +1,24 @@
 #include "ScheduleSheet.h"
 
 #include "Invoice.h"
+#include "data/Language.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(ScheduleSheet)
+};
+
+} // namespace
+
 namespace sales {
+
+using data::documentText;
 
 using printing::PrintDocument;
 
@@ -39,8 +52,8 @@ public:
     }
 
     void emptyDay() {
-        heading(QStringLiteral("Install Schedule"));
-        m_doc.printText(QStringLiteral("No appointments on this day."), margin);
+        heading(documentText("ScheduleSheet", "Install Schedule"));
+        m_doc.printText(documentText("ScheduleSheet", "No appointments on this day."), margin);
     }
 
 private:
@@ -54,7 +67,8 @@ private:
         m_doc.printText(dayTitle(m_day), margin);
         m_doc.setFontBold(false);
         m_doc.setFontSize(9);
-        m_doc.printText(data::trimSpaces(m_shop.name) + QStringLiteral("  \u00b7  Printed ") +
+        m_doc.printText(data::trimSpaces(m_shop.name) +
+                            documentText("ScheduleSheet", "  \u00b7  Printed ") +
                             QLocale().toString(m_printedAt, QLocale::ShortFormat),
                         margin);
         m_doc.drawRule(margin, m_doc.paperWidth() - margin, 2);
@@ -81,19 +95,21 @@ private:
                                                   : QStringLiteral("  \u2014  ") + booked.vehicle),
                            indent, right);
         m_doc.setFontBold(false);
-        QString facts =
-            (booked.estimate ? QStringLiteral("Estimate ") : QStringLiteral("Ticket ")) +
-            appointmentTicketText(booked) + QStringLiteral("  \u00b7  ") +
-            carStatusText(booked.status);
-        facts += QStringLiteral("  \u00b7  Technician: ") +
-                 (booked.technician.isEmpty() ? QStringLiteral("not set") : booked.technician);
+        QString facts = (booked.estimate ? documentText("ScheduleSheet", "Estimate ")
+                                         : documentText("ScheduleSheet", "Ticket ")) +
+                        appointmentTicketText(booked) + QStringLiteral("  \u00b7  ") +
+                        carStatusText(booked.status);
+        facts += documentText("ScheduleSheet", "  \u00b7  Technician: ") +
+                 (booked.technician.isEmpty() ? documentText("ScheduleSheet", "not set")
+                                              : booked.technician);
         m_doc.printWrapped(facts, indent, right);
         for (const QString& line : entry.lines) {
             m_doc.printWrapped(QStringLiteral("\u2022 ") + line, indent + 0.15, right);
         }
         if (!entry.note.isEmpty()) {
             m_doc.setFontItalic(true);
-            m_doc.printWrapped(QStringLiteral("Note: ") + entry.note, indent + 0.15, right);
+            m_doc.printWrapped(documentText("ScheduleSheet", "Note: ") + entry.note, indent + 0.15,
+                               right);
             m_doc.setFontItalic(false);
         }
         m_doc.halfSpace();
@@ -145,12 +161,12 @@ QStringList baysOfDay(const QStringList& shopBays, const QList<Appointment>& app
 
 printing::PrintJob scheduleJob(const QDate& day, const QList<SheetEntry>& entries,
                                const ShopSettings& shop, const QDateTime& printedAt) {
-    return {QStringLiteral("Install Schedule %1").arg(day.toString(Qt::ISODate)),
+    return {documentText("ScheduleSheet", "Install Schedule %1").arg(day.toString(Qt::ISODate)),
             [day, entries, shop, printedAt](PrintDocument& document) {
                 composeSchedule(document, day, entries, shop, printedAt);
             },
-            QStringLiteral("The printer did not take the schedule. Check that the printer is on "
-                           "and set up."),
+            Text::tr("The printer did not take the schedule. Check that the printer is on "
+                     "and set up."),
             shopPaper(shop)};
 }
 

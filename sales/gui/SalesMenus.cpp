@@ -5,9 +5,11 @@
 #include "SalesWindow.h"
 #include "TicketView.h"
 #include "controls/Grid.h"
+#include "data/Language.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -55,6 +57,35 @@ QAction* SalesWindow::command(QMenu* menu, const char* name, const QString& text
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(keys);
     return action;
+}
+
+// Settings → Language: the language this workstation shows, kept per workstation and taken
+// when the program starts next.
+void SalesWindow::addLanguageMenu(QMenu* settings) {
+    QMenu* menu = settings->addMenu(Text::tr("&Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    auto* choices = new QActionGroup(menu);
+    const QString kept = data::languageSetting();
+    const auto add = [&](const QString& code, const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QStringLiteral("language_") +
+                              (code.isEmpty() ? QStringLiteral("system") : code));
+        action->setCheckable(true);
+        action->setChecked(code == kept ||
+                           (code.isEmpty() && !data::spokenLanguages().contains(kept)));
+        choices->addAction(action);
+        connect(action, &QAction::triggered, this, [this, code] {
+            data::keepLanguageSetting(code);
+            m_messages.inform(
+                Text::tr("Quillbay shows %1 from the next time it starts on this workstation.")
+                    .arg(code.isEmpty() ? Text::tr("the system's language")
+                                        : data::languageName(code)));
+        });
+    };
+    add(QString(), Text::tr("The System's Language"));
+    for (const QString& code : data::spokenLanguages()) {
+        add(code, data::languageName(code));
+    }
 }
 
 // A command that does what a button of the window does, when the button can now; never while
@@ -157,6 +188,7 @@ void SalesWindow::buildMenus() {
             &SalesWindow::clerksRequested);
     connect(command(settings, "switchClerkAction", Text::tr("Switch Clerk")), &QAction::triggered,
             this, &SalesWindow::switchClerkRequested);
+    addLanguageMenu(settings);
 
     QMenu* help = bar->addMenu(Text::tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));

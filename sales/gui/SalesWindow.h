@@ -86,6 +86,7 @@ protected:
 
 private:
     void buildMenus();
+    void addLanguageMenu(QMenu* settings);
     void showPaneHint();
     QAction* command(QMenu* menu, const char* name, const QString& text,
                      const QKeySequence& keys = {});

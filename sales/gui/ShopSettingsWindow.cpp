@@ -1,6 +1,7 @@
 #include "ShopSettingsWindow.h"
 
 #include "controls/Look.h"
+#include "data/Language.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -87,6 +88,13 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     m_paper->addItem(Text::tr("A4"), QStringLiteral("A4"));
     m_paper->setAccessibleName(Text::tr("Paper"));
     form->addRow(Text::tr("Paper:"), m_paper);
+    m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("documentLanguageBox"));
+    for (const QString& code : data::spokenLanguages()) {
+        m_language->addItem(data::languageName(code), code);
+    }
+    m_language->setAccessibleName(Text::tr("Language of printed documents"));
+    form->addRow(Text::tr("Documents in:"), m_language);
     m_idleLock = new QSpinBox;
     m_idleLock->setObjectName(QStringLiteral("idleLockBox"));
     m_idleLock->setAccessibleName(Text::tr("Sign-in screen after idle minutes"));
@@ -110,8 +118,8 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     form->addRow(Text::tr("Technicians:"), m_technicians);
     form->addRow(Text::tr("Open hours:"), makeHoursRow());
     for (QWidget* field : std::initializer_list<QWidget*>{
-             m_name, m_address, m_city, m_phone, m_logoName, m_taxRate, m_paper, m_idleLock,
-             m_estimateDays, m_bays, m_technicians, m_opensAt}) {
+             m_name, m_address, m_city, m_phone, m_logoName, m_taxRate, m_paper, m_language,
+             m_idleLock, m_estimateDays, m_bays, m_technicians, m_opensAt}) {
         if (auto* caption = qobject_cast<QLabel*>(form->labelForField(field))) {
             caption->setBuddy(field);
         }
@@ -188,6 +196,7 @@ void ShopSettingsWindow::showSettings(const ShopSettings& settings) {
     m_phone->setText(settings.phoneLine);
     m_taxRate->setText(taxRateText(settings.taxRate));
     m_paper->setCurrentIndex(std::max(0, m_paper->findData(settings.paperSize)));
+    m_language->setCurrentIndex(std::max(0, m_language->findData(settings.language)));
     m_idleLock->setValue(settings.idleLockMinutes);
     m_estimateDays->setValue(settings.estimateDays);
     m_bays->setText(settings.bays.join(QStringLiteral(", ")));
@@ -265,6 +274,7 @@ void ShopSettingsWindow::save() {
     settings.logoFile = m_logoFile;
     settings.taxRate = *rate;
     settings.paperSize = m_paper->currentData().toString();
+    settings.language = m_language->currentData().toString();
     settings.idleLockMinutes = m_idleLock->value();
     settings.estimateDays = m_estimateDays->value();
     settings.bays = parseNameList(m_bays->text());

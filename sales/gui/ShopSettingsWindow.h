@@ -51,6 +51,7 @@ private:
     QString m_logoFile; // a file an older shop names that could not be read
     QLineEdit* m_taxRate = nullptr;
     QComboBox* m_paper = nullptr;
+    QComboBox* m_language = nullptr;
     QSpinBox* m_idleLock = nullptr;
     QSpinBox* m_estimateDays = nullptr;
     QLineEdit* m_bays = nullptr;
