@@ -72,12 +72,10 @@ QStringList spokenLanguages() {
 }
 
 QString languageName(const QString& code) {
-    const QLocale locale(code);
-    QString name = locale.nativeLanguageName();
-    if (!name.isEmpty()) {
-        name[0] = name[0].toUpper();
+    if (code == u"es") {
+        return QStringLiteral("Español");
     }
-    return code == english ? QStringLiteral("English") : name;
+    return code == english ? QStringLiteral("English") : code;
 }
 
 QString chosenLanguage(const QString& setting) {

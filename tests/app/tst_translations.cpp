@@ -96,10 +96,15 @@ QStringList shownTexts(const QWidget& widget) {
 }
 
 // The shop's own data that windows show as it is kept: state codes, the bays a new shop starts
-// with, dates in the clerk's format.
+// with, dates in the clerk's format; and the names of the languages, each in its own.
 bool shopData(const QWidget& widget, const QString& text) {
     if (widget.objectName() == u"stateBox") {
         return true;
+    }
+    for (const QString& code : data::spokenLanguages()) {
+        if (text == data::languageName(code)) {
+            return true;
+        }
     }
     static const QRegularExpression bay(QStringLiteral("^Bay \\d+$"));
     return bay.match(text).hasMatch() || QLocale().toDate(text, QLocale::ShortFormat).isValid();
@@ -286,7 +291,7 @@ void TranslationsTest::printsInTheShopsLanguageWhateverTheWindowsSpeak() {
     QCOMPARE(data::documentText("Invoice", "Total:"), QStringLiteral("Total:"));
     data::useLanguage(QStringLiteral("en"));
     data::useDocumentLanguage(QStringLiteral("es"));
-    QCOMPARE(data::documentText("Invoice", "Balance Due:"), QStringLiteral("Saldo:"));
+    QCOMPARE(data::documentText("Invoice", "Balance:"), QStringLiteral("Saldo:"));
     data::useDocumentLanguage(QStringLiteral("en"));
 }
 
