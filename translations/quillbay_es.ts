@@ -1267,9 +1267,14 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+3"/>
         <source>State</source>
         <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>State</source>
+        <comment>short caption beside the state box</comment>
+        <translation>Edo.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1332,7 +1337,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Buscar...</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+157"/>
         <source>Customer data updated </source>
         <translation>Datos del cliente actualizados </translation>
     </message>
@@ -1489,7 +1494,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Impuesto (%1%)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location line="+29"/>
         <source>Total</source>
         <translation>Total</translation>
@@ -1587,7 +1592,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Informe del día </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> to </source>
         <translation> a </translation>
     </message>
@@ -1628,7 +1633,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>DayReportDocument</name>
     <message>
-        <location filename="../sales/documents/DayReportDocument.cpp" line="+20"/>
+        <location filename="../sales/documents/DayReportDocument.cpp" line="+19"/>
         <source>The printer did not take the day report. Check that the printer is on and set up.</source>
         <translation>La impresora no aceptó el informe del día. Compruebe que la impresora está encendida y configurada.</translation>
     </message>
@@ -2053,7 +2058,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Total de pagos:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -2190,7 +2195,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>PdfCommands</name>
     <message>
-        <location filename="../app/PdfCommands.cpp" line="+54"/>
+        <location filename="../app/PdfCommands.cpp" line="+53"/>
         <source>Name the PDF file to write with --pdf FILE.</source>
         <translation>Indique el archivo PDF que se escribirá con --pdf ARCHIVO.</translation>
     </message>
@@ -2458,7 +2463,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../printing/gui/PrintRun.cpp" line="+93"/>
+        <location filename="../printing/gui/PrintRun.cpp" line="+92"/>
         <source>The preview could not be shown: its pages could not be written in the temporary folder %1.</source>
         <translation>No se pudo mostrar la vista previa: sus páginas no se pudieron escribir en la carpeta temporal %1.</translation>
     </message>
@@ -3136,12 +3141,12 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>SalesMenus</name>
     <message>
-        <location filename="../sales/gui/SalesMenus.cpp" line="+66"/>
+        <location filename="../sales/gui/SalesMenus.cpp" line="+65"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Quillbay shows %1 from the next time it starts on this workstation.</source>
         <translation>Quillbay mostrará %1 desde la próxima vez que se abra en este puesto.</translation>
     </message>
@@ -3151,7 +3156,7 @@ Prueba: no se escribió nada.</translation>
         <translation>el idioma del sistema</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The System&apos;s Language</source>
         <translation>El idioma del sistema</translation>
     </message>
@@ -3585,17 +3590,17 @@ Base de datos en uso: %2</translation>
         <translation>No hay citas este día.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>  ·  Printed </source>
         <translation>  ·  Impreso </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>Estimate </source>
         <translation>Presupuesto </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Ticket </source>
         <translation>Ticket </translation>
     </message>
@@ -3610,12 +3615,12 @@ Base de datos en uso: %2</translation>
         <translation>sin asignar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Note: </source>
         <translation>Nota: </translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Install Schedule %1</source>
         <translation>Calendario de instalaciones %1</translation>
     </message>
@@ -3869,7 +3874,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>ShopSettingsWindow</name>
     <message>
-        <location filename="../sales/gui/ShopSettingsWindow.cpp" line="+44"/>
+        <location filename="../sales/gui/ShopSettingsWindow.cpp" line="+43"/>
         <source>The logo file %1 cannot be read.</source>
         <translation>No se puede leer el archivo de logotipo %1.</translation>
     </message>
@@ -4250,7 +4255,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Impreso </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Walk-in Delivery %1</source>
         <translation>Entrega sin pedido %1</translation>
     </message>
@@ -4265,22 +4270,22 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Para: </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>(no supplier named)</source>
         <translation>(sin proveedor)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>account </source>
         <translation>cuenta </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Ordered </source>
         <translation>Pedido el </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> by </source>
         <translation> por </translation>
     </message>
@@ -4291,26 +4296,26 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+6"/>
-        <location line="+32"/>
-        <location line="+38"/>
+        <location line="+33"/>
+        <location line="+40"/>
         <source>Part Number</source>
         <translation>N.º de pieza</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+32"/>
+        <location line="-72"/>
+        <location line="+33"/>
         <source>Model</source>
         <translation>Modelo</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+32"/>
-        <location line="+37"/>
+        <location line="-32"/>
+        <location line="+33"/>
+        <location line="+39"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-71"/>
         <source>Ordered</source>
         <translation>Pedido</translation>
     </message>
@@ -4331,39 +4336,39 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+14"/>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>%1 units</source>
         <translation>%1 unidades</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location line="-14"/>
+        <location line="-15"/>
         <source>Counted</source>
         <translation>Contado</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Count Sheet</source>
         <translation>Hoja de conteo</translation>
     </message>
     <message>
-        <location line="-79"/>
+        <location line="-82"/>
         <source>%1 products. Write the number found on the shelf in the box.</source>
         <translation>%1 productos. Escriba en la casilla el número encontrado en el estante.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Products</source>
         <translation>Productos</translation>
     </message>
@@ -4379,17 +4384,17 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>Stock Valuation</source>
         <translation>Valoración de existencias</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-68"/>
         <source>Units on hand times each product&apos;s cost; a quantity below zero counts as none.</source>
         <translation>Unidades en existencia por el costo de cada producto; una cantidad bajo cero cuenta como ninguna.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>When</source>
         <translation>Cuándo</translation>
     </message>
@@ -4410,7 +4415,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+2"/>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
@@ -4425,12 +4430,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>No hay movimientos en estos días.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>Net change: </source>
         <translation>Cambio neto: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>The printer did not take the %1. Check that the printer is on and set up.</source>
         <translation>La impresora no aceptó %1. Compruebe que la impresora está encendida y configurada.</translation>
     </message>
@@ -4741,17 +4746,43 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Presupuesto, convertido en ticket</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>Estimate, expired</source>
+        <translation>Presupuesto, vencido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Estimate, valid to </source>
         <translation>Presupuesto, válido hasta </translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <comment>the status of a finalized ticket</comment>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Return of %1 (%2)</source>
         <translation>Devolución de %1 (%2)</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+5"/>
+        <source>, returned on C</source>
+        <translation>, devuelto en C</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and %1 more</source>
+        <translation> y %1 más</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Estimate # %1 has been made a ticket already, or is gone.</source>
         <translation>El presupuesto n.º %1 ya se convirtió en ticket, o ya no existe.</translation>
     </message>
@@ -4921,7 +4952,8 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+2"/>
-        <source>CLOSED</source>
+        <source>CLOSE</source>
+        <comment>the status of a finalized ticket</comment>
         <translation>CERRADO</translation>
     </message>
     <message>

@@ -151,7 +151,7 @@ void CustomerRecordPanel::buildFields() {
     m_state->setAccessibleName(Text::tr("State"));
     m_state->setGeometry(twipsRect(5160, 1620, 1000, boxHeight));
     m_state->installEventFilter(this);
-    addCaption(Text::tr("State"), {4590, 1620}, nullptr);
+    addCaption(Text::tr("State", "short caption beside the state box"), {4590, 1620}, nullptr);
     connect(m_state, &QComboBox::activated, this, [this] {
         m_changed = true;
         saveCustomer();
@@ -260,11 +260,18 @@ void CustomerRecordPanel::buildButtons() {
         {"newCustomerButton", QT_TRANSLATE_NOOP("CustomerRecordPanel", "Clear / New"), 60},
         {"saveButton", QT_TRANSLATE_NOOP("CustomerRecordPanel", "Save"), 1500},
         {"lookupButton", QT_TRANSLATE_NOOP("CustomerRecordPanel", "Lookup..."), 2940}};
+    // Each button as wide as its design or its caption, whichever is wider, so that a longer
+    // caption (another language) pushes the next along instead of being cut.
+    int left = pixelsFromTwips(buttons[0].left);
+    const int gap = pixelsFromTwips(buttons[1].left - buttons[0].left - 1380);
     for (const auto& entry : buttons) {
         auto* button = new QPushButton(Text::tr(entry.caption), m_buttonBar);
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setFont(bold);
-        button->setGeometry(twipsRect(entry.left, 45, 1380, 330));
+        const QRect designed = twipsRect(entry.left, 45, 1380, 330);
+        const int width = std::max(designed.width(), button->sizeHint().width());
+        button->setGeometry(left, designed.y(), width, designed.height());
+        left += width + gap;
         if (QLatin1String(entry.name) == QLatin1String("newCustomerButton")) {
             connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::newCustomer);
         } else if (QLatin1String(entry.name) == QLatin1String("saveButton")) {
@@ -276,6 +283,8 @@ void CustomerRecordPanel::buildButtons() {
             connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::lookup);
         }
     }
+    m_buttonBar->resize(std::max(m_buttonBar->width(), left - gap + pixelsFromTwips(70)),
+                        m_buttonBar->height());
 }
 
 void CustomerRecordPanel::loadStates() {

@@ -227,21 +227,26 @@ QString estimateStatusText(const QString& status, const QDate& validUntil, const
         return Text::tr("Estimate, made a ticket");
     }
     if (validUntil.isValid() && validUntil < today) {
-        return QStringLiteral("Estimate, expired");
+        return Text::tr("Estimate, expired");
     }
     return Text::tr("Estimate, valid to ") + QLocale().toString(validUntil, QLocale::ShortFormat);
 }
 
 QString statusText(const QString& status, qint64 originalId, qint64 firstReturn, qint64 returns) {
-    const QString shown = data::trimSpaces(status);
+    QString shown = data::trimSpaces(status);
+    if (shown.compare(u"Open", Qt::CaseInsensitive) == 0) {
+        shown = Text::tr("Open");
+    } else if (isClosedStatus(status)) {
+        shown = Text::tr("Close", "the status of a finalized ticket");
+    }
     if (originalId > 0) {
         return Text::tr("Return of %1 (%2)").arg(data::formatNumber(originalId, u"0000"), shown);
     }
     if (firstReturn <= 0) {
         return shown;
     }
-    return shown + QStringLiteral(", returned on C") + data::formatNumber(firstReturn, u"0000") +
-           (returns > 1 ? QStringLiteral(" and %1 more").arg(returns - 1) : QString());
+    return shown + Text::tr(", returned on C") + data::formatNumber(firstReturn, u"0000") +
+           (returns > 1 ? Text::tr(" and %1 more").arg(returns - 1) : QString());
 }
 
 TicketStore::TicketStore(data::Database& database)

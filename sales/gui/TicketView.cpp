@@ -397,13 +397,13 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
 
 namespace {
 
-// A ticket's kept status ("Open", "Closed") as the ticket shows it.
+// A ticket's kept status ("Open", "Close") as the ticket shows it.
 QString statusCaption(const QString& status) {
     const QString kept = status.trimmed().toUpper();
     if (kept == u"OPEN") {
         return Text::tr("OPEN");
     }
-    return kept == u"CLOSED" ? Text::tr("CLOSED") : kept;
+    return kept == u"CLOSE" ? Text::tr("CLOSE", "the status of a finalized ticket") : kept;
 }
 
 } // namespace
