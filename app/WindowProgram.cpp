@@ -1,6 +1,8 @@
 #include "WindowProgram.h"
 
+#include "BackupCommands.h"
 #include "BoxMessages.h"
+#include "ClerkCommands.h"
 #include "Shop.h"
 #include "clerks/gui/AuditWindow.h"
 #include "clerks/gui/ClerksWindow.h"
@@ -8,6 +10,7 @@
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
 #include "controls/WindowPlaces.h"
+#include "data/BackgroundCount.h"
 #include "data/Backup.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/gui/PrintRun.h"
@@ -23,6 +26,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
 #include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QThread>
@@ -148,6 +152,32 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
     });
 }
 
+// "Restore...": the owner picks a backup and confirms; the program then closes the shop, and
+// the restore runs once nothing of this program holds the data (see runWindowProgram).
+void connectRestore(sales::SalesWindow& window, controls::Messages& messages,
+                    const clerks::Permit& permit, std::optional<QString>& restoreFrom) {
+    QObject::connect(&window, &sales::SalesWindow::restoreRequested, &window, [&] {
+        if (!permit(clerks::Permission::Restore)) {
+            return;
+        }
+        const QString file = QFileDialog::getOpenFileName(
+            &window, Text::tr("Restore"),
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            Text::tr("Quillbay backups (*.db *.dump);;All files (*)"));
+        if (file.isEmpty() ||
+            !messages.askYesNo(
+                Text::tr("Replace the shop's data with the backup %1?\n\nQuillbay closes, restores "
+                         "the backup (the data it replaces is kept beside it) and starts again. "
+                         "Close Quillbay on every other workstation first.")
+                    .arg(QDir::toNativeSeparators(file)))) {
+            return;
+        }
+        restoreFrom = file;
+        window.close();
+        QCoreApplication::quit();
+    });
+}
+
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
 // one inventory window, made when first asked for and brought forward after that.
 void connectMenus(sales::SalesWindow& window, data::Database& database,
@@ -165,18 +195,24 @@ void connectMenus(sales::SalesWindow& window, data::Database& database,
             window.loadTicket(window.currentSalesId()); // the tax rate may have changed
         }
     });
-    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, [&] {
-        auto* inventoryWindow = window.findChild<inventory::InventoryWindow*>();
-        if (!inventoryWindow) {
-            inventoryWindow = new inventory::InventoryWindow(database, messages, &window);
-            controls::keepPlace(*inventoryWindow, QStringLiteral("inventory"), &window);
-            inventoryWindow->setPrintRun(&printRun);
-            inventoryWindow->setPermit(permit);
+    const auto inventoryWindow = [&]() {
+        auto* shown = window.findChild<inventory::InventoryWindow*>();
+        if (!shown) {
+            shown = new inventory::InventoryWindow(database, messages, &window);
+            controls::keepPlace(*shown, QStringLiteral("inventory"), &window);
+            shown->setPrintRun(&printRun);
+            shown->setPermit(permit);
         }
-        inventoryWindow->show();
-        inventoryWindow->raise();
-        inventoryWindow->activateWindow();
-    });
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
+        return shown;
+    };
+    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, inventoryWindow);
+    QObject::connect(&window, &sales::SalesWindow::importProductsRequested, &window,
+                     [inventoryWindow] { inventoryWindow()->importProducts(); });
+    QObject::connect(&window, &sales::SalesWindow::exportProductsRequested, &window,
+                     [inventoryWindow] { inventoryWindow()->exportProducts(); });
 }
 
 // The clerk who works at this workstation: signed in at the sign-in screen, or, in a shop
@@ -240,19 +276,45 @@ void connectClerks(sales::SalesWindow& window, data::Database& database,
 
 } // namespace
 
-int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
+namespace {
+
+// How a day at the counter ended: the program's exit code, and the backup the owner asked to
+// restore, with who asked.
+struct SessionEnd {
+    int code = 0;
+    std::optional<QString> restoreFrom;
+    QString clerk;
+};
+
+// Restores the backup now that nothing of the program holds the shop's data, tells the owner
+// how it went, and starts the program again on the shop (restored or as it was).
+int restoreAndRestart(const data::StoredSettings& settings, const SessionEnd& end) {
+    data::stopBackgroundCounts();
+    const data::Report outcome = data::restore(settings.read(), *end.restoreFrom,
+                                               [&] { return otherServerSessions(settings); });
+    if (outcome) {
+        data::Database restored(settings);
+        recordCommandStep(restored, QStringLiteral("restore"), end.clerk, *end.restoreFrom);
+    }
+    BoxMessages().inform(data::reportText(outcome));
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments) ? 0 : 1;
+}
+
+SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
     BoxMessages messages;
     const data::FileUse use =
         fileNamed ? data::FileUse::MustBeAShop : data::FileUse::CreateIfMissing;
     data::Outcome fault;
     const auto database = openShop(settings, messages, use, OnFault::GoOn, &fault);
     if (!database) {
-        return 1;
+        return {1, std::nullopt, QString()};
     }
     const data::InUseMark inUse(settings.read());
     const auto clerk = signInAtStart(*database);
     if (!clerk) {
-        return 0;
+        return {0, std::nullopt, QString()};
     }
     // A shop another program holds at start: the window is built without waiting on the file,
     // and the clerk is told once, over the window.
@@ -272,6 +334,8 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     connectMenus(window, *database, messages, printRun, permit);
     connectReports(window, *database, messages, printRun, permit);
     connectBackup(window, settings, messages, permit);
+    SessionEnd end;
+    connectRestore(window, messages, permit, end.restoreFrom);
     clerks::IdleLock idleLock;
     connectClerks(window, *database, messages, session, idleLock);
     keepIdleTime(window, *database, idleLock);
@@ -285,11 +349,19 @@ int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     if (!fileNamed) {
         copying = keepDailyCopy(settings.read(), messages, &window);
     }
-    const int code = QCoreApplication::exec();
+    end.code = QCoreApplication::exec();
+    end.clerk = session.clerk().name;
     if (copying) {
         copying->wait();
     }
-    return code;
+    return end;
+}
+
+} // namespace
+
+int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
+    const SessionEnd end = runCounter(settings, fileNamed);
+    return end.restoreFrom ? restoreAndRestart(settings, end) : end.code;
 }
 
 } // namespace app

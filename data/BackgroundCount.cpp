@@ -136,6 +136,10 @@ Counter* counter() {
 
 } // namespace
 
+void stopBackgroundCounts() {
+    stopCounter();
+}
+
 PendingCount::~PendingCount() {
     if (m_ticket != 0 && counterHeld()) {
         counterHeld()->drop(m_ticket);

@@ -32,4 +32,8 @@ private:
 PendingCount countInBackground(const Database& database, const QString& query,
                                const QVariantList& values, std::function<void(qint64)> done);
 
+// Ends the counting thread and closes its connection, dropping any count not yet heard of; a
+// later count starts them again. Before the shop's data is replaced, nothing may hold it open.
+void stopBackgroundCounts();
+
 } // namespace data

@@ -3171,6 +3171,11 @@ Prueba: no se escribió nada.</translation>
         <translation>Copia de seguridad ahora...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Import Customers...</source>
         <translation>Importar clientes...</translation>
@@ -3179,6 +3184,16 @@ Prueba: no se escribió nada.</translation>
         <location line="+2"/>
         <source>Export Customers...</source>
         <translation>Exportar clientes...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import Products...</source>
+        <translation>Importar productos...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export Products...</source>
+        <translation>Exportar productos...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5014,7 +5029,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../app/WindowProgram.cpp" line="+117"/>
+        <location filename="../app/WindowProgram.cpp" line="+121"/>
         <source>Today&apos;s copy of the shop&apos;s data could not be made: </source>
         <translation>No se pudo hacer la copia del día de los datos de la tienda: </translation>
     </message>
@@ -5022,6 +5037,25 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <location line="+23"/>
         <source>Back Up Now</source>
         <translation>Copia de seguridad ahora</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quillbay backups (*.db *.dump);;All files (*)</source>
+        <translation>Copias de seguridad de Quillbay (*.db *.dump);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Replace the shop&apos;s data with the backup %1?
+
+Quillbay closes, restores the backup (the data it replaces is kept beside it) and starts again. Close Quillbay on every other workstation first.</source>
+        <translation>¿Reemplazar los datos de la tienda por la copia de seguridad %1?
+
+Quillbay se cierra, restaura la copia (los datos que reemplaza se guardan al lado) y vuelve a abrirse. Cierre antes Quillbay en todos los demás puestos.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,9 @@ public:
     void setPrintRun(printing::PrintRun* printRun) { m_printRun = printRun; }
     // What the clerk may do; an import asks it first.
     void setPermit(clerks::Permit permit) { m_permit = std::move(permit); }
+    // The stock list from and to a CSV file, as the window's Import... and Export... do.
+    void importProducts();
+    void exportProducts();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -72,10 +75,8 @@ private:
     void chooseSelectedRow();
     void printLabel();
     void drawBarcode();
-    void importProducts();
     void loadSuppliers();
     void writeSupplier();
-    void exportProducts();
 
     ProductStore m_store;
     data::Database& m_database;

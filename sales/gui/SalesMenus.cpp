@@ -123,11 +123,17 @@ void SalesWindow::buildMenus() {
     file->setObjectName(QStringLiteral("fileMenu"));
     connect(command(file, "backupAction", Text::tr("Back Up Now...")), &QAction::triggered, this,
             &SalesWindow::backupRequested);
+    connect(command(file, "restoreAction", Text::tr("Restore...")), &QAction::triggered, this,
+            &SalesWindow::restoreRequested);
     file->addSeparator();
     connect(command(file, "importCustomersAction", Text::tr("Import Customers...")),
             &QAction::triggered, this, &SalesWindow::importCustomers);
     connect(command(file, "exportCustomersAction", Text::tr("Export Customers...")),
             &QAction::triggered, this, &SalesWindow::exportCustomers);
+    connect(command(file, "importProductsAction", Text::tr("Import Products...")),
+            &QAction::triggered, this, &SalesWindow::importProductsRequested);
+    connect(command(file, "exportProductsAction", Text::tr("Export Products...")),
+            &QAction::triggered, this, &SalesWindow::exportProductsRequested);
     file->addSeparator();
     connect(command(file, "quitAction", Text::tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)),
             &QAction::triggered, this, &QWidget::close);

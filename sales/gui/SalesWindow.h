@@ -71,6 +71,9 @@ Q_SIGNALS:
     void historyRequested();
     void dayReportRequested();
     void backupRequested();
+    void restoreRequested();
+    void importProductsRequested();
+    void exportProductsRequested();
     void shopSettingsRequested();
     void switchClerkRequested();
     void clerksRequested();

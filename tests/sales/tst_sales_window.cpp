@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -210,6 +211,16 @@ void SalesWindowTest::carriesTheCountersCommandsWithShortcuts() {
                             "Ctrl+P\tPrint Ticket...", "Ctrl+F\tHistory", "Ctrl+Q\tQuit"}) {
         QVERIFY2(shortcuts.contains(QString::fromLatin1(key)), key);
     }
+    QStringList file;
+    for (const QAction* action : m_window->findChild<QMenu*>("fileMenu")->actions()) {
+        if (!action->isSeparator()) {
+            file << action->objectName();
+        }
+    }
+    QCOMPARE(file, QStringList({"backupAction", "restoreAction", "importCustomersAction",
+                                "exportCustomersAction", "importProductsAction",
+                                "exportProductsAction", "quitAction"}));
+
     m_window->findChild<QAction*>("aboutAction")->trigger();
     const QString about = m_test->messages.shown.constLast();
     const data::ConnectionSettings where = m_test->settings().value;
