@@ -9,4 +9,8 @@ namespace controls {
 constexpr int removalImage = 9;
 QList<QIcon> windowImages();
 
+// The program's own icons, by name ("remove", "arrow-up", "arrow-down"): vector pictures that
+// stay sharp at every scale of the screen.
+QIcon programIcon(const char* name);
+
 } // namespace controls

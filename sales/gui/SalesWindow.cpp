@@ -5,6 +5,7 @@
 #include "TicketView.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
+#include "controls/Icons.h"
 #include "controls/Look.h"
 #include "controls/RemoveCell.h"
 #include "controls/Splitter.h"
@@ -235,7 +236,7 @@ void SalesWindow::buildTicketPane() {
     m_up = new QToolButton(m_ticketPane);
     m_up->setObjectName(QStringLiteral("scrollUpButton"));
     m_up->setAccessibleName(Text::tr("Collapse the customer area"));
-    m_up->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+    m_up->setIcon(controls::programIcon("arrow-up"));
     m_up->setGeometry(pixelsFromTwips(60), pixelsFromTwips(60), pixelsFromTwips(360),
                       pixelsFromTwips(330));
     connect(m_up, &QToolButton::clicked, this, [this] {
@@ -246,7 +247,7 @@ void SalesWindow::buildTicketPane() {
     m_down = new QToolButton(m_ticketPane);
     m_down->setObjectName(QStringLiteral("scrollDownButton"));
     m_down->setAccessibleName(Text::tr("Restore the customer area"));
-    m_down->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_down->setIcon(controls::programIcon("arrow-down"));
     m_down->setGeometry(pixelsFromTwips(60), pixelsFromTwips(420), pixelsFromTwips(360),
                         pixelsFromTwips(330));
     connect(m_down, &QToolButton::clicked, this,

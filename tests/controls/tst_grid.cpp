@@ -1,4 +1,5 @@
 #include "controls/Grid.h"
+#include "controls/Icons.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -59,6 +60,7 @@ class GridTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void drawsItsIconsSharpAtEveryScale();
     void letsTabLeaveTheGrid();
     void tellsAssistiveTechnologyTheCellThatIsSelected();
     void findsColumnsByKey();
@@ -335,6 +337,22 @@ void GridTest::letsTabLeaveTheGrid() {
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), before);
+}
+
+// The icons are vector pictures: at twice the scale they come drawn with twice the pixels, not
+// a small picture stretched.
+void GridTest::drawsItsIconsSharpAtEveryScale() {
+    for (const char* name : {"remove", "arrow-up", "arrow-down"}) {
+        const QIcon icon = controls::programIcon(name);
+        QVERIFY2(!icon.isNull(), name);
+        for (const qreal scale : {1.0, 2.0, 3.0}) {
+            const QPixmap drawn = icon.pixmap(QSize(24, 24), scale);
+            QCOMPARE(drawn.size(), QSize(24, 24) * scale);
+            QVERIFY2(drawn.toImage().pixelColor(drawn.rect().center()).alpha() > 0, name);
+        }
+    }
+    const QIcon removal = controls::windowImages().at(controls::removalImage);
+    QCOMPARE(removal.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
 }
 
 QTEST_MAIN(GridTest)
