@@ -9,10 +9,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <cmath>
 
 namespace controls {
 
@@ -97,6 +99,7 @@ int Grid::addColumn(const QString& key, const QString& header, Qt::Alignment hea
     m_settingWidth = true;
     // A column is never narrower than its header: "Quantity" is not shown as "Quan...".
     setColumnWidth(number - 1, std::max(width, horizontalHeader()->sectionSizeHint(number - 1)));
+    m_designWidths.append(QTableView::columnWidth(number - 1));
     m_settingWidth = false;
     return number;
 }
@@ -111,6 +114,64 @@ void Grid::fitColumn(int column) {
         std::max(sizeHintForColumn(section), horizontalHeader()->sectionSizeHint(section));
     m_settingWidth = true;
     setColumnWidth(section, wanted + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin));
+    if (section < m_designWidths.size()) {
+        m_designWidths[section] = QTableView::columnWidth(section);
+    }
+    m_settingWidth = false;
+    fitColumnsToWidth();
+}
+
+void Grid::setShrinkColumn(int column) {
+    m_shrinkColumn = column;
+    fitColumnsToWidth();
+}
+
+void Grid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    fitColumnsToWidth();
+}
+
+// The narrowest a column gets: its header's width, or its design width when that is less.
+int Grid::columnFloor(int section, const QList<int>& widths) const {
+    return std::min(widths[section], horizontalHeader()->sectionSizeHint(section));
+}
+
+void Grid::fitColumnsToWidth() {
+    if (m_shrinkColumn <= 0 || m_shrinkColumn > m_designWidths.size()) {
+        return;
+    }
+    QList<int> widths = m_designWidths;
+    int total = 0;
+    for (int section = 0; section < widths.size(); ++section) {
+        total += isColumnHidden(section) ? 0 : widths[section];
+    }
+    const int room = viewport()->width();
+    const int shrink = m_shrinkColumn - 1;
+    if (total > room) {
+        const int floor = std::min(widths[shrink], std::max(60, columnFloor(shrink, widths)));
+        const int cut = std::min(total - room, widths[shrink] - floor);
+        widths[shrink] -= cut;
+        total -= cut;
+    }
+    int spare = 0;
+    for (int section = 0; section < widths.size(); ++section) {
+        if (section != shrink && !isColumnHidden(section)) {
+            spare += widths[section] - columnFloor(section, widths);
+        }
+    }
+    if (total > room && spare > 0) {
+        const double share = std::min(1.0, double(total - room) / spare);
+        for (int section = 0; section < widths.size(); ++section) {
+            if (section != shrink && !isColumnHidden(section)) {
+                const int above = widths[section] - columnFloor(section, widths);
+                widths[section] -= static_cast<int>(std::ceil(above * share));
+            }
+        }
+    }
+    m_settingWidth = true;
+    for (int section = 0; section < widths.size(); ++section) {
+        setColumnWidth(section, widths[section]);
+    }
     m_settingWidth = false;
 }
 
@@ -547,6 +608,8 @@ void Grid::onSectionResized(int section, int oldWidth, int newWidth) {
         m_settingWidth = true;
         horizontalHeader()->resizeSection(section, oldWidth);
         m_settingWidth = false;
+    } else if (section < m_designWidths.size()) {
+        m_designWidths[section] = newWidth; // the clerk's width, until the grid is too narrow
     }
 }
 

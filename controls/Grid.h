@@ -67,6 +67,10 @@ public:
     int columnWidth(int column) const;
     // The column takes the width the others leave.
     void setStretchColumn(int column);
+    // When the grid is narrower than its columns, `column` gives up width first (down to its
+    // header's), then every other column a like share of what it has beyond its header's, so
+    // that no column is pushed out of sight; long texts are cut with their tooltip.
+    void setShrinkColumn(int column);
     // Widens or narrows the column to its widest cell or its header.
     void fitColumn(int column);
     // The grid asks its layout for room for the header and this many rows.
@@ -154,6 +158,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
@@ -162,6 +167,8 @@ private:
     void onSectionResized(int section, int oldWidth, int newWidth);
     void followShiftedRows(int by);
     void fitNumbers(int column);
+    void fitColumnsToWidth();
+    int columnFloor(int section, const QList<int>& widths) const;
 
     GridModel* m_model;
     QPointer<QWidget> m_editor;
@@ -170,6 +177,8 @@ private:
     bool m_editing = false;
     int m_numberColumn = 0; // the row numbers' column of a paged list, 0 for none
     bool m_settingWidth = false;
+    QList<int> m_designWidths; // each column's width as set, before any shrinking
+    int m_shrinkColumn = 0;
     int m_minimumRows = 0;
     QHash<int, QString> m_columnActions;
     int m_editRow = 0;

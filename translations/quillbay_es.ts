@@ -724,9 +724,9 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="+267"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+283"/>
         <location filename="../sales/gui/HistoryWindow.cpp" line="+123"/>
-        <location filename="../sales/gui/SalesWindow.cpp" line="+175"/>
+        <location filename="../sales/gui/SalesWindow.cpp" line="+176"/>
         <location filename="../sales/gui/TicketView.cpp" line="+215"/>
         <location line="+20"/>
         <location line="+14"/>
@@ -1758,7 +1758,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>InventoryWindow</name>
     <message>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="-191"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="-207"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -1773,7 +1773,12 @@ Prueba: no se escribió nada.</translation>
         <translation>Lista de existencias y ficha del producto</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+7"/>
+        <source>Double-click a product in the list to see and change it here, or add one with New Item.</source>
+        <translation>Haga doble clic en un producto de la lista para verlo y cambiarlo aquí, o añada uno con Artículo nuevo.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>Equipment List</source>
         <translation>Lista de equipos</translation>
     </message>
@@ -1818,7 +1823,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Productos</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>

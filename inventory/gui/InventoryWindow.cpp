@@ -168,7 +168,18 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     m_splitter->setAccessibleName(Text::tr("Stock list and product areas"));
     m_splitter->setOrientation(false);
     m_splitter->setChild1(m_listPane);
-    m_splitter->setChild2(m_detailPane);
+    // Until a product is chosen, its side says how to choose one.
+    auto* detailArea = new QWidget;
+    auto* detailLayout = new QVBoxLayout(detailArea);
+    detailLayout->setContentsMargins(0, 0, 0, 0);
+    m_detailHint = new QLabel(Text::tr("Double-click a product in the list to see and change it "
+                                       "here, or add one with New Item."));
+    m_detailHint->setObjectName(QStringLiteral("detailHint"));
+    m_detailHint->setWordWrap(true);
+    m_detailHint->setAlignment(Qt::AlignCenter);
+    detailLayout->addWidget(m_detailHint);
+    detailLayout->addWidget(m_detailPane);
+    m_splitter->setChild2(detailArea);
     // Where the clerk left the splitter on this workstation.
     m_splitter->setSplitPercent(std::clamp(
         controls::keptValue(QStringLiteral("inventory"), QStringLiteral("split"), 50), 10, 90));
@@ -184,7 +195,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     layout->setContentsMargins(controls::pixelsFromTwips(50), controls::pixelsFromTwips(50),
                                controls::pixelsFromTwips(50), controls::pixelsFromTwips(50));
     layout->addWidget(m_splitter);
-    m_detailPane->hide();
+    showDetail(false);
 
     const QRect screen = this->screen()->availableGeometry();
     resize(std::min(1240, screen.width() * 9 / 10), std::min(720, screen.height() * 9 / 10));
@@ -192,6 +203,11 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
 }
 
 InventoryWindow::~InventoryWindow() = default;
+
+void InventoryWindow::showDetail(bool shown) {
+    m_detailPane->setVisible(shown);
+    m_detailHint->setVisible(!shown);
+}
 
 void InventoryWindow::importProducts() {
     if (!m_permit(clerks::Permission::Import)) {
@@ -271,6 +287,7 @@ void InventoryWindow::buildListPane() {
                           {"Available", QT_TRANSLATE_NOOP("Columns", "Available"), 60},
                           {"Price", QT_TRANSLATE_NOOP("Columns", "Price"), 70},
                           {"Remove", QT_TRANSLATE_NOOP("Columns", "remove"), 80, true}});
+    m_grid->setShrinkColumn(3);
     layout->addWidget(m_grid, 1, 0, 1, 2);
     connect(m_grid, &controls::Grid::dblClick, this, &InventoryWindow::chooseSelectedRow);
     m_grid->installEventFilter(this);
@@ -411,7 +428,7 @@ void InventoryWindow::loadProduct(qint64 productId) {
     }
     m_loading = true;
     m_currentProductId = productId;
-    m_detailPane->show();
+    showDetail(true);
     const auto product = m_store.readProduct(productId);
     m_messages.tell(product.failure());
     if (product && product->found) {
@@ -593,7 +610,7 @@ void InventoryWindow::removeProduct(qint64 productId) {
     }
     m_messages.tell(m_store.removeProduct(productId));
     loadProductList();
-    m_detailPane->hide();
+    showDetail(false);
     m_currentProductId = 0;
 }
 

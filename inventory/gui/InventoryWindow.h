@@ -12,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -57,6 +58,7 @@ protected:
 private:
     void buildListPane();
     void buildDetailPane();
+    void showDetail(bool shown);
     QLineEdit* addField(ProductField field, const char* name, const QString& caption, int row,
                         int column);
     void fieldChanged(ProductField field, const QString& text);
@@ -101,6 +103,7 @@ private:
     controls::Splitter* m_splitter = nullptr;
     QWidget* m_listPane = nullptr;
     QWidget* m_detailPane = nullptr;
+    QLabel* m_detailHint = nullptr;
     controls::Grid* m_grid = nullptr;
     QPushButton* m_newItem = nullptr;
     std::array<QLineEdit*, 11> m_boxes{}; // by field, all but the description

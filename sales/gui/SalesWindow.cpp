@@ -533,6 +533,7 @@ void SalesWindow::buildTodayList() {
                                     {"customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 110},
                                     {"vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 110},
                                     {"status", QT_TRANSLATE_NOOP("Columns", "Status"), 60}});
+    m_today->setShrinkColumn(3);
     connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
     auto* choose =
         new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);

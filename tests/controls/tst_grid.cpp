@@ -61,6 +61,7 @@ class GridTest final : public QObject {
 
 private Q_SLOTS:
     void drawsItsIconsSharpAtEveryScale();
+    void shrinksColumnsToKeepEveryOneInSight();
     void letsTabLeaveTheGrid();
     void tellsAssistiveTechnologyTheCellThatIsSelected();
     void findsColumnsByKey();
@@ -353,6 +354,43 @@ void GridTest::drawsItsIconsSharpAtEveryScale() {
     }
     const QIcon removal = controls::windowImages().at(controls::removalImage);
     QCOMPARE(removal.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
+}
+
+// A stock list in a narrow pane: the description gives up width first, then the others down to
+// their headers, and no column is left past the right edge; wide again, each has its own width.
+void GridTest::shrinksColumnsToKeepEveryOneInSight() {
+    Grid grid;
+    const QList<std::pair<const char*, int>> columns = {
+        {"No.", 50},       {"Model No.", 100}, {"Description", 170}, {"QOH", 50},
+        {"Available", 60}, {"Price", 70},      {"remove", 80}};
+    for (const auto& [header, width] : columns) {
+        grid.addColumn(QString::fromLatin1(header), QString::fromLatin1(header), Qt::AlignLeft, -1,
+                       width);
+    }
+    grid.setShrinkColumn(3);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const auto lastEdge = [&] {
+        return grid.horizontalHeader()->sectionViewportPosition(6) + grid.columnWidth(7);
+    };
+    for (const int width : {520, 440, 380}) {
+        grid.resize(width, 200);
+        QCoreApplication::processEvents();
+        QVERIFY2(lastEdge() <= grid.viewport()->width(), qPrintable(QString::number(width)));
+        QVERIFY(grid.columnWidth(3) >= 60);
+        for (int column = 1; column <= 7; ++column) {
+            QVERIFY(grid.columnWidth(column) >=
+                    std::min(columns[column - 1].second,
+                             grid.horizontalHeader()->sectionSizeHint(column - 1)));
+        }
+    }
+    grid.resize(900, 200);
+    QCoreApplication::processEvents();
+    for (int column = 1; column <= 7; ++column) {
+        QCOMPARE(grid.columnWidth(column),
+                 std::max(columns[column - 1].second,
+                          grid.horizontalHeader()->sectionSizeHint(column - 1)));
+    }
 }
 
 QTEST_MAIN(GridTest)
