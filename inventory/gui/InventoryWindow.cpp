@@ -232,11 +232,13 @@ void InventoryWindow::exportProducts() {
 void InventoryWindow::buildListPane() {
     m_listPane = pane("productListPane", QColor(255, 192, 128));
     auto* layout = new QGridLayout(m_listPane);
-    layout->addWidget(caption(Text::tr("Equipment List")), 0, 0);
+    m_listCaption = caption(Text::tr("Equipment List"));
+    layout->addWidget(m_listCaption, 0, 0);
     m_newItem = new QPushButton(Text::tr("New Item"));
     m_newItem->setObjectName(QStringLiteral("newItemButton"));
     m_newItem->setFont(controls::boldFont());
     auto* buttons = new QHBoxLayout;
+    m_listButtons = buttons;
     buttons->addWidget(m_newItem);
     for (const auto& [name, text, spoken] :
          {std::tuple{"importButton", QT_TRANSLATE_NOOP("InventoryWindow", "Import..."),
@@ -289,6 +291,9 @@ void InventoryWindow::buildListPane() {
                           {"Remove", QT_TRANSLATE_NOOP("Columns", "remove"), 80, true}});
     m_grid->setShrinkColumn(3);
     layout->addWidget(m_grid, 1, 0, 1, 2);
+    layout->setRowStretch(1, 1);
+    layout->setRowStretch(2, 1);
+    m_listPane->installEventFilter(this);
     connect(m_grid, &controls::Grid::dblClick, this, &InventoryWindow::chooseSelectedRow);
     m_grid->installEventFilter(this);
     controls::attachRemoveCell(
@@ -637,7 +642,31 @@ void InventoryWindow::printLabel() {
     m_printRun->preview(*job);
 }
 
+// The list's buttons stand beside its caption, or below it when the pane is too narrow for both.
+void InventoryWindow::arrangeListHeader() {
+    auto* layout = static_cast<QGridLayout*>(m_listPane->layout());
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = m_listCaption->sizeHint().width() + layout->horizontalSpacing() +
+                       m_listButtons->sizeHint().width() + margins.left() + margins.right();
+    const bool stacked = m_listPane->width() < wanted;
+    if (stacked == m_listHeaderStacked) {
+        return;
+    }
+    m_listHeaderStacked = stacked;
+    layout->removeItem(m_listButtons);
+    layout->removeWidget(m_grid);
+    const int gridRow = stacked ? 2 : 1;
+    layout->addLayout(m_listButtons, stacked ? 1 : 0, stacked ? 0 : 1, 1, stacked ? 2 : 1,
+                      stacked ? Qt::AlignLeft : Qt::AlignRight);
+    layout->addWidget(m_grid, gridRow, 0, 1, 2);
+    layout->setRowStretch(1, stacked ? 0 : 1);
+    layout->setRowStretch(2, stacked ? 1 : 0);
+}
+
 bool InventoryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_listPane && event->type() == QEvent::Resize) {
+        arrangeListHeader();
+    }
     if (watched == m_grid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

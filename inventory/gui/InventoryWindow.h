@@ -12,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -59,6 +60,7 @@ private:
     void buildListPane();
     void buildDetailPane();
     void showDetail(bool shown);
+    void arrangeListHeader();
     QLineEdit* addField(ProductField field, const char* name, const QString& caption, int row,
                         int column);
     void fieldChanged(ProductField field, const QString& text);
@@ -104,6 +106,9 @@ private:
     QWidget* m_listPane = nullptr;
     QWidget* m_detailPane = nullptr;
     QLabel* m_detailHint = nullptr;
+    QLabel* m_listCaption = nullptr;
+    QHBoxLayout* m_listButtons = nullptr;
+    bool m_listHeaderStacked = false;
     controls::Grid* m_grid = nullptr;
     QPushButton* m_newItem = nullptr;
     std::array<QLineEdit*, 11> m_boxes{}; // by field, all but the description

@@ -601,7 +601,10 @@ void SalesWindow::bookTicket() {
 }
 
 void SalesWindow::layOutTicketPane() {
-    m_paneHint->setGeometry(0, 0, m_ticketPane->width(), pixelsFromTwips(1500));
+    // The hint stands clear of the customer area's arrows, centred in the rest of the pane.
+    const int hintLeft = m_up->geometry().right() + pixelsFromTwips(60);
+    m_paneHint->setGeometry(hintLeft, 0, std::max(m_ticketPane->width() - 2 * hintLeft, 0),
+                            pixelsFromTwips(1500));
     const int needed = m_ticket->minimumSizeHint().height();
     const bool overflow = needed > m_ticketPane->height();
     const int scrollWidth = overflow ? m_scroll->sizeHint().width() : 0;

@@ -1,24 +1,5 @@
-#include "clerks/core/ClerkStore.h"
-#include "clerks/gui/AuditWindow.h"
-#include "clerks/gui/ClerksWindow.h"
-#include "clerks/gui/SignInDialog.h"
+#include "ShopWindows.h"
 #include "data/Language.h"
-#include "inventory/gui/CountDialog.h"
-#include "inventory/gui/InventoryWindow.h"
-#include "inventory/gui/ReceivingDialog.h"
-#include "inventory/gui/ReorderDialog.h"
-#include "inventory/gui/SuppliersDialog.h"
-#include "printing/gui/PrintRun.h"
-#include "printing/gui/PrinterSetupDialog.h"
-#include "sales/gui/BookingDialog.h"
-#include "sales/gui/DayReportDialog.h"
-#include "sales/gui/HistoryWindow.h"
-#include "sales/gui/ReturnDialog.h"
-#include "sales/gui/SalesWindow.h"
-#include "sales/gui/ScheduleWindow.h"
-#include "sales/gui/ShopSettingsWindow.h"
-#include "support/ShopFixture.h"
-#include "support/TestDatabase.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -139,126 +119,37 @@ class TranslationsTest final : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
-    void passesEveryShownTextThroughTheTranslations_data();
     void passesEveryShownTextThroughTheTranslations();
     void speaksTheSystemsLanguage();
     void printsInTheShopsLanguageWhateverTheWindowsSpeak();
     void shipsACompleteSpanishTranslation();
 
 private:
-    using MakeWindow = std::function<std::unique_ptr<QWidget>(TranslationsTest&)>;
-    std::unique_ptr<QWidget> salesWindowWithATicket();
-
-    std::unique_ptr<TestDatabase> m_test;
-    std::unique_ptr<ShopFixture> m_shop;
-    std::unique_ptr<printing::PrintRun> m_printRun;
-    QPrinter m_printer;
-    qint64 m_ticket = 0;
+    std::unique_ptr<ShopWindows> m_windows;
 };
 
-Q_DECLARE_METATYPE(std::function<std::unique_ptr<QWidget>(TranslationsTest&)>)
-
 void TranslationsTest::init() {
-    m_test = std::make_unique<TestDatabase>();
-    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
-    m_shop = std::make_unique<ShopFixture>(m_test->database());
-    const qint64 customer = m_shop->customer();
-    m_ticket = m_shop->ticket(customer);
-    m_shop->equipment(m_ticket, QStringLiteral("120.00"));
-    m_shop->install(m_ticket, QStringLiteral("45.00"));
-    m_shop->payment(m_ticket, QStringLiteral("50.00"));
-    m_printRun = std::make_unique<printing::PrintRun>(m_test->messages, nullptr);
+    m_windows = std::make_unique<ShopWindows>();
+    QVERIFY2(m_windows->ready(), qPrintable(m_windows->problem()));
 }
 
 void TranslationsTest::cleanup() {
     data::useLanguage(QStringLiteral("en"));
-    m_printRun.reset();
-    m_shop.reset();
-    m_test.reset();
-}
-
-std::unique_ptr<QWidget> TranslationsTest::salesWindowWithATicket() {
-    auto window = std::make_unique<sales::SalesWindow>(m_test->database(), m_test->messages);
-    window->setClerk(QStringLiteral("Olivia Owner"));
-    window->show();
-    window->showTicket(1, m_ticket);
-    return window;
-}
-
-void TranslationsTest::passesEveryShownTextThroughTheTranslations_data() {
-    QTest::addColumn<MakeWindow>("make");
-    const auto add = [](const char* name, MakeWindow make) {
-        QTest::newRow(name) << std::move(make);
-    };
-    add("sales window", [](TranslationsTest& test) { return test.salesWindowWithATicket(); });
-    add("sales window, no customer", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::SalesWindow>(test.m_test->database(), test.m_test->messages);
-    });
-    add("inventory", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<inventory::InventoryWindow>(test.m_test->database(),
-                                                            test.m_test->messages);
-    });
-    add("history", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::HistoryWindow>(test.m_test->database(),
-                                                      test.m_test->messages);
-    });
-    add("schedule", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::ScheduleWindow>(test.m_test->database(),
-                                                       test.m_test->messages);
-    });
-    add("shop settings", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::ShopSettingsWindow>(test.m_test->database(),
-                                                           test.m_test->messages);
-    });
-    add("booking", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::BookingDialog>(test.m_test->database(),
-                                                      test.m_test->messages, test.m_ticket);
-    });
-    add("return", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::ReturnDialog>(test.m_test->database(), test.m_test->messages,
-                                                     test.m_ticket, QStringLiteral("Olivia Owner"));
-    });
-    add("day report", [](TranslationsTest&) -> std::unique_ptr<QWidget> {
-        return std::make_unique<sales::DayReportDialog>();
-    });
-    add("clerks", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<clerks::ClerksWindow>(
-            test.m_test->database(), test.m_test->messages, QStringLiteral("Olivia Owner"));
-    });
-    add("audit", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<clerks::AuditWindow>(test.m_test->database(),
-                                                     test.m_test->messages);
-    });
-    add("count stock", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<inventory::CountDialog>(test.m_test->database(),
-                                                        test.m_test->messages, *test.m_printRun);
-    });
-    add("receive stock", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<inventory::ReceivingDialog>(
-            test.m_test->database(), test.m_test->messages, *test.m_printRun);
-    });
-    add("reorder", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<inventory::ReorderDialog>(test.m_test->database(),
-                                                          test.m_test->messages, *test.m_printRun);
-    });
-    add("suppliers", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<inventory::SuppliersDialog>(
-            test.m_test->database(), test.m_test->messages, *test.m_printRun);
-    });
-    add("printer setup", [](TranslationsTest& test) -> std::unique_ptr<QWidget> {
-        return std::make_unique<printing::PrinterSetupDialog>(test.m_printer,
-                                                              test.m_test->messages);
-    });
+    m_windows.reset();
 }
 
 void TranslationsTest::passesEveryShownTextThroughTheTranslations() {
-    QFETCH(MakeWindow, make);
     PseudoTranslator pseudo;
     QCoreApplication::installTranslator(&pseudo);
-    const std::unique_ptr<QWidget> window = make(*this);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    const QStringList found = untranslated(*window);
+    QStringList found;
+    for (const ShopWindows::Window& each : m_windows->all()) {
+        const std::unique_ptr<QWidget> window = each.make();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (const QString& text : untranslated(*window)) {
+            found << QString::fromLatin1(each.name) + QStringLiteral(": ") + text;
+        }
+    }
     QCoreApplication::removeTranslator(&pseudo);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
@@ -272,7 +163,7 @@ void TranslationsTest::speaksTheSystemsLanguage() {
     QCOMPARE(data::chosenLanguage(QStringLiteral("es"), germany), QStringLiteral("es"));
 
     data::useLanguage(data::chosenLanguage(QString(), mexico));
-    const auto window = salesWindowWithATicket();
+    const auto window = m_windows->salesWindowWithATicket();
     QStringList buttons;
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         buttons << button->text();

@@ -1,0 +1,190 @@
+#include "ShopWindows.h"
+#include "data/Language.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+// The controls a clerk reads or works: their text must show whole, inside their parent, clear
+// of each other.
+bool isControl(const QWidget& widget) {
+    return qobject_cast<const QLabel*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget);
+}
+
+// Inside a list, a scrolled area or a combined control, a part may lie out of sight by design.
+bool insideScrolledContent(const QWidget& widget) {
+    for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea*>(up) || qobject_cast<const QComboBox*>(up)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The ticket's own buttons below it scroll with the ticket, into sight by the pane's scroll bar.
+bool scrollsWithTheTicket(const QWidget& widget) {
+    static const QStringList buttons{QStringLiteral("printTicketButton"),
+                                     QStringLiteral("returnButton"),
+                                     QStringLiteral("makeTicketButton")};
+    return widget.parentWidget()->objectName() == u"ticketPane" &&
+           buttons.contains(widget.objectName());
+}
+
+// A phone's option carries the phone's boxes over the blanks of its caption, "(   )   -   Home".
+bool phoneOption(const QWidget& one, const QWidget& other) {
+    return one.objectName().startsWith(u"preferredPhone_") ||
+           other.objectName().startsWith(u"preferredPhone_");
+}
+
+QString plain(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// How wide the control must be to show its text whole.
+int neededWidth(const QWidget& widget) {
+    const QFontMetrics metrics = widget.fontMetrics();
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || Qt::mightBeRichText(label->text())) {
+            return 0;
+        }
+        int widest = 0;
+        for (const QString& line : plain(label->text()).split(u'\n')) {
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        return widest + 2 * label->margin() + label->indent() * (label->indent() > 0);
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        if (button->text().isEmpty()) {
+            return 0;
+        }
+        const int text = metrics.horizontalAdvance(plain(button->text()));
+        const QStyle* style = button->style();
+        if (qobject_cast<const QCheckBox*>(button) || qobject_cast<const QRadioButton*>(button)) {
+            const bool check = qobject_cast<const QCheckBox*>(button) != nullptr;
+            return text +
+                   style->pixelMetric(check ? QStyle::PM_IndicatorWidth
+                                            : QStyle::PM_ExclusiveIndicatorWidth) +
+                   style->pixelMetric(check ? QStyle::PM_CheckBoxLabelSpacing
+                                            : QStyle::PM_RadioButtonLabelSpacing);
+        }
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return text + icon + 2 * style->pixelMetric(QStyle::PM_ButtonMargin) / 2;
+    }
+    return 0;
+}
+
+QString described(const QWidget& widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        text = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        text = button->text();
+    }
+    return QStringLiteral("%1 %2 \"%3\" %4x%5")
+        .arg(QString::fromLatin1(widget.metaObject()->className()), widget.objectName(),
+             text.left(40))
+        .arg(widget.width())
+        .arg(widget.height());
+}
+
+// What the clerk cannot see or read on the window as it stands.
+QStringList faults(const QWidget& window) {
+    QStringList found;
+    const QRect screen = window.screen()->availableGeometry();
+    if (!screen.contains(window.frameGeometry())) {
+        found << QStringLiteral("window %1 x %2 is not inside the screen %3 x %4")
+                     .arg(window.frameGeometry().width())
+                     .arg(window.frameGeometry().height())
+                     .arg(screen.width())
+                     .arg(screen.height());
+    }
+    QList<const QWidget*> controls;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(&window) && isControl(*widget) && !insideScrolledContent(*widget)) {
+            controls << widget;
+        }
+    }
+    for (const QWidget* widget : controls) {
+        if (neededWidth(*widget) > widget->width() + 1) {
+            found << QStringLiteral("cut (needs %1): ").arg(neededWidth(*widget)) +
+                         described(*widget);
+        }
+        const QWidget* parent = widget->parentWidget();
+        if (!parent->rect().contains(widget->geometry()) && !scrollsWithTheTicket(*widget)) {
+            found << QStringLiteral("outside its parent %1: ").arg(parent->objectName()) +
+                         described(*widget);
+        }
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            const QWidget* one = controls[i];
+            const QWidget* other = controls[j];
+            if (one->parentWidget() == other->parentWidget() &&
+                one->geometry().intersects(other->geometry()) && !phoneOption(*one, *other)) {
+                found << QStringLiteral("overlap: ") + described(*one) + QStringLiteral(" / ") +
+                             described(*other);
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+// Every window on the screen it opens on (the tests run on a 1024 x 768 screen and on a
+// 3840 x 2160 one at 200 %): inside the screen, with no text cut, no control outside the part
+// of the window that holds it, and none over another.
+class WindowLayoutTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fitsEveryWindowOnTheScreen();
+};
+
+void WindowLayoutTest::fitsEveryWindowOnTheScreen() {
+    ShopWindows windows;
+    QVERIFY2(windows.ready(), qPrintable(windows.problem()));
+    QStringList found;
+    // In every language the program speaks: a translation is often longer than the English.
+    for (const QString& language : data::spokenLanguages()) {
+        data::useLanguage(language);
+        for (const ShopWindows::Window& each : windows.all()) {
+            const std::unique_ptr<QWidget> window = each.make();
+            if (!window->isVisible()) {
+                window->show();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCoreApplication::processEvents();
+            for (const QString& fault : faults(*window)) {
+                found << QStringLiteral("%1, %2: ").arg(language, QString::fromLatin1(each.name)) +
+                             fault;
+            }
+        }
+    }
+    data::useLanguage(QStringLiteral("en"));
+    for (const QString& fault : found) {
+        qWarning().noquote() << fault;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 faults on %2 x %3 at %4x")
+                                             .arg(found.size())
+                                             .arg(screen->geometry().width())
+                                             .arg(screen->geometry().height())
+                                             .arg(screen->devicePixelRatio())));
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "tst_window_layout.moc"
