@@ -1,4 +1,5 @@
 #include "ShopWindows.h"
+#include "controls/Look.h"
 #include "data/Language.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,35 @@ int neededWidth(const QWidget& widget) {
     return 0;
 }
 
+// The colour behind a widget: its own when it paints its background, else its parent's.
+QColor backgroundOf(const QWidget& widget) {
+    for (const QWidget* at = &widget; at; at = at->parentWidget()) {
+        if (at->autoFillBackground() || at->isWindow()) {
+            return at->palette().color(at->backgroundRole());
+        }
+    }
+    return widget.palette().color(QPalette::Window);
+}
+
+// How a text reads against what is behind it (WCAG contrast); 0 for a control without text.
+// A caption reads in every state, a disabled form's too; a button that is off needs not.
+double textContrast(const QWidget& widget) {
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    const bool plainButton = qobject_cast<const QPushButton*>(&widget) != nullptr;
+    if ((label && (label->text().trimmed().isEmpty() || !label->pixmap().isNull())) ||
+        (button && (button->text().trimmed().isEmpty() || !button->isEnabled())) ||
+        (!label && !button)) {
+        return 0;
+    }
+    const QPalette::ColorGroup group = widget.isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor text = widget.palette().color(group, plainButton ? QPalette::ButtonText
+                                                                  : widget.foregroundRole());
+    const QColor behind =
+        plainButton ? widget.palette().color(group, QPalette::Button) : backgroundOf(widget);
+    return controls::contrastRatio(text, behind);
+}
+
 QString described(const QWidget& widget) {
     QString text;
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -120,6 +150,10 @@ QStringList faults(const QWidget& window) {
     for (const QWidget* widget : controls) {
         if (neededWidth(*widget) > widget->width() + 1) {
             found << QStringLiteral("cut (needs %1): ").arg(neededWidth(*widget)) +
+                         described(*widget);
+        }
+        if (const double contrast = textContrast(*widget); contrast > 0 && contrast < 4.5) {
+            found << QStringLiteral("contrast %1:1: ").arg(contrast, 0, 'f', 1) +
                          described(*widget);
         }
         const QWidget* parent = widget->parentWidget();
