@@ -1,6 +1,7 @@
 #include "AuditWindow.h"
 
 #include "clerks/core/ClerkStore.h"
+#include "controls/Look.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -55,6 +56,7 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     , m_messages(messages) {
     setObjectName(QStringLiteral("auditWindow"));
     setWindowTitle(Text::tr("Audit"));
+    controls::paintBackground(this, controls::shopBackground());
     auto* layout = new QVBoxLayout(this);
     buildFilters();
     auto* filters = new QHBoxLayout;

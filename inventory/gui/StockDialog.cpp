@@ -31,6 +31,7 @@ StockDialog::StockDialog(data::Database& database, controls::Messages& messages,
     , m_messages(messages)
     , m_printRun(printRun) {
     setWindowTitle(title);
+    controls::paintBackground(this, controls::shopBackground());
     setAccessibleName(title);
     m_layout = new QVBoxLayout(this);
     m_heading = new QLabel;

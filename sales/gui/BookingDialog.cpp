@@ -1,5 +1,6 @@
 #include "BookingDialog.h"
 
+#include "controls/Look.h"
 #include "data/NumberFormat.h"
 #include "sales/core/ShopSettings.h"
 #include "sales/core/TicketStore.h"
@@ -56,6 +57,7 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     , m_remove(new QPushButton(Text::tr("&Remove Booking"), this)) {
     setObjectName(QStringLiteral("bookingDialog"));
     setWindowTitle(Text::tr("Book Install"));
+    controls::paintBackground(this, controls::shopBackground());
     m_heading->setObjectName(QStringLiteral("bookingHeading"));
     m_heading->setWordWrap(true);
     m_day->setObjectName(QStringLiteral("bookingDate"));

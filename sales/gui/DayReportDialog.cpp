@@ -1,5 +1,7 @@
 #include "DayReportDialog.h"
 
+#include "controls/Look.h"
+
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -35,6 +37,7 @@ DayReportDialog::DayReportDialog(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dayReportDialog"));
     setWindowTitle(Text::tr("Day Report"));
+    controls::paintBackground(this, controls::shopBackground());
     m_from = dateBox("dtReportFrom", Text::tr("First day"), this);
     m_to = dateBox("dtReportTo", Text::tr("Last day"), this);
     auto* form = new QFormLayout(this);

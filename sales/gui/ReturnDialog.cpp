@@ -1,5 +1,7 @@
 #include "ReturnDialog.h"
 
+#include "controls/Look.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -49,6 +51,7 @@ ReturnDialog::ReturnDialog(data::Database& database, controls::Messages& message
     , m_clerk(clerk) {
     setObjectName(QStringLiteral("returnDialog"));
     setWindowTitle(Text::tr("Return / Exchange: Ticket %1").arg(originalId));
+    controls::paintBackground(this, controls::shopBackground());
     auto* layout = new QVBoxLayout(this);
     auto* heading =
         new QLabel(Text::tr("Type how many of each line come back (at most what is left), tick "

@@ -70,6 +70,7 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
     , m_refreshTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("scheduleWindow"));
     setWindowTitle(Text::tr("Schedule"));
+    controls::paintBackground(this, controls::shopBackground());
     buildMenu();
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
