@@ -122,8 +122,28 @@ void Grid::fitColumn(int column) {
 }
 
 void Grid::setShrinkColumn(int column) {
+    const bool first = m_shrinkColumn == 0;
     m_shrinkColumn = column;
     fitColumnsToWidth();
+    if (!first) {
+        return;
+    }
+    // New rows may need other widths: fitted again once the rows of a change are all in.
+    const auto fitSoon = [this] {
+        if (!m_fitQueued) {
+            m_fitQueued = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_fitQueued = false;
+                    fitColumnsToWidth();
+                },
+                Qt::QueuedConnection);
+        }
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, fitSoon);
+    connect(m_model, &QAbstractItemModel::modelReset, this, fitSoon);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, fitSoon);
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
@@ -131,9 +151,38 @@ void Grid::resizeEvent(QResizeEvent* event) {
     fitColumnsToWidth();
 }
 
-// The narrowest a column gets: its header's width, or its design width when that is less.
-int Grid::columnFloor(int section, const QList<int>& widths) const {
-    return std::min(widths[section], horizontalHeader()->sectionSizeHint(section));
+// The narrowest a column gets: its header's width (and, while `wholeCells`, the width its cells
+// on screen need), or its design width when that is less.
+int Grid::columnFloor(int section, const QList<int>& widths, bool wholeCells) const {
+    int floor = horizontalHeader()->sectionSizeHint(section);
+    if (wholeCells) {
+        floor = std::max(floor, sizeHintForColumn(section));
+    }
+    return std::min(widths[section], floor);
+}
+
+// Takes up to `excess` pixels from the columns other than `shrink`, each a like share of what
+// it has above its floor; gives what is still too much.
+int Grid::narrowOthers(QList<int>& widths, int shrink, int excess, bool wholeCells) const {
+    int spare = 0;
+    for (int section = 0; section < widths.size(); ++section) {
+        if (section != shrink && !isColumnHidden(section)) {
+            spare += widths[section] - columnFloor(section, widths, wholeCells);
+        }
+    }
+    if (excess <= 0 || spare <= 0) {
+        return excess;
+    }
+    const double share = std::min(1.0, double(excess) / spare);
+    for (int section = 0; section < widths.size(); ++section) {
+        if (section != shrink && !isColumnHidden(section)) {
+            const int above = widths[section] - columnFloor(section, widths, wholeCells);
+            const int cut = static_cast<int>(std::ceil(above * share));
+            widths[section] -= cut;
+            excess -= cut;
+        }
+    }
+    return excess;
 }
 
 void Grid::fitColumnsToWidth() {
@@ -145,29 +194,18 @@ void Grid::fitColumnsToWidth() {
     for (int section = 0; section < widths.size(); ++section) {
         total += isColumnHidden(section) ? 0 : widths[section];
     }
-    const int room = viewport()->width();
+    int excess = total - viewport()->width();
     const int shrink = m_shrinkColumn - 1;
-    if (total > room) {
-        const int floor = std::min(widths[shrink], std::max(60, columnFloor(shrink, widths)));
-        const int cut = std::min(total - room, widths[shrink] - floor);
+    if (excess > 0) {
+        const int floor =
+            std::min(widths[shrink], std::max(60, columnFloor(shrink, widths, false)));
+        const int cut = std::min(excess, widths[shrink] - floor);
         widths[shrink] -= cut;
-        total -= cut;
+        excess -= cut;
     }
-    int spare = 0;
-    for (int section = 0; section < widths.size(); ++section) {
-        if (section != shrink && !isColumnHidden(section)) {
-            spare += widths[section] - columnFloor(section, widths);
-        }
-    }
-    if (total > room && spare > 0) {
-        const double share = std::min(1.0, double(total - room) / spare);
-        for (int section = 0; section < widths.size(); ++section) {
-            if (section != shrink && !isColumnHidden(section)) {
-                const int above = widths[section] - columnFloor(section, widths);
-                widths[section] -= static_cast<int>(std::ceil(above * share));
-            }
-        }
-    }
+    // The others keep their cells whole as long as they can, then narrow to their headers.
+    excess = narrowOthers(widths, shrink, excess, true);
+    narrowOthers(widths, shrink, excess, false);
     m_settingWidth = true;
     for (int section = 0; section < widths.size(); ++section) {
         setColumnWidth(section, widths[section]);

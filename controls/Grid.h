@@ -168,7 +168,8 @@ private:
     void followShiftedRows(int by);
     void fitNumbers(int column);
     void fitColumnsToWidth();
-    int columnFloor(int section, const QList<int>& widths) const;
+    int columnFloor(int section, const QList<int>& widths, bool wholeCells) const;
+    int narrowOthers(QList<int>& widths, int shrink, int excess, bool wholeCells) const;
 
     GridModel* m_model;
     QPointer<QWidget> m_editor;
@@ -179,6 +180,7 @@ private:
     bool m_settingWidth = false;
     QList<int> m_designWidths; // each column's width as set, before any shrinking
     int m_shrinkColumn = 0;
+    bool m_fitQueued = false;
     int m_minimumRows = 0;
     QHash<int, QString> m_columnActions;
     int m_editRow = 0;
