@@ -203,9 +203,9 @@ void Grid::fitColumnsToWidth() {
         widths[shrink] -= cut;
         excess -= cut;
     }
-    // The others keep their cells whole as long as they can, then narrow to their headers.
-    excess = narrowOthers(widths, shrink, excess, true);
-    narrowOthers(widths, shrink, excess, false);
+    // The others keep their cells whole (numbers and dates are never cut); what is still too
+    // wide then scrolls.
+    narrowOthers(widths, shrink, excess, true);
     m_settingWidth = true;
     for (int section = 0; section < widths.size(); ++section) {
         setColumnWidth(section, widths[section]);

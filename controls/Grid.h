@@ -68,8 +68,9 @@ public:
     // The column takes the width the others leave.
     void setStretchColumn(int column);
     // When the grid is narrower than its columns, `column` gives up width first (down to its
-    // header's), then every other column a like share of what it has beyond its header's, so
-    // that no column is pushed out of sight; long texts are cut with their tooltip.
+    // header's), then every other column a like share of what it has beyond what its header and
+    // its cells on screen need, so that no column is pushed out of sight while the columns can
+    // fit; the shrinking column's long texts are cut with their tooltip.
     void setShrinkColumn(int column);
     // Widens or narrows the column to its widest cell or its header.
     void fitColumn(int column);

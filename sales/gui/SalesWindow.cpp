@@ -181,6 +181,7 @@ void SalesWindow::buildTicketList() {
                           {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 50},
                           {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 80},
                           {"clerks", QT_TRANSLATE_NOOP("Columns", "Opened / Finalized By"), 160}});
+    m_tickets->setShrinkColumn(8); // who opened and finalized it gives way first
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     buildTodayList();
     layOutTicketList();
