@@ -3,6 +3,7 @@
 #include "data/Language.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,8 +110,8 @@ double textContrast(const QWidget& widget) {
         return 0;
     }
     const QPalette::ColorGroup group = widget.isEnabled() ? QPalette::Active : QPalette::Disabled;
-    const QColor text = widget.palette().color(group, plainButton ? QPalette::ButtonText
-                                                                  : widget.foregroundRole());
+    const QColor text =
+        widget.palette().color(group, plainButton ? QPalette::ButtonText : widget.foregroundRole());
     const QColor behind =
         plainButton ? widget.palette().color(group, QPalette::Button) : backgroundOf(widget);
     return controls::contrastRatio(text, behind);
@@ -128,6 +129,41 @@ QString described(const QWidget& widget) {
              text.left(40))
         .arg(widget.width())
         .arg(widget.height());
+}
+
+// Amounts and quantities stand right-aligned in every list, so that their digits line up; row
+// numbers, years, ticket numbers and product codes name things and may stand left.
+QStringList numbersNotRightAligned(const QWidget& window) {
+    static const QRegularExpression amount(QStringLiteral("^-?[0-9,]*\\.[0-9]{2}$"));
+    static const QRegularExpression whole(QStringLiteral("^-?[0-9]+$"));
+    static const QStringList naming{QStringLiteral("No."),          QStringLiteral("Year"),
+                                    QStringLiteral("Line"),         QStringLiteral("Ticket"),
+                                    QStringLiteral("UPC"),          QStringLiteral("Part Number"),
+                                    QStringLiteral("Model Number"), QStringLiteral("Model No.")};
+    QStringList found;
+    for (const QAbstractItemView* view : window.findChildren<QAbstractItemView*>()) {
+        const QAbstractItemModel* model = view->model();
+        if (!view->isVisibleTo(&window) || !model) {
+            continue;
+        }
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString header = model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < std::min(model->rowCount(), 20); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = model->data(index).toString().trimmed();
+                const bool number = amount.match(text).hasMatch() ||
+                                    (whole.match(text).hasMatch() && !naming.contains(header));
+                const auto align =
+                    Qt::Alignment::fromInt(model->data(index, Qt::TextAlignmentRole).toInt());
+                if (number && !(align & Qt::AlignRight)) {
+                    found << QStringLiteral("number left-aligned: %1, column \"%2\": %3")
+                                 .arg(view->objectName(), header, text);
+                    break;
+                }
+            }
+        }
+    }
+    return found;
 }
 
 // What the clerk cannot see or read on the window as it stands.
@@ -202,7 +238,11 @@ void WindowLayoutTest::fitsEveryWindowOnTheScreen() {
             }
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             QCoreApplication::processEvents();
-            for (const QString& fault : faults(*window)) {
+            QStringList windowFaults = faults(*window);
+            if (language == u"en") {
+                windowFaults += numbersNotRightAligned(*window);
+            }
+            for (const QString& fault : windowFaults) {
                 found << QStringLiteral("%1, %2: ").arg(language, QString::fromLatin1(each.name)) +
                              fault;
             }
