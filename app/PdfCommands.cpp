@@ -166,6 +166,7 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
                            : failure.description);
         return 1;
     }
+    data::useDocumentLanguage(invoice->shop.language);
     return writePdf(file, sales::invoiceJob(*invoice), console);
 }
 

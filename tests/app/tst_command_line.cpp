@@ -252,6 +252,20 @@ void CommandLineTest::writesAnInvoiceAsAPdfWithoutAWindow() {
         const QString about = QString::fromUtf8(info.readAllStandardOutput());
         QVERIFY2(about.contains(QString::fromLatin1(size)), qPrintable(about));
     }
+
+    // In the shop's language, whatever the workstation's.
+    ShopFile(shop).database.run(
+        QStringLiteral("INSERT INTO shopsetting (name, value) VALUES ('Language', 'es')"));
+    QCOMPARE(runProgram({QStringLiteral("--database"), shop, QStringLiteral("--print-invoice"),
+                         QStringLiteral("1"), QStringLiteral("--pdf"), pdf})
+                 .exitCode,
+             0);
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString spanish = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(spanish.contains(QStringLiteral("Factura al cliente #A0001")), qPrintable(spanish));
+    QVERIFY(spanish.contains(QStringLiteral("Saldo:")));
+    QVERIFY(spanish.contains(QStringLiteral("108.20")));
 }
 
 void CommandLineTest::refusesAnUnknownTicketOrFolderAndWritesNothing_data() {
