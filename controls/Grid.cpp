@@ -141,9 +141,9 @@ void Grid::setShrinkColumn(int column) {
                 Qt::QueuedConnection);
         }
     };
+    // Rows come in (a paged list's pages do not: they only fill rows already counted).
     connect(m_model, &QAbstractItemModel::rowsInserted, this, fitSoon);
     connect(m_model, &QAbstractItemModel::modelReset, this, fitSoon);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, fitSoon);
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
@@ -156,9 +156,26 @@ void Grid::resizeEvent(QResizeEvent* event) {
 int Grid::columnFloor(int section, const QList<int>& widths, bool wholeCells) const {
     int floor = horizontalHeader()->sectionSizeHint(section);
     if (wholeCells) {
-        floor = std::max(floor, sizeHintForColumn(section));
+        floor = std::max(floor, shownCellsWidth(section));
     }
     return std::min(widths[section], floor);
+}
+
+// The width the column's cells on screen need: only the rows in sight are asked (a long paged
+// list is never read for it).
+int Grid::shownCellsWidth(int section) const {
+    const int rows = m_model->rowCount();
+    if (rows == 0) {
+        return 0;
+    }
+    const int first = std::max(rowAt(0), 0);
+    const int seen = rowAt(viewport()->height() - 1);
+    const int last = std::min(seen < 0 ? rows - 1 : seen, first + 30);
+    int widest = 0;
+    for (int row = first; row <= last && row < rows; ++row) {
+        widest = std::max(widest, sizeHintForIndex(m_model->index(row, section)).width());
+    }
+    return widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
 }
 
 // Takes up to `excess` pixels from the columns other than `shrink`, each a like share of what

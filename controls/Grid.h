@@ -170,6 +170,7 @@ private:
     void fitNumbers(int column);
     void fitColumnsToWidth();
     int columnFloor(int section, const QList<int>& widths, bool wholeCells) const;
+    int shownCellsWidth(int section) const;
     int narrowOthers(QList<int>& widths, int shrink, int excess, bool wholeCells) const;
 
     GridModel* m_model;
