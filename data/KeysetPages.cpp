@@ -1,5 +1,7 @@
 #include "KeysetPages.h"
 
+#include "SqlDialect.h"
+
 #include <cmath>
 #include <limits>
 
@@ -86,10 +88,23 @@ KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
 // that both keep taking the same values.
 void KeysetPages::limitToSortPrefix() {
     const QString prefix = m_query.sortPrefix.trimmed();
+    m_countFilter = m_query.findFilter;
+    m_countValues = m_query.values;
     if (prefix.isEmpty() || m_query.sortColumn.isEmpty()) {
         return;
     }
     const bool server = m_database.backend() == Backend::Postgres;
+    if (!server && m_query.countAlongSort) {
+        // SQLite's planner cannot tell which name's index narrows the list more, and may walk
+        // a common first name's; the sort column's own index (both names, say) finds them in a
+        // fraction of the time, the other names tested on it.
+        const SqlDialect dialect(m_database.backend());
+        const QString begins = dialect.beginsWithIgnoringCase(m_query.sortColumn);
+        m_countFilter = m_query.testFilter.isEmpty() ? begins
+                                                     : QLatin1Char('(') + m_query.testFilter +
+                                                           QStringLiteral(") AND ") + begins;
+        m_countValues << dialect.beginsWithValue(prefix);
+    }
     const QString bound = server ? QStringLiteral("lower(?)") : QStringLiteral("?");
     const QString range = QStringLiteral("%1 >= %2 AND %1 < %2").arg(sortExpression(), bound);
     for (QString* filter : {&m_query.findFilter, &m_query.testFilter}) {
@@ -99,6 +114,10 @@ void KeysetPages::limitToSortPrefix() {
     // Every text that begins with the prefix sorts before the prefix followed by the last
     // character there is.
     m_query.values << prefix << prefix + QString::fromUcs4(U"\U0010FFFF");
+    if (server) {
+        m_countFilter = m_query.findFilter;
+        m_countValues = m_query.values;
+    }
 }
 
 // Reads through the database and keeps the failure, for failure() to tell.
@@ -144,9 +163,9 @@ QString KeysetPages::idOrder(bool ascending) const {
 void KeysetPages::countRows() {
     const auto probe =
         fetch(QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
-                  .arg(m_query.from, where({m_query.findFilter}))
+                  .arg(m_query.from, where({m_countFilter}))
                   .arg(m_wholeList + 1),
-              m_query.values);
+              m_countValues);
     // Each end on its own, so that each is one step along the primary key.
     const auto ends =
         fetch(QStringLiteral("SELECT (SELECT min(%1) FROM %2), (SELECT max(%1) FROM %2)")
@@ -214,8 +233,8 @@ PendingCount KeysetPages::countInBackground(std::function<void(qint64)> done) co
     }
     return data::countInBackground(
         m_database,
-        QStringLiteral("SELECT count(*) FROM %1%2").arg(m_query.from, where({m_query.findFilter})),
-        m_query.values, std::move(done));
+        QStringLiteral("SELECT count(*) FROM %1%2").arg(m_query.from, where({m_countFilter})),
+        m_countValues, std::move(done));
 }
 
 std::optional<RecordSet> KeysetPages::readWhole() {
@@ -228,11 +247,11 @@ std::optional<RecordSet> KeysetPages::readWhole() {
             .arg(m_query.columns,
                  bySort ? QStringLiteral(", ") + sortExpression() + QStringLiteral(" AS sortkey")
                         : QString(),
-                 m_query.from, m_query.id, where({m_query.findFilter}))
+                 m_query.from, m_query.id, where({m_countFilter}))
             .arg(m_wholeList + 1)
             .arg(bySort ? QStringLiteral("sortkey") + sortCollation() + QStringLiteral(", ")
                         : QString());
-    auto rows = fetch(query, m_query.values);
+    auto rows = fetch(query, m_countValues);
     if (!rows) {
         return std::nullopt;
     }

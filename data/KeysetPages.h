@@ -28,6 +28,9 @@ struct PagedQuery {
     // What the sort column begins with (letter case ignored), when a condition says so: every
     // walk along the order's index then starts where the prefix does and stops where it ends.
     QString sortPrefix;
+    // With a sort prefix on SQLite: an index led by the sort column also holds every column the
+    // other conditions test (both names, say), so the rows are counted along it.
+    bool countAlongSort = false;
 };
 
 class KeysetPages final {
@@ -80,6 +83,11 @@ private:
 
     Database& m_database;
     PagedQuery m_query;
+    // How the list's rows are found to count them (and to read a short list whole): the find
+    // filter, or on SQLite, with a sort prefix, the test filter with the prefix as a plain
+    // "begins with" on the sort column, so that an index led by that column finds them.
+    QString m_countFilter;
+    QVariantList m_countValues;
     int m_wholeList;
     bool m_failed = false;
     Outcome m_failure;

@@ -155,6 +155,9 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
                        : order == CustomerOrder::FirstName ? filter.firstName
                        : order == CustomerOrder::Phone     ? filter.phone
                                                            : QString();
+    // Both names are in the indexes led by either name; a phone is not.
+    query.countAlongSort = filter.phone.trimmed().isEmpty() &&
+                           (order == CustomerOrder::LastName || order == CustomerOrder::FirstName);
     return std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
 }
 
