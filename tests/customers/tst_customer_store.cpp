@@ -145,18 +145,33 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey_data() {
     QTest::addColumn<int>("order");
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QString>("lastName");
+    QTest::addColumn<QString>("firstName");
     using customers::CustomerOrder;
-    QTest::newRow("as added") << int(CustomerOrder::Added) << false << "";
-    QTest::newRow("as added, filtered") << int(CustomerOrder::Added) << false << "g";
-    QTest::newRow("as added, filtered, descending") << int(CustomerOrder::Added) << true << "g";
-    QTest::newRow("last name") << int(CustomerOrder::LastName) << false << "";
-    QTest::newRow("last name, descending") << int(CustomerOrder::LastName) << true << "";
-    QTest::newRow("first name, filtered") << int(CustomerOrder::FirstName) << false << "g";
-    QTest::newRow("last name, filtered") << int(CustomerOrder::LastName) << false << "g";
-    QTest::newRow("last name, filtered, descending")
-        << int(CustomerOrder::LastName) << true << "GA";
-    QTest::newRow("phone, descending") << int(CustomerOrder::Phone) << true << "";
-    QTest::newRow("address") << int(CustomerOrder::Address) << false << "";
+    QTest::newRow("as added") << int(CustomerOrder::Added) << false << ""
+                              << "";
+    QTest::newRow("as added, filtered") << int(CustomerOrder::Added) << false << "g"
+                                        << "";
+    QTest::newRow("as added, filtered, descending") << int(CustomerOrder::Added) << true << "g"
+                                                    << "";
+    QTest::newRow("last name") << int(CustomerOrder::LastName) << false << ""
+                               << "";
+    QTest::newRow("last name, descending") << int(CustomerOrder::LastName) << true << ""
+                                           << "";
+    QTest::newRow("first name, filtered") << int(CustomerOrder::FirstName) << false << "g"
+                                          << "";
+    QTest::newRow("last name, filtered") << int(CustomerOrder::LastName) << false << "g"
+                                         << "";
+    QTest::newRow("last name, filtered, descending") << int(CustomerOrder::LastName) << true << "GA"
+                                                     << "";
+    QTest::newRow("last name, both names typed") << int(CustomerOrder::LastName) << false << "g"
+                                                 << "gi";
+    QTest::newRow("first name, both names typed, descending")
+        << int(CustomerOrder::FirstName) << true << "g"
+        << "G";
+    QTest::newRow("phone, descending") << int(CustomerOrder::Phone) << true << ""
+                                       << "";
+    QTest::newRow("address") << int(CustomerOrder::Address) << false << ""
+                             << "";
 }
 
 // A long list walked by key gives the same rows as a short one sorted in one query, both ways,
@@ -165,13 +180,14 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     QFETCH(int, order);
     QFETCH(bool, descending);
     QFETCH(QString, lastName);
+    QFETCH(QString, firstName);
     testsupport::ShopFixture shop(db());
     shop.searchCustomers();
-    for (const char* name : {"garcia", "GARCIA", "Garcia", "Zed", "", "Émile"}) {
+    for (const char* name : {"garcia", "GARCIA", "Garcia", "Zed", "", "Émile", "Gomez", "gray"}) {
         shop.customer(QString::fromUtf8(name), QStringLiteral("Gil"), QStringLiteral("512"));
     }
     QVERIFY(!db().run("INSERT INTO customer (lastname) VALUES (NULL)").failed());
-    const CustomerFilter filter{lastName, {}, {}};
+    const CustomerFilter filter{lastName, firstName, {}};
     const auto chosen = static_cast<customers::CustomerOrder>(order);
     auto whole = m_store->searchPages(filter, chosen, descending, 1000);
     auto paged = m_store->searchPages(filter, chosen, descending, 3);
@@ -180,6 +196,9 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     QVERIFY(!paged->counted());
     const QList<qint64> expected = walk(*whole, Direction::Forward);
     QCOMPARE(expected.size(), whole->count());
+    const auto found = m_store->search(filter); // the same customers, found in one query
+    QVERIFY(found);
+    QCOMPARE(found->size(), expected.size());
     QVERIFY(expected.size() > 4);
     QCOMPARE(walk(*paged, Direction::Forward), expected);
     QList<qint64> backwards = walk(*paged, Direction::Backward);
