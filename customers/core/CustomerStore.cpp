@@ -79,8 +79,10 @@ struct FilterConditions {
 // A name the list is ordered by is left out: the list then holds the range of its order that
 // begins with the text (the same names, letter case ignored), which the database reads straight
 // from the order's index.
+// `indexedName`, when given, is the one name whose index finds the rows; the other name is then
+// tested on that index's entries (both names' indexes hold both names).
 FilterConditions conditionsOf(const CustomerFilter& filter, const data::SqlDialect& dialect,
-                              const QString& orderedBy = {}) {
+                              const QString& orderedBy = {}, const QString& indexedName = {}) {
     const FilterField fields[] = {{filter.lastName, "lastname", true},
                                   {filter.firstName, "firstname", true},
                                   {filter.phone, "phone1", false}};
@@ -95,7 +97,8 @@ FilterConditions conditionsOf(const CustomerFilter& filter, const data::SqlDiale
             return field.ignoreCase ? dialect.beginsWithIgnoringCase(form)
                                     : dialect.beginsWith(form);
         };
-        conditions.find.append(condition(column));
+        const bool otherName = field.ignoreCase && !indexedName.isEmpty() && column != indexedName;
+        conditions.find.append(condition(otherName ? dialect.unindexed(column) : column));
         conditions.test.append(condition(dialect.unindexed(column)));
         conditions.values.append(field.ignoreCase ? dialect.beginsWithValue(text)
                                                   : data::SqlDialect::beginsWithExactValue(text));
@@ -137,12 +140,30 @@ data::Result<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
     return CustomerList(std::move(rows));
 }
 
+namespace {
+
+// With both names typed and the list in the order added, SQLite's planner cannot tell which
+// name's index narrows the list more, and may walk a common first name's: the longer name typed
+// (the last name when both are as long) is taken as the narrower.
+QString narrowerName(const CustomerFilter& filter, CustomerOrder order, data::Backend backend) {
+    const qsizetype last = filter.lastName.trimmed().size();
+    const qsizetype first = filter.firstName.trimmed().size();
+    if (backend != data::Backend::Sqlite || order != CustomerOrder::Added || last == 0 ||
+        first == 0) {
+        return {};
+    }
+    return first > last ? QStringLiteral("firstname") : QStringLiteral("lastname");
+}
+
+} // namespace
+
 std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilter& filter,
                                                               CustomerOrder order, bool descending,
                                                               int wholeList) {
     const QString orderedBy = orderColumn(order);
     FilterConditions conditions =
-        conditionsOf(filter, data::SqlDialect(m_database.backend()), orderedBy);
+        conditionsOf(filter, data::SqlDialect(m_database.backend()), orderedBy,
+                     narrowerName(filter, order, m_database.backend()));
     data::PagedQuery query;
     query.columns = QStringLiteral("id, lastname, firstname, phone1, address1, zipcode");
     query.from = QStringLiteral("customer");
