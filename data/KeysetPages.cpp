@@ -187,7 +187,9 @@ void KeysetPages::countRows() {
         return;
     }
     if (m_query.sortColumn.isEmpty()) {
-        estimateFromFirstPage(span);
+        if (!pickFromIndex()) {
+            estimateFromFirstPage(span);
+        }
         return;
     }
     // A long filtered list: the share of a run of ids in the middle that passes.
@@ -206,6 +208,26 @@ void KeysetPages::countRows() {
     const double share = sample->value(1).toDouble() / std::max(sample->value(0).toDouble(), 1.0);
     m_count = static_cast<int>(
         std::clamp<double>(share * static_cast<double>(span), m_wholeList + 1, span));
+}
+
+// A list in id order of some thousands of rows: its ids come from the find filter's indexes,
+// which the test of each page then takes (SQLite reads them in id order); true when it is one.
+bool KeysetPages::pickFromIndex() {
+    if (m_query.pickedRows <= 0 || m_database.backend() != Backend::Sqlite) {
+        return false;
+    }
+    const auto found =
+        fetch(QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
+                  .arg(m_query.from, where({m_countFilter}))
+                  .arg(m_query.pickedRows + 1),
+              m_countValues);
+    if (!found || found->value(0).toInt() > m_query.pickedRows) {
+        return false;
+    }
+    m_count = found->value(0).toInt();
+    m_query.testFilter = QStringLiteral("%1 IN (SELECT %1 FROM %2%3)")
+                             .arg(m_query.id, m_query.from, where({m_query.findFilter}));
+    return true;
 }
 
 // A long filtered list in id order: the share of the ids its first page went through that

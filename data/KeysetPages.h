@@ -31,6 +31,10 @@ struct PagedQuery {
     // With a sort prefix on SQLite: an index led by the sort column also holds every column the
     // other conditions test (both names, say), so the rows are counted along it.
     bool countAlongSort = false;
+    // In id order on SQLite: a list of up to this many rows (0: none) is picked through the find
+    // filter's indexes and read from them in id order, rather than met along every id (its
+    // matches are too sparse there for a page to fill soon). Its count is then exact at once.
+    int pickedRows = 0;
 };
 
 class KeysetPages final {
@@ -78,6 +82,7 @@ private:
     QString sortExpression() const;
     QString sortCollation() const;
     void limitToSortPrefix();
+    bool pickFromIndex();
     QString idOrder(bool ascending) const;
     std::optional<QVariantList> endKey(bool ascending);
 

@@ -143,16 +143,14 @@ data::Result<CustomerList> CustomerStore::search(const CustomerFilter& filter) {
 namespace {
 
 // With both names typed and the list in the order added, SQLite's planner cannot tell which
-// name's index narrows the list more, and may walk a common first name's: the longer name typed
-// (the last name when both are as long) is taken as the narrower.
+// name's index narrows the list more, and may walk a common first name's. The last name leads:
+// a shop's surnames spread far wider than its first names ("Mar", "Jo" begin a tenth of them).
 QString narrowerName(const CustomerFilter& filter, CustomerOrder order, data::Backend backend) {
-    const qsizetype last = filter.lastName.trimmed().size();
-    const qsizetype first = filter.firstName.trimmed().size();
-    if (backend != data::Backend::Sqlite || order != CustomerOrder::Added || last == 0 ||
-        first == 0) {
+    if (backend != data::Backend::Sqlite || order != CustomerOrder::Added ||
+        filter.lastName.trimmed().isEmpty() || filter.firstName.trimmed().isEmpty()) {
         return {};
     }
-    return first > last ? QStringLiteral("firstname") : QStringLiteral("lastname");
+    return QStringLiteral("lastname");
 }
 
 } // namespace
@@ -161,9 +159,9 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
                                                               CustomerOrder order, bool descending,
                                                               int wholeList) {
     const QString orderedBy = orderColumn(order);
+    const QString narrower = narrowerName(filter, order, m_database.backend());
     FilterConditions conditions =
-        conditionsOf(filter, data::SqlDialect(m_database.backend()), orderedBy,
-                     narrowerName(filter, order, m_database.backend()));
+        conditionsOf(filter, data::SqlDialect(m_database.backend()), orderedBy, narrower);
     data::PagedQuery query;
     query.columns = QStringLiteral("id, lastname, firstname, phone1, address1, zipcode");
     query.from = QStringLiteral("customer");
@@ -179,6 +177,8 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
     // Both names are in the indexes led by either name; a phone is not.
     query.countAlongSort = filter.phone.trimmed().isEmpty() &&
                            (order == CustomerOrder::LastName || order == CustomerOrder::FirstName);
+    // Both names typed: their matches are sparse among the ids, and few enough to be picked.
+    query.pickedRows = narrower.isEmpty() ? 0 : 5000;
     return std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
 }
 

@@ -163,6 +163,11 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey_data() {
                                          << "";
     QTest::newRow("last name, filtered, descending") << int(CustomerOrder::LastName) << true << "GA"
                                                      << "";
+    QTest::newRow("as added, both names typed") << int(CustomerOrder::Added) << false << "g"
+                                                << "gi";
+    QTest::newRow("as added, both names typed, descending")
+        << int(CustomerOrder::Added) << true << "G"
+        << "g";
     QTest::newRow("last name, both names typed") << int(CustomerOrder::LastName) << false << "g"
                                                  << "gi";
     QTest::newRow("first name, both names typed, descending")
@@ -201,6 +206,10 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     QCOMPARE(found->size(), expected.size());
     QVERIFY(expected.size() > 4);
     QCOMPARE(walk(*paged, Direction::Forward), expected);
+    if (chosen == customers::CustomerOrder::Added && !firstName.isEmpty() &&
+        db().backend() == data::Backend::Sqlite) {
+        QCOMPARE(paged->count(), expected.size()); // picked through the index: counted at once
+    }
     QList<qint64> backwards = walk(*paged, Direction::Backward);
     std::reverse(backwards.begin(), backwards.end());
     QCOMPARE(backwards, expected);
