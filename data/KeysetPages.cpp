@@ -81,6 +81,7 @@ KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
     , m_query(std::move(query))
     , m_wholeList(wholeList) {
     limitToSortPrefix();
+    m_plainTest = m_query.testFilter;
     countRows();
 }
 
@@ -131,6 +132,8 @@ std::optional<RecordSet> KeysetPages::fetch(const QString& query, const QVariant
 }
 
 void KeysetPages::recount() {
+    m_picked = false;
+    m_query.testFilter = m_plainTest;
     m_failed = false;
     m_failure = {};
     m_count = 0;
@@ -157,14 +160,18 @@ QString KeysetPages::sortExpression() const {
 }
 
 QString KeysetPages::idOrder(bool ascending) const {
-    return m_query.id + (ascending ? QString() : QStringLiteral(" DESC"));
+    const bool sortedAsNumber = m_picked && m_database.backend() == Backend::Postgres;
+    return (sortedAsNumber ? QStringLiteral("(%1 + 0)").arg(m_query.id) : m_query.id) +
+           (ascending ? QString() : QStringLiteral(" DESC"));
 }
 
 void KeysetPages::countRows() {
+    // A list that may be picked is counted that far at once.
+    const int probeLimit = std::max(m_wholeList, m_query.pickedRows);
     const auto probe =
         fetch(QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
                   .arg(m_query.from, where({m_countFilter}))
-                  .arg(m_wholeList + 1),
+                  .arg(probeLimit + 1),
               m_countValues);
     // Each end on its own, so that each is one step along the primary key.
     const auto ends =
@@ -187,7 +194,9 @@ void KeysetPages::countRows() {
         return;
     }
     if (m_query.sortColumn.isEmpty()) {
-        if (!pickFromIndex()) {
+        if (const int found = probe->value(0).toInt(); found <= m_query.pickedRows) {
+            pickFromIndex(found);
+        } else {
             estimateFromFirstPage(span);
         }
         return;
@@ -210,24 +219,17 @@ void KeysetPages::countRows() {
         std::clamp<double>(share * static_cast<double>(span), m_wholeList + 1, span));
 }
 
-// A list in id order of some thousands of rows: its ids come from the find filter's indexes,
-// which the test of each page then takes (SQLite reads them in id order); true when it is one.
-bool KeysetPages::pickFromIndex() {
-    if (m_query.pickedRows <= 0 || m_database.backend() != Backend::Sqlite) {
-        return false;
+// A list in id order of some thousands of rows (`found`, counted exactly): its rows are found
+// through the find filter's indexes and sorted, rather than met along every id. SQLite takes
+// them as a test of each page (and reads them in id order); the server sorts the ids as a
+// number rather than walking its id index.
+void KeysetPages::pickFromIndex(int found) {
+    m_count = found;
+    m_picked = true;
+    if (m_database.backend() == Backend::Sqlite) {
+        m_query.testFilter = QStringLiteral("%1 IN (SELECT %1 FROM %2%3)")
+                                 .arg(m_query.id, m_query.from, where({m_query.findFilter}));
     }
-    const auto found =
-        fetch(QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM %1%2 LIMIT %3) probe")
-                  .arg(m_query.from, where({m_countFilter}))
-                  .arg(m_query.pickedRows + 1),
-              m_countValues);
-    if (!found || found->value(0).toInt() > m_query.pickedRows) {
-        return false;
-    }
-    m_count = found->value(0).toInt();
-    m_query.testFilter = QStringLiteral("%1 IN (SELECT %1 FROM %2%3)")
-                             .arg(m_query.id, m_query.from, where({m_query.findFilter}));
-    return true;
 }
 
 // A long filtered list in id order: the share of the ids its first page went through that

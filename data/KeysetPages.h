@@ -31,9 +31,9 @@ struct PagedQuery {
     // With a sort prefix on SQLite: an index led by the sort column also holds every column the
     // other conditions test (both names, say), so the rows are counted along it.
     bool countAlongSort = false;
-    // In id order on SQLite: a list of up to this many rows (0: none) is picked through the find
-    // filter's indexes and read from them in id order, rather than met along every id (its
-    // matches are too sparse there for a page to fill soon). Its count is then exact at once.
+    // In id order: a list of up to this many rows (0: none) is picked through the find filter's
+    // indexes and read from them in id order, rather than met along every id (its matches are
+    // too sparse there for a page to fill soon). Its count is then exact at once.
     int pickedRows = 0;
 };
 
@@ -82,7 +82,7 @@ private:
     QString sortExpression() const;
     QString sortCollation() const;
     void limitToSortPrefix();
-    bool pickFromIndex();
+    void pickFromIndex(int found);
     QString idOrder(bool ascending) const;
     std::optional<QVariantList> endKey(bool ascending);
 
@@ -97,7 +97,9 @@ private:
     bool m_failed = false;
     Outcome m_failure;
     int m_count = 0;
-    std::optional<RecordSet> m_whole;     // a short list, held whole
+    bool m_picked = false;            // a list in id order picked through the find filter's indexes
+    QString m_plainTest;              // the test filter as given, before a pick takes its place
+    std::optional<RecordSet> m_whole; // a short list, held whole
     std::optional<RecordSet> m_firstPage; // a long list's first rows, read with its count
     QHash<qint64, qsizetype> m_rowOfId;
     std::optional<QVariantList> m_firstKey;

@@ -177,8 +177,11 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
     // Both names are in the indexes led by either name; a phone is not.
     query.countAlongSort = filter.phone.trimmed().isEmpty() &&
                            (order == CustomerOrder::LastName || order == CustomerOrder::FirstName);
-    // Both names typed: their matches are sparse among the ids, and few enough to be picked.
-    query.pickedRows = narrower.isEmpty() ? 0 : 5000;
+    // Both names typed in the order added: their matches are sparse among the ids, and few
+    // enough to be picked.
+    const bool bothNames =
+        !filter.lastName.trimmed().isEmpty() && !filter.firstName.trimmed().isEmpty();
+    query.pickedRows = bothNames && order == CustomerOrder::Added ? 5000 : 0;
     return std::make_unique<data::KeysetPages>(m_database, std::move(query), wholeList);
 }
 

@@ -379,28 +379,32 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
 
 data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
                                                       const HistoryPage& page) {
-    Conditions where(m_database);
-    where.customer(filter.customer);
-    where.year(filter.year);
-    where.beginsWith(QStringLiteral("s.make"), filter.make);
-    where.beginsWith(QStringLiteral("s.model"), filter.model);
-    where.item(filter.item);
-    where.dates(filter.from, filter.to);
-    where.status(filter.status);
-    m_lastConditions = where.sql();
-    m_lastValues = where.values();
+    if (!page.from || !m_last || !(m_last->filter == filter)) {
+        Conditions where(m_database);
+        where.customer(filter.customer);
+        where.year(filter.year);
+        where.beginsWith(QStringLiteral("s.make"), filter.make);
+        where.beginsWith(QStringLiteral("s.model"), filter.model);
+        where.item(filter.item);
+        where.dates(filter.from, filter.to);
+        where.status(filter.status);
+        m_last = Search{filter, where.sql(), where.values(), where.order(true), where.order(false)};
+    }
+    QString conditions = m_last->conditions;
+    QVariantList values = m_last->values;
     if (page.from) {
         const QString comparison =
             QString(page.newer ? u'>' : u'<') + (page.including ? QStringLiteral("=") : QString());
-        where.add(QStringLiteral("(s.saledate, s.id) %1 (?, ?)").arg(comparison),
-                  {page.from->saleDate, page.from->id});
+        conditions =
+            QStringLiteral("(%1) AND (s.saledate, s.id) %2 (?, ?)").arg(conditions, comparison);
+        values << page.from->saleDate << page.from->id;
     }
     // The page's tickets first, then what each shows: its returns and customer are looked up
     // for the page's rows alone, not for every match the sort goes through.
     const QString pageIds =
         QStringLiteral("SELECT s.id FROM sales s JOIN customer c ON c.id = s.customerid WHERE %1 "
                        "ORDER BY %2 LIMIT %3")
-            .arg(where.sql(), where.order(!page.newer))
+            .arg(conditions, page.newer ? m_last->oldestFirst : m_last->newestFirst)
             .arg(page.limit);
     RecordSet rows;
     const Outcome error = m_database.run(
@@ -412,7 +416,7 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
                        "s.customerid WHERE s.id IN (SELECT id FROM (%1) page) "
                        "ORDER BY s.saledate %2, s.id %2")
             .arg(pageIds, page.newer ? QStringLiteral("ASC") : QStringLiteral("DESC")),
-        where.values(), &rows);
+        values, &rows);
     if (error.failed()) {
         return searchFailed(error);
     }
@@ -428,12 +432,15 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
 }
 
 data::PendingCount TicketHistory::countLastSearch(std::function<void(qint64)> done) const {
+    if (!m_last) {
+        return {};
+    }
     return data::countInBackground(
         m_database,
         QStringLiteral("SELECT count(*) FROM sales s JOIN customer c ON c.id = s.customerid "
                        "WHERE %1")
-            .arg(m_lastConditions),
-        m_lastValues, std::move(done));
+            .arg(m_last->conditions),
+        m_last->values, std::move(done));
 }
 
 data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {

@@ -25,6 +25,8 @@ struct HistoryFilter {
     QDate from;
     QDate to;
     Status status = Status::Any;
+
+    bool operator==(const HistoryFilter&) const = default;
 };
 
 struct HistoryRow {
@@ -90,9 +92,18 @@ private:
     data::Outcome addTotals(QList<HistoryRow>& rows);
     static data::Outcome searchFailed(const data::Outcome& error);
 
+    // The last search's conditions, built (with the probes that choose them) at its first page
+    // and kept for its other pages.
+    struct Search {
+        HistoryFilter filter;
+        QString conditions;
+        QVariantList values;
+        QString newestFirst;
+        QString oldestFirst;
+    };
+
     data::Database& m_database;
-    QString m_lastConditions;
-    QVariantList m_lastValues;
+    std::optional<Search> m_last;
 };
 
 // The words of a search text: runs of letters and digits, in order.

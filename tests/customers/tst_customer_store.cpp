@@ -206,8 +206,7 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     QCOMPARE(found->size(), expected.size());
     QVERIFY(expected.size() > 4);
     QCOMPARE(walk(*paged, Direction::Forward), expected);
-    if (chosen == customers::CustomerOrder::Added && !firstName.isEmpty() &&
-        db().backend() == data::Backend::Sqlite) {
+    if (chosen == customers::CustomerOrder::Added && !firstName.isEmpty()) {
         QCOMPARE(paged->count(), expected.size()); // picked through the index: counted at once
     }
     QList<qint64> backwards = walk(*paged, Direction::Backward);
