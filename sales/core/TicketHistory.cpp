@@ -7,6 +7,7 @@
 #include "data/SqliteFunctions.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -401,10 +402,15 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
     }
     // The page's tickets first, then what each shows: its returns and customer are looked up
     // for the page's rows alone, not for every match the sort goes through.
+    // Every ticket has its customer (the database sees to it), so the customer is joined in to
+    // pick the page only when a condition asks for the customer's names.
+    static const QRegularExpression customerColumn(QStringLiteral("\\bc\\."));
+    const QString tickets = customerColumn.match(conditions).hasMatch()
+                                ? QStringLiteral("sales s JOIN customer c ON c.id = s.customerid")
+                                : QStringLiteral("sales s");
     const QString pageIds =
-        QStringLiteral("SELECT s.id FROM sales s JOIN customer c ON c.id = s.customerid WHERE %1 "
-                       "ORDER BY %2 LIMIT %3")
-            .arg(conditions, page.newer ? m_last->oldestFirst : m_last->newestFirst)
+        QStringLiteral("SELECT s.id FROM %1 WHERE %2 ORDER BY %3 LIMIT %4")
+            .arg(tickets, conditions, page.newer ? m_last->oldestFirst : m_last->newestFirst)
             .arg(page.limit);
     RecordSet rows;
     const Outcome error = m_database.run(
