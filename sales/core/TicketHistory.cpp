@@ -291,11 +291,13 @@ void Conditions::item(const QString& text) {
         listValues.append(wordsValue(typed));
         lineValues.append(values);
     }
-    if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
-        oneOf(QStringLiteral("s.id"), *ids);
-        return;
-    }
+    // Counted first: a common text ("re") is then told by one reading of the indexes, which for
+    // a word prefix reads all its matches on the server however few are asked for.
     if (someMatches(lineMatches(someCap + 1, !words.isEmpty(), true), listValues)) {
+        if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
+            oneOf(QStringLiteral("s.id"), *ids);
+            return;
+        }
         m_fromIds = true;
         add(QStringLiteral("s.id IN (%1)").arg(lineMatches(someCap + 1, !words.isEmpty())),
             listValues);
