@@ -86,38 +86,39 @@ KeysetPages::KeysetPages(Database& database, PagedQuery query, int wholeList)
 }
 
 // Both forms of the conditions take the range of the order's index that holds the prefix, so
-// that both keep taking the same values.
+// that both keep taking the same values. The rows are counted through the find form, or along
+// the sort column (see countAlongSort).
 void KeysetPages::limitToSortPrefix() {
     const QString prefix = m_query.sortPrefix.trimmed();
+    const bool limited = !prefix.isEmpty() && !m_query.sortColumn.isEmpty();
+    const QString plainTest = m_query.testFilter;
+    const QVariantList plainValues = m_query.values;
+    if (limited) {
+        const QString bound = m_database.backend() == Backend::Postgres ? QStringLiteral("lower(?)")
+                                                                        : QStringLiteral("?");
+        const QString range = QStringLiteral("%1 >= %2 AND %1 < %2").arg(sortExpression(), bound);
+        for (QString* filter : {&m_query.findFilter, &m_query.testFilter}) {
+            *filter = filter->isEmpty()
+                          ? range
+                          : QLatin1Char('(') + *filter + QStringLiteral(") AND ") + range;
+        }
+        // Every text that begins with the prefix sorts before the prefix followed by the last
+        // character there is.
+        m_query.values << prefix << prefix + QString::fromUcs4(U"\U0010FFFF");
+    }
     m_countFilter = m_query.findFilter;
     m_countValues = m_query.values;
-    if (prefix.isEmpty() || m_query.sortColumn.isEmpty()) {
-        return;
-    }
-    const bool server = m_database.backend() == Backend::Postgres;
-    if (!server && m_query.countAlongSort) {
+    if (limited && m_query.countAlongSort && m_database.backend() == Backend::Sqlite) {
         // SQLite's planner cannot tell which name's index narrows the list more, and may walk
         // a common first name's; the sort column's own index (both names, say) finds them in a
         // fraction of the time, the other names tested on it.
         const SqlDialect dialect(m_database.backend());
         const QString begins = dialect.beginsWithIgnoringCase(m_query.sortColumn);
-        m_countFilter = m_query.testFilter.isEmpty() ? begins
-                                                     : QLatin1Char('(') + m_query.testFilter +
-                                                           QStringLiteral(") AND ") + begins;
+        m_countFilter = plainTest.isEmpty()
+                            ? begins
+                            : QLatin1Char('(') + plainTest + QStringLiteral(") AND ") + begins;
+        m_countValues = plainValues;
         m_countValues << dialect.beginsWithValue(prefix);
-    }
-    const QString bound = server ? QStringLiteral("lower(?)") : QStringLiteral("?");
-    const QString range = QStringLiteral("%1 >= %2 AND %1 < %2").arg(sortExpression(), bound);
-    for (QString* filter : {&m_query.findFilter, &m_query.testFilter}) {
-        *filter = filter->isEmpty() ? range
-                                    : QLatin1Char('(') + *filter + QStringLiteral(") AND ") + range;
-    }
-    // Every text that begins with the prefix sorts before the prefix followed by the last
-    // character there is.
-    m_query.values << prefix << prefix + QString::fromUcs4(U"\U0010FFFF");
-    if (server) {
-        m_countFilter = m_query.findFilter;
-        m_countValues = m_query.values;
     }
 }
 

@@ -119,10 +119,6 @@ void useDocumentLanguage(const QString& code) {
     }
 }
 
-QString documentLanguage() {
-    return documents().code;
-}
-
 QString documentText(const char* context, const char* source, const char* disambiguation, int n) {
     const DocumentTranslation& kept = documents();
     QString text;

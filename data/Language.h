@@ -26,7 +26,6 @@ void useLanguage(const QString& code);
 
 // Printed documents speak the shop's language, whatever language each workstation shows.
 void useDocumentLanguage(const QString& code);
-QString documentLanguage();
 
 // A document's text in the shop's language: `source` as written when that is English or when
 // the translation lacks it.

@@ -146,36 +146,54 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey_data() {
     QTest::addColumn<bool>("descending");
     QTest::addColumn<QString>("lastName");
     QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("phone");
     using customers::CustomerOrder;
     QTest::newRow("as added") << int(CustomerOrder::Added) << false << ""
+                              << ""
                               << "";
     QTest::newRow("as added, filtered") << int(CustomerOrder::Added) << false << "g"
+                                        << ""
                                         << "";
     QTest::newRow("as added, filtered, descending") << int(CustomerOrder::Added) << true << "g"
+                                                    << ""
                                                     << "";
     QTest::newRow("last name") << int(CustomerOrder::LastName) << false << ""
+                               << ""
                                << "";
     QTest::newRow("last name, descending") << int(CustomerOrder::LastName) << true << ""
+                                           << ""
                                            << "";
     QTest::newRow("first name, filtered") << int(CustomerOrder::FirstName) << false << "g"
+                                          << ""
                                           << "";
     QTest::newRow("last name, filtered") << int(CustomerOrder::LastName) << false << "g"
+                                         << ""
                                          << "";
     QTest::newRow("last name, filtered, descending") << int(CustomerOrder::LastName) << true << "GA"
+                                                     << ""
                                                      << "";
     QTest::newRow("as added, both names typed") << int(CustomerOrder::Added) << false << "g"
-                                                << "gi";
+                                                << "gi"
+                                                << "";
     QTest::newRow("as added, both names typed, descending")
         << int(CustomerOrder::Added) << true << "G"
-        << "g";
+        << "g"
+        << "";
     QTest::newRow("last name, both names typed") << int(CustomerOrder::LastName) << false << "g"
-                                                 << "gi";
+                                                 << "gi"
+                                                 << "";
     QTest::newRow("first name, both names typed, descending")
         << int(CustomerOrder::FirstName) << true << "g"
-        << "G";
+        << "G"
+        << "";
+    QTest::newRow("last name, with a phone typed") << int(CustomerOrder::LastName) << false << "g"
+                                                   << ""
+                                                   << "51";
     QTest::newRow("phone, descending") << int(CustomerOrder::Phone) << true << ""
+                                       << ""
                                        << "";
     QTest::newRow("address") << int(CustomerOrder::Address) << false << ""
+                             << ""
                              << "";
 }
 
@@ -186,13 +204,14 @@ void CustomerStoreTest::pagesThroughEveryOrderByKey() {
     QFETCH(bool, descending);
     QFETCH(QString, lastName);
     QFETCH(QString, firstName);
+    QFETCH(QString, phone);
     testsupport::ShopFixture shop(db());
     shop.searchCustomers();
     for (const char* name : {"garcia", "GARCIA", "Garcia", "Zed", "", "Émile", "Gomez", "gray"}) {
         shop.customer(QString::fromUtf8(name), QStringLiteral("Gil"), QStringLiteral("512"));
     }
     QVERIFY(!db().run("INSERT INTO customer (lastname) VALUES (NULL)").failed());
-    const CustomerFilter filter{lastName, firstName, {}};
+    const CustomerFilter filter{lastName, firstName, phone};
     const auto chosen = static_cast<customers::CustomerOrder>(order);
     auto whole = m_store->searchPages(filter, chosen, descending, 1000);
     auto paged = m_store->searchPages(filter, chosen, descending, 3);
