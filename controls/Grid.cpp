@@ -151,14 +151,16 @@ void Grid::resizeEvent(QResizeEvent* event) {
     fitColumnsToWidth();
 }
 
-// The narrowest a column gets: its header's width (and, while `wholeCells`, the width its cells
-// on screen need), or its design width when that is less.
-int Grid::columnFloor(int section, const QList<int>& widths, bool wholeCells) const {
+// The narrowest a column gets: its header's width and, but for the shrinking column, the width
+// its cells on screen need; or its design width when that is less.
+int Grid::columnFloor(int section) const {
     int floor = horizontalHeader()->sectionSizeHint(section);
-    if (wholeCells) {
+    if (section == m_shrinkColumn - 1) {
+        floor = std::max(60, floor);
+    } else {
         floor = std::max(floor, shownCellsWidth(section));
     }
-    return std::min(widths[section], floor);
+    return std::min(m_designWidths[section], floor);
 }
 
 // The width the column's cells on screen need: only the rows in sight are asked (a long paged
@@ -178,51 +180,39 @@ int Grid::shownCellsWidth(int section) const {
     return widest + 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
 }
 
-// Takes up to `excess` pixels from the columns other than `shrink`, each a like share of what
-// it has above its floor; gives what is still too much.
-int Grid::narrowOthers(QList<int>& widths, int shrink, int excess, bool wholeCells) const {
-    int spare = 0;
-    for (int section = 0; section < widths.size(); ++section) {
-        if (section != shrink && !isColumnHidden(section)) {
-            spare += widths[section] - columnFloor(section, widths, wholeCells);
-        }
-    }
-    if (excess <= 0 || spare <= 0) {
-        return excess;
-    }
-    const double share = std::min(1.0, double(excess) / spare);
-    for (int section = 0; section < widths.size(); ++section) {
-        if (section != shrink && !isColumnHidden(section)) {
-            const int above = widths[section] - columnFloor(section, widths, wholeCells);
-            const int cut = static_cast<int>(std::ceil(above * share));
-            widths[section] -= cut;
-            excess -= cut;
-        }
-    }
-    return excess;
-}
-
+// The shrinking column gives up width first, down to its floor; then every other column a like
+// share of what it has above its floor (numbers and dates are never cut). What is still too
+// wide then scrolls.
 void Grid::fitColumnsToWidth() {
     if (m_shrinkColumn <= 0 || m_shrinkColumn > m_designWidths.size()) {
         return;
     }
     QList<int> widths = m_designWidths;
-    int total = 0;
-    for (int section = 0; section < widths.size(); ++section) {
-        total += isColumnHidden(section) ? 0 : widths[section];
-    }
-    int excess = total - viewport()->width();
+    int excess = -viewport()->width();
+    int spare = 0; // what the other columns have above their floors
+    QList<int> above(widths.size(), 0);
     const int shrink = m_shrinkColumn - 1;
+    for (int section = 0; section < widths.size(); ++section) {
+        if (isColumnHidden(section)) {
+            continue;
+        }
+        excess += widths[section];
+        above[section] = widths[section] - columnFloor(section);
+        spare += section == shrink ? 0 : above[section];
+    }
     if (excess > 0) {
-        const int floor =
-            std::min(widths[shrink], std::max(60, columnFloor(shrink, widths, false)));
-        const int cut = std::min(excess, widths[shrink] - floor);
+        const int cut = std::min(excess, above[shrink]);
         widths[shrink] -= cut;
         excess -= cut;
     }
-    // The others keep their cells whole (numbers and dates are never cut); what is still too
-    // wide then scrolls.
-    narrowOthers(widths, shrink, excess, true);
+    if (excess > 0 && spare > 0) {
+        const double share = std::min(1.0, double(excess) / spare);
+        for (int section = 0; section < widths.size(); ++section) {
+            if (section != shrink) {
+                widths[section] -= static_cast<int>(std::ceil(above[section] * share));
+            }
+        }
+    }
     m_settingWidth = true;
     for (int section = 0; section < widths.size(); ++section) {
         setColumnWidth(section, widths[section]);

@@ -169,9 +169,8 @@ private:
     void followShiftedRows(int by);
     void fitNumbers(int column);
     void fitColumnsToWidth();
-    int columnFloor(int section, const QList<int>& widths, bool wholeCells) const;
+    int columnFloor(int section) const;
     int shownCellsWidth(int section) const;
-    int narrowOthers(QList<int>& widths, int shrink, int excess, bool wholeCells) const;
 
     GridModel* m_model;
     QPointer<QWidget> m_editor;
