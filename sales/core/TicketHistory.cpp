@@ -39,6 +39,25 @@ QStringList withoutLoneLetters(QStringList words) {
     return words;
 }
 
+// On the server: that each word begins a word of line `i`'s description (the words hold letters
+// and digits only).
+std::pair<QString, QVariantList> wordsBegin(const QStringList& words) {
+    QStringList each;
+    QVariantList values;
+    for (const QString& word : words) {
+        each.append(QStringLiteral("lower(i.description) ~ ('\\m' || lower(?))"));
+        values.append(word);
+    }
+    return {u'(' + each.join(QStringLiteral(" AND ")) + u')', values};
+}
+
+// On the server: that the column is among the matches, gathered once into a hash and checked
+// on each ticket met newest first along the sale-date index. "IS TRUE" keeps the planner from
+// joining them instead, which would look up every match's ticket and sort them all.
+QString walkedIn(const QString& column, const QString& matches) {
+    return QStringLiteral("(%1 IN (%2)) IS TRUE").arg(column, matches);
+}
+
 // The conditions of a filter, with their values in order.
 class Conditions final {
 public:
@@ -81,14 +100,18 @@ public:
 private:
     std::optional<QVariantList> fewMatches(const QString& matches,
                                            const QVariantList& values) const;
-    bool someMatches(const QString& matches, const QVariantList& values) const;
+    int matchCount(const QString& matches, const QVariantList& values) const;
+    bool someMatches(const QString& matches, const QVariantList& values) const {
+        return matchCount(matches, values) <= someCap;
+    }
     void oneOf(const QString& column, const QVariantList& ids);
     QString checked(const QString& column) const;
     QString linesBeginningWith(const QString& column, int limit, bool counted) const;
     QString lineMatches(int limit, bool words, bool counted = false) const;
     QString wordsMatch(bool counted = false) const;
     std::pair<QString, QVariantList> lineWordsMatch(const QString& typed) const;
-    QString wordsValue(const QString& typed) const;
+    QVariantList wordsValues(const QString& typed) const;
+    QStringList rarestFirst(QStringList words) const;
 
     data::Database& m_database;
     Backend m_backend;
@@ -96,6 +119,8 @@ private:
     QStringList m_conditions;
     QVariantList m_values;
     bool m_fromIds = false;
+    // On the server, the typed words with the one of fewest lines first.
+    QStringList m_words;
 };
 
 // A filter that matches few rows is best served from its own index: the ids it finds, whose
@@ -121,15 +146,16 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
     return ids;
 }
 
-// Whether the matches are few enough to be picked and sorted rather than met ticket by ticket
-// (no more than `someCap`); reads no further than it needs to tell.
-bool Conditions::someMatches(const QString& matches, const QVariantList& values) const {
+// How many matches there are, counted up to one more than `someCap` (reading no further), so
+// as to tell whether they are few enough to be picked and sorted rather than met ticket by
+// ticket. A failed count counts as many.
+int Conditions::matchCount(const QString& matches, const QVariantList& values) const {
     const auto rows = m_database.query(
         QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM (%1) found LIMIT %2) probe")
             .arg(matches)
             .arg(someCap + 1),
         values);
-    return rows && rows->value(0).toInt() <= someCap;
+    return rows ? rows->value(0).toInt() : someCap + 1;
 }
 
 // The condition that a column is one of the ids.
@@ -177,16 +203,20 @@ void Conditions::customer(const QString& text) {
             "SELECT id FROM customer WHERE %1 UNION ALL SELECT id FROM customer WHERE %2")
             .arg(m_dialect.beginsWithIgnoringCase(QStringLiteral("lastname")),
                  m_dialect.beginsWithIgnoringCase(QStringLiteral("firstname")));
-    if (fewMatches(names, {value, value})) {
+    const int customers = matchCount(names, {value, value});
+    if (customers <= probeCap) {
         m_fromIds = true;
         add(QStringLiteral("s.customerid IN (%1)").arg(names), {value, value});
         return;
     }
-    // Some thousands of customers ("Sm"): SQLite gathers them once and checks each ticket met
-    // newest first against them, rather than reading each ticket's customer (6 times faster).
-    // Beyond that ("S") gathering them costs more than the page.
-    if (m_backend == Backend::Sqlite && someMatches(names, {value, value})) {
-        add(QStringLiteral("+s.customerid IN (%1)").arg(names), {value, value});
+    // Some thousands of customers ("Sm"): they are gathered once, from their names' indexes,
+    // and each ticket met newest first is checked against them, rather than reading each
+    // ticket's customer (3 to 6 times faster). Beyond that ("S") gathering them costs more
+    // than the page.
+    if (customers <= someCap) {
+        add(m_backend == Backend::Sqlite ? QStringLiteral("+s.customerid IN (%1)").arg(names)
+                                         : walkedIn(QStringLiteral("s.customerid"), names),
+            {value, value});
         return;
     }
     add(QStringLiteral("(%1 OR %2)")
@@ -210,10 +240,20 @@ void Conditions::year(const QString& text) {
     add(checked(QStringLiteral("s.year")) + QStringLiteral(" = ?"), {year});
 }
 
+// On the server each word of a line's description is a row of salesitem_word, so that the
+// lines whose words begin with what was typed are a range of its index, read no further than
+// asked for. The lines of the rarest word are picked there and checked for the other words.
 QString Conditions::wordsMatch(bool counted) const {
     if (m_backend == Backend::Postgres) {
-        return QStringLiteral("SELECT salesid FROM salesitem WHERE to_tsvector('simple', "
-                              "coalesce(description, '')) @@ to_tsquery('simple', ?)");
+        const QString picked =
+            counted ? QStringLiteral("1 AS salesid") : QStringLiteral("w.salesid");
+        if (m_words.size() < 2) {
+            return QStringLiteral("SELECT %1 FROM salesitem_word w WHERE w.word LIKE lower(?)")
+                .arg(picked);
+        }
+        return QStringLiteral("SELECT %1 FROM salesitem_word w JOIN salesitem i ON i.id = "
+                              "w.salesitemid WHERE w.word LIKE lower(?) AND %2")
+            .arg(picked, wordsBegin(m_words.mid(1)).first);
     }
     // Joined rather than "IN", so that the words' index is read only as far as the rows asked
     // for reach.
@@ -225,36 +265,46 @@ QString Conditions::wordsMatch(bool counted) const {
                           "w.rowid WHERE salesitem_words MATCH ?");
 }
 
-// The same for one line `i` at a time, with its values: on the server each word must begin a
-// word of the description (the words hold letters and digits only).
+// The same for one line `i` at a time, with its values.
 std::pair<QString, QVariantList> Conditions::lineWordsMatch(const QString& typed) const {
     if (m_backend == Backend::Postgres) {
-        QStringList each;
-        QVariantList values;
-        for (const QString& word : withoutLoneLetters(searchWords(typed))) {
-            each.append(QStringLiteral("lower(i.description) ~ ('\\m' || lower(?))"));
-            values.append(word);
-        }
-        return {u'(' + each.join(QStringLiteral(" AND ")) + u')', values};
+        return wordsBegin(withoutLoneLetters(searchWords(typed)));
     }
     return {QStringLiteral("words_match(i.description, ?)"),
             {withoutLoneLetters(data::searchTokens(typed)).join(u' ')}};
 }
 
-// The words for the index: each a prefix that must be found. They hold letters and digits
+// The values of the words' match: on the server the rarest word's prefix, then the others; on
+// SQLite the words for the index, each a prefix that must be found. They hold letters and digits
 // only, so nothing typed is read as search syntax.
-QString Conditions::wordsValue(const QString& typed) const {
-    QStringList terms;
+QVariantList Conditions::wordsValues(const QString& typed) const {
     if (m_backend == Backend::Postgres) {
-        for (const QString& word : withoutLoneLetters(searchWords(typed))) {
-            terms.append(word + QStringLiteral(":*")); // to_tsquery folds it as the index
-        }
-        return terms.join(QStringLiteral(" & "));
+        QVariantList values{m_dialect.beginsWithValue(m_words.value(0))};
+        values.append(wordsBegin(m_words.mid(1)).second);
+        return values;
     }
+    QStringList terms;
     for (const QString& word : withoutLoneLetters(data::searchTokens(typed))) {
         terms.append(u'"' + word + QStringLiteral("\"*"));
     }
-    return terms.join(u' ');
+    return {terms.join(u' ')};
+}
+
+// The words with the one of fewest lines first (each counted up to `someCap`, from its index).
+QStringList Conditions::rarestFirst(QStringList words) const {
+    qsizetype rarest = 0;
+    int fewest = someCap + 2;
+    for (qsizetype i = 0; words.size() > 1 && i < words.size(); ++i) {
+        const int lines =
+            matchCount(QStringLiteral("SELECT 1 FROM salesitem_word WHERE word LIKE lower(?)"),
+                       {m_dialect.beginsWithValue(words.at(i))});
+        if (lines < fewest) {
+            fewest = lines;
+            rarest = i;
+        }
+    }
+    words.move(rarest, 0);
+    return words;
 }
 
 // The tickets of the lines whose part or model number begins with the text, or whose
@@ -286,21 +336,27 @@ void Conditions::item(const QString& text) {
     QVariantList lineValues{value, value};
     const QStringList words = withoutLoneLetters(searchWords(typed));
     if (!words.isEmpty()) {
+        if (m_backend == Backend::Postgres) {
+            m_words = rarestFirst(words);
+        }
         const auto [match, values] = lineWordsMatch(typed);
         line += QStringLiteral(" OR ") + match;
-        listValues.append(wordsValue(typed));
+        listValues.append(wordsValues(typed));
         lineValues.append(values);
     }
-    // Counted first: a common text ("re") is then told by one reading of the indexes, which for
-    // a word prefix reads all its matches on the server however few are asked for.
+    // Counted first, reading the indexes only, and then picked when few.
     if (someMatches(lineMatches(someCap + 1, !words.isEmpty(), true), listValues)) {
         if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
             oneOf(QStringLiteral("s.id"), *ids);
             return;
         }
+        const QString lines = lineMatches(someCap + 1, !words.isEmpty());
+        if (m_backend == Backend::Postgres) {
+            add(walkedIn(QStringLiteral("s.id"), lines), listValues);
+            return;
+        }
         m_fromIds = true;
-        add(QStringLiteral("s.id IN (%1)").arg(lineMatches(someCap + 1, !words.isEmpty())),
-            listValues);
+        add(QStringLiteral("s.id IN (%1)").arg(lines), listValues);
         return;
     }
     // "LIMIT 1" keeps the check with each ticket, newest first, rather than joined with
@@ -382,7 +438,7 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
 
 data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
                                                       const HistoryPage& page) {
-    if (!page.from || !m_last || !(m_last->filter == filter)) {
+    if (!m_last || !(m_last->filter == filter) || (!page.from && !page.sameSearch)) {
         Conditions where(m_database);
         where.customer(filter.customer);
         where.year(filter.year);

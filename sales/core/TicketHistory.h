@@ -56,11 +56,13 @@ struct HistoryKey {
 // A page of the history, newest first: up to `limit` tickets older than the key (from the
 // newest when there is none), or with `newer` the tickets newer than it, nearest first (from
 // the oldest when there is no key). With `including`, the key's own ticket comes first when
-// it is there.
+// it is there. A later page of the same search (`sameSearch`, or any page with a key) keeps the
+// conditions its first page chose; a first page without it chooses them afresh.
 struct HistoryPage {
     std::optional<HistoryKey> from;
     bool newer = false;
     bool including = false;
+    bool sameSearch = false;
     int limit = 100;
 };
 

@@ -127,6 +127,7 @@ HistoryRows::read(const QVariantList& key, Direction direction, int count, bool 
     }
     page.newer = direction == Direction::Backward;
     page.including = including;
+    page.sameSearch = true;
     page.limit = count;
     const auto rows = m_history.search(m_filter, page);
     if (!rows) {

@@ -69,6 +69,10 @@ int SchemaTest::storedVersion() {
 
 void SchemaTest::makeFirstVersion() {
     QStringList undo;
+    if (db().backend() == data::Backend::Postgres) {
+        undo << "DROP FUNCTION salesitem_word_rows CASCADE"
+             << "DROP TABLE salesitem_word";
+    }
     if (db().backend() == data::Backend::Sqlite) {
         undo << "DROP TRIGGER salesitem_return_limit_insert"
              << "DROP TRIGGER salesitem_return_limit_update"
@@ -142,7 +146,6 @@ void SchemaTest::makeFirstVersion() {
              << "DROP INDEX salesitem_modelnumber_nocase";
     } else {
         undo << "DROP FUNCTION audit_unchangeable()"
-             << "DROP INDEX salesitem_words"
              << "DROP INDEX salesitem_partnumber_lower"
              << "DROP INDEX salesitem_modelnumber_lower";
     }

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void findsTicketsByEveryFilter();
     void pagesAfterTheLastRowShown();
     void findsTheSameWhenManyLinesMatch();
+    void findsTheSameWhenManyCustomersShareAName();
+    void findsLinesByTheirWordsAsTheyAreNow();
     void showsEachTicketsInvoiceTotal();
     void sumsTheDayAsTheInvoicesDo();
     void chartsARangeByDay();
@@ -250,6 +252,57 @@ void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
     QCOMPARE(search("zz-"), QList<qint64>{recent});
     QCOMPARE(search("kw-"), QList<qint64>{old});
     QCOMPARE(search("fleet"), QList<qint64>{recent});
+}
+
+// A name shared by more than a thousand customers is gathered once and each ticket checked
+// against it; one shared by tens of thousands is checked on each ticket's customer. The
+// answer is the same.
+void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
+    const qint64 other = customer("Lopez", "Smit");
+    const qint64 older =
+        ticket(customer("Smithers", "Ann"), "2019 Ford F-150", "Open", "2025-01-01 10:00:00");
+    const qint64 notFound = ticket(other, "2019 Ford F-150", "Open", "2025-06-01 10:00:00");
+    const auto addCustomers = [&](const QString& last, int count) {
+        QVERIFY(!m_test->database()
+                     .run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                          "i < ?) INSERT INTO customer (lastname, firstname) SELECT ?, 'Al' FROM n",
+                          {count, last})
+                     .failed());
+    };
+    addCustomers("Smith", 1500);
+    const qint64 newer =
+        ticket(customer("Smith", "Bo"), "2020 Kia Soul", "Open", "2026-01-01 10:00:00");
+    const auto search = [&](const QString& name) {
+        HistoryFilter filter;
+        filter.customer = name;
+        return found(filter);
+    };
+    QCOMPARE(search("smith"), (QList<qint64>{newer, older}));
+    QCOMPARE(search("Smithe"), QList<qint64>{older});
+    QCOMPARE(search("smit"), (QList<qint64>{newer, notFound, older}));
+    addCustomers("Smit", 20100);
+    QCOMPARE(search("smit"), (QList<qint64>{newer, notFound, older}));
+    QCOMPARE(search("smith"), (QList<qint64>{newer, older}));
+}
+
+// A line's words are found as the line now reads: after its description is changed, and not
+// at all once it is removed.
+void HistoryReportTest::findsLinesByTheirWordsAsTheyAreNow() {
+    const qint64 id =
+        ticket(customer("Ruiz", "Ana"), "2019 Ford F-150", "Open", "2026-03-01 10:00:00");
+    line(id, "R-1", "M-1", "Blue radio", "99.95");
+    const auto search = [&](const QString& item) {
+        HistoryFilter filter;
+        filter.item = item;
+        return found(filter);
+    };
+    QCOMPARE(search("blue ra"), QList<qint64>{id});
+    data::Database& database = m_test->database();
+    QVERIFY(!database.run("UPDATE salesitem SET description = 'Red amplifier'").failed());
+    QCOMPARE(search("blue"), QList<qint64>{});
+    QCOMPARE(search("red amp"), QList<qint64>{id});
+    QVERIFY(!database.run("DELETE FROM salesitem").failed());
+    QCOMPARE(search("red"), QList<qint64>{});
 }
 
 void HistoryReportTest::showsEachTicketsInvoiceTotal() {
