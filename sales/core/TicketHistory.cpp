@@ -31,6 +31,9 @@ constexpr int probeCap = 1000;
 // Matches up to this many are still picked through their indexes and sorted: fewer tickets
 // than that would be met too rarely, ticket by ticket, to fill a page soon.
 constexpr int someCap = 20000;
+// Customers gathered from the server's name indexes cost less than the walk that reads each
+// ticket's customer up to about half as many again.
+constexpr int someCustomersCap = 30000;
 
 // A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
 // descriptions and costs the most to look up: words are looked for from two characters on.
@@ -100,7 +103,7 @@ public:
 private:
     std::optional<QVariantList> fewMatches(const QString& matches,
                                            const QVariantList& values) const;
-    int matchCount(const QString& matches, const QVariantList& values) const;
+    int matchCount(const QString& matches, const QVariantList& values, int cap = someCap) const;
     bool someMatches(const QString& matches, const QVariantList& values) const {
         return matchCount(matches, values) <= someCap;
     }
@@ -146,16 +149,16 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
     return ids;
 }
 
-// How many matches there are, counted up to one more than `someCap` (reading no further), so
+// How many matches there are, counted up to one more than `cap` (reading no further), so
 // as to tell whether they are few enough to be picked and sorted rather than met ticket by
 // ticket. A failed count counts as many.
-int Conditions::matchCount(const QString& matches, const QVariantList& values) const {
+int Conditions::matchCount(const QString& matches, const QVariantList& values, int cap) const {
     const auto rows = m_database.query(
         QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM (%1) found LIMIT %2) probe")
             .arg(matches)
-            .arg(someCap + 1),
+            .arg(cap + 1),
         values);
-    return rows ? rows->value(0).toInt() : someCap + 1;
+    return rows ? rows->value(0).toInt() : cap + 1;
 }
 
 // The condition that a column is one of the ids.
@@ -203,7 +206,8 @@ void Conditions::customer(const QString& text) {
             "SELECT id FROM customer WHERE %1 UNION ALL SELECT id FROM customer WHERE %2")
             .arg(m_dialect.beginsWithIgnoringCase(QStringLiteral("lastname")),
                  m_dialect.beginsWithIgnoringCase(QStringLiteral("firstname")));
-    const int customers = matchCount(names, {value, value});
+    const int cap = m_backend == Backend::Postgres ? someCustomersCap : someCap;
+    const int customers = matchCount(names, {value, value}, cap);
     if (customers <= probeCap) {
         m_fromIds = true;
         add(QStringLiteral("s.customerid IN (%1)").arg(names), {value, value});
@@ -213,7 +217,7 @@ void Conditions::customer(const QString& text) {
     // and each ticket met newest first is checked against them, rather than reading each
     // ticket's customer (3 to 6 times faster). Beyond that ("S") gathering them costs more
     // than the page.
-    if (customers <= someCap) {
+    if (customers <= cap) {
         add(m_backend == Backend::Sqlite ? QStringLiteral("+s.customerid IN (%1)").arg(names)
                                          : walkedIn(QStringLiteral("s.customerid"), names),
             {value, value});
