@@ -31,8 +31,8 @@ constexpr int probeCap = 1000;
 // Matches up to this many are still picked through their indexes and sorted: fewer tickets
 // than that would be met too rarely, ticket by ticket, to fill a page soon.
 constexpr int someCap = 20000;
-// Customers gathered from the server's name indexes cost less than the walk that reads each
-// ticket's customer up to about half as many again.
+// On the server, gathering a name's customers from its indexes stays cheaper than reading each
+// ticket's customer up to about this many of them.
 constexpr int someCustomersCap = 30000;
 
 // A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
