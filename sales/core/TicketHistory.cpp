@@ -296,9 +296,12 @@ QVariantList Conditions::wordsValues(const QString& typed) const {
 
 // The words with the one of fewest lines first (each counted up to `someCap`, from its index).
 QStringList Conditions::rarestFirst(QStringList words) const {
+    if (words.size() < 2) {
+        return words;
+    }
     qsizetype rarest = 0;
     int fewest = someCap + 2;
-    for (qsizetype i = 0; words.size() > 1 && i < words.size(); ++i) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
         const int lines =
             matchCount(QStringLiteral("SELECT 1 FROM salesitem_word WHERE word LIKE lower(?)"),
                        {m_dialect.beginsWithValue(words.at(i))});
