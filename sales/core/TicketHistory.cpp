@@ -454,7 +454,12 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
         where.item(filter.item);
         where.dates(filter.from, filter.to);
         where.status(filter.status);
-        m_last = Search{filter, where.sql(), where.values(), where.order(true), where.order(false)};
+        m_last = Search{filter,
+                        where.sql(),
+                        where.values(),
+                        where.order(true),
+                        where.order(false),
+                        ShopSettingsStore(m_database).taxRate()};
     }
     QString conditions = m_last->conditions;
     QVariantList values = m_last->values;
@@ -496,7 +501,7 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
     for (; !rows.eof(); rows.moveNext()) {
         found.append(historyRow(rows));
     }
-    if (const Outcome totals = addTotals(found); totals.failed()) {
+    if (const Outcome totals = addTotals(found, m_last->taxRate); totals.failed()) {
         return totals;
     }
     return found;
@@ -535,7 +540,7 @@ data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
     return found;
 }
 
-Outcome TicketHistory::addTotals(QList<HistoryRow>& rows) {
+Outcome TicketHistory::addTotals(QList<HistoryRow>& rows, int taxRate) {
     if (rows.isEmpty()) {
         return {};
     }
@@ -545,7 +550,6 @@ Outcome TicketHistory::addTotals(QList<HistoryRow>& rows) {
         marks.append(QStringLiteral("?"));
         ids.append(row.id);
     }
-    const int taxRate = ShopSettingsStore(m_database).taxRate();
     Outcome error;
     const auto sums = readTicketSums(
         m_database, QStringLiteral("s.id IN (%1)").arg(marks.join(u',')), ids, taxRate, &error);

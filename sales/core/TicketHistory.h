@@ -91,17 +91,18 @@ public:
     data::PendingCount countLastSearch(std::function<void(qint64)> done) const;
 
 private:
-    data::Outcome addTotals(QList<HistoryRow>& rows);
+    data::Outcome addTotals(QList<HistoryRow>& rows, int taxRate);
     static data::Outcome searchFailed(const data::Outcome& error);
 
     // The last search's conditions, built (with the probes that choose them) at its first page
-    // and kept for its other pages.
+    // and kept for its other pages, with the tax rate its totals are worked out at.
     struct Search {
         HistoryFilter filter;
         QString conditions;
         QVariantList values;
         QString newestFirst;
         QString oldestFirst;
+        int taxRate = 0;
     };
 
     data::Database& m_database;
