@@ -269,6 +269,13 @@ void AuditTrailTest::holdsForThePlainShopLogin() {
             !query.exec(QStringLiteral("UPDATE sales SET note = 'x' WHERE id = %1").arg(ticket)));
         QVERIFY(query.lastError().text().contains("finalized"));
         QVERIFY(query.exec(QStringLiteral("INSERT INTO sales (customerid) VALUES (1)")));
+        // A line's words are kept by a trigger, which works with the login's own rights.
+        QVERIFY2(query.exec("INSERT INTO salesitem (salesid, description) SELECT max(id), "
+                            "'Remote start' FROM sales"),
+                 qPrintable(query.lastError().text()));
+        QVERIFY(query.exec("UPDATE salesitem SET description = 'Remote' WHERE description = "
+                           "'Remote start'"));
+        QVERIFY(query.exec("DELETE FROM salesitem WHERE description = 'Remote'"));
         QVERIFY(!query.exec("UPDATE schema_version SET version = 1"));
     }
     QSqlDatabase::removeDatabase("plain");
