@@ -255,7 +255,7 @@ void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
 }
 
 // A name shared by more than a thousand customers is gathered once and each ticket checked
-// against it; one shared by tens of thousands is checked on each ticket's customer. The
+// against it; one shared by more than 30,000 is checked on each ticket's customer. The
 // answer is the same.
 void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
     const qint64 other = customer("Lopez", "Smit");
@@ -280,7 +280,7 @@ void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
     QCOMPARE(search("smith"), (QList<qint64>{newer, older}));
     QCOMPARE(search("Smithe"), QList<qint64>{older});
     QCOMPARE(search("smit"), (QList<qint64>{newer, notFound, older}));
-    addCustomers("Smit", 20100);
+    addCustomers("Smit", 30100);
     QCOMPARE(search("smit"), (QList<qint64>{newer, notFound, older}));
     QCOMPARE(search("smith"), (QList<qint64>{newer, older}));
 }
