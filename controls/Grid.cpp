@@ -72,6 +72,10 @@ Grid::Grid(QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int section) { Q_EMIT columnClick(section + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onSectionResized);
+    // A new list is laid out at once, before it is first painted, rather than by the view's
+    // timer after that paint, which would paint the whole list a second time.
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { executeDelayedItemsLayout(); });
     connect(m_model, &GridModel::rowsShifted, this, &Grid::followShiftedRows);
     connect(m_model, &GridModel::rowCountChanged, this, &Grid::rowCountChanged);
     // A paged list's length may grow once it is counted or read to its end.
