@@ -4,6 +4,7 @@
 #include "controls/Grid.h"
 #include "controls/Look.h"
 #include "data/NumberFormat.h"
+#include "sales/core/Ticket.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -127,7 +128,9 @@ void HistoryWindow::buildList() {
                                    {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 60},
                                    {"Total", QT_TRANSLATE_NOOP("Columns", "Total"), 90}});
     m_list->setStretchColumn(4);
-    // Wide enough for long numbers, dates in the clerk's own format and large totals.
+    m_list->setShrinkColumn(4); // the vehicle gives way first in a narrow window
+    // Wide enough for long numbers, dates in the clerk's own format, an estimate's status and
+    // large totals.
     const QFontMetrics metrics = m_list->fontMetrics();
     const int margin = 4 * m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
     const QString samples[] = {
@@ -135,7 +138,7 @@ void HistoryWindow::buildList() {
         QLocale().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
         {},
         {},
-        Text::tr("Closed"),
+        estimateStatusText(QStringLiteral("Open"), QDate(2026, 12, 28), QDate(2026, 12, 1)),
         QStringLiteral("000000000.00")};
     for (const int column : {1, 2, 5, 6}) {
         const int wanted = metrics.horizontalAdvance(samples[column - 1]) + margin;
