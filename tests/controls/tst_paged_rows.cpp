@@ -88,6 +88,7 @@ private Q_SLOTS:
     void putsAJumpRightWhenItReachesTheStart();
     void gridShowsAPagedListAndFollowsItsCorrections();
     void jumpsToTheEndKeepingTheNumbersInSight();
+    void paintsANewListOnce();
     void takesTheExactCountWhenItComes_data();
     void takesTheExactCountWhenItComes();
 };
@@ -227,6 +228,33 @@ void PagedRowsTest::jumpsToTheEndKeepingTheNumbersInSight() {
     QTest::keyClick(&grid, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(grid.currentIndex().row(), 0);
     QCOMPARE(grid.horizontalScrollBar()->value(), 0);
+}
+
+// A list whose rows are replaced (a keystroke of a search) is laid out at once and painted once,
+// not painted again when the view gets round to laying it out.
+void PagedRowsTest::paintsANewListOnce() {
+    controls::Grid grid;
+    grid.addColumn(QStringLiteral("n"), QStringLiteral("Number"), Qt::AlignLeft, -1, 100);
+    grid.setRowHeight(20);
+    grid.resize(200, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    grid.viewport()->installEventFilter(&counter);
+    for (const int rows : {60'000, 500}) {
+        QCoreApplication::processEvents();
+        counter.paints = 0;
+        grid.setRowSource(NumberSource::counted(rows), 100);
+        QCOMPARE(grid.verticalScrollBar()->maximum(), rows - grid.viewport()->height() / 20);
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.paints, 1);
+    }
 }
 
 QTEST_MAIN(PagedRowsTest)
