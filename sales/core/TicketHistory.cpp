@@ -31,9 +31,9 @@ constexpr int probeCap = 1000;
 // Matches up to this many are still picked through their indexes and sorted: fewer tickets
 // than that would be met too rarely, ticket by ticket, to fill a page soon.
 constexpr int someCap = 20000;
-// On the server, gathering a name's customers from its indexes stays cheaper than reading each
-// ticket's customer up to about this many of them.
-constexpr int someCustomersCap = 30000;
+// On the server, gathering a name's customers from its indexes stays cheaper than checking the
+// names kept with each ticket, met newest first, up to about this many of them.
+constexpr int someCustomersCap = 5000;
 
 // A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
 // descriptions and costs the most to look up: words are looked for from two characters on.
@@ -90,14 +90,22 @@ public:
                                       : m_conditions.join(QStringLiteral(" AND "));
     }
     const QVariantList& values() const { return m_values; }
+    QString tickets() const;
+    // The columns of the tickets' order: their sale date, then their id.
+    QString key() const {
+        return m_namesWalked ? QStringLiteral("n.saledate, n.salesid")
+                             : QStringLiteral("s.saledate, s.id");
+    }
     // Newest first, or oldest first. Tickets picked through an index are few and sorted as they
     // are; otherwise the tickets are read in the order of the sale-date index until a page is
     // full.
     QString order(bool newestFirst) const {
         const bool sortPicked = m_fromIds && m_backend == Backend::Sqlite;
-        return (sortPicked ? QStringLiteral("+s.saledate %1, +s.id %1")
-                           : QStringLiteral("s.saledate %1, s.id %1"))
-            .arg(newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+        const QString direction = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+        if (sortPicked) {
+            return QStringLiteral("+s.saledate %1, +s.id %1").arg(direction);
+        }
+        return key().replace(QStringLiteral(","), u' ' + direction + u',') + u' ' + direction;
     }
 
 private:
@@ -122,6 +130,8 @@ private:
     QStringList m_conditions;
     QVariantList m_values;
     bool m_fromIds = false;
+    // On the server, the tickets are walked in sales_name, which holds their customers' names.
+    bool m_namesWalked = false;
     // On the server, the typed words with the one of fewest lines first.
     QStringList m_words;
 };
@@ -190,6 +200,18 @@ QString Conditions::linesBeginningWith(const QString& column, int limit, bool co
         .arg(limit);
 }
 
+// The tickets a page is picked from: the customer is joined in only when a condition asks for
+// the customer's names (every ticket has its customer, the database sees to it).
+QString Conditions::tickets() const {
+    if (m_namesWalked) {
+        return QStringLiteral("sales_name n JOIN sales s ON s.id = n.salesid");
+    }
+    static const QRegularExpression customerColumn(QStringLiteral("\\bc\\."));
+    return customerColumn.match(sql()).hasMatch()
+               ? QStringLiteral("sales s JOIN customer c ON c.id = s.customerid")
+               : QStringLiteral("sales s");
+}
+
 // The column of a row checked one by one: on SQLite, not through its index.
 QString Conditions::checked(const QString& column) const {
     return m_backend == Backend::Postgres ? column : u'+' + column;
@@ -213,13 +235,21 @@ void Conditions::customer(const QString& text) {
         add(QStringLiteral("s.customerid IN (%1)").arg(names), {value, value});
         return;
     }
-    // Some thousands of customers ("Sm"): they are gathered once, from their names' indexes,
-    // and each ticket met newest first is checked against them, rather than reading each
-    // ticket's customer (3 to 6 times faster). Beyond that ("S") gathering them costs more
-    // than the page.
+    // Some thousands of customers: they are gathered once, from their names' indexes, and
+    // each ticket met newest first is checked against them, rather than reading each ticket's
+    // customer (3 to 6 times faster). Beyond that ("Sm") gathering them costs more than the
+    // page.
     if (customers <= cap) {
         add(m_backend == Backend::Sqlite ? QStringLiteral("+s.customerid IN (%1)").arg(names)
                                          : walkedIn(QStringLiteral("s.customerid"), names),
+            {value, value});
+        return;
+    }
+    // On the server each ticket's names are kept beside its sale date, and checked there.
+    if (m_backend == Backend::Postgres) {
+        m_namesWalked = true;
+        add(QStringLiteral("(n.lastname LIKE lower(?) ESCAPE '\\' OR n.firstname LIKE lower(?) "
+                           "ESCAPE '\\')"),
             {value, value});
         return;
     }
@@ -455,6 +485,8 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
         where.dates(filter.from, filter.to);
         where.status(filter.status);
         m_last = Search{filter,
+                        where.tickets(),
+                        where.key(),
                         where.sql(),
                         where.values(),
                         where.order(true),
@@ -467,21 +499,15 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
         const QString comparison =
             QString(page.newer ? u'>' : u'<') + (page.including ? QStringLiteral("=") : QString());
         conditions =
-            QStringLiteral("(%1) AND (s.saledate, s.id) %2 (?, ?)").arg(conditions, comparison);
+            QStringLiteral("(%1) AND (%2) %3 (?, ?)").arg(conditions, m_last->key, comparison);
         values << page.from->saleDate << page.from->id;
     }
     // The page's tickets first, then what each shows: its returns and customer are looked up
     // for the page's rows alone, not for every match the sort goes through.
-    // Every ticket has its customer (the database sees to it), so the customer is joined in to
-    // pick the page only when a condition asks for the customer's names.
-    static const QRegularExpression customerColumn(QStringLiteral("\\bc\\."));
-    const QString tickets = customerColumn.match(conditions).hasMatch()
-                                ? QStringLiteral("sales s JOIN customer c ON c.id = s.customerid")
-                                : QStringLiteral("sales s");
-    const QString pageIds =
-        QStringLiteral("SELECT s.id FROM %1 WHERE %2 ORDER BY %3 LIMIT %4")
-            .arg(tickets, conditions, page.newer ? m_last->oldestFirst : m_last->newestFirst)
-            .arg(page.limit);
+    const QString pageIds = QStringLiteral("SELECT s.id FROM %1 WHERE %2 ORDER BY %3 LIMIT %4")
+                                .arg(m_last->tickets, conditions,
+                                     page.newer ? m_last->oldestFirst : m_last->newestFirst)
+                                .arg(page.limit);
     RecordSet rows;
     const Outcome error = m_database.run(
         QStringLiteral("SELECT s.id, s.customerid, s.saledate, s.year, s.make, s.model, s.status, "
@@ -513,9 +539,7 @@ data::PendingCount TicketHistory::countLastSearch(std::function<void(qint64)> do
     }
     return data::countInBackground(
         m_database,
-        QStringLiteral("SELECT count(*) FROM sales s JOIN customer c ON c.id = s.customerid "
-                       "WHERE %1")
-            .arg(m_last->conditions),
+        QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(m_last->tickets, m_last->conditions),
         m_last->values, std::move(done));
 }
 

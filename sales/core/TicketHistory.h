@@ -98,6 +98,8 @@ private:
     // and kept for its other pages, with the tax rate its totals are worked out at.
     struct Search {
         HistoryFilter filter;
+        QString tickets;
+        QString key;
         QString conditions;
         QVariantList values;
         QString newestFirst;

@@ -70,7 +70,9 @@ int SchemaTest::storedVersion() {
 void SchemaTest::makeFirstVersion() {
     QStringList undo;
     if (db().backend() == data::Backend::Postgres) {
-        undo << "DROP FUNCTION salesitem_word_rows CASCADE"
+        undo << "DROP FUNCTION sales_name_row, sales_name_customer CASCADE"
+             << "DROP TABLE sales_name"
+             << "DROP FUNCTION salesitem_word_rows CASCADE"
              << "DROP TABLE salesitem_word";
     }
     if (db().backend() == data::Backend::Sqlite) {

@@ -259,8 +259,8 @@ void HistoryReportTest::findsTheSameWhenManyLinesMatch() {
 // answer is the same.
 void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
     const qint64 other = customer("Lopez", "Smit");
-    const qint64 older =
-        ticket(customer("Smithers", "Ann"), "2019 Ford F-150", "Open", "2025-01-01 10:00:00");
+    const qint64 smithers = customer("Smithers", "Ann");
+    const qint64 older = ticket(smithers, "2019 Ford F-150", "Open", "2025-01-01 10:00:00");
     const qint64 notFound = ticket(other, "2019 Ford F-150", "Open", "2025-06-01 10:00:00");
     const auto addCustomers = [&](const QString& last, int count) {
         QVERIFY(!m_test->database()
@@ -275,7 +275,18 @@ void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
     const auto search = [&](const QString& name) {
         HistoryFilter filter;
         filter.customer = name;
-        return found(filter);
+        const QList<qint64> whole = found(filter);
+        // Page by page, one ticket at a time, the same tickets come in the same order.
+        QList<qint64> paged;
+        std::optional<sales::HistoryRow> last;
+        while (const auto page = m_history->search(filter, last ? &*last : nullptr, 1)) {
+            if (page->isEmpty() || paged.size() > whole.size()) {
+                break;
+            }
+            last = page->first();
+            paged.append(last->id);
+        }
+        return paged == whole ? whole : QList<qint64>{-1};
     };
     QCOMPARE(search("smith"), (QList<qint64>{newer, older}));
     QCOMPARE(search("Smithe"), QList<qint64>{older});
@@ -283,6 +294,19 @@ void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
     addCustomers("Smit", 30100);
     QCOMPARE(search("smit"), (QList<qint64>{newer, notFound, older}));
     QCOMPARE(search("smith"), (QList<qint64>{newer, older}));
+    // A ticket's new date, a customer's new name and a ticket moved to another customer are
+    // found as they are now.
+    auto& db = m_test->database();
+    QVERIFY(!db.run("UPDATE sales SET saledate = '2026-06-01 10:00:00' WHERE id = ?", {older})
+                 .failed());
+    QCOMPARE(search("smit"), (QList<qint64>{older, newer, notFound}));
+    QVERIFY(!db.run("UPDATE customer SET lastname = 'Jones' WHERE id = ?", {smithers}).failed());
+    QCOMPARE(search("smit"), (QList<qint64>{newer, notFound}));
+    QVERIFY(
+        !db.run("UPDATE sales SET customerid = ? WHERE id = ?", {customer("Brown", "Cy"), notFound})
+             .failed());
+    QCOMPARE(search("smit"), QList<qint64>{newer});
+    QCOMPARE(search("jones"), QList<qint64>{older});
 }
 
 // A line's words are found as the line now reads: after its description is changed, and not

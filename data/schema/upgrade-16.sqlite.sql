@@ -1,0 +1,1 @@
+-- Upgrade step 16 changes nothing on SQLite, whose history reads each ticket's customer by its row id.
