@@ -64,8 +64,9 @@ QString walkedIn(const QString& column, const QString& matches) {
 // The conditions of a filter, with their values in order.
 class Conditions final {
 public:
-    explicit Conditions(data::Database& database)
+    Conditions(data::Database& database, QHash<QString, int>& counts)
         : m_database(database)
+        , m_counts(counts)
         , m_backend(database.backend())
         , m_dialect(m_backend) {}
 
@@ -122,9 +123,10 @@ private:
     QString wordsMatch(bool counted = false) const;
     std::pair<QString, QVariantList> lineWordsMatch(const QString& typed) const;
     QVariantList wordsValues(const QString& typed) const;
-    QStringList rarestFirst(QStringList words) const;
+    std::pair<QStringList, int> rarestFirst(QStringList words) const;
 
     data::Database& m_database;
+    QHash<QString, int>& m_counts;
     Backend m_backend;
     data::SqlDialect m_dialect;
     QStringList m_conditions;
@@ -161,14 +163,34 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
 
 // How many matches there are, counted up to one more than `cap` (reading no further), so
 // as to tell whether they are few enough to be picked and sorted rather than met ticket by
-// ticket. A failed count counts as many.
+// ticket. A failed count counts as many. A count is kept for the searches that follow (as the
+// clerk erases what was typed): it only chooses the way, so one a little out of date costs
+// time at most. None is not kept, as a word no line holds is left out of the search.
 int Conditions::matchCount(const QString& matches, const QVariantList& values, int cap) const {
-    const auto rows = m_database.query(
+    const QString statement =
         QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM (%1) found LIMIT %2) probe")
             .arg(matches)
-            .arg(cap + 1),
-        values);
-    return rows ? rows->value(0).toInt() : cap + 1;
+            .arg(cap + 1);
+    QString key = statement;
+    for (const QVariant& value : values) {
+        key += u'\x1f' + value.toString();
+    }
+    if (const auto kept = m_counts.constFind(key); kept != m_counts.cend()) {
+        return *kept;
+    }
+    const auto rows = m_database.query(statement, values);
+    if (!rows) {
+        return cap + 1;
+    }
+    constexpr qsizetype keptCounts = 500;
+    if (m_counts.size() >= keptCounts) {
+        m_counts.clear();
+    }
+    const int found = rows->value(0).toInt();
+    if (found > 0) {
+        m_counts.insert(key, found);
+    }
+    return found;
 }
 
 // The condition that a column is one of the ids.
@@ -324,24 +346,24 @@ QVariantList Conditions::wordsValues(const QString& typed) const {
     return {terms.join(u' ')};
 }
 
-// The words with the one of fewest lines first (each counted up to `someCap`, from its index).
-QStringList Conditions::rarestFirst(QStringList words) const {
+// The words with the one of fewest lines first (each counted up to `someCap`, from its index),
+// and how many lines that one has: a lone word is only looked for (0 or 1).
+std::pair<QStringList, int> Conditions::rarestFirst(QStringList words) const {
+    const QString lines = QStringLiteral("SELECT 1 FROM salesitem_word WHERE word LIKE lower(?)");
     if (words.size() < 2) {
-        return words;
+        return {words, matchCount(lines, {m_dialect.beginsWithValue(words.value(0))}, 0)};
     }
     qsizetype rarest = 0;
     int fewest = someCap + 2;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const int lines =
-            matchCount(QStringLiteral("SELECT 1 FROM salesitem_word WHERE word LIKE lower(?)"),
-                       {m_dialect.beginsWithValue(words.at(i))});
-        if (lines < fewest) {
-            fewest = lines;
+        const int found = matchCount(lines, {m_dialect.beginsWithValue(words.at(i))});
+        if (found < fewest) {
+            fewest = found;
             rarest = i;
         }
     }
     words.move(rarest, 0);
-    return words;
+    return {words, fewest};
 }
 
 // The tickets of the lines whose part or model number begins with the text, or whose
@@ -371,11 +393,17 @@ void Conditions::item(const QString& text) {
                  m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("i.modelnumber"))));
     QVariantList listValues{value, value};
     QVariantList lineValues{value, value};
-    const QStringList words = withoutLoneLetters(searchWords(typed));
-    if (!words.isEmpty()) {
-        if (m_backend == Backend::Postgres) {
-            m_words = rarestFirst(words);
+    QStringList words = withoutLoneLetters(searchWords(typed));
+    // On the server, a word no line holds ("12" of "P-12") matches no description: the lines
+    // are then not read for it, ticket by ticket.
+    if (m_backend == Backend::Postgres && !words.isEmpty()) {
+        int lines = 0;
+        std::tie(m_words, lines) = rarestFirst(words);
+        if (lines == 0) {
+            words.clear();
         }
+    }
+    if (!words.isEmpty()) {
         const auto [match, values] = lineWordsMatch(typed);
         line += QStringLiteral(" OR ") + match;
         listValues.append(wordsValues(typed));
@@ -476,7 +504,7 @@ data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filte
 data::Result<QList<HistoryRow>> TicketHistory::search(const HistoryFilter& filter,
                                                       const HistoryPage& page) {
     if (!m_last || !(m_last->filter == filter) || (!page.from && !page.sameSearch)) {
-        Conditions where(m_database);
+        Conditions where(m_database, m_counts);
         where.customer(filter.customer);
         where.year(filter.year);
         where.beginsWith(QStringLiteral("s.make"), filter.make);

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QVariant>
 
@@ -109,6 +110,8 @@ private:
 
     data::Database& m_database;
     std::optional<Search> m_last;
+    // Counts of matches, by statement and values, that chose how a search picks its pages.
+    QHash<QString, int> m_counts;
 };
 
 // The words of a search text: runs of letters and digits, in order.

@@ -321,10 +321,16 @@ void HistoryReportTest::findsLinesByTheirWordsAsTheyAreNow() {
         return found(filter);
     };
     QCOMPARE(search("blue ra"), QList<qint64>{id});
+    // Words no line held a moment ago are found as soon as one does.
+    QCOMPARE(search("red amp"), QList<qint64>{});
+    QCOMPARE(search("amp"), QList<qint64>{});
     data::Database& database = m_test->database();
     QVERIFY(!database.run("UPDATE salesitem SET description = 'Red amplifier'").failed());
     QCOMPARE(search("blue"), QList<qint64>{});
     QCOMPARE(search("red amp"), QList<qint64>{id});
+    QCOMPARE(search("amp"), QList<qint64>{id});
+    // A part number is found whatever its digits begin in the descriptions.
+    QCOMPARE(search("R-1"), QList<qint64>{id});
     QVERIFY(!database.run("DELETE FROM salesitem").failed());
     QCOMPARE(search("red"), QList<qint64>{});
 }
