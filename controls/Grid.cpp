@@ -4,13 +4,16 @@
 #include "GridModel.h"
 #include "Icons.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -20,13 +23,76 @@ namespace controls {
 
 namespace {
 
+// The laid-out lines of the cells lately drawn, by font, text and width: a list is drawn again
+// on every step of a scroll or a search, mostly with the same texts, and laying out a text costs
+// more than drawing it. A text wider than its cell is kept cut, with an ellipsis.
+class CellLines final {
+public:
+    const QStaticText& line(const QString& text, const QFont& font, int width) {
+        auto& lines = linesOf(font);
+        const Key key{text, width};
+        if (const auto kept = lines.constFind(key); kept != lines.cend()) {
+            return *kept;
+        }
+        if (m_count >= keptLines) {
+            m_fonts.clear();
+            m_count = 0;
+            return line(text, font, width);
+        }
+        QStaticText laidOut = prepared(text, font);
+        if (laidOut.size().width() > width) {
+            laidOut = prepared(QFontMetrics(font).elidedText(text, Qt::ElideRight, width), font);
+        }
+        ++m_count;
+        return *lines.insert(key, std::move(laidOut));
+    }
+
+private:
+    using Key = std::pair<QString, int>;
+    static constexpr int keptLines = 4000;
+
+    static QStaticText prepared(const QString& text, const QFont& font) {
+        QStaticText line(text);
+        line.setTextFormat(Qt::PlainText);
+        line.prepare(QTransform(), font);
+        return line;
+    }
+    QHash<Key, QStaticText>& linesOf(const QFont& font) {
+        for (auto& [kept, lines] : m_fonts) {
+            if (kept == font) {
+                return lines;
+            }
+        }
+        return m_fonts.emplace_back(font, QHash<Key, QStaticText>()).second;
+    }
+
+    std::vector<std::pair<QFont, QHash<Key, QStaticText>>> m_fonts;
+    int m_count = 0;
+};
+
 // Draws a cell as its flags say: wrapped or on one line with an ellipsis, indented, and with
-// the focus rectangle only when the grid wants one.
+// the focus rectangle only when the grid wants one. A cell of one line of text, the most of
+// every list, has its text drawn from the lines laid out before.
 class GridDelegate final : public QStyledItemDelegate {
 public:
     explicit GridDelegate(Grid* grid)
         : QStyledItemDelegate(grid)
         , m_grid(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* widget = cell.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        if (!isOneLine(cell)) {
+            style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+            return;
+        }
+        const QString text = std::exchange(cell.text, QString());
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+        drawLine(painter, cell, text, *style);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -45,7 +111,52 @@ protected:
     }
 
 private:
+    static bool isOneLine(const QStyleOptionViewItem& cell) {
+        constexpr auto drawnByStyle = QStyleOptionViewItem::WrapText |
+                                      QStyleOptionViewItem::HasCheckIndicator |
+                                      QStyleOptionViewItem::HasDecoration;
+        constexpr auto styleStates = QStyle::State_Editing | QStyle::State_HasFocus;
+        return !cell.text.isEmpty() && !(cell.features & drawnByStyle) &&
+               !(cell.state & styleStates) && !cell.text.contains(u'\n') &&
+               !cell.text.contains(QChar::LineSeparator) && !cell.text.contains(u'\t');
+    }
+
+    // The text as the style draws it: inside the focus frame's margins, aligned as the cell
+    // asks, in the selection's colours when the row is chosen.
+    void drawLine(QPainter* painter, const QStyleOptionViewItem& cell, const QString& text,
+                  const QStyle& style) const {
+        const int margin =
+            style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        const QRect area = cell.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& line = m_lines.line(text, cell.font, area.width());
+        QPalette::ColorGroup group =
+            cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(cell.state & QStyle::State_Active)) {
+            group = QPalette::Inactive;
+        }
+        const auto role =
+            cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text;
+        // Across at the text's own width, as the style lays it out; down in whole pixels.
+        const QSizeF size = line.size();
+        const QRect rows = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                               QSize(area.width(), int(size.height())), area);
+        const Qt::Alignment across = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+        qreal x = area.x();
+        if (across & Qt::AlignRight) {
+            x += area.width() - size.width();
+        } else if (across & Qt::AlignHCenter) {
+            x += (area.width() - size.width()) / 2;
+        }
+        painter->save();
+        painter->setClipRect(cell.rect);
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(group, role));
+        painter->drawStaticText(QPointF(x, rows.y()), line);
+        painter->restore();
+    }
+
     Grid* m_grid;
+    mutable CellLines m_lines;
 };
 
 } // namespace
