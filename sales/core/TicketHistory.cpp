@@ -206,19 +206,16 @@ void Conditions::oneOf(const QString& column, const QVariantList& ids) {
 }
 
 // The lines whose column begins with a text, read in the order of the column's index so that
-// no more are read than the probe asks for.
+// no more are read than the probe asks for (when nearly every line matches, "P", the server
+// would otherwise read the table itself, lowering each line's column, at twice the cost).
 // Counted, only the index is read: the lines' tickets are not looked up.
 QString Conditions::linesBeginningWith(const QString& column, int limit, bool counted) const {
     const QString order = m_backend == Backend::Postgres
                               ? QStringLiteral("lower(%1) USING ~<~").arg(column)
                               : QStringLiteral("%1 COLLATE NOCASE").arg(column);
-    if (counted) {
-        return QStringLiteral("SELECT 1 AS salesid FROM salesitem WHERE %1 LIMIT %2")
-            .arg(m_dialect.beginsWithIgnoringCase(column))
-            .arg(limit);
-    }
-    return QStringLiteral("SELECT salesid FROM salesitem WHERE %1 ORDER BY %2 LIMIT %3")
-        .arg(m_dialect.beginsWithIgnoringCase(column), order)
+    return QStringLiteral("SELECT %1 FROM salesitem WHERE %2 ORDER BY %3 LIMIT %4")
+        .arg(counted ? QStringLiteral("1 AS salesid") : QStringLiteral("salesid"),
+             m_dialect.beginsWithIgnoringCase(column), order)
         .arg(limit);
 }
 
