@@ -31,8 +31,8 @@ constexpr int probeCap = 1000;
 // Matches up to this many are still picked through their indexes and sorted: fewer tickets
 // than that would be met too rarely, ticket by ticket, to fill a page soon.
 constexpr int someCap = 20000;
-// On the server, gathering a name's customers from its indexes stays cheaper than checking the
-// names kept with each ticket, met newest first, up to about this many of them.
+// Gathering a name's customers from its indexes stays cheaper than checking the names kept with
+// each ticket, met newest first, up to about this many of them.
 constexpr int someCustomersCap = 5000;
 
 // A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
@@ -132,7 +132,7 @@ private:
     QStringList m_conditions;
     QVariantList m_values;
     bool m_fromIds = false;
-    // On the server, the tickets are walked in sales_name, which holds their customers' names.
+    // The tickets are walked in sales_name, which holds their customers' names.
     bool m_namesWalked = false;
     // On the server, the typed words with the one of fewest lines first.
     QStringList m_words;
@@ -222,6 +222,11 @@ QString Conditions::linesBeginningWith(const QString& column, int limit, bool co
 // The tickets a page is picked from: the customer is joined in only when a condition asks for
 // the customer's names (every ticket has its customer, the database sees to it).
 QString Conditions::tickets() const {
+    // SQLite would rather sort what another index finds, unless few tickets were picked.
+    if (m_namesWalked && m_backend == Backend::Sqlite && !m_fromIds) {
+        return QStringLiteral(
+            "sales_name n INDEXED BY sales_name_walk CROSS JOIN sales s ON s.id = n.salesid");
+    }
     if (m_namesWalked) {
         return QStringLiteral("sales_name n JOIN sales s ON s.id = n.salesid");
     }
@@ -247,8 +252,7 @@ void Conditions::customer(const QString& text) {
             "SELECT id FROM customer WHERE %1 UNION ALL SELECT id FROM customer WHERE %2")
             .arg(m_dialect.beginsWithIgnoringCase(QStringLiteral("lastname")),
                  m_dialect.beginsWithIgnoringCase(QStringLiteral("firstname")));
-    const int cap = m_backend == Backend::Postgres ? someCustomersCap : someCap;
-    const int customers = matchCount(names, {value, value}, cap);
+    const int customers = matchCount(names, {value, value}, someCustomersCap);
     if (customers <= probeCap) {
         m_fromIds = true;
         add(QStringLiteral("s.customerid IN (%1)").arg(names), {value, value});
@@ -258,24 +262,21 @@ void Conditions::customer(const QString& text) {
     // each ticket met newest first is checked against them, rather than reading each ticket's
     // customer (3 to 6 times faster). Beyond that ("Sm") gathering them costs more than the
     // page.
-    if (customers <= cap) {
+    if (customers <= someCustomersCap) {
         add(m_backend == Backend::Sqlite ? QStringLiteral("+s.customerid IN (%1)").arg(names)
                                          : walkedIn(QStringLiteral("s.customerid"), names),
             {value, value});
         return;
     }
-    // On the server each ticket's names are kept beside its sale date, and checked there.
-    if (m_backend == Backend::Postgres) {
-        m_namesWalked = true;
-        add(QStringLiteral("(n.lastname LIKE lower(?) ESCAPE '\\' OR n.firstname LIKE lower(?) "
-                           "ESCAPE '\\')"),
-            {value, value});
-        return;
-    }
-    add(QStringLiteral("(%1 OR %2)")
-            .arg(m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("c.lastname"))),
-                 m_dialect.beginsWithIgnoringCase(checked(QStringLiteral("c.firstname")))),
-        {value, value});
+    // Each ticket's names are kept beside its sale date, and checked there: folded to lower
+    // case on the server, as they are on SQLite by its LIKE.
+    m_namesWalked = true;
+    const QString keptNames =
+        m_backend == Backend::Postgres
+            ? QStringLiteral("(n.lastname LIKE lower(?) ESCAPE '\\' OR n.firstname LIKE lower(?) "
+                             "ESCAPE '\\')")
+            : QStringLiteral("(n.lastname LIKE ? ESCAPE '\\' OR n.firstname LIKE ? ESCAPE '\\')");
+    add(keptNames, {value, value});
 }
 
 // A year of few tickets picks them through the year's index; a common one is checked on each

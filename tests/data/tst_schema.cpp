@@ -70,9 +70,16 @@ int SchemaTest::storedVersion() {
 void SchemaTest::makeFirstVersion() {
     QStringList undo;
     if (db().backend() == data::Backend::Postgres) {
-        undo << "DROP FUNCTION sales_name_row, sales_name_customer CASCADE"
-             << "DROP TABLE sales_name"
-             << "DROP FUNCTION salesitem_word_rows CASCADE"
+        undo << "DROP FUNCTION sales_name_row, sales_name_customer CASCADE";
+    } else {
+        undo << "DROP TRIGGER sales_name_insert"
+             << "DROP TRIGGER sales_name_update"
+             << "DROP TRIGGER sales_name_delete"
+             << "DROP TRIGGER sales_name_customer";
+    }
+    undo << "DROP TABLE sales_name";
+    if (db().backend() == data::Backend::Postgres) {
+        undo << "DROP FUNCTION salesitem_word_rows CASCADE"
              << "DROP TABLE salesitem_word";
     }
     if (db().backend() == data::Backend::Sqlite) {

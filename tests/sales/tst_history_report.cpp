@@ -307,6 +307,13 @@ void HistoryReportTest::findsTheSameWhenManyCustomersShareAName() {
              .failed());
     QCOMPARE(search("smit"), QList<qint64>{newer});
     QCOMPARE(search("jones"), QList<qint64>{older});
+    // With a year of few tickets too.
+    HistoryFilter both;
+    both.customer = "smit";
+    both.year = "2020";
+    QCOMPARE(found(both), QList<qint64>{newer});
+    both.year = "2019";
+    QCOMPARE(found(both), QList<qint64>{});
 }
 
 // A line's words are found as the line now reads: after its description is changed, and not
