@@ -41,7 +41,17 @@ int compareCells(const QString& left, const QString& right, SortType type) {
     return left.compare(right, Qt::CaseInsensitive);
 }
 
+// A clerk rests from typing when no key came for this long.
+constexpr int restMs = 150;
+
 } // namespace
+
+GridModel::GridModel(QObject* parent)
+    : QAbstractTableModel(parent) {
+    m_restTimer.setSingleShot(true);
+    m_restTimer.setInterval(restMs);
+    connect(&m_restTimer, &QTimer::timeout, this, [this] { readAhead(); });
+}
 
 int GridModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) {
@@ -367,22 +377,33 @@ void GridModel::syncWithWindow() {
     }
 }
 
+// The rows after those shown are read ahead once the screen is painted, so that the next
+// screen is at hand. A new list's, past the first screen of a search, wait until the clerk
+// rests from typing: the next keystroke would only replace them.
 void GridModel::scheduleReadAhead(int row) const {
-    const bool scheduled = m_readAheadRow >= 0;
     m_readAheadRow = std::max(m_readAheadRow, row);
-    if (scheduled) {
+    if (m_window && m_readAheadRow < m_window->pageSize()) {
+        m_restTimer.start();
         return;
     }
-    auto* self = const_cast<GridModel*>(this);
+    m_restTimer.stop();
+    if (std::exchange(m_readAheadQueued, true)) {
+        return;
+    }
     QMetaObject::invokeMethod(
-        self,
-        [self] {
-            const int furthest = std::exchange(self->m_readAheadRow, -1);
-            if (self->m_window) {
-                self->m_window->readAhead(furthest);
-            }
+        const_cast<GridModel*>(this),
+        [this] {
+            m_readAheadQueued = false;
+            readAhead();
         },
         Qt::QueuedConnection);
+}
+
+void GridModel::readAhead() const {
+    const int furthest = std::exchange(m_readAheadRow, -1);
+    if (m_window && furthest >= 0) {
+        m_window->readAhead(furthest);
+    }
 }
 
 } // namespace controls

@@ -4,6 +4,7 @@
 #include "PagedRows.h"
 
 #include <QAbstractTableModel>
+#include <QTimer>
 #include <memory>
 
 namespace controls {
@@ -25,7 +26,7 @@ class GridModel final : public QAbstractTableModel {
 public:
     enum Role { FlagsRole = Qt::UserRole + 1, IndentRole };
 
-    using QAbstractTableModel::QAbstractTableModel;
+    explicit GridModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -86,6 +87,7 @@ private:
     void scheduleSync() const;
     void syncWithWindow();
     void scheduleReadAhead(int row) const;
+    void readAhead() const;
 
     std::vector<GridColumn> m_columns;
     std::vector<CellData> m_cells;
@@ -99,6 +101,8 @@ private:
     int m_shownRows = 0; // paged: the row count the view has been told
     mutable bool m_syncScheduled = false;
     mutable int m_readAheadRow = -1; // the furthest row shown since the last read ahead
+    mutable QTimer m_restTimer;      // a new list's rows past its first screen wait for it
+    mutable bool m_readAheadQueued = false;
 };
 
 } // namespace controls

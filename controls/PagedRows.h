@@ -78,6 +78,7 @@ public:
     RowWindow(std::unique_ptr<RowSource> source, int pageSize);
 
     int count() const { return m_count; }
+    int pageSize() const { return m_pageSize; }
     // Whether count() is the list's real length: counted by the source, or found by reading
     // from one end of the list to the other.
     bool countIsExact() const { return m_countExact; }

@@ -30,6 +30,9 @@ public:
     std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
                                               int count, bool including) override {
         ++reads;
+        if (tally) {
+            ++*tally;
+        }
         std::vector<PagedRow> rows;
         const bool forward = direction == Direction::Forward;
         int next = forward ? 1 : m_size;
@@ -59,6 +62,7 @@ public:
     }
 
     int reads = 0;
+    int* tally = nullptr; // also counts the reads, after the source is gone
 
 private:
     int m_size;
@@ -89,6 +93,7 @@ private Q_SLOTS:
     void gridShowsAPagedListAndFollowsItsCorrections();
     void jumpsToTheEndKeepingTheNumbersInSight();
     void paintsANewListOnce();
+    void readsAheadOnceTheClerkRests();
     void takesTheExactCountWhenItComes_data();
     void takesTheExactCountWhenItComes();
 };
@@ -255,6 +260,37 @@ void PagedRowsTest::paintsANewListOnce() {
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 1);
     }
+}
+
+// A new list's first screen is read alone; the rows after it are read once the clerk rests
+// from typing, and not at all when the next keystroke replaces the list first. While the list
+// is scrolled, the next rows are read as soon as the screen is painted.
+void PagedRowsTest::readsAheadOnceTheClerkRests() {
+    controls::Grid grid;
+    grid.addColumn(QStringLiteral("n"), QStringLiteral("Number"), Qt::AlignLeft, -1, 100);
+    grid.setRowHeight(20);
+    grid.resize(200, 400);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const auto showNew = [&grid](int* tally) {
+        auto numbers = NumberSource::counted(10'000);
+        numbers->tally = tally;
+        grid.setRowSource(std::move(numbers), 30);
+        grid.repaint();
+        QCoreApplication::processEvents();
+    };
+    int replaced = 0;
+    showNew(&replaced);
+    QCOMPARE(replaced, 1);
+    int rested = 0;
+    showNew(&rested);
+    QCOMPARE(rested, 1);
+    QTRY_COMPARE(rested, 2);
+    QCOMPARE(replaced, 1);
+    grid.verticalScrollBar()->setValue(25);
+    grid.repaint();
+    QCoreApplication::processEvents();
+    QCOMPARE(rested, 3);
 }
 
 QTEST_MAIN(PagedRowsTest)
