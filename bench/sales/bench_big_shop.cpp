@@ -234,7 +234,7 @@ void historyList(data::Database& database, controls::Messages& messages, const Q
         {"makeFilter", {"Ford", "Toyota", "Honda", "Chevrolet", "Kia"}},
         {"modelFilter", {"Silverado", "Civic", "CX-5", "Camry"}},
         {"yearFilter", {"2019", "2008", "1999"}},
-        {"itemFilter", {"remote", "P-123", "amp", "zz", "M-4"}},
+        {"itemFilter", {"remote", "P-123", "amp", "zz", "M-4", "kicker amp"}},
     };
     for (const auto& [box, texts] : searches) {
         auto* field = window.findChild<QLineEdit*>(QString::fromLatin1(box));

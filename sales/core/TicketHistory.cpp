@@ -43,13 +43,15 @@ QStringList withoutLoneLetters(QStringList words) {
 }
 
 // On the server: that each word begins a word of line `i`'s description (the words hold letters
-// and digits only).
+// and digits only, nothing LIKE would read as a pattern). The plain search for the letters
+// passes over most lines before the dearer regular expression is tried.
 std::pair<QString, QVariantList> wordsBegin(const QStringList& words) {
     QStringList each;
     QVariantList values;
     for (const QString& word : words) {
-        each.append(QStringLiteral("lower(i.description) ~ ('\\m' || lower(?))"));
-        values.append(word);
+        each.append(QStringLiteral("lower(i.description) LIKE ('%' || lower(?) || '%') AND "
+                                   "lower(i.description) ~ ('\\m' || lower(?))"));
+        values << word << word;
     }
     return {u'(' + each.join(QStringLiteral(" AND ")) + u')', values};
 }
@@ -393,13 +395,17 @@ void Conditions::item(const QString& text) {
     QVariantList lineValues{value, value};
     QStringList words = withoutLoneLetters(searchWords(typed));
     // On the server, a word no line holds ("12" of "P-12") matches no description: the lines
-    // are then not read for it, ticket by ticket.
+    // are then not read for it, ticket by ticket. Words each on many lines ("kicker amp") are
+    // not counted together: that would check every line of the rarest for the others (seconds
+    // on a big shop), where the newest tickets soon show enough.
+    bool commonWords = false;
     if (m_backend == Backend::Postgres && !words.isEmpty()) {
         int lines = 0;
         std::tie(m_words, lines) = rarestFirst(words);
         if (lines == 0) {
             words.clear();
         }
+        commonWords = words.size() > 1 && lines > someCap;
     }
     if (!words.isEmpty()) {
         const auto [match, values] = lineWordsMatch(typed);
@@ -408,7 +414,7 @@ void Conditions::item(const QString& text) {
         lineValues.append(values);
     }
     // Counted first, reading the indexes only, and then picked when few.
-    if (someMatches(lineMatches(someCap + 1, !words.isEmpty(), true), listValues)) {
+    if (!commonWords && someMatches(lineMatches(someCap + 1, !words.isEmpty(), true), listValues)) {
         if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
             oneOf(QStringLiteral("s.id"), *ids);
             return;
