@@ -46,3 +46,14 @@ INSERT INTO sales_name (salesid, saledate, lastname, firstname)
     FROM sales s JOIN customer c ON c.id = s.customerid;
 
 CREATE INDEX sales_name_walk ON sales_name (saledate, salesid) INCLUDE (lastname, firstname);
+
+-- The lines' index by ticket also holds what the history checks and sums of each line, so that
+-- a search walking the tickets newest first reads each ticket's lines from the index alone
+-- (one page, not one for every line), as does the sum of a page's totals. The lines are
+-- vacuumed after every thousand new ones, so that the newest tickets' lines are soon read from
+-- the index alone too.
+DROP INDEX salesitem_salesid;
+CREATE INDEX salesitem_salesid ON salesitem (salesid)
+    INCLUDE (partnumber, modelnumber, description, price, quantity);
+ALTER TABLE salesitem SET (autovacuum_vacuum_insert_threshold = 1000,
+                           autovacuum_vacuum_insert_scale_factor = 0);
