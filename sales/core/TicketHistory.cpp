@@ -31,6 +31,9 @@ constexpr int probeCap = 1000;
 // Matches up to this many are still picked through their indexes and sorted: fewer tickets
 // than that would be met too rarely, ticket by ticket, to fill a page soon.
 constexpr int someCap = 20000;
+// On SQLite, lines up to this many are picked and sorted by date rather than checked on each
+// ticket met newest first.
+constexpr int sortedCap = 3000;
 // Gathering a name's customers from its indexes stays cheaper than checking the names kept with
 // each ticket, met newest first, up to about this many of them.
 constexpr int someCustomersCap = 5000;
@@ -115,9 +118,7 @@ private:
     std::optional<QVariantList> fewMatches(const QString& matches,
                                            const QVariantList& values) const;
     int matchCount(const QString& matches, const QVariantList& values, int cap = someCap) const;
-    bool someMatches(const QString& matches, const QVariantList& values) const {
-        return matchCount(matches, values) <= someCap;
-    }
+    void someLines(const QString& lines, const QVariantList& values, int count);
     void oneOf(const QString& column, const QVariantList& ids);
     QString checked(const QString& column) const;
     QString linesBeginningWith(const QString& column, int limit, bool counted) const;
@@ -381,6 +382,23 @@ QString Conditions::lineMatches(int limit, bool words, bool counted) const {
     return lines;
 }
 
+// Some thousands of lines: gathered once and checked on each ticket met newest first. On SQLite
+// up to a few thousand are rather picked and sorted: for a part sold only long ago the walk
+// would read every ticket of the shop (30 ms on a million customers' shop), where sorting
+// them costs less; beyond, sorting costs more than that.
+void Conditions::someLines(const QString& lines, const QVariantList& values, int count) {
+    if (m_backend == Backend::Postgres) {
+        add(walkedIn(QStringLiteral("s.id"), lines), values);
+        return;
+    }
+    if (count <= sortedCap) {
+        m_fromIds = true;
+        add(QStringLiteral("s.id IN (%1)").arg(lines), values);
+        return;
+    }
+    add(QStringLiteral("+s.id IN (%1)").arg(lines), values);
+}
+
 void Conditions::item(const QString& text) {
     const QString typed = text.trimmed();
     if (typed.isEmpty()) {
@@ -394,10 +412,10 @@ void Conditions::item(const QString& text) {
     QVariantList listValues{value, value};
     QVariantList lineValues{value, value};
     QStringList words = withoutLoneLetters(searchWords(typed));
-    // On the server, a word no line holds ("12" of "P-12") matches no description: the lines
-    // are then not read for it, ticket by ticket. Words each on many lines ("kicker amp") are
-    // not counted together: that would check every line of the rarest for the others (seconds
-    // on a big shop), where the newest tickets soon show enough.
+    // Words no line holds together ("12" of "P-12") match no description: the lines are then
+    // not read for them, ticket by ticket. On the server, words each on many lines ("kicker
+    // amp") are not counted together: that would check every line of the rarest for the others
+    // (seconds on a big shop), where the newest tickets soon show enough.
     bool commonWords = false;
     if (m_backend == Backend::Postgres && !words.isEmpty()) {
         int lines = 0;
@@ -407,6 +425,11 @@ void Conditions::item(const QString& text) {
         }
         commonWords = words.size() > 1 && lines > someCap;
     }
+    if (m_backend == Backend::Sqlite && !words.isEmpty() &&
+        matchCount(QStringLiteral("SELECT 1 FROM salesitem_words WHERE salesitem_words MATCH ?"),
+                   wordsValues(typed), 0) == 0) {
+        words.clear();
+    }
     if (!words.isEmpty()) {
         const auto [match, values] = lineWordsMatch(typed);
         line += QStringLiteral(" OR ") + match;
@@ -414,18 +437,17 @@ void Conditions::item(const QString& text) {
         lineValues.append(values);
     }
     // Counted first, reading the indexes only, and then picked when few.
-    if (!commonWords && someMatches(lineMatches(someCap + 1, !words.isEmpty(), true), listValues)) {
+    const int found =
+        commonWords ? someCap + 1
+                    : matchCount(lineMatches(someCap + 1, !words.isEmpty(), true), listValues);
+    if (found <= probeCap) {
         if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
             oneOf(QStringLiteral("s.id"), *ids);
             return;
         }
-        const QString lines = lineMatches(someCap + 1, !words.isEmpty());
-        if (m_backend == Backend::Postgres) {
-            add(walkedIn(QStringLiteral("s.id"), lines), listValues);
-            return;
-        }
-        m_fromIds = true;
-        add(QStringLiteral("s.id IN (%1)").arg(lines), listValues);
+    }
+    if (found <= someCap) {
+        someLines(lineMatches(someCap + 1, !words.isEmpty()), listValues, found);
         return;
     }
     // "LIMIT 1" keeps the check with each ticket, newest first, rather than joined with
