@@ -71,6 +71,15 @@ private:
     bool m_counted = false;
 };
 
+// A grid of one column of numbers, 20 pixels a row, shown on the screen.
+bool showNumbers(controls::Grid& grid) {
+    grid.addColumn(QStringLiteral("n"), QStringLiteral("Number"), Qt::AlignLeft, -1, 100);
+    grid.setRowHeight(20);
+    grid.resize(200, 400);
+    grid.show();
+    return QTest::qWaitForWindowExposed(&grid);
+}
+
 int numberAt(RowWindow& window, int position) {
     const PagedRow* row = window.row(position);
     return row ? row->key.first().toInt() : 0;
@@ -239,11 +248,7 @@ void PagedRowsTest::jumpsToTheEndKeepingTheNumbersInSight() {
 // not painted again when the view gets round to laying it out.
 void PagedRowsTest::paintsANewListOnce() {
     controls::Grid grid;
-    grid.addColumn(QStringLiteral("n"), QStringLiteral("Number"), Qt::AlignLeft, -1, 100);
-    grid.setRowHeight(20);
-    grid.resize(200, 400);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(showNumbers(grid));
     struct PaintCounter : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -267,11 +272,7 @@ void PagedRowsTest::paintsANewListOnce() {
 // is scrolled, the next rows are read as soon as the screen is painted.
 void PagedRowsTest::readsAheadOnceTheClerkRests() {
     controls::Grid grid;
-    grid.addColumn(QStringLiteral("n"), QStringLiteral("Number"), Qt::AlignLeft, -1, 100);
-    grid.setRowHeight(20);
-    grid.resize(200, 400);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(showNumbers(grid));
     const auto showNew = [&grid](int* tally) {
         auto numbers = NumberSource::counted(10'000);
         numbers->tally = tally;
