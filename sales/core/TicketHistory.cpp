@@ -119,6 +119,7 @@ private:
                                            const QVariantList& values) const;
     int matchCount(const QString& matches, const QVariantList& values, int cap = someCap) const;
     void someLines(const QString& lines, const QVariantList& values, int count);
+    bool keepHeldWords(QStringList& words, const QString& typed);
     void oneOf(const QString& column, const QVariantList& ids);
     QString checked(const QString& column) const;
     QString linesBeginningWith(const QString& column, int limit, bool counted) const;
@@ -399,6 +400,31 @@ void Conditions::someLines(const QString& lines, const QVariantList& values, int
     add(QStringLiteral("+s.id IN (%1)").arg(lines), values);
 }
 
+// Leaves out the words no line holds together ("12" of "P-12"): they match no description, and
+// the lines are then not read for them, ticket by ticket. Tells whether, on the server, the
+// words are each on many lines ("kicker amp"): they are then not counted together, as that
+// would check every line of the rarest for the others (seconds on a big shop), where the newest
+// tickets soon show enough.
+bool Conditions::keepHeldWords(QStringList& words, const QString& typed) {
+    if (words.isEmpty()) {
+        return false;
+    }
+    if (m_backend == Backend::Postgres) {
+        int lines = 0;
+        std::tie(m_words, lines) = rarestFirst(words);
+        if (lines == 0) {
+            words.clear();
+        }
+        return words.size() > 1 && lines > someCap;
+    }
+    const QString held =
+        QStringLiteral("SELECT 1 FROM salesitem_words WHERE salesitem_words MATCH ?");
+    if (matchCount(held, wordsValues(typed), 0) == 0) {
+        words.clear();
+    }
+    return false;
+}
+
 void Conditions::item(const QString& text) {
     const QString typed = text.trimmed();
     if (typed.isEmpty()) {
@@ -412,24 +438,7 @@ void Conditions::item(const QString& text) {
     QVariantList listValues{value, value};
     QVariantList lineValues{value, value};
     QStringList words = withoutLoneLetters(searchWords(typed));
-    // Words no line holds together ("12" of "P-12") match no description: the lines are then
-    // not read for them, ticket by ticket. On the server, words each on many lines ("kicker
-    // amp") are not counted together: that would check every line of the rarest for the others
-    // (seconds on a big shop), where the newest tickets soon show enough.
-    bool commonWords = false;
-    if (m_backend == Backend::Postgres && !words.isEmpty()) {
-        int lines = 0;
-        std::tie(m_words, lines) = rarestFirst(words);
-        if (lines == 0) {
-            words.clear();
-        }
-        commonWords = words.size() > 1 && lines > someCap;
-    }
-    if (m_backend == Backend::Sqlite && !words.isEmpty() &&
-        matchCount(QStringLiteral("SELECT 1 FROM salesitem_words WHERE salesitem_words MATCH ?"),
-                   wordsValues(typed), 0) == 0) {
-        words.clear();
-    }
+    const bool commonWords = keepHeldWords(words, typed);
     if (!words.isEmpty()) {
         const auto [match, values] = lineWordsMatch(typed);
         line += QStringLiteral(" OR ") + match;
