@@ -306,6 +306,9 @@ void GridModel::setRowSource(std::unique_ptr<RowSource> source, int pageSize, in
     m_fontOfCell.clear();
     m_fonts.clear();
     m_rows = 0;
+    // The rest before reading ahead starts again with the new list's first paint.
+    m_restTimer.stop();
+    m_readAheadRow = -1;
     m_window = std::make_unique<RowWindow>(std::move(source), pageSize);
     m_window->setListener([this] { scheduleSync(); });
     m_window->setNumberColumn(numberColumn);
@@ -383,7 +386,9 @@ void GridModel::syncWithWindow() {
 void GridModel::scheduleReadAhead(int row) const {
     m_readAheadRow = std::max(m_readAheadRow, row);
     if (m_window && m_readAheadRow < m_window->pageSize()) {
-        m_restTimer.start();
+        if (!m_restTimer.isActive()) {
+            m_restTimer.start();
+        }
         return;
     }
     m_restTimer.stop();
