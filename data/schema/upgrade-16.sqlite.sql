@@ -22,3 +22,9 @@ INSERT INTO sales_name (salesid, saledate, lastname, firstname)
     SELECT s.id, s.saledate, c.lastname, c.firstname FROM sales s JOIN customer c ON c.id = s.customerid;
 
 CREATE INDEX sales_name_walk ON sales_name (saledate, salesid, lastname, firstname);
+
+-- The lines' index by ticket also holds what the history checks and sums of each line, so that
+-- a search checking the newest tickets' lines reads each ticket's lines from the index alone
+-- (a few pages, not one for every line), as does the sum of a page's totals.
+DROP INDEX salesitem_salesid;
+CREATE INDEX salesitem_salesid ON salesitem (salesid, partnumber, modelnumber, description, price, quantity);

@@ -401,10 +401,12 @@ void Conditions::someLines(const QString& lines, const QVariantList& values, int
 }
 
 // Leaves out the words no line holds together ("12" of "P-12"): they match no description, and
-// the lines are then not read for them, ticket by ticket. Tells whether, on the server, the
-// words are each on many lines ("kicker amp"): they are then not counted together, as that
-// would check every line of the rarest for the others (seconds on a big shop), where the newest
-// tickets soon show enough.
+// the lines are then not read for them, ticket by ticket. Tells whether the words' lines are
+// too many to gather, so that the newest tickets' lines are checked without counting more: on
+// the server, words each on many lines ("kicker amp"), which counting together would check every
+// line of the rarest for the others (seconds on a big shop); on SQLite, more than a few thousand
+// lines holding them all, which its full-text index finds but which are then looked up one by
+// one for their tickets.
 bool Conditions::keepHeldWords(QStringList& words, const QString& typed) {
     if (words.isEmpty()) {
         return false;
@@ -419,10 +421,11 @@ bool Conditions::keepHeldWords(QStringList& words, const QString& typed) {
     }
     const QString held =
         QStringLiteral("SELECT 1 FROM salesitem_words WHERE salesitem_words MATCH ?");
-    if (matchCount(held, wordsValues(typed), 0) == 0) {
+    const int lines = matchCount(held, wordsValues(typed), sortedCap);
+    if (lines == 0) {
         words.clear();
     }
-    return false;
+    return lines > sortedCap;
 }
 
 void Conditions::item(const QString& text) {
@@ -438,7 +441,7 @@ void Conditions::item(const QString& text) {
     QVariantList listValues{value, value};
     QVariantList lineValues{value, value};
     QStringList words = withoutLoneLetters(searchWords(typed));
-    const bool commonWords = keepHeldWords(words, typed);
+    const bool manyLines = keepHeldWords(words, typed);
     if (!words.isEmpty()) {
         const auto [match, values] = lineWordsMatch(typed);
         line += QStringLiteral(" OR ") + match;
@@ -447,15 +450,19 @@ void Conditions::item(const QString& text) {
     }
     // Counted first, reading the indexes only, and then picked when few.
     const int found =
-        commonWords ? someCap + 1
-                    : matchCount(lineMatches(someCap + 1, !words.isEmpty(), true), listValues);
+        manyLines ? someCap + 1
+                  : matchCount(lineMatches(someCap + 1, !words.isEmpty(), true), listValues);
     if (found <= probeCap) {
         if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
             oneOf(QStringLiteral("s.id"), *ids);
             return;
         }
     }
-    if (found <= someCap) {
+    // On SQLite the lines of words are gathered from the full-text index and then looked up one
+    // by one for their tickets: beyond a few thousand, checking the newest tickets' lines costs
+    // less.
+    const bool checkLines = m_backend == Backend::Sqlite && !words.isEmpty() && found > sortedCap;
+    if (found <= someCap && !checkLines) {
         someLines(lineMatches(someCap + 1, !words.isEmpty()), listValues, found);
         return;
     }
