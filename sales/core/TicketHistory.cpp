@@ -34,6 +34,9 @@ constexpr int someCap = 20000;
 // On SQLite, lines up to this many are picked and sorted by date rather than checked on each
 // ticket met newest first.
 constexpr int sortedCap = 3000;
+// On the server, words each on more lines than this are not counted together: that checks each
+// line of the rarest for the others, some milliseconds a thousand.
+constexpr int manyWordLines = 3000;
 // Gathering a name's customers from its indexes stays cheaper than checking the names kept with
 // each ticket, met newest first, up to about this many of them.
 constexpr int someCustomersCap = 5000;
@@ -348,7 +351,8 @@ QVariantList Conditions::wordsValues(const QString& typed) const {
     return {terms.join(u' ')};
 }
 
-// The words with the one of fewest lines first (each counted up to `someCap`, from its index),
+// The words with the one of fewest lines first (each counted up to `manyWordLines`, from its
+// index),
 // and how many lines that one has: a lone word is only looked for (0 or 1).
 std::pair<QStringList, int> Conditions::rarestFirst(QStringList words) const {
     const QString lines = QStringLiteral("SELECT 1 FROM salesitem_word WHERE word LIKE lower(?)");
@@ -356,9 +360,10 @@ std::pair<QStringList, int> Conditions::rarestFirst(QStringList words) const {
         return {words, matchCount(lines, {m_dialect.beginsWithValue(words.value(0))}, 0)};
     }
     qsizetype rarest = 0;
-    int fewest = someCap + 2;
+    int fewest = manyWordLines + 2;
     for (qsizetype i = 0; i < words.size(); ++i) {
-        const int found = matchCount(lines, {m_dialect.beginsWithValue(words.at(i))});
+        const int found =
+            matchCount(lines, {m_dialect.beginsWithValue(words.at(i))}, manyWordLines);
         if (found < fewest) {
             fewest = found;
             rarest = i;
@@ -417,7 +422,7 @@ bool Conditions::keepHeldWords(QStringList& words, const QString& typed) {
         if (lines == 0) {
             words.clear();
         }
-        return words.size() > 1 && lines > someCap;
+        return words.size() > 1 && lines > manyWordLines;
     }
     const QString held =
         QStringLiteral("SELECT 1 FROM salesitem_words WHERE salesitem_words MATCH ?");
