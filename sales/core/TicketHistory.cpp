@@ -123,6 +123,7 @@ private:
     int matchCount(const QString& matches, const QVariantList& values, int cap = someCap) const;
     void someLines(const QString& lines, const QVariantList& values, int count);
     bool keepHeldWords(QStringList& words, const QString& typed);
+    void keptNames(const QString& value);
     void oneOf(const QString& column, const QVariantList& ids);
     QString checked(const QString& column) const;
     QString linesBeginningWith(const QString& column, int limit, bool counted) const;
@@ -275,15 +276,18 @@ void Conditions::customer(const QString& text) {
             {value, value});
         return;
     }
-    // Each ticket's names are kept beside its sale date, and checked there: folded to lower
-    // case on the server, as they are on SQLite by its LIKE.
+    keptNames(value);
+}
+
+// Each ticket's names are kept beside its sale date, and checked there: folded to lower case on
+// the server, as they are on SQLite by its LIKE.
+void Conditions::keptNames(const QString& value) {
     m_namesWalked = true;
-    const QString keptNames =
-        m_backend == Backend::Postgres
+    add(m_backend == Backend::Postgres
             ? QStringLiteral("(n.lastname LIKE lower(?) ESCAPE '\\' OR n.firstname LIKE lower(?) "
                              "ESCAPE '\\')")
-            : QStringLiteral("(n.lastname LIKE ? ESCAPE '\\' OR n.firstname LIKE ? ESCAPE '\\')");
-    add(keptNames, {value, value});
+            : QStringLiteral("(n.lastname LIKE ? ESCAPE '\\' OR n.firstname LIKE ? ESCAPE '\\')"),
+        {value, value});
 }
 
 // A year of few tickets picks them through the year's index; a common one is checked on each
