@@ -28,11 +28,12 @@ namespace {
 
 // Up to this many matching rows, a filter counts as narrow.
 constexpr int probeCap = 1000;
-// Matches up to this many are still picked through their indexes and sorted: fewer tickets
-// than that would be met too rarely, ticket by ticket, to fill a page soon.
+// Matches up to this many are still gathered through their indexes, and each ticket met newest
+// first is checked against them: fewer tickets than that would be met too rarely, ticket by
+// ticket, to fill a page soon.
 constexpr int someCap = 20000;
 // On SQLite, lines up to this many are picked and sorted by date rather than checked on each
-// ticket met newest first.
+// ticket met newest first; words on more lines have the newest tickets' lines checked.
 constexpr int sortedCap = 3000;
 // On the server, words each on more lines than this are not counted together: that checks each
 // line of the rarest for the others, some milliseconds a thousand.
