@@ -357,8 +357,7 @@ QVariantList Conditions::wordsValues(const QString& typed) const {
 }
 
 // The words with the one of fewest lines first (each counted up to `manyWordLines`, from its
-// index),
-// and how many lines that one has: a lone word is only looked for (0 or 1).
+// index), and how many lines that one has: a lone word is only looked for (0 or 1).
 std::pair<QStringList, int> Conditions::rarestFirst(QStringList words) const {
     const QString lines = QStringLiteral("SELECT 1 FROM salesitem_word WHERE word LIKE lower(?)");
     if (words.size() < 2) {
@@ -429,9 +428,7 @@ bool Conditions::keepHeldWords(QStringList& words, const QString& typed) {
         }
         return words.size() > 1 && lines > manyWordLines;
     }
-    const QString held =
-        QStringLiteral("SELECT 1 FROM salesitem_words WHERE salesitem_words MATCH ?");
-    const int lines = matchCount(held, wordsValues(typed), sortedCap);
+    const int lines = matchCount(wordsMatch(true), wordsValues(typed), sortedCap);
     if (lines == 0) {
         words.clear();
     }
