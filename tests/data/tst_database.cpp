@@ -2,6 +2,7 @@
 #include "data/ErrorLog.h"
 #include "data/Money.h"
 #include "data/NumberFormat.h"
+#include "data/SqliteFunctions.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,7 @@
 using data::Backend;
 using data::ErrorKind;
 using testsupport::TestDatabase;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void followsAChangedServerAtTheNextAction();
     void reopensADroppedConnection();
     void rollsBackAnUncommittedTransaction();
+    void matchesTheBeginningsOfWords_data();
+    void matchesTheBeginningsOfWords();
 
 private:
     std::unique_ptr<TestDatabase> m_test;
@@ -380,6 +384,44 @@ void DatabaseTest::rollsBackAnUncommittedTransaction() {
         QVERIFY(transaction.commit());
     }
     QCOMPARE(count(db(), QStringLiteral("customer")), 1);
+}
+
+void DatabaseTest::matchesTheBeginningsOfWords_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("matches");
+    const auto row = [](const char* name, const QString& text, const QString& words, bool matches) {
+        QTest::newRow(name) << text << words << matches;
+    };
+    row("each word begins one", "Kicker 10in Sub-Woofer", "kick sub", true);
+    row("letter case", "KICKER AMP", "kicker amp", true);
+    row("one word missing", "Kicker 10in sub", "kick amp", false);
+    row("inside a word only", "Subwoofer", "woof", false);
+    row("longer than the word", "amp", "ampl", false);
+    row("digits", "Radio 2-way, 12V", "12v 2", true);
+    row("accented text, plain words", u"Café édition"_s, "cafe edi", true);
+    row("accented words, plain text", "Cafe", u"café"_s, true);
+    row("a letter beyond ASCII, plain text", "Strasse", u"straße"_s, false);
+    row("a letter beyond ASCII in both", u"Straßenradio"_s, u"STRAẞE"_s, true);
+    row("accented both", u"Crème brûlée"_s, "creme brul", true);
+    row("empty text", "", "a", false);
+}
+
+// The embedded database's own search function, on plain and accented descriptions.
+void DatabaseTest::matchesTheBeginningsOfWords() {
+    if (db().backend() != Backend::Sqlite) {
+        QSKIP("the server's search runs on its own index");
+    }
+    QFETCH(QString, text);
+    QFETCH(QString, words);
+    QFETCH(bool, matches);
+    auto rows =
+        db().query(QStringLiteral("SELECT words_match(?, ?) AS m FROM (VALUES (1), (2), (3)) n"),
+                   {text, data::searchTokens(words).join(u' ')});
+    QVERIFY(rows && !rows->eof());
+    for (int i = 0; i < 3; ++i, rows->moveNext()) {
+        QCOMPARE(rows->value(u"m").toBool(), matches);
+    }
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)
