@@ -423,9 +423,6 @@ void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int num
         endEdit(false);
     }
     m_model->setRowSource(std::move(source), pageSize, numberColumn - 1);
-    // A searched list keeps its scroll bar: its columns then stay in place while a search grows
-    // past a screen or shrinks below one, and the list is laid out once per keystroke.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_numberColumn = numberColumn >= 1 && numberColumn <= m_model->columnCount() ? numberColumn : 0;
     if (m_numberColumn > 0) {
         fitNumbers(m_numberColumn);
