@@ -41,6 +41,8 @@ constexpr int manyWordLines = 3000;
 // Gathering a name's customers from its indexes stays cheaper than checking the names kept with
 // each ticket, met newest first, up to about this many of them.
 constexpr int someCustomersCap = 5000;
+// How long the shop's bounds guess lists' lengths before they are read again, in ms.
+constexpr qint64 shopBoundsLife = 10000;
 
 // A single letter or digit ("P" of "P-123", or the first key typed) narrows nothing in the
 // descriptions and costs the most to look up: words are looked for from two characters on.
@@ -621,23 +623,27 @@ data::PendingCount TicketHistory::countLastSearch(std::function<void(qint64)> do
 }
 
 data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
-    // Each end on its own, so that each is one step along its index.
-    RecordSet ends;
-    const Outcome error = m_database.run(
-        QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
-                       "(SELECT max(id) FROM sales)"),
-        {}, &ends);
-    if (error.failed()) {
-        return searchFailed(error);
+    if (!m_shopBoundsAge.isValid() || m_shopBoundsAge.hasExpired(shopBoundsLife)) {
+        // Each end on its own, so that each is one step along its index.
+        RecordSet ends;
+        const Outcome error = m_database.run(
+            QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
+                           "(SELECT max(id) FROM sales)"),
+            {}, &ends);
+        if (error.failed()) {
+            return searchFailed(error);
+        }
+        m_shopBounds.oldest = data::storedDateTime(ends.value(0));
+        const qint64 ids = ends.value(2).toLongLong() - ends.value(1).toLongLong() + 1;
+        m_shopBounds.most =
+            static_cast<int>(std::clamp<qint64>(ids, 0, std::numeric_limits<int>::max()));
+        m_shopBoundsAge.start();
     }
-    HistoryBounds found;
-    found.oldest = data::storedDateTime(ends.value(0));
+    HistoryBounds found = m_shopBounds;
     if (filter.from.isValid() &&
         (!found.oldest.isValid() || filter.from.startOfDay() > found.oldest)) {
         found.oldest = filter.from.startOfDay();
     }
-    const qint64 ids = ends.value(2).toLongLong() - ends.value(1).toLongLong() + 1;
-    found.most = static_cast<int>(std::clamp<qint64>(ids, 0, std::numeric_limits<int>::max()));
     return found;
 }
 

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QVariant>
@@ -112,6 +113,10 @@ private:
     std::optional<Search> m_last;
     // Counts of matches, by statement and values, that chose how a search picks its pages.
     QHash<QString, int> m_counts;
+    // The shop's oldest ticket and its span of numbers, read again after a few seconds: they
+    // only guess a list's length until it is counted.
+    HistoryBounds m_shopBounds;
+    QElapsedTimer m_shopBoundsAge;
 };
 
 // The words of a search text: runs of letters and digits, in order.
