@@ -124,13 +124,15 @@ private:
     std::optional<QVariantList> fewMatches(const QString& matches,
                                            const QVariantList& values) const;
     int matchCount(const QString& matches, const QVariantList& values, int cap = someCap) const;
+    int keptCount(const QString& statement, const QVariantList& values, int cap) const;
     void someLines(const QString& lines, const QVariantList& values, int count);
     bool keepHeldWords(QStringList& words, const QString& typed);
     void keptNames(const QString& value);
     void oneOf(const QString& column, const QVariantList& ids);
     QString checked(const QString& column) const;
     QString linesBeginningWith(const QString& column, int limit, bool counted) const;
-    QString lineMatches(int limit, bool words, bool counted = false) const;
+    QString lineMatches(int limit, bool words) const;
+    QString lineCounts(int limit, bool words) const;
     QString wordsMatch(bool counted = false) const;
     std::pair<QString, QVariantList> lineWordsMatch(const QString& typed) const;
     QVariantList wordsValues(const QString& typed) const;
@@ -178,10 +180,15 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
 // clerk erases what was typed): it only chooses the way, so one a little out of date costs
 // time at most. None is not kept, as a word no line holds is left out of the search.
 int Conditions::matchCount(const QString& matches, const QVariantList& values, int cap) const {
-    const QString statement =
+    return keptCount(
         QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM (%1) found LIMIT %2) probe")
             .arg(matches)
-            .arg(cap + 1);
+            .arg(cap + 1),
+        values, cap);
+}
+
+// The number a counting statement gives, or the one it gave before for the same values.
+int Conditions::keptCount(const QString& statement, const QVariantList& values, int cap) const {
     QString key = statement;
     for (const QVariant& value : values) {
         key += u'\x1f' + value.toString();
@@ -381,17 +388,32 @@ std::pair<QStringList, int> Conditions::rarestFirst(QStringList words) const {
 
 // The tickets of the lines whose part or model number begins with the text, or whose
 // description holds its words; up to `limit` lines of each kind.
-QString Conditions::lineMatches(int limit, bool words, bool counted) const {
+QString Conditions::lineMatches(int limit, bool words) const {
     QString lines =
         QStringLiteral("SELECT salesid FROM (%1) parts UNION ALL SELECT salesid FROM (%2) models")
-            .arg(linesBeginningWith(QStringLiteral("partnumber"), limit, counted),
-                 linesBeginningWith(QStringLiteral("modelnumber"), limit, counted));
+            .arg(linesBeginningWith(QStringLiteral("partnumber"), limit, false),
+                 linesBeginningWith(QStringLiteral("modelnumber"), limit, false));
     if (words) {
         lines += QStringLiteral(" UNION ALL SELECT salesid FROM (%1 LIMIT %2) described")
-                     .arg(wordsMatch(counted))
+                     .arg(wordsMatch())
                      .arg(limit);
     }
     return lines;
+}
+
+// How many lines of each kind there are, up to `limit` each (with the same values): each kind
+// is counted on its own, a plain walk along its index.
+QString Conditions::lineCounts(int limit, bool words) const {
+    QString counts = QStringLiteral("SELECT (SELECT count(*) FROM (%1) parts) + "
+                                    "(SELECT count(*) FROM (%2) models)")
+                         .arg(linesBeginningWith(QStringLiteral("partnumber"), limit, true),
+                              linesBeginningWith(QStringLiteral("modelnumber"), limit, true));
+    if (words) {
+        counts += QStringLiteral(" + (SELECT count(*) FROM (%1 LIMIT %2) described)")
+                      .arg(wordsMatch(true))
+                      .arg(limit);
+    }
+    return counts;
 }
 
 // Some thousands of lines: gathered once and checked on each ticket met newest first. On SQLite
@@ -460,7 +482,7 @@ void Conditions::item(const QString& text) {
     // Counted first, reading the indexes only, and then picked when few.
     const int found =
         manyLines ? someCap + 1
-                  : matchCount(lineMatches(someCap + 1, !words.isEmpty(), true), listValues);
+                  : keptCount(lineCounts(someCap + 1, !words.isEmpty()), listValues, someCap);
     if (found <= probeCap) {
         if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
             oneOf(QStringLiteral("s.id"), *ids);
