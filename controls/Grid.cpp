@@ -261,6 +261,14 @@ void Grid::setShrinkColumn(int column) {
     connect(m_model, &QAbstractItemModel::modelReset, this, fitSoon);
 }
 
+// A new list shows or hides its scroll bar before it is first painted, not after: the view
+// would otherwise lay it out again once painted and paint it twice. (Setting the scroll bar's
+// policy lays the view out at once.)
+void Grid::layOutNow() {
+    updateGeometries();
+    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+}
+
 void Grid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     fitColumnsToWidth();
@@ -423,6 +431,7 @@ void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int num
         endEdit(false);
     }
     m_model->setRowSource(std::move(source), pageSize, numberColumn - 1);
+    layOutNow();
     m_numberColumn = numberColumn >= 1 && numberColumn <= m_model->columnCount() ? numberColumn : 0;
     if (m_numberColumn > 0) {
         fitNumbers(m_numberColumn);

@@ -244,8 +244,9 @@ void PagedRowsTest::jumpsToTheEndKeepingTheNumbersInSight() {
     QCOMPARE(grid.horizontalScrollBar()->value(), 0);
 }
 
-// A list whose rows are replaced (a keystroke of a search) is laid out at once and painted once,
-// not painted again when the view gets round to laying it out.
+// A list whose rows are replaced (a keystroke of a search) is laid out at once, its scroll bar
+// shown or hidden, and painted once, not painted again when the view gets round to laying it
+// out.
 void PagedRowsTest::paintsANewListOnce() {
     controls::Grid grid;
     QVERIFY(showNumbers(grid));
@@ -257,11 +258,14 @@ void PagedRowsTest::paintsANewListOnce() {
         }
     } counter;
     grid.viewport()->installEventFilter(&counter);
-    for (const int rows : {60'000, 500}) {
+    // The scroll bar goes and comes back as the list shrinks below a screen and grows again.
+    for (const int rows : {60'000, 500, 5, 500}) {
         QCoreApplication::processEvents();
         counter.paints = 0;
         grid.setRowSource(NumberSource::counted(rows), 100);
-        QCOMPARE(grid.verticalScrollBar()->maximum(), rows - grid.viewport()->height() / 20);
+        QCOMPARE(grid.verticalScrollBar()->isVisible(), rows > 5);
+        QCOMPARE(grid.verticalScrollBar()->maximum(),
+                 std::max(0, rows - grid.viewport()->height() / 20));
         QCoreApplication::processEvents();
         QCOMPARE(counter.paints, 1);
     }
