@@ -646,20 +646,9 @@ data::PendingCount TicketHistory::countLastSearch(std::function<void(qint64)> do
 
 data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
     if (!m_shopBoundsAge.isValid() || m_shopBoundsAge.hasExpired(shopBoundsLife)) {
-        // Each end on its own, so that each is one step along its index.
-        RecordSet ends;
-        const Outcome error = m_database.run(
-            QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
-                           "(SELECT max(id) FROM sales)"),
-            {}, &ends);
-        if (error.failed()) {
+        if (const Outcome error = readShopBounds(); error.failed()) {
             return searchFailed(error);
         }
-        m_shopBounds.oldest = data::storedDateTime(ends.value(0));
-        const qint64 ids = ends.value(2).toLongLong() - ends.value(1).toLongLong() + 1;
-        m_shopBounds.most =
-            static_cast<int>(std::clamp<qint64>(ids, 0, std::numeric_limits<int>::max()));
-        m_shopBoundsAge.start();
     }
     HistoryBounds found = m_shopBounds;
     if (filter.from.isValid() &&
@@ -667,6 +656,24 @@ data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
         found.oldest = filter.from.startOfDay();
     }
     return found;
+}
+
+Outcome TicketHistory::readShopBounds() {
+    // Each end on its own, so that each is one step along its index.
+    RecordSet ends;
+    const Outcome error = m_database.run(
+        QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
+                       "(SELECT max(id) FROM sales)"),
+        {}, &ends);
+    if (error.failed()) {
+        return error;
+    }
+    m_shopBounds.oldest = data::storedDateTime(ends.value(0));
+    const qint64 ids = ends.value(2).toLongLong() - ends.value(1).toLongLong() + 1;
+    m_shopBounds.most =
+        static_cast<int>(std::clamp<qint64>(ids, 0, std::numeric_limits<int>::max()));
+    m_shopBoundsAge.start();
+    return {};
 }
 
 Outcome TicketHistory::addTotals(QList<HistoryRow>& rows, int taxRate) {

@@ -94,6 +94,7 @@ public:
 
 private:
     data::Outcome addTotals(QList<HistoryRow>& rows, int taxRate);
+    data::Outcome readShopBounds();
     static data::Outcome searchFailed(const data::Outcome& error);
 
     // The last search's conditions, built (with the probes that choose them) at its first page
