@@ -218,8 +218,10 @@ void RowWindow::startAt(int position) {
         m_atEnd = false;
     }
     if (position < m_pageSize) {
-        if (auto rows = m_source->read({}, RowSource::Direction::Forward, m_pageSize, false)) {
-            placeAtStart(std::move(*rows));
+        const int first = std::exchange(m_firstRead, false) ? m_source->firstPageSize() : 0;
+        const int asked = first > position ? first : m_pageSize;
+        if (auto rows = m_source->read({}, RowSource::Direction::Forward, asked, false)) {
+            placeAtStart(std::move(*rows), asked);
             return;
         }
     } else if (position >= m_count - m_pageSize) {
@@ -247,12 +249,12 @@ void RowWindow::startAt(int position) {
     m_failed = true;
 }
 
-void RowWindow::placeAtStart(std::vector<PagedRow> rows) {
+void RowWindow::placeAtStart(std::vector<PagedRow> rows, int asked) {
     m_rows = std::move(rows);
     m_first = 0;
     m_atStart = true;
     m_placed = true;
-    if (heldRows() < m_pageSize) {
+    if (heldRows() < asked) {
         reachEnd();
     } else if (end() > m_count) {
         m_countExact = false;

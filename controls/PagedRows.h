@@ -38,6 +38,9 @@ public:
     virtual QVariantList keyNear(double fraction) = 0;
     // Forgets whatever it keeps of the rows, so that the next reads see them as they are now.
     virtual void refresh() {}
+    // How many rows a new list's first read asks for: those the source already holds from the
+    // list's start (a first screen read with the search), or 0 for a page.
+    virtual int firstPageSize() const { return 0; }
     // Counts the rows exactly, away from the clerk's keystrokes, when estimatedCount() is an
     // estimate; `done` hears the count while the count given back lives.
     virtual data::PendingCount countExactly(std::function<void(int)> done) {
@@ -111,7 +114,7 @@ private:
     std::optional<bool> appendAfter(int count);
     void readBefore();
     void startAt(int position);
-    void placeAtStart(std::vector<PagedRow> rows);
+    void placeAtStart(std::vector<PagedRow> rows, int asked);
     void placeAtEnd(std::vector<PagedRow> rows);
     void reachStart();
     void reachEnd();
@@ -133,6 +136,7 @@ private:
     bool m_atStart = false;
     bool m_atEnd = false;
     bool m_failed = false;
+    bool m_firstRead = true;
     bool m_countExact = false;
     bool m_placed = false; // the positions of the held rows are known, not guessed
     Changes m_changes;

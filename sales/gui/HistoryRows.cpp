@@ -116,9 +116,12 @@ bool HistoryRows::estimate(const QList<HistoryRow>& first) {
 std::optional<std::vector<controls::PagedRow>>
 HistoryRows::read(const QVariantList& key, Direction direction, int count, bool including) {
     const bool fromNewest = key.isEmpty() && direction == Direction::Forward;
-    if (fromNewest && !m_firstPage.empty() && count <= static_cast<int>(m_firstPage.size())) {
+    // The first page serves the list's first read, and any read from the start of a list it
+    // holds whole.
+    if (fromNewest && !m_firstPage.empty() &&
+        (count <= static_cast<int>(m_firstPage.size()) || m_exact)) {
         std::vector<controls::PagedRow> rows = std::exchange(m_firstPage, {});
-        rows.resize(static_cast<size_t>(count));
+        rows.resize(std::min(rows.size(), static_cast<size_t>(count)));
         return rows;
     }
     HistoryPage page;

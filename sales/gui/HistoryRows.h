@@ -11,10 +11,10 @@ namespace sales {
 // a jump into the list is placed by sale date the same way.
 class HistoryRows final : public controls::RowSource {
 public:
-    // The rows, with their first page read; nothing when it could not be read. Every failure,
-    // then and later, is told through the messages.
+    // The rows, with their first `firstPage` read; nothing when they could not be read. Every
+    // failure, then and later, is told through the messages.
     static std::unique_ptr<HistoryRows> open(TicketHistory& history, const HistoryFilter& filter,
-                                             int pageSize, controls::Messages& messages);
+                                             int firstPage, controls::Messages& messages);
 
     std::optional<std::vector<controls::PagedRow>>
     read(const QVariantList& key, Direction direction, int count, bool including) override;
@@ -22,6 +22,7 @@ public:
     bool countIsExact() override { return m_exact; }
     QVariantList keyNear(double fraction) override;
     void refresh() override;
+    int firstPageSize() const override { return m_pageSize; }
     data::PendingCount countExactly(std::function<void(int)> done) override;
 
 private:
@@ -33,7 +34,7 @@ private:
     TicketHistory& m_history;
     controls::Messages& m_messages;
     HistoryFilter m_filter;
-    int m_pageSize;
+    int m_pageSize;                              // of the first page
     std::vector<controls::PagedRow> m_firstPage; // kept for the list's first read
     QDateTime m_newest;
     QDateTime m_oldest;

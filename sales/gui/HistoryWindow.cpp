@@ -179,10 +179,17 @@ void HistoryWindow::refresh() {
         box->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
     }
     // The list stays as it was when the search fails; the failure has been told.
-    if (auto rows = HistoryRows::open(m_history, filter(), pageSize, m_messages)) {
+    if (auto rows = HistoryRows::open(m_history, filter(), firstScreen(), m_messages)) {
         m_list->setRowSource(std::move(rows), pageSize, 0);
         showCount();
     }
+}
+
+// The rows a keystroke's search reads: those the list shows, and a few more; the rest of a page
+// is read once the clerk rests.
+int HistoryWindow::firstScreen() const {
+    const int rowHeight = std::max(m_list->verticalHeader()->defaultSectionSize(), 1);
+    return std::clamp(m_list->viewport()->height() / rowHeight + 3, 10, pageSize);
 }
 
 void HistoryWindow::showCount() {

@@ -44,6 +44,7 @@ private:
     void buildList();
     void chooseRow(int row);
     void showCount();
+    int firstScreen() const;
 
     TicketHistory m_history;
     controls::Messages& m_messages;

@@ -30,6 +30,7 @@ public:
     std::optional<std::vector<PagedRow>> read(const QVariantList& key, Direction direction,
                                               int count, bool including) override {
         ++reads;
+        asked.push_back(count);
         if (tally) {
             ++*tally;
         }
@@ -48,6 +49,7 @@ public:
         return rows;
     }
     int estimatedCount() override { return m_guessedCount; }
+    int firstPageSize() const override { return firstPage; }
     // The exact count is handed over when the test says, as a count made away from the list.
     data::PendingCount countExactly(std::function<void(int)> done) override {
         countDone = std::move(done);
@@ -62,6 +64,8 @@ public:
     }
 
     int reads = 0;
+    std::vector<int> asked; // the rows each read asked for
+    int firstPage = 0;
     int* tally = nullptr; // also counts the reads, after the source is gone
 
 private:
@@ -103,6 +107,8 @@ private Q_SLOTS:
     void jumpsToTheEndKeepingTheNumbersInSight();
     void paintsANewListOnce();
     void readsAheadOnceTheClerkRests();
+    void readsAFirstScreenThenPages_data();
+    void readsAFirstScreenThenPages();
     void takesTheExactCountWhenItComes_data();
     void takesTheExactCountWhenItComes();
 };
@@ -296,6 +302,35 @@ void PagedRowsTest::readsAheadOnceTheClerkRests() {
     grid.repaint();
     QCoreApplication::processEvents();
     QCOMPARE(rested, 3);
+}
+
+void PagedRowsTest::readsAFirstScreenThenPages_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("longer than a screen") << 500;
+    QTest::newRow("exactly a screen") << 10;
+    QTest::newRow("shorter than a screen") << 7;
+}
+
+// A source that read a first screen with its search has the list's first read ask for that
+// screen alone; the rows past it are read a page at a time, and a list no longer than the
+// screen ends where its rows do.
+void PagedRowsTest::readsAFirstScreenThenPages() {
+    QFETCH(int, size);
+    auto numbers = std::make_unique<NumberSource>(size, 5000);
+    numbers->firstPage = 10;
+    NumberSource& source = *numbers;
+    RowWindow window(std::move(numbers), 50);
+    QCOMPARE(numberAt(window, 0), 1);
+    QCOMPARE(source.asked, std::vector<int>{10});
+    QCOMPARE(numberAt(window, std::min(size, 10) - 1), std::min(size, 10));
+    QCOMPARE(numberAt(window, 10), size > 10 ? 11 : 0);
+    if (size > 10) {
+        QCOMPARE(source.asked.at(1), 50);
+        QCOMPARE(numberAt(window, 60), 61);
+    } else {
+        QCOMPARE(window.count(), size);
+        QVERIFY(window.countIsExact());
+    }
 }
 
 QTEST_MAIN(PagedRowsTest)
