@@ -1,0 +1,2 @@
+-- Upgrade step 17 changes the server's indexes of customers' names only: the embedded file
+-- already counts a search by both names from its index alone.
