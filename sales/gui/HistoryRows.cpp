@@ -52,16 +52,16 @@ std::vector<controls::CellData> historyCells(const HistoryRow& row) {
     return cells;
 }
 
-HistoryRows::HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize,
+HistoryRows::HistoryRows(TicketHistory& history, const HistoryFilter& filter, int firstPage,
                          controls::Messages& messages)
     : m_history(history)
     , m_messages(messages)
     , m_filter(filter)
-    , m_pageSize(pageSize) {}
+    , m_firstPageSize(firstPage) {}
 
 std::unique_ptr<HistoryRows> HistoryRows::open(TicketHistory& history, const HistoryFilter& filter,
-                                               int pageSize, controls::Messages& messages) {
-    std::unique_ptr<HistoryRows> rows(new HistoryRows(history, filter, pageSize, messages));
+                                               int firstPage, controls::Messages& messages) {
+    std::unique_ptr<HistoryRows> rows(new HistoryRows(history, filter, firstPage, messages));
     if (!rows->readFirstPage()) {
         return nullptr;
     }
@@ -70,7 +70,7 @@ std::unique_ptr<HistoryRows> HistoryRows::open(TicketHistory& history, const His
 
 bool HistoryRows::readFirstPage() {
     HistoryPage page;
-    page.limit = m_pageSize;
+    page.limit = m_firstPageSize;
     const auto first = m_history.search(m_filter, page);
     if (!first) {
         m_messages.tell(first.failure());
@@ -86,7 +86,7 @@ bool HistoryRows::readFirstPage() {
 // A short first page is the whole list. Otherwise the tickets are taken to be spread over time
 // as the first page is: as many as fit between the newest and the oldest date at its pace.
 bool HistoryRows::estimate(const QList<HistoryRow>& first) {
-    m_exact = first.size() < m_pageSize;
+    m_exact = first.size() < m_firstPageSize;
     m_count = static_cast<int>(first.size());
     if (m_exact) {
         return true;
@@ -99,17 +99,17 @@ bool HistoryRows::estimate(const QList<HistoryRow>& first) {
     m_newest = data::storedDateTime(first.constFirst().saleDate);
     m_oldest = bounds->oldest;
     const QDateTime last = data::storedDateTime(first.constLast().saleDate);
-    const int most = std::max(bounds->most, m_pageSize);
+    const int most = std::max(bounds->most, m_firstPageSize);
     const qint64 seen = m_newest.isValid() && last.isValid() ? last.secsTo(m_newest) : 0;
     const qint64 span = m_newest.isValid() && m_oldest.isValid() ? m_oldest.secsTo(m_newest) : 0;
     if (seen <= 0 || span < seen) {
         m_count = most;
         return true;
     }
-    const double guess =
-        static_cast<double>(m_pageSize) * static_cast<double>(span) / static_cast<double>(seen);
+    const double guess = static_cast<double>(m_firstPageSize) * static_cast<double>(span) /
+                         static_cast<double>(seen);
     m_count = static_cast<int>(
-        std::clamp(guess, static_cast<double>(m_pageSize), static_cast<double>(most)));
+        std::clamp(guess, static_cast<double>(m_firstPageSize), static_cast<double>(most)));
     return true;
 }
 

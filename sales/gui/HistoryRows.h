@@ -22,11 +22,11 @@ public:
     bool countIsExact() override { return m_exact; }
     QVariantList keyNear(double fraction) override;
     void refresh() override;
-    int firstPageSize() const override { return m_pageSize; }
+    int firstPageSize() const override { return m_firstPageSize; }
     data::PendingCount countExactly(std::function<void(int)> done) override;
 
 private:
-    HistoryRows(TicketHistory& history, const HistoryFilter& filter, int pageSize,
+    HistoryRows(TicketHistory& history, const HistoryFilter& filter, int firstPage,
                 controls::Messages& messages);
     bool readFirstPage();
     bool estimate(const QList<HistoryRow>& first);
@@ -34,7 +34,7 @@ private:
     TicketHistory& m_history;
     controls::Messages& m_messages;
     HistoryFilter m_filter;
-    int m_pageSize;                              // of the first page
+    int m_firstPageSize;
     std::vector<controls::PagedRow> m_firstPage; // kept for the list's first read
     QDateTime m_newest;
     QDateTime m_oldest;
