@@ -184,9 +184,12 @@ Grid::Grid(QWidget* parent)
             [this](int section) { Q_EMIT columnClick(section + 1); });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onSectionResized);
     // A new list is laid out at once, before it is first painted, rather than by the view's
-    // timer after that paint, which would paint the whole list a second time.
-    connect(m_model, &QAbstractItemModel::modelReset, this,
-            [this] { executeDelayedItemsLayout(); });
+    // timer after that paint, which would paint the whole list a second time. Its scroll bar is
+    // shown or hidden then too (setting the policy lays the bars out at once).
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        executeDelayedItemsLayout();
+        setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    });
     connect(m_model, &GridModel::rowsShifted, this, &Grid::followShiftedRows);
     connect(m_model, &GridModel::rowCountChanged, this, &Grid::rowCountChanged);
     // A paged list's length may grow once it is counted or read to its end.
@@ -259,14 +262,6 @@ void Grid::setShrinkColumn(int column) {
     // Rows come in (a paged list's pages do not: they only fill rows already counted).
     connect(m_model, &QAbstractItemModel::rowsInserted, this, fitSoon);
     connect(m_model, &QAbstractItemModel::modelReset, this, fitSoon);
-}
-
-// A new list shows or hides its scroll bar before it is first painted, not after: the view
-// would otherwise lay it out again once painted and paint it twice. (Setting the scroll bar's
-// policy lays the view out at once.)
-void Grid::layOutNow() {
-    updateGeometries();
-    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
 }
 
 void Grid::resizeEvent(QResizeEvent* event) {
@@ -431,7 +426,6 @@ void Grid::setRowSource(std::unique_ptr<RowSource> source, int pageSize, int num
         endEdit(false);
     }
     m_model->setRowSource(std::move(source), pageSize, numberColumn - 1);
-    layOutNow();
     m_numberColumn = numberColumn >= 1 && numberColumn <= m_model->columnCount() ? numberColumn : 0;
     if (m_numberColumn > 0) {
         fitNumbers(m_numberColumn);

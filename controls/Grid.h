@@ -164,7 +164,6 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
-    void layOutNow();
     void startEdit(int key);
     void onSectionResized(int section, int oldWidth, int newWidth);
     void followShiftedRows(int by);
