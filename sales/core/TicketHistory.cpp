@@ -176,9 +176,7 @@ std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
 
 // How many matches there are, counted up to one more than `cap` (reading no further), so
 // as to tell whether they are few enough to be picked and sorted rather than met ticket by
-// ticket. A failed count counts as many. A count is kept for the searches that follow (as the
-// clerk erases what was typed): it only chooses the way, so one a little out of date costs
-// time at most. None is not kept, as a word no line holds is left out of the search.
+// ticket. A failed count counts as many.
 int Conditions::matchCount(const QString& matches, const QVariantList& values, int cap) const {
     return keptCount(
         QStringLiteral("SELECT count(*) FROM (SELECT 1 AS one FROM (%1) found LIMIT %2) probe")
@@ -187,7 +185,10 @@ int Conditions::matchCount(const QString& matches, const QVariantList& values, i
         values, cap);
 }
 
-// The number a counting statement gives, or the one it gave before for the same values.
+// The number a counting statement gives, or the one it gave before for the same values: a
+// count is kept for the searches that follow (as the clerk erases what was typed). It only
+// chooses the way, so one a little out of date costs time at most. None is not kept, as a word
+// no line holds is left out of the search.
 int Conditions::keptCount(const QString& statement, const QVariantList& values, int cap) const {
     QString key = statement;
     for (const QVariant& value : values) {
