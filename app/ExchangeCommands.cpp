@@ -9,9 +9,9 @@
 #include "data/OutputFile.h"
 #include "inventory/core/ProductExchange.h"
 #include "inventory/core/StockLedger.h"
-#include "sales/core/Calendar.h"
-#include "sales/core/InstallExchange.h"
-#include "sales/core/TicketExport.h"
+#include "reports/core/TicketExport.h"
+#include "schedule/core/Calendar.h"
+#include "tickets/core/InstallExchange.h"
 
 #include <QCoreApplication>
 
@@ -59,7 +59,7 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
     }
     const data::Report outcome =
         what == u"products"  ? inventory::importProducts(*database, file, dryRun)
-        : what == u"install" ? sales::importInstallWork(*database, file, dryRun)
+        : what == u"install" ? tickets::importInstallWork(*database, file, dryRun)
                              : customers::importCustomers(*database, file, dryRun);
     return report(outcome); // the import's own transaction added its row to the trail
 }
@@ -94,7 +94,7 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
         return report(customers::exportCustomers(*database, file));
     }
     if (what == u"install") {
-        return report(sales::exportInstallWork(*database, file));
+        return report(tickets::exportInstallWork(*database, file));
     }
     const QDate from = QDate::fromString(arguments.value(0).trimmed(), Qt::ISODate);
     const QDate to = QDate::fromString(arguments.value(1).trimmed(), Qt::ISODate);
@@ -105,7 +105,7 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
         return 1;
     }
     return report(what == u"audit" ? clerks::exportAudit(*database, from, to, file)
-                                   : sales::exportTickets(*database, from, to, file));
+                                   : reports::exportTickets(*database, from, to, file));
 }
 
 int exportCalendarCommand(const data::SettingsSource& settings, const QString& file, bool force) {
@@ -124,13 +124,13 @@ int exportCalendarCommand(const data::SettingsSource& settings, const QString& f
     if (!database) {
         return 1;
     }
-    if (const data::Outcome error = sales::exportCalendar(*database, file, QDate::currentDate());
+    if (const data::Outcome error = schedule::exportCalendar(*database, file, QDate::currentDate());
         error.failed()) {
         console.tell(error);
         return 1;
     }
     return reportOutcome(true, Text::tr("The appointments of the next %1 days were written to %2.")
-                                   .arg(sales::calendarDays)
+                                   .arg(schedule::calendarDays)
                                    .arg(file));
 }
 

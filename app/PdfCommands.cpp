@@ -6,9 +6,9 @@
 #include "data/OutputFile.h"
 #include "inventory/documents/StockDocuments.h"
 #include "printing/engine/PrintDocument.h"
-#include "sales/documents/DayReportDocument.h"
-#include "sales/documents/Invoice.h"
-#include "sales/documents/ScheduleSheet.h"
+#include "reports/documents/DayReportDocument.h"
+#include "schedule/documents/ScheduleSheet.h"
+#include "tickets/documents/Invoice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,7 +115,7 @@ std::optional<qint64> numberArgument(const QString& what, const QString& text,
 }
 
 using MakeJob = std::function<data::Result<printing::PrintJob>(data::Database& database,
-                                                               const sales::ShopSettings& shop)>;
+                                                               const shop::ShopSettings& shop)>;
 
 // Opens the shop, has `make` compose the document from it, and writes the PDF; what kept the
 // document from being read is told.
@@ -125,7 +125,7 @@ int writeShopPdf(const data::SettingsSource& settings, const QString& file,
     if (!database) {
         return 1;
     }
-    const sales::ShopSettings shop = sales::ShopSettingsStore(*database).read();
+    const shop::ShopSettings shop = shop::ShopSettingsStore(*database).read();
     data::useDocumentLanguage(shop.language);
     const auto job = make(*database, shop);
     if (!job) {
@@ -158,7 +158,7 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
     if (!database) {
         return 1;
     }
-    const auto invoice = sales::readInvoice(*database, ticketId);
+    const auto invoice = tickets::readInvoice(*database, ticketId);
     if (!invoice) {
         const data::Outcome& failure = invoice.failure();
         console.inform(failure.kind == data::ErrorKind::NotFound
@@ -167,7 +167,7 @@ int printInvoiceToPdf(const data::SettingsSource& settings, const QString& ticke
         return 1;
     }
     data::useDocumentLanguage(invoice->shop.language);
-    return writePdf(file, sales::invoiceJob(*invoice), console);
+    return writePdf(file, tickets::invoiceJob(*invoice), console);
 }
 
 int printDayReportToPdf(const data::SettingsSource& settings, const QString& fromText,
@@ -179,8 +179,8 @@ int printDayReportToPdf(const data::SettingsSource& settings, const QString& fro
         return 1;
     }
     return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
-        return jobOf(sales::readDayReport(database, *from, *to), [&](const auto& report) {
-            return sales::dayReportJob(report, shop, QDateTime::currentDateTime());
+        return jobOf(reports::readDayReport(database, *from, *to), [&](const auto& report) {
+            return reports::dayReportJob(report, shop, QDateTime::currentDateTime());
         });
     });
 }
@@ -238,8 +238,8 @@ int printScheduleToPdf(const data::SettingsSource& settings, const QString& dayT
         return 1;
     }
     return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
-        return jobOf(sales::ScheduleStore(database).readSheets(*day), [&](const auto& entries) {
-            return sales::scheduleJob(*day, entries, shop, QDateTime::currentDateTime());
+        return jobOf(schedule::ScheduleStore(database).readSheets(*day), [&](const auto& entries) {
+            return schedule::scheduleJob(*day, entries, shop, QDateTime::currentDateTime());
         });
     });
 }

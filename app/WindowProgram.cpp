@@ -10,16 +10,17 @@
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
 #include "controls/WindowPlaces.h"
+#include "counter/SalesWindow.h"
 #include "data/BackgroundCount.h"
 #include "data/Backup.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/gui/PrintRun.h"
-#include "sales/gui/DayReportDialog.h"
-#include "sales/gui/HistoryWindow.h"
-#include "sales/gui/SalesWindow.h"
-#include "sales/gui/ScheduleWindow.h"
-#include "sales/gui/ShopSettingsWindow.h"
-#include "sales/gui/TicketPrinting.h"
+#include "reports/gui/DayReportDialog.h"
+#include "reports/gui/DayReportPrinting.h"
+#include "reports/gui/HistoryWindow.h"
+#include "schedule/gui/ScheduleWindow.h"
+#include "shop/gui/ShopSettingsWindow.h"
+#include "tickets/gui/TicketPrinting.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -48,24 +49,24 @@ namespace {
 
 // The history window, made when first asked for and brought forward (and searched again) after
 // that, and the day report.
-void connectReports(sales::SalesWindow& window, data::Database& database,
+void connectReports(counter::SalesWindow& window, data::Database& database,
                     controls::Messages& messages, printing::PrintRun& printRun,
                     const clerks::Permit& permit) {
-    QObject::connect(&window, &sales::SalesWindow::dayReportRequested, &window, [&] {
+    QObject::connect(&window, &counter::SalesWindow::dayReportRequested, &window, [&] {
         if (!permit(clerks::Permission::DayReport)) {
             return;
         }
-        sales::DayReportDialog dates(&window);
+        reports::DayReportDialog dates(&window);
         if (dates.exec() == QDialog::Accepted) {
-            sales::printDayReport(printRun, database, messages, dates.from(), dates.to());
+            reports::printDayReport(printRun, database, messages, dates.from(), dates.to());
         }
     });
-    QObject::connect(&window, &sales::SalesWindow::historyRequested, &window, [&] {
-        auto* history = window.findChild<sales::HistoryWindow*>();
+    QObject::connect(&window, &counter::SalesWindow::historyRequested, &window, [&] {
+        auto* history = window.findChild<reports::HistoryWindow*>();
         if (!history) {
-            history = new sales::HistoryWindow(database, messages, &window);
+            history = new reports::HistoryWindow(database, messages, &window);
             controls::keepPlace(*history, QStringLiteral("history"), &window);
-            QObject::connect(history, &sales::HistoryWindow::ticketChosen, &window,
+            QObject::connect(history, &reports::HistoryWindow::ticketChosen, &window,
                              [&window](qint64 ticketId, qint64 customerId) {
                                  window.showTicket(customerId, ticketId);
                              });
@@ -76,19 +77,19 @@ void connectReports(sales::SalesWindow& window, data::Database& database,
         history->raise();
         history->activateWindow();
     });
-    QObject::connect(&window, &sales::SalesWindow::scheduleRequested, &window, [&] {
-        auto* schedule = window.findChild<sales::ScheduleWindow*>();
+    QObject::connect(&window, &counter::SalesWindow::scheduleRequested, &window, [&] {
+        auto* schedule = window.findChild<schedule::ScheduleWindow*>();
         if (!schedule) {
-            schedule = new sales::ScheduleWindow(database, messages, &window);
+            schedule = new schedule::ScheduleWindow(database, messages, &window);
             schedule->setPrintRun(&printRun);
-            QObject::connect(schedule, &sales::ScheduleWindow::ticketChosen, &window,
+            QObject::connect(schedule, &schedule::ScheduleWindow::ticketChosen, &window,
                              [&window](qint64 ticketId, qint64 customerId) {
                                  window.showTicket(customerId, ticketId);
                              });
-            QObject::connect(schedule, &sales::ScheduleWindow::scheduleChanged, &window,
-                             &sales::SalesWindow::refreshToday);
-            QObject::connect(&window, &sales::SalesWindow::scheduleChanged, schedule,
-                             &sales::ScheduleWindow::refresh);
+            QObject::connect(schedule, &schedule::ScheduleWindow::scheduleChanged, &window,
+                             &counter::SalesWindow::refreshToday);
+            QObject::connect(&window, &counter::SalesWindow::scheduleChanged, schedule,
+                             &schedule::ScheduleWindow::refresh);
             schedule->showDay(QDate::currentDate());
             // The first time, showFitted() sizes it for the screen and centres it.
             if (controls::keepPlace(*schedule, QStringLiteral("schedule"))) {
@@ -127,9 +128,9 @@ std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
 }
 
 // "Back Up Now...": a copy of the shop's data into a file the owner chooses.
-void connectBackup(sales::SalesWindow& window, const data::SettingsSource& settings,
+void connectBackup(counter::SalesWindow& window, const data::SettingsSource& settings,
                    controls::Messages& messages, const clerks::Permit& permit) {
-    QObject::connect(&window, &sales::SalesWindow::backupRequested, &window, [&] {
+    QObject::connect(&window, &counter::SalesWindow::backupRequested, &window, [&] {
         if (!permit(clerks::Permission::BackUp)) {
             return;
         }
@@ -154,9 +155,9 @@ void connectBackup(sales::SalesWindow& window, const data::SettingsSource& setti
 
 // "Restore...": the owner picks a backup and confirms; the program then closes the shop, and
 // the restore runs once nothing of this program holds the data (see runWindowProgram).
-void connectRestore(sales::SalesWindow& window, controls::Messages& messages,
+void connectRestore(counter::SalesWindow& window, controls::Messages& messages,
                     const clerks::Permit& permit, std::optional<QString>& restoreFrom) {
-    QObject::connect(&window, &sales::SalesWindow::restoreRequested, &window, [&] {
+    QObject::connect(&window, &counter::SalesWindow::restoreRequested, &window, [&] {
         if (!permit(clerks::Permission::Restore)) {
             return;
         }
@@ -180,17 +181,17 @@ void connectRestore(sales::SalesWindow& window, controls::Messages& messages,
 
 // What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
 // one inventory window, made when first asked for and brought forward after that.
-void connectMenus(sales::SalesWindow& window, data::Database& database,
+void connectMenus(counter::SalesWindow& window, data::Database& database,
                   controls::Messages& messages, printing::PrintRun& printRun,
                   const clerks::Permit& permit) {
-    QObject::connect(&window, &sales::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
-        sales::printTicket(printRun, database, messages, ticketId);
+    QObject::connect(&window, &counter::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
+        tickets::printTicket(printRun, database, messages, ticketId);
     });
-    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, [&] {
+    QObject::connect(&window, &counter::SalesWindow::shopSettingsRequested, &window, [&] {
         if (!permit(clerks::Permission::ShopSettings)) {
             return;
         }
-        sales::ShopSettingsWindow settingsWindow(database, messages, &window);
+        shop::ShopSettingsWindow settingsWindow(database, messages, &window);
         if (settingsWindow.exec() == QDialog::Accepted) {
             window.loadTicket(window.currentSalesId()); // the tax rate may have changed
         }
@@ -208,10 +209,10 @@ void connectMenus(sales::SalesWindow& window, data::Database& database,
         shown->activateWindow();
         return shown;
     };
-    QObject::connect(&window, &sales::SalesWindow::inventoryRequested, &window, inventoryWindow);
-    QObject::connect(&window, &sales::SalesWindow::importProductsRequested, &window,
+    QObject::connect(&window, &counter::SalesWindow::inventoryRequested, &window, inventoryWindow);
+    QObject::connect(&window, &counter::SalesWindow::importProductsRequested, &window,
                      [inventoryWindow] { inventoryWindow()->importProducts(); });
-    QObject::connect(&window, &sales::SalesWindow::exportProductsRequested, &window,
+    QObject::connect(&window, &counter::SalesWindow::exportProductsRequested, &window,
                      [inventoryWindow] { inventoryWindow()->exportProducts(); });
 }
 
@@ -230,19 +231,19 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
 
 // The idle time before the sign-in screen comes back: the shop's setting, read again whenever
 // the settings window closes.
-void keepIdleTime(sales::SalesWindow& window, data::Database& database,
+void keepIdleTime(counter::SalesWindow& window, data::Database& database,
                   clerks::IdleLock& idleLock) {
     const auto readMinutes = [&] {
-        idleLock.setMinutes(sales::ShopSettingsStore(database).idleLockMinutes());
+        idleLock.setMinutes(shop::ShopSettingsStore(database).idleLockMinutes());
     };
     readMinutes();
     // Connected after the settings window's own slot, this runs once that window has closed.
-    QObject::connect(&window, &sales::SalesWindow::shopSettingsRequested, &window, readMinutes);
+    QObject::connect(&window, &counter::SalesWindow::shopSettingsRequested, &window, readMinutes);
 }
 
 // "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
 // A clerk removed meanwhile is brought to it too.
-void connectClerks(sales::SalesWindow& window, data::Database& database,
+void connectClerks(counter::SalesWindow& window, data::Database& database,
                    controls::Messages& messages, clerks::Session& session,
                    clerks::IdleLock& idleLock) {
     const auto signingIn = std::make_shared<bool>(false);
@@ -258,20 +259,20 @@ void connectClerks(sales::SalesWindow& window, data::Database& database,
             window.setClerk(signIn.clerk().name);
         }
     };
-    QObject::connect(&window, &sales::SalesWindow::switchClerkRequested, &window, switchClerk);
-    QObject::connect(&window, &sales::SalesWindow::clerksRequested, &window, [&] {
+    QObject::connect(&window, &counter::SalesWindow::switchClerkRequested, &window, switchClerk);
+    QObject::connect(&window, &counter::SalesWindow::clerksRequested, &window, [&] {
         if (session.permit(clerks::Permission::ManageClerks)) {
             clerks::ClerksWindow(database, messages, session.clerk().name, &window).exec();
         }
     });
-    QObject::connect(&window, &sales::SalesWindow::auditRequested, &window, [&] {
+    QObject::connect(&window, &counter::SalesWindow::auditRequested, &window, [&] {
         if (session.isOwnerOrManager()) {
             clerks::AuditWindow(database, messages, &window).exec();
         }
     });
     QObject::connect(&idleLock, &clerks::IdleLock::idle, &window, switchClerk);
     session.setSignOut(
-        [&window] { QTimer::singleShot(0, &window, &sales::SalesWindow::switchClerkRequested); });
+        [&window] { QTimer::singleShot(0, &window, &counter::SalesWindow::switchClerkRequested); });
 }
 
 } // namespace
@@ -322,11 +323,11 @@ SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
         database->setBusyWait(0);
         messages.holdOutage(fault);
     }
-    sales::SalesWindow window(*database, messages);
+    counter::SalesWindow window(*database, messages);
     messages.setParent(&window);
     printing::PrintRun printRun(messages, &window);
     printRun.setDocumentLanguage(
-        [&database] { return sales::ShopSettingsStore(*database).documentLanguage(); });
+        [&database] { return shop::ShopSettingsStore(*database).documentLanguage(); });
     clerks::Session session(*database, messages, &window);
     session.setClerk(*clerk);
     const clerks::Permit permit = session.permitter();

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate=/usr/lib/qt6/bin/lupdate
-sources=(app clerks controls customers data inventory printing sales)
+sources=(app clerks controls counter customers data inventory printing reports schedule shop tickets)
 for ts in translations/quillbay_*.ts; do
     "$lupdate" -silent -no-obsolete -locations relative -tr-function-alias translate+=documentText \
         "${sources[@]}" -ts "$ts"

@@ -4,12 +4,12 @@
 <context>
     <name>ApprovalDialog</name>
     <message>
-        <location filename="../clerks/gui/ApprovalDialog.cpp" line="+32"/>
+        <location filename="../clerks/gui/ApprovalDialog.cpp" line="+33"/>
         <source>Manager Approval</source>
         <translation>Aprobación del gerente</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>&quot;%1&quot; needs a manager&apos;s approval. A manager types their name and PIN here.</source>
         <translation>&quot;%1&quot; necesita la aprobación de un gerente. Un gerente escribe aquí su nombre y su PIN.</translation>
     </message>
@@ -47,18 +47,18 @@
 <context>
     <name>AuditWindow</name>
     <message>
-        <location filename="../clerks/gui/AuditWindow.cpp" line="+35"/>
+        <location filename="../clerks/gui/AuditWindow.cpp" line="+36"/>
         <source>When</source>
         <translation>Cuándo</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Clerk</source>
         <translation>Empleado</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-78"/>
         <source>Approved By</source>
         <translation>Aprobado por</translation>
     </message>
@@ -98,7 +98,7 @@
         <translation>Auditoría</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>&amp;From</source>
         <translation>&amp;Desde</translation>
     </message>
@@ -370,7 +370,7 @@
 <context>
     <name>BookingDialog</name>
     <message>
-        <location filename="../sales/gui/BookingDialog.cpp" line="+56"/>
+        <location filename="../schedule/gui/BookingDialog.cpp" line="+57"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -380,7 +380,7 @@
         <translation>Reservar instalación</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>ddd d MMM yyyy</source>
         <translation>ddd d MMM yyyy</translation>
     </message>
@@ -488,7 +488,7 @@
 <context>
     <name>Calendar</name>
     <message>
-        <location filename="../sales/core/Calendar.cpp" line="+126"/>
+        <location filename="../schedule/core/Calendar.cpp" line="+126"/>
         <source>%1 cannot be written: %2</source>
         <translation>No se puede escribir %1: %2</translation>
     </message>
@@ -587,8 +587,8 @@
 <context>
     <name>ClerksWindow</name>
     <message>
-        <location filename="../clerks/gui/ClerksWindow.cpp" line="+50"/>
-        <location line="+3"/>
+        <location filename="../clerks/gui/ClerksWindow.cpp" line="+51"/>
+        <location line="+4"/>
         <source>Clerks</source>
         <translation>Empleados</translation>
     </message>
@@ -724,25 +724,25 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="+283"/>
-        <location filename="../sales/gui/HistoryWindow.cpp" line="+123"/>
-        <location filename="../sales/gui/SalesWindow.cpp" line="+176"/>
-        <location filename="../sales/gui/TicketView.cpp" line="+215"/>
+        <location filename="../counter/SalesWindow.cpp" line="+176"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+285"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+215"/>
         <location line="+20"/>
         <location line="+14"/>
         <source>No.</source>
         <translation>N.º</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+1"/>
         <source>Model No.</source>
         <translation>N.º de modelo</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/TicketEditing.cpp" line="+114"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="+114"/>
         <location line="+19"/>
-        <location filename="../sales/gui/TicketView.cpp" line="-30"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="-30"/>
         <location line="+17"/>
         <location line="+14"/>
         <source>Description</source>
@@ -750,20 +750,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/TicketEditing.cpp" line="-17"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-17"/>
         <source>QOH</source>
         <translation>Exist.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/TicketEditing.cpp" line="+1"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="+1"/>
         <source>Available</source>
         <translation>Disponible</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/TicketEditing.cpp" line="-2"/>
-        <location filename="../sales/gui/TicketView.cpp" line="-29"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-2"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="-29"/>
         <source>Price</source>
         <translation>Precio</translation>
     </message>
@@ -773,37 +773,37 @@
         <translation>quitar</translation>
     </message>
     <message>
-        <location filename="../sales/gui/HistoryWindow.cpp" line="+1"/>
-        <location filename="../sales/gui/SalesWindow.cpp" line="+1"/>
+        <location filename="../counter/SalesWindow.cpp" line="+1"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../sales/gui/SalesWindow.cpp" line="+356"/>
+        <location line="+358"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/SalesWindow.cpp" line="+1"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Vehicle</source>
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../sales/gui/SalesWindow.cpp" line="-353"/>
-        <location line="+354"/>
+        <location line="-355"/>
+        <location line="+356"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../sales/gui/SalesWindow.cpp" line="-357"/>
+        <location filename="../counter/SalesWindow.cpp" line="-359"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../sales/gui/TicketView.cpp" line="+3"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+3"/>
         <location line="+17"/>
         <location line="+11"/>
         <source>Remove</source>
@@ -831,25 +831,25 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+349"/>
+        <location line="+351"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../sales/gui/TicketEditing.cpp" line="-4"/>
-        <location filename="../sales/gui/TicketView.cpp" line="-36"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-4"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="-36"/>
         <source>Part Number</source>
         <translation>N.º de pieza</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/TicketView.cpp" line="+1"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+1"/>
         <source>UPC</source>
         <translation>UPC</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../sales/gui/TicketView.cpp" line="+1"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+1"/>
         <source>Model Number</source>
         <translation>Número de modelo</translation>
     </message>
@@ -869,7 +869,7 @@
         <translation>COSTO</translation>
     </message>
     <message>
-        <location filename="../sales/gui/TicketView.cpp" line="+2"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+2"/>
         <location line="+17"/>
         <source>Quantity</source>
         <translation>Cantidad</translation>
@@ -1383,7 +1383,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>CustomerStore</name>
     <message>
-        <location filename="../customers/core/CustomerStore.cpp" line="+176"/>
+        <location filename="../customers/core/CustomerStore.cpp" line="+203"/>
         <source>The new customer could not be made: </source>
         <translation>No se pudo crear el cliente nuevo: </translation>
     </message>
@@ -1454,17 +1454,17 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>DayReport</name>
     <message>
-        <location filename="../sales/core/DayReport.cpp" line="+189"/>
+        <location filename="../reports/core/DayReport.cpp" line="+190"/>
         <source>The report needs a first day on or before its last day.</source>
         <translation>El informe necesita un primer día igual o anterior al último.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The day report could not be read: </source>
         <translation>No se pudo leer el informe del día: </translation>
     </message>
     <message>
-        <location filename="../sales/documents/DayReportDocument.cpp" line="+73"/>
+        <location filename="../reports/documents/DayReportDocument.cpp" line="+73"/>
         <source>Printed </source>
         <translation>Impreso </translation>
     </message>
@@ -1600,12 +1600,12 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>DayReportDialog</name>
     <message>
-        <location filename="../sales/gui/DayReportDialog.cpp" line="+37"/>
+        <location filename="../reports/gui/DayReportDialog.cpp" line="+39"/>
         <source>Day Report</source>
         <translation>Informe del día</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>First day</source>
         <translation>Primer día</translation>
     </message>
@@ -1633,7 +1633,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>DayReportDocument</name>
     <message>
-        <location filename="../sales/documents/DayReportDocument.cpp" line="+19"/>
+        <location filename="../reports/documents/DayReportDocument.cpp" line="+19"/>
         <source>The printer did not take the day report. Check that the printer is on and set up.</source>
         <translation>La impresora no aceptó el informe del día. Compruebe que la impresora está encendida y configurada.</translation>
     </message>
@@ -1664,7 +1664,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>HistoryWindow</name>
     <message>
-        <location filename="../sales/gui/HistoryWindow.cpp" line="-69"/>
+        <location filename="../reports/gui/HistoryWindow.cpp" line="-69"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
@@ -1720,12 +1720,11 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+62"/>
         <source>Closed</source>
         <translation>Cerrado</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="+8"/>
         <source>Status:</source>
         <translation>Estado:</translation>
     </message>
@@ -1735,7 +1734,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Tickets encontrados</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+80"/>
         <source>No tickets match.</source>
         <translation>Ningún ticket coincide.</translation>
     </message>
@@ -1758,7 +1757,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>InventoryWindow</name>
     <message>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="-207"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="-209"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -1783,12 +1782,12 @@ Prueba: no se escribió nada.</translation>
         <translation>Lista de equipos</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>New Item</source>
         <translation>Artículo nuevo</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Import...</source>
         <translation>Importar...</translation>
     </message>
@@ -1823,7 +1822,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Productos</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+62"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
@@ -1950,7 +1949,7 @@ Prueba: no se escribió nada.</translation>
         <translation>¿Quitar la pieza %1, %2?</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+83"/>
         <source>(none)</source>
         <translation>(ninguno)</translation>
     </message>
@@ -1958,7 +1957,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>Invoice</name>
     <message>
-        <location filename="../sales/documents/Invoice.cpp" line="+92"/>
+        <location filename="../tickets/documents/Invoice.cpp" line="+93"/>
         <source>Credit Note #C</source>
         <translation>Nota de crédito #C</translation>
     </message>
@@ -2078,7 +2077,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+80"/>
         <source>Credit Note %1</source>
         <translation>Nota de crédito %1</translation>
     </message>
@@ -2101,7 +2100,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>LookupPanel</name>
     <message>
-        <location filename="../sales/gui/LookupPanel.cpp" line="+50"/>
+        <location filename="../tickets/gui/LookupPanel.cpp" line="+50"/>
         <source>Description:</source>
         <translation>Descripción:</translation>
     </message>
@@ -2142,7 +2141,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>PaymentPanel</name>
     <message>
-        <location filename="../sales/gui/PaymentPanel.cpp" line="+39"/>
+        <location filename="../tickets/gui/PaymentPanel.cpp" line="+39"/>
         <source>Pay Type: </source>
         <translation>Forma de pago: </translation>
     </message>
@@ -2240,7 +2239,7 @@ Prueba: no se escribió nada.</translation>
         <translation>No existe el ticket %1.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>purchase order</source>
         <translation>pedido</translation>
     </message>
@@ -2941,12 +2940,12 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>ReturnDialog</name>
     <message>
-        <location filename="../sales/gui/ReturnDialog.cpp" line="+51"/>
+        <location filename="../tickets/gui/ReturnDialog.cpp" line="+53"/>
         <source>Return / Exchange: Ticket %1</source>
         <translation>Devolución / cambio: ticket %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Type how many of each line come back (at most what is left), tick &quot;Faulty&quot; for equipment that does not go back on the shelf, and for install work the refund per unit. New goods for an exchange go on the return afterwards, as on any ticket.</source>
         <translation>Escriba cuántas unidades de cada línea vuelven (como mucho las que quedan), marque &quot;Defectuoso&quot; para el equipo que no vuelve al estante, y para la mano de obra el reembolso por unidad. Los artículos nuevos de un cambio van después en la devolución, como en cualquier ticket.</translation>
     </message>
@@ -3029,7 +3028,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>Returns</name>
     <message>
-        <location filename="../sales/core/Returns.cpp" line="+62"/>
+        <location filename="../tickets/core/Returns.cpp" line="+62"/>
         <source>There is no ticket %1.</source>
         <translation>No existe el ticket %1.</translation>
     </message>
@@ -3146,7 +3145,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>SalesMenus</name>
     <message>
-        <location filename="../sales/gui/SalesMenus.cpp" line="+65"/>
+        <location filename="../counter/SalesMenus.cpp" line="+65"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
@@ -3378,7 +3377,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../sales/gui/SalesWindow.cpp" line="-446"/>
+        <location filename="../counter/SalesWindow.cpp" line="-448"/>
         <location line="+21"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3429,7 +3428,7 @@ Base de datos en uso: %2</translation>
         <translation>Tickets</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Remove ticket # </source>
         <translation>¿Quitar el ticket n.º </translation>
     </message>
@@ -3439,7 +3438,7 @@ Base de datos en uso: %2</translation>
         <translation> creado el </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+41"/>
         <source>Scroll ticket</source>
         <translation>Desplazar el ticket</translation>
     </message>
@@ -3517,7 +3516,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>Schedule</name>
     <message>
-        <location filename="../sales/core/Schedule.cpp" line="+120"/>
+        <location filename="../schedule/core/Schedule.cpp" line="+120"/>
         <source>An appointment starts and ends on its day and lasts at least 5 minutes.</source>
         <translation>Una cita empieza y termina en su día y dura al menos 5 minutos.</translation>
     </message>
@@ -3582,7 +3581,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleBoard</name>
     <message>
-        <location filename="../sales/gui/ScheduleBoard.cpp" line="+122"/>
+        <location filename="../schedule/gui/ScheduleBoard.cpp" line="+122"/>
         <source>Schedule board</source>
         <translation>Tablero del calendario</translation>
     </message>
@@ -3600,7 +3599,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleSheet</name>
     <message>
-        <location filename="../sales/documents/ScheduleSheet.cpp" line="+55"/>
+        <location filename="../schedule/documents/ScheduleSheet.cpp" line="+55"/>
         <source>Install Schedule</source>
         <translation>Calendario de instalaciones</translation>
     </message>
@@ -3653,7 +3652,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <location filename="../sales/gui/ScheduleWindow.cpp" line="+61"/>
+        <location filename="../schedule/gui/ScheduleWindow.cpp" line="+61"/>
         <source>&amp;Day</source>
         <translation>&amp;Día</translation>
     </message>
@@ -3664,12 +3663,12 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+136"/>
+        <location line="+137"/>
         <source>&amp;Open Ticket</source>
         <translation>&amp;Abrir ticket</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-136"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -3679,7 +3678,7 @@ Base de datos en uso: %2</translation>
         <translation>Calendario</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>&amp;Schedule</source>
         <translation>&amp;Calendario</translation>
     </message>
@@ -3861,7 +3860,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>ShopSettings</name>
     <message>
-        <location filename="../sales/core/ShopSettings.cpp" line="+171"/>
+        <location filename="../shop/core/ShopSettings.cpp" line="+169"/>
         <source>Demo logo</source>
         <translation>Logotipo de muestra</translation>
     </message>
@@ -3894,7 +3893,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>ShopSettingsWindow</name>
     <message>
-        <location filename="../sales/gui/ShopSettingsWindow.cpp" line="+43"/>
+        <location filename="../shop/gui/ShopSettingsWindow.cpp" line="+43"/>
         <source>The logo file %1 cannot be read.</source>
         <translation>No se puede leer el archivo de logotipo %1.</translation>
     </message>
@@ -4117,7 +4116,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>SignInDialog</name>
     <message>
-        <location filename="../clerks/gui/SignInDialog.cpp" line="+31"/>
+        <location filename="../clerks/gui/SignInDialog.cpp" line="+32"/>
         <source>Quillbay: Sign In</source>
         <translation>Quillbay: inicio de sesión</translation>
     </message>
@@ -4127,7 +4126,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Cambiar de empleado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Clerk</source>
         <translation>Empleado</translation>
     </message>
@@ -4153,12 +4152,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+4"/>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-55"/>
         <source>Choose your name and type your PIN or password.</source>
         <translation>Elija su nombre y escriba su PIN o contraseña.</translation>
     </message>
@@ -4173,7 +4172,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Ese nombre y ese PIN no coinciden. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Quillbay: The Shop&apos;s Owner</source>
         <translation>Quillbay: el dueño de la tienda</translation>
     </message>
@@ -4247,7 +4246,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockDialog</name>
     <message>
-        <location filename="../inventory/gui/StockDialog.cpp" line="+54"/>
+        <location filename="../inventory/gui/StockDialog.cpp" line="+55"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -4270,7 +4269,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockDocuments</name>
     <message>
-        <location filename="../inventory/documents/StockDocuments.cpp" line="+161"/>
+        <location filename="../inventory/documents/StockDocuments.cpp" line="+156"/>
         <source>Printed </source>
         <translation>Impreso </translation>
     </message>
@@ -4317,12 +4316,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     <message>
         <location line="+6"/>
         <location line="+33"/>
-        <location line="+40"/>
+        <location line="+39"/>
         <source>Part Number</source>
         <translation>N.º de pieza</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-71"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Modelo</translation>
@@ -4330,12 +4329,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     <message>
         <location line="-32"/>
         <location line="+33"/>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-70"/>
         <source>Ordered</source>
         <translation>Pedido</translation>
     </message>
@@ -4378,12 +4377,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+85"/>
+        <location line="+84"/>
         <source>Count Sheet</source>
         <translation>Hoja de conteo</translation>
     </message>
     <message>
-        <location line="-82"/>
+        <location line="-81"/>
         <source>%1 products. Write the number found on the shelf in the box.</source>
         <translation>%1 productos. Escriba en la casilla el número encontrado en el estante.</translation>
     </message>
@@ -4404,17 +4403,17 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>Stock Valuation</source>
         <translation>Valoración de existencias</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-67"/>
         <source>Units on hand times each product&apos;s cost; a quantity below zero counts as none.</source>
         <translation>Unidades en existencia por el costo de cada producto; una cantidad bajo cero cuenta como ninguna.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>When</source>
         <translation>Cuándo</translation>
     </message>
@@ -4656,7 +4655,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketEditing</name>
     <message>
-        <location filename="../sales/gui/TicketEditing.cpp" line="-92"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-92"/>
         <location line="+141"/>
         <source>Remove   </source>
         <translation>¿Quitar   </translation>
@@ -4715,12 +4714,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketExport</name>
     <message>
-        <location filename="../sales/core/TicketExport.cpp" line="+41"/>
+        <location filename="../reports/core/TicketExport.cpp" line="+41"/>
         <source>The export needs a first day on or before its last day.</source>
         <translation>La exportación necesita un primer día igual o anterior al último.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>The export failed: </source>
         <translation>La exportación falló: </translation>
     </message>
@@ -4733,7 +4732,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketHistory</name>
     <message>
-        <location filename="../sales/core/TicketHistory.cpp" line="+461"/>
+        <location filename="../reports/core/TicketHistory.cpp" line="+694"/>
         <source>The tickets&apos; totals could not be read: </source>
         <translation>No se pudieron leer los totales de los tickets: </translation>
     </message>
@@ -4746,7 +4745,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketStore</name>
     <message>
-        <location filename="../sales/core/TicketStore.cpp" line="+126"/>
+        <location filename="../tickets/core/TicketStore.cpp" line="+126"/>
         <source>The quantity must be a whole number from -100000 to 100000; the line was not changed.</source>
         <translation>La cantidad debe ser un número entero de -100000 a 100000; la línea no se cambió.</translation>
     </message>
@@ -4840,7 +4839,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketView</name>
     <message>
-        <location filename="../sales/gui/TicketView.cpp" line="-153"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="-153"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -5015,7 +5014,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WeekView</name>
     <message>
-        <location filename="../sales/gui/WeekView.cpp" line="+26"/>
+        <location filename="../schedule/gui/WeekView.cpp" line="+26"/>
         <source>Week of the schedule</source>
         <translation>Semana del calendario</translation>
     </message>
@@ -5034,7 +5033,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../app/WindowProgram.cpp" line="+121"/>
+        <location filename="../app/WindowProgram.cpp" line="+122"/>
         <source>Today&apos;s copy of the shop&apos;s data could not be made: </source>
         <translation>No se pudo hacer la copia del día de los datos de la tienda: </translation>
     </message>

@@ -3,11 +3,11 @@
 // is under 0.2 ms added per scan. The database's own part is timed apart, as 2,000 lines added
 // by one statement, which leaves out the round trips and the program.
 
-#include "sales/core/TicketStore.h"
 #include "support/Backends.h"
 #include "support/ShopData.h"
 #include "support/ShopFixture.h"
 #include "support/Timing.h"
+#include "tickets/core/TicketStore.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +15,7 @@ namespace {
 
 // Scans of 50 products on a new ticket; the first five, after the schema changed, are not
 // timed.
-void scans(sales::TicketStore& store, qint64 ticket, std::vector<double>& times) {
+void scans(tickets::TicketStore& store, qint64 ticket, std::vector<double>& times) {
     for (int i = 0; i < 55; ++i) {
         const QString code = QStringLiteral("0%1").arg(100000000000 + (i * 97) % 5000);
         QElapsedTimer timer;
@@ -49,7 +49,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         }
     }
     test.database().run("ANALYZE");
-    sales::TicketStore store(test.database());
+    tickets::TicketStore store(test.database());
     const qint64 customer = shop.customer();
     // Rounds with and without the trail take turns, so that both see the same tables and load.
     std::vector<double> audited;

@@ -2,7 +2,7 @@
 
 #include "data/Language.h"
 #include "data/NumberFormat.h"
-#include "sales/documents/Invoice.h"
+#include "shop/documents/Letterhead.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -152,11 +152,6 @@ private:
     QList<double> m_width;
 };
 
-QStringList shopLines(const sales::ShopSettings& shop) {
-    return {data::trimSpaces(shop.name), data::trimSpaces(shop.addressLine),
-            data::trimSpaces(shop.cityLine), data::trimSpaces(shop.phoneLine)};
-}
-
 QString printedText(const QDateTime& printedAt) {
     return documentText("StockDocuments", "Printed ") +
            QLocale().toString(printedAt, QLocale::ShortFormat);
@@ -193,7 +188,7 @@ QStringList supplierLines(const PurchaseOrder& order) {
 }
 
 void composeOrder(PrintDocument& document, const PurchaseOrder& order,
-                  const sales::ShopSettings& shop) {
+                  const shop::ShopSettings& shop) {
     TableSheet sheet(document, {{documentText("StockDocuments", "Part Number"), 1.3},
                                 {documentText("StockDocuments", "Model"), 1.3},
                                 {documentText("StockDocuments", "Description"), 3},
@@ -202,7 +197,7 @@ void composeOrder(PrintDocument& document, const PurchaseOrder& order,
                                 {documentText("StockDocuments", "Cost"), 0.9, true},
                                 {documentText("StockDocuments", "Amount"), 1, true}});
     sheet.heading(orderTitle(order),
-                  shopLines(shop) + QStringList{QString()} + supplierLines(order));
+                  shop::shopLines(shop) + QStringList{QString()} + supplierLines(order));
     Money total;
     qint64 units = 0;
     for (const OrderLine& line : order.lines) {
@@ -224,7 +219,7 @@ void composeOrder(PrintDocument& document, const PurchaseOrder& order,
 }
 
 void composeCountSheet(PrintDocument& document, const QList<CountLine>& lines,
-                       const QString& category, const sales::ShopSettings& shop,
+                       const QString& category, const shop::ShopSettings& shop,
                        const QDateTime& printedAt) {
     TableSheet sheet(document, {{documentText("StockDocuments", "Category"), 1.2},
                                 {documentText("StockDocuments", "Part Number"), 1.2},
@@ -244,7 +239,7 @@ void composeCountSheet(PrintDocument& document, const QList<CountLine>& lines,
 }
 
 void composeValuation(PrintDocument& document, const StockValuation& valuation,
-                      const sales::ShopSettings& shop, const QDateTime& printedAt) {
+                      const shop::ShopSettings& shop, const QDateTime& printedAt) {
     TableSheet sheet(document, {{documentText("StockDocuments", "Category"), 3},
                                 {documentText("StockDocuments", "Products"), 1, true},
                                 {documentText("StockDocuments", "Units on Hand"), 1.2, true},
@@ -264,8 +259,7 @@ void composeValuation(PrintDocument& document, const StockValuation& valuation,
 }
 
 void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, const QDate& from,
-                      const QDate& to, const sales::ShopSettings& shop,
-                      const QDateTime& printedAt) {
+                      const QDate& to, const shop::ShopSettings& shop, const QDateTime& printedAt) {
     TableSheet sheet(document, {{documentText("StockDocuments", "When"), 1.5},
                                 {documentText("StockDocuments", "Part Number"), 1.1},
                                 {documentText("StockDocuments", "Description"), 2.2},
@@ -297,24 +291,24 @@ void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, c
 }
 
 printing::PrintJob job(const QString& name, std::function<void(PrintDocument&)> compose,
-                       const sales::ShopSettings& shop) {
+                       const shop::ShopSettings& shop) {
     return {name, std::move(compose),
             Text::tr("The printer did not take the %1. Check that the printer is on and "
                      "set up.")
                 .arg(name.toLower()),
-            sales::shopPaper(shop)};
+            shop::shopPaper(shop)};
 }
 
 } // namespace
 
-printing::PrintJob purchaseOrderJob(const PurchaseOrder& order, const sales::ShopSettings& shop) {
+printing::PrintJob purchaseOrderJob(const PurchaseOrder& order, const shop::ShopSettings& shop) {
     return job(
         orderTitle(order),
         [order, shop](PrintDocument& document) { composeOrder(document, order, shop); }, shop);
 }
 
 printing::PrintJob countSheetJob(const QList<CountLine>& lines, const QString& category,
-                                 const sales::ShopSettings& shop, const QDateTime& printedAt) {
+                                 const shop::ShopSettings& shop, const QDateTime& printedAt) {
     return job(
         documentText("StockDocuments", "Count Sheet"),
         [lines, category, shop, printedAt](PrintDocument& document) {
@@ -323,7 +317,7 @@ printing::PrintJob countSheetJob(const QList<CountLine>& lines, const QString& c
         shop);
 }
 
-printing::PrintJob valuationJob(const StockValuation& valuation, const sales::ShopSettings& shop,
+printing::PrintJob valuationJob(const StockValuation& valuation, const shop::ShopSettings& shop,
                                 const QDateTime& printedAt) {
     return job(
         documentText("StockDocuments", "Stock Valuation"),
@@ -334,7 +328,7 @@ printing::PrintJob valuationJob(const StockValuation& valuation, const sales::Sh
 }
 
 printing::PrintJob movementsJob(const QList<MovementRow>& rows, const QDate& from, const QDate& to,
-                                const sales::ShopSettings& shop, const QDateTime& printedAt) {
+                                const shop::ShopSettings& shop, const QDateTime& printedAt) {
     return job(
         documentText("StockDocuments", "Stock Movements"),
         [rows, from, to, shop, printedAt](PrintDocument& document) {

@@ -141,7 +141,7 @@ std::optional<int> CountDialog::reviewAndApply() {
 
 void CountDialog::printSheet() {
     m_printRun.preview(countSheetJob(m_lines, m_category->currentData().toString(),
-                                     sales::ShopSettingsStore(m_database).read(),
+                                     shop::ShopSettingsStore(m_database).read(),
                                      QDateTime::currentDateTime()));
 }
 

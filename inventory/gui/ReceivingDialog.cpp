@@ -243,7 +243,7 @@ void ReceivingDialog::closeOrder() {
 
 void ReceivingDialog::printOrder() {
     if (m_order.id > 0) {
-        m_printRun.preview(purchaseOrderJob(m_order, sales::ShopSettingsStore(m_database).read()));
+        m_printRun.preview(purchaseOrderJob(m_order, shop::ShopSettingsStore(m_database).read()));
     }
 }
 

@@ -92,7 +92,7 @@ QList<qint64> ReorderDialog::makeOrders() {
     }
     if (m_messages.askYesNo(Text::tr("Purchase orders made: %1. Show them to print now?")
                                 .arg(numbers.join(QStringLiteral(", "))))) {
-        const sales::ShopSettings shop = sales::ShopSettingsStore(m_database).read();
+        const shop::ShopSettings shop = shop::ShopSettingsStore(m_database).read();
         for (const qint64 order : *orders) {
             if (const auto stored = readPurchaseOrder(m_database, order)) {
                 m_printRun.preview(purchaseOrderJob(*stored, shop));

@@ -60,7 +60,7 @@ void showValuation(const StockCommands& commands) {
         return;
     }
     commands.printRun().preview(valuationJob(*valuation,
-                                             sales::ShopSettingsStore(commands.database).read(),
+                                             shop::ShopSettingsStore(commands.database).read(),
                                              QDateTime::currentDateTime()));
 }
 
@@ -75,7 +75,7 @@ void showMovements(QWidget* owner, const StockCommands& commands) {
         return;
     }
     commands.printRun().preview(movementsJob(*rows, days->first, days->second,
-                                             sales::ShopSettingsStore(commands.database).read(),
+                                             shop::ShopSettingsStore(commands.database).read(),
                                              QDateTime::currentDateTime()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "clerks/gui/AuditWindow.h"
 #include "clerks/gui/ClerksWindow.h"
+#include "counter/SalesWindow.h"
 #include "inventory/gui/CountDialog.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "inventory/gui/ReceivingDialog.h"
@@ -9,13 +10,12 @@
 #include "inventory/gui/SuppliersDialog.h"
 #include "printing/gui/PrintRun.h"
 #include "printing/gui/PrinterSetupDialog.h"
-#include "sales/gui/BookingDialog.h"
-#include "sales/gui/DayReportDialog.h"
-#include "sales/gui/HistoryWindow.h"
-#include "sales/gui/ReturnDialog.h"
-#include "sales/gui/SalesWindow.h"
-#include "sales/gui/ScheduleWindow.h"
-#include "sales/gui/ShopSettingsWindow.h"
+#include "reports/gui/DayReportDialog.h"
+#include "reports/gui/HistoryWindow.h"
+#include "schedule/gui/BookingDialog.h"
+#include "schedule/gui/ScheduleWindow.h"
+#include "shop/gui/ShopSettingsWindow.h"
+#include "tickets/gui/ReturnDialog.h"
 
 namespace testsupport {
 
@@ -37,7 +37,7 @@ ShopWindows::ShopWindows()
 ShopWindows::~ShopWindows() = default;
 
 std::unique_ptr<QWidget> ShopWindows::salesWindowWithATicket() {
-    auto window = std::make_unique<sales::SalesWindow>(m_test.database(), m_test.messages);
+    auto window = std::make_unique<counter::SalesWindow>(m_test.database(), m_test.messages);
     window->setClerk(QStringLiteral("Olivia Owner"));
     window->showFitted();
     window->showTicket(m_customer, m_ticket);
@@ -56,7 +56,7 @@ std::vector<ShopWindows::Window> ShopWindows::all() {
          }},
         {"sales window, no customer",
          [&] {
-             auto window = std::make_unique<sales::SalesWindow>(database, messages);
+             auto window = std::make_unique<counter::SalesWindow>(database, messages);
              window->showFitted();
              return window;
          }},
@@ -72,28 +72,28 @@ std::vector<ShopWindows::Window> ShopWindows::all() {
          }},
         {"history",
          [&] {
-             return std::make_unique<sales::HistoryWindow>(database, messages);
+             return std::make_unique<reports::HistoryWindow>(database, messages);
          }},
         {"schedule",
          [&] {
-             return std::make_unique<sales::ScheduleWindow>(database, messages);
+             return std::make_unique<schedule::ScheduleWindow>(database, messages);
          }},
         {"shop settings",
          [&] {
-             return std::make_unique<sales::ShopSettingsWindow>(database, messages);
+             return std::make_unique<shop::ShopSettingsWindow>(database, messages);
          }},
         {"booking",
          [&, ticket] {
-             return std::make_unique<sales::BookingDialog>(database, messages, ticket);
+             return std::make_unique<schedule::BookingDialog>(database, messages, ticket);
          }},
         {"return",
          [&, ticket] {
-             return std::make_unique<sales::ReturnDialog>(database, messages, ticket,
-                                                          QStringLiteral("Olivia Owner"));
+             return std::make_unique<tickets::ReturnDialog>(database, messages, ticket,
+                                                            QStringLiteral("Olivia Owner"));
          }},
         {"day report",
          [] {
-             return std::make_unique<sales::DayReportDialog>();
+             return std::make_unique<reports::DayReportDialog>();
          }},
         {"clerks",
          [&] {

@@ -199,9 +199,10 @@ void TranslationsTest::shipsACompleteSpanishTranslation() {
                    QStringLiteral("-locations"), QStringLiteral("none"),
                    QStringLiteral("-tr-function-alias"), QStringLiteral("translate+=documentText"),
                    QStringLiteral("app"), QStringLiteral("clerks"), QStringLiteral("controls"),
-                   QStringLiteral("customers"), QStringLiteral("data"), QStringLiteral("inventory"),
-                   QStringLiteral("printing"), QStringLiteral("sales"), QStringLiteral("-ts"),
-                   gathered});
+                   QStringLiteral("counter"), QStringLiteral("customers"), QStringLiteral("data"),
+                   QStringLiteral("inventory"), QStringLiteral("printing"),
+                   QStringLiteral("reports"), QStringLiteral("schedule"), QStringLiteral("shop"),
+                   QStringLiteral("tickets"), QStringLiteral("-ts"), gathered});
     QVERIFY(lupdate.waitForFinished(120'000));
     QCOMPARE(lupdate.exitCode(), 0);
     QFile file(gathered);

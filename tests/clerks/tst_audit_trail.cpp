@@ -1,10 +1,10 @@
 #include "clerks/core/AuditLog.h"
 #include "inventory/core/ProductExchange.h"
 #include "inventory/core/ProductStore.h"
-#include "sales/core/ShopSettings.h"
-#include "sales/core/TicketStore.h"
+#include "shop/core/ShopSettings.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
+#include "tickets/core/TicketStore.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -81,14 +81,15 @@ void AuditTrailTest::recordsEachTicketChangeWithItsClerk() {
     const qint64 customer = m_shop->customer();
     const qint64 start = lastAudit();
     db().setActor({QStringLiteral("Carla Clerk"), QString(), QStringLiteral("till-2")});
-    sales::TicketStore store(db());
+    tickets::TicketStore store(db());
     const qint64 ticket = *store.createTicket(customer);
     const QString id = QString::number(ticket);
     QVERIFY(!store.addEquipmentByBarcode(ticket, "012345678905").failed());
     const qint64 line = db().query("SELECT id FROM salesitem")->value(0).toLongLong();
-    QVERIFY(
-        !store.changeLine(ticket, sales::LineKind::Equipment, line, sales::LineField::Quantity, "2")
-             .failed());
+    QVERIFY(!store
+                 .changeLine(ticket, tickets::LineKind::Equipment, line,
+                             tickets::LineField::Quantity, "2")
+                 .failed());
     QVERIFY(!store.takePayment(ticket, "Visa", "100").failed());
     db().setActor({QStringLiteral("Carla Clerk"), QStringLiteral("Manny Manager"), QString()});
     QVERIFY(!store.finalizeTicket(ticket).failed());
@@ -130,8 +131,8 @@ void AuditTrailTest::recordsOldAndNewPriceCostAndStock() {
 
 void AuditTrailTest::recordsChangedSettingsAndImports() {
     db().setActor({QStringLiteral("Olivia Owner"), QString(), QString()});
-    sales::ShopSettingsStore settings(db());
-    sales::ShopSettings changed = settings.read();
+    shop::ShopSettingsStore settings(db());
+    shop::ShopSettings changed = settings.read();
     const qint64 start = lastAudit();
     QVERIFY(!settings.save(changed).failed()); // nothing changed, nothing recorded
     QCOMPARE(lastAudit(), start);

@@ -1,7 +1,7 @@
 #include "customers/core/CustomerExchange.h"
 #include "data/Csv.h"
 #include "inventory/core/ProductExchange.h"
-#include "sales/core/TicketExport.h"
+#include "reports/core/TicketExport.h"
 #include "support/TestDatabase.h"
 
 #include <QProcess>
@@ -216,7 +216,7 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
                  .run("UPDATE sales SET status = 'Close' WHERE id = ?", {ticket})
                  .failed());
     const QString out = m_folder->filePath("tickets.csv");
-    QVERIFY(sales::exportTickets(m_test->database(), QDate(2026, 6, 1), QDate(2026, 6, 1), out)
+    QVERIFY(reports::exportTickets(m_test->database(), QDate(2026, 6, 1), QDate(2026, 6, 1), out)
                 .has_value());
     QString problem;
     const auto table = data::readCsv(out, &problem);
@@ -225,7 +225,7 @@ void CsvExchangeTest::exportsTicketsWithTheirTotals() {
     QCOMPARE(row[4], "Ruiz");
     QCOMPARE(row.mid(9),
              (QStringList{"199.90", "0.00", "16.49", "216.39", "200.00", "16.39", "sale", ""}));
-    QVERIFY(!sales::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out)
+    QVERIFY(!reports::exportTickets(m_test->database(), QDate(2026, 6, 2), QDate(2026, 6, 1), out)
                  .has_value());
 }
 

@@ -1,0 +1,682 @@
+#include "SalesWindow.h"
+
+#include "controls/CsvExchange.h"
+#include "controls/Grid.h"
+#include "controls/Icons.h"
+#include "controls/Look.h"
+#include "controls/RemoveCell.h"
+#include "controls/Splitter.h"
+#include "controls/Twips.h"
+#include "controls/WindowPlaces.h"
+#include "customers/core/CustomerExchange.h"
+#include "customers/gui/CustomerRecordPanel.h"
+#include "data/NumberFormat.h"
+#include "schedule/core/Schedule.h"
+#include "schedule/gui/BookingDialog.h"
+#include "shop/core/ShopSettings.h"
+#include "tickets/gui/ReturnDialog.h"
+#include "tickets/gui/TicketView.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+#include <cmath>
+
+namespace {
+
+// The context the translations of this file's texts are kept under.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(SalesWindow)
+};
+
+} // namespace
+
+namespace counter {
+
+using controls::pixelsFromTwips;
+using controls::twipsFromPixels;
+
+namespace {
+
+constexpr int defaultSplit = 32;
+constexpr int maximumSplit = 35;
+constexpr int collapsedSplit = 1;
+
+QWidget* pane(QWidget* parent, const char* name) {
+    auto* made = new QWidget(parent);
+    made->setObjectName(QString::fromLatin1(name));
+    return made;
+}
+
+// Who opened the ticket, and who finalized it when that was someone else.
+QString clerksText(const tickets::TicketSummary& ticket) {
+    if (ticket.finalizedBy.isEmpty() || ticket.finalizedBy == ticket.openedBy) {
+        return ticket.openedBy;
+    }
+    return (ticket.openedBy.isEmpty() ? QStringLiteral("-") : ticket.openedBy) +
+           QStringLiteral(" / ") + ticket.finalizedBy;
+}
+
+} // namespace
+
+ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value) {
+    const double overflow = std::nearbyint(panelHeight - paneHeight);
+    if (overflow <= 0) {
+        return {false, 0};
+    }
+    const double step = std::nearbyint(overflow / 10);
+    return {true, -(step * value)};
+}
+
+void SalesWindow::setClerk(const QString& name) {
+    m_clerk = name;
+    m_store.setClerk(name);
+    m_ticket->setClerk(name);
+    setWindowTitle(name.isEmpty() ? Text::tr("Sales") : Text::tr("Sales \u2014 %1").arg(name));
+}
+
+void SalesWindow::setPermit(clerks::Permit permit) {
+    m_permit = permit;
+    m_ticket->setPermit(std::move(permit));
+}
+
+SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent)
+    : QMainWindow(parent)
+    , m_store(database)
+    , m_database(database)
+    , m_messages(messages)
+    , m_body(new QWidget(this))
+    , m_splitter(new controls::Splitter(m_body))
+    , m_customerPane(pane(nullptr, "customerPane"))
+    , m_customer(new customers::CustomerRecordPanel(database, messages, m_customerPane))
+    , m_listArea(pane(m_customerPane, "ticketListArea"))
+    , m_ticketPane(pane(nullptr, "ticketPane"))
+    , m_ticket(new tickets::TicketView(database, messages, m_ticketPane)) {
+    setObjectName(QStringLiteral("salesWindow"));
+    setWindowTitle(Text::tr("Sales"));
+    setCentralWidget(m_body);
+    controls::paintBackground(m_body, QColor(192, 192, 192));
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setAccessibleName(Text::tr("Customer and ticket areas"));
+    m_splitter->setOrientation(true);
+    buildCustomerPane();
+    buildTicketList();
+    buildTicketPane();
+    m_splitter->setChild1(m_customerPane);
+    m_splitter->setChild2(m_ticketPane);
+    m_splitter->setSplitPercent(defaultSplit);
+    m_splitter->setSplitterWidth(100);
+    m_splitter->setSplitterColor(QColor(150, 0, 0));
+    connect(m_splitter, &controls::Splitter::resized, this, [this] {
+        if (m_splitter->splitPercent() > maximumSplit) {
+            m_splitter->setSplitPercent(maximumSplit);
+        }
+        if (isVisible()) {
+            controls::keepValue(QStringLiteral("sales"), QStringLiteral("split"),
+                                m_splitter->splitPercent());
+        }
+    });
+    resize(pixelsFromTwips(19215), pixelsFromTwips(11370));
+    buildMenus();
+}
+
+void SalesWindow::buildCustomerPane() {
+    m_customer->setObjectName(QStringLiteral("customerRecord"));
+    m_customerPane->installEventFilter(this);
+    connect(m_customer, &customers::CustomerRecordPanel::customerLoad, this,
+            &SalesWindow::onCustomerLoad);
+}
+
+void SalesWindow::buildTicketList() {
+    controls::paintBackground(m_listArea, QColor(255, 224, 192));
+    m_listCaption = new QLabel(
+        Text::tr("Sales Tickets  : ( double click below to select or create new )"), m_listArea);
+    m_listCaption->setObjectName(QStringLiteral("ticketListCaption"));
+    QFont bold = m_listCaption->font();
+    bold.setBold(true);
+    m_listCaption->setFont(bold);
+    m_newTicket = new QPushButton(Text::tr("New Ticket"), m_listArea);
+    m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
+    m_newTicket->setFont(bold);
+    connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
+    m_newEstimate = new QPushButton(Text::tr("New Estimate"), m_listArea);
+    m_newEstimate->setObjectName(QStringLiteral("newEstimateButton"));
+    connect(m_newEstimate, &QPushButton::clicked, this, &SalesWindow::newEstimate);
+    m_book = new QPushButton(Text::tr("Book Install..."), m_listArea);
+    m_book->setObjectName(QStringLiteral("bookButton"));
+    m_book->setAccessibleName(Text::tr("Book the install of the ticket shown"));
+    m_book->setEnabled(false);
+    connect(m_book, &QPushButton::clicked, this, &SalesWindow::bookTicket);
+    m_storeCredit = new QLabel(m_listArea);
+    m_storeCredit->setObjectName(QStringLiteral("storeCreditLabel"));
+    m_storeCredit->setFont(bold);
+    m_storeCredit->hide();
+    m_autoHide = new QCheckBox(Text::tr("Auto Hide"), m_listArea);
+    m_autoHide->setObjectName(QStringLiteral("autoHideBox"));
+    connect(m_autoHide, &QCheckBox::clicked, this, &SalesWindow::applyAutoHide);
+
+    m_tickets = new controls::Grid(m_listArea);
+    m_tickets->setObjectName(QStringLiteral("ticketList"));
+    m_tickets->setAccessibleName(Text::tr("Tickets"));
+    m_tickets->setWholeRowSelect(true);
+    m_tickets->setFocusRectVisible(false);
+    m_tickets->setHighlightColor(QColor(210, 210, 180));
+    controls::addColumns(*m_tickets,
+                         {{"id", QT_TRANSLATE_NOOP("Columns", "No."), 40},
+                          {"Date", QT_TRANSLATE_NOOP("Columns", "Date"), 120},
+                          {"Year", QT_TRANSLATE_NOOP("Columns", "Year"), 40},
+                          {"Make", QT_TRANSLATE_NOOP("Columns", "Make"), 80},
+                          {"Model", QT_TRANSLATE_NOOP("Columns", "Model"), 80},
+                          {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 50},
+                          {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 80},
+                          {"clerks", QT_TRANSLATE_NOOP("Columns", "Opened / Finalized By"), 160}});
+    m_tickets->setShrinkColumn(8); // who opened and finalized it gives way first
+    connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
+    buildTodayList();
+    layOutTicketList();
+    controls::attachRemoveCell(*m_tickets, m_messages,
+                               {7,
+                                [](const controls::Grid& grid, int row) {
+                                    return Text::tr("Remove ticket # ") + grid.cellText(row, 1) +
+                                           Text::tr(" created on ") + grid.cellText(row, 2) +
+                                           QStringLiteral("?");
+                                },
+                                [this](qint64 id) {
+                                    removeTicket(id);
+                                }});
+}
+
+void SalesWindow::buildTicketPane() {
+    m_ticketPane->installEventFilter(this);
+    m_ticket->installEventFilter(this);
+    m_ticket->printButtonPlace()->installEventFilter(this);
+    m_ticket->setHeaderIndent(pixelsFromTwips(480));
+    m_ticket->hide();
+    m_paneHint = new QLabel(m_ticketPane);
+    m_paneHint->setObjectName(QStringLiteral("paneHint"));
+    m_paneHint->setAlignment(Qt::AlignCenter);
+    m_paneHint->setWordWrap(true);
+    m_paneHint->setFont(controls::boldFont(12));
+    showPaneHint();
+    connect(m_ticket, &tickets::TicketView::ticketLoaded, this, [this](qint64 id) {
+        showPaneHint();
+        m_print->setVisible(id != 0);
+        const auto shown =
+            id != 0 ? m_store.readTicket(id) : data::Result<tickets::Ticket>(tickets::Ticket());
+        const bool sale = shown && !shown->header.isReturn && !shown->header.isEstimate;
+        m_returnTicket->setVisible(sale && shown->header.isClosed());
+        m_makeTicket->setVisible(shown && shown->header.isEstimate && shown->header.isOpen());
+        m_book->setEnabled(shown && shown->header.isOpen() && !shown->header.isReturn);
+        layOutTicketPane();
+    });
+    connect(m_ticket, &tickets::TicketView::finalized, this, [this](qint64 id) {
+        refreshToday(); // a finalized ticket's car is picked up
+        listTickets(m_currentCustomerId);
+        loadTicket(id);
+        // The closed ticket takes no keys: they go where the clerk can see them, not into a
+        // customer box that may be out of sight.
+        m_print->setFocus(Qt::OtherFocusReason);
+    });
+    m_scroll = new QScrollBar(Qt::Vertical, m_ticketPane);
+    m_scroll->setObjectName(QStringLiteral("verticalScrollBar"));
+    m_scroll->setAccessibleName(Text::tr("Scroll ticket"));
+    m_scroll->setRange(0, 10);
+    m_scroll->setPageStep(2);
+    connect(m_scroll, &QScrollBar::valueChanged, this, &SalesWindow::applyScrollRule);
+
+    m_up = new QToolButton(m_ticketPane);
+    m_up->setObjectName(QStringLiteral("scrollUpButton"));
+    m_up->setAccessibleName(Text::tr("Collapse the customer area"));
+    m_up->setIcon(controls::programIcon("arrow-up"));
+    m_up->setGeometry(pixelsFromTwips(60), pixelsFromTwips(60), pixelsFromTwips(360),
+                      pixelsFromTwips(330));
+    connect(m_up, &QToolButton::clicked, this, [this] {
+        if (currentSalesId() != 0) {
+            m_splitter->setSplitPercent(collapsedSplit);
+        }
+    });
+    m_down = new QToolButton(m_ticketPane);
+    m_down->setObjectName(QStringLiteral("scrollDownButton"));
+    m_down->setAccessibleName(Text::tr("Restore the customer area"));
+    m_down->setIcon(controls::programIcon("arrow-down"));
+    m_down->setGeometry(pixelsFromTwips(60), pixelsFromTwips(420), pixelsFromTwips(360),
+                        pixelsFromTwips(330));
+    connect(m_down, &QToolButton::clicked, this,
+            [this] { m_splitter->setSplitPercent(defaultSplit); });
+
+    // A finalized sale offers its return where "Finalize Ticket" stood.
+    m_returnTicket = new QPushButton(Text::tr("Return / Exchange..."), m_ticketPane);
+    m_returnTicket->setObjectName(QStringLiteral("returnButton"));
+    m_returnTicket->setAccessibleName(
+        Text::tr("Return or exchange goods of the finalized ticket shown"));
+    m_returnTicket->setFont(m_ticket->finalizeButton()->font());
+    m_returnTicket->hide();
+    connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
+    // An estimate still valid offers "Make Ticket" there instead.
+    m_makeTicket = new QPushButton(Text::tr("Make Ticket"), m_ticketPane);
+    m_makeTicket->setObjectName(QStringLiteral("makeTicketButton"));
+    m_makeTicket->setFont(m_ticket->finalizeButton()->font());
+    m_makeTicket->hide();
+    connect(m_makeTicket, &QPushButton::clicked, this, &SalesWindow::makeTicketOfEstimate);
+    m_print = new QPushButton(Text::tr("Print Ticket"), m_ticketPane);
+    m_print->setObjectName(QStringLiteral("printTicketButton"));
+    m_print->setFont(m_ticket->finalizeButton()->font());
+    m_print->hide();
+    setTabOrder(m_ticket->finalizeButton(), m_returnTicket);
+    setTabOrder(m_returnTicket, m_print);
+    connect(m_print, &QPushButton::clicked, this,
+            [this] { Q_EMIT printRequested(currentSalesId()); });
+}
+
+qint64 SalesWindow::currentSalesId() const {
+    return m_ticket->currentSalesId();
+}
+
+void SalesWindow::onCustomerLoad(qint64 customerId) {
+    m_ticket->setEnabled(false);
+    m_currentCustomerId = customerId;
+    listTickets(customerId);
+    showPaneHint();
+}
+
+// With no ticket shown, the empty pane says what to do next.
+void SalesWindow::showPaneHint() {
+    m_paneHint->setText(m_currentCustomerId == 0
+                            ? Text::tr("Choose a customer: Lookup... (F2) or Clear / New")
+                            : Text::tr("Choose a ticket above, or New Ticket (F5)"));
+    m_paneHint->setVisible(m_ticket->isHidden());
+}
+
+void SalesWindow::showStoreCredit(qint64 customerId) {
+    const auto credit = customerId > 0 ? tickets::ReturnStore(m_database).storeCredit(customerId)
+                                       : data::Result<data::Money>(data::Money());
+    const bool some = credit && credit->cents() != 0;
+    m_storeCredit->setText(some ? Text::tr("Store credit: ") + credit->toText() : QString());
+    m_storeCredit->setVisible(some);
+}
+
+void SalesWindow::listTickets(qint64 customerId) {
+    showStoreCredit(customerId);
+    const auto tickets = m_store.listTickets(customerId);
+    m_messages.tell(tickets.failure());
+    if (tickets) {
+        m_tickets->setRedraw(false);
+        m_tickets->clear();
+        m_tickets->setRowCount(static_cast<int>(tickets->size()));
+        int row = 0;
+        for (const tickets::TicketSummary& ticket : *tickets) {
+            ++row;
+            controls::CellData first;
+            // A return is numbered as its credit note is, and its status says what it is.
+            first.text = (ticket.isReturn     ? QStringLiteral("C")
+                          : ticket.isEstimate ? QStringLiteral("E")
+                                              : QString()) +
+                         data::formatNumber(ticket.id, u"0000");
+            first.flags = controls::CellFlag::SingleLineEllipsis;
+            first.itemData = ticket.id;
+            m_tickets->setCell(row, 1, first);
+            m_tickets->setCellText(row, 2, data::dateTimeText(ticket.saleDate));
+            m_tickets->setCellText(row, 3, data::fieldText(ticket.year));
+            m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
+            m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
+            m_tickets->setCellText(row, 6,
+                                   ticket.isEstimate
+                                       ? tickets::estimateStatusText(
+                                             ticket.status, ticket.validUntil, QDate::currentDate())
+                                       : tickets::statusText(ticket.status, ticket.originalId));
+            if (ticket.isOpen()) {
+                controls::CellData remove;
+                remove.text = Text::tr("Remove");
+                remove.flags = controls::CellFlag::AlignCenter;
+                remove.fore = QColor(255, 0, 0);
+                m_tickets->setCell(row, 7, remove);
+            }
+            m_tickets->setCellText(row, 8, clerksText(ticket));
+        }
+        m_tickets->setRedraw(true);
+        // Numbers, dates and vehicles are shown whole, however long.
+        for (int column : {1, 2, 3, 4, 5, 6, 8}) {
+            m_tickets->fitColumn(column);
+        }
+    }
+    loadTicket(0);
+}
+
+void SalesWindow::loadTicket(qint64 ticketId) {
+    m_ticket->loadTicket(ticketId);
+}
+
+void SalesWindow::showTicket(qint64 customerId, qint64 ticketId) {
+    m_customer->setCustomerId(customerId);
+    for (int row = 1; row <= m_tickets->rowCount(); ++row) {
+        if (m_tickets->cellItemData(row, 1) == ticketId) {
+            m_tickets->setSelectedCell(row, 1);
+        }
+    }
+    loadTicket(ticketId);
+    applyAutoHide();
+    raise();
+    activateWindow();
+}
+
+void SalesWindow::importCustomers() {
+    if (!m_permit(clerks::Permission::Import)) {
+        return;
+    }
+    controls::importFromCsv(this, m_messages, QStringLiteral("customers"),
+                            [this](const QString& file, bool dryRun, const auto& progress) {
+                                return customers::importCustomers(m_database, file, dryRun,
+                                                                  progress);
+                            });
+}
+
+void SalesWindow::exportCustomers() {
+    controls::exportToCsv(
+        this, m_messages, QStringLiteral("customers.csv"),
+        [this](const QString& file) { return customers::exportCustomers(m_database, file); });
+}
+
+void SalesWindow::newTicket() {
+    if (m_currentCustomerId == 0) {
+        return;
+    }
+    loadTicket(0);
+    if (const auto created = m_store.createTicket(m_currentCustomerId); !created) {
+        m_messages.inform(Text::tr("The new ticket could not be made: ") +
+                          created.failure().description);
+        return;
+    }
+    listTickets(m_currentCustomerId);
+}
+
+// A return of the finalized ticket shown: the lines taken back are chosen in a dialog, and the
+// new return is shown for an exchange's lines, the refund and finalizing.
+void SalesWindow::returnTicket() {
+    const qint64 original = currentSalesId();
+    if (original == 0 || !m_permit(clerks::Permission::Returns)) {
+        return;
+    }
+    tickets::ReturnDialog dialog(m_database, m_messages, original, m_clerk, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.returnId() == 0) {
+        return;
+    }
+    listTickets(m_currentCustomerId);
+    loadTicket(dialog.returnId());
+}
+
+void SalesWindow::newEstimate() {
+    if (m_currentCustomerId == 0) {
+        return;
+    }
+    const auto made = m_store.createEstimate(
+        m_currentCustomerId, shop::ShopSettingsStore(m_database).read().estimateDays);
+    if (!made) {
+        m_messages.tell(made.failure());
+        return;
+    }
+    listTickets(m_currentCustomerId);
+    loadTicket(*made);
+}
+
+// The estimate shown becomes an open ticket with its lines; the clerk chooses the prices.
+void SalesWindow::makeTicketOfEstimate() {
+    const qint64 estimate = currentSalesId();
+    if (estimate == 0) {
+        return;
+    }
+    const bool todaysPrices = m_messages.askYesNo(
+        Text::tr("Make a ticket of this estimate at today's prices? (No keeps the prices "
+                 "estimated.)"));
+    const auto made = m_store.makeTicket(estimate, todaysPrices);
+    if (!made) {
+        m_messages.tell(made.failure());
+        return;
+    }
+    listTickets(m_currentCustomerId);
+    loadTicket(*made);
+}
+
+void SalesWindow::chooseTicket() {
+    const int row = m_tickets->selectedRow();
+    if (row == 0) {
+        return;
+    }
+    loadTicket(m_tickets->cellItemData(row, 1));
+    applyAutoHide();
+}
+
+void SalesWindow::applyAutoHide() {
+    const bool collapse = currentSalesId() > 0 && m_autoHide->isChecked();
+    m_splitter->setSplitPercent(collapse ? collapsedSplit : defaultSplit);
+}
+
+void SalesWindow::removeTicket(qint64 ticketId) {
+    if (!m_permit(clerks::Permission::RemoveOpenTicket)) {
+        return;
+    }
+    m_messages.tell(m_store.removeTicket(ticketId));
+    listTickets(m_currentCustomerId);
+}
+
+void SalesWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layOutWindow();
+}
+
+void SalesWindow::layOutWindow() {
+    const int height = m_body->height() - pixelsFromTwips(600);
+    const int width = m_body->width() - pixelsFromTwips(200);
+    m_splitter->setGeometry(pixelsFromTwips(50), pixelsFromTwips(50),
+                            width > 0 ? width : m_splitter->width(),
+                            height > 0 ? height : m_splitter->height());
+}
+
+void SalesWindow::layOutCustomerPane() {
+    const int paneHeight = m_customerPane->height();
+    m_customer->setGeometry(0, 0, m_customer->width(), paneHeight);
+    int listWidth = m_listArea->width();
+    if (m_customer->width() < m_customerPane->width()) {
+        listWidth = m_customerPane->width() - m_customer->width();
+    }
+    m_listArea->setGeometry(m_customer->width(), 0, listWidth, paneHeight);
+}
+
+void SalesWindow::layOutTicketList() {
+    // The caption wraps on a narrow screen rather than push the buttons out of sight.
+    m_listCaption->setWordWrap(true);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(pixelsFromTwips(200));
+    top->addWidget(m_listCaption, 1);
+    top->addWidget(m_newTicket);
+    top->addWidget(m_newEstimate);
+    top->addWidget(m_storeCredit);
+    top->addWidget(m_autoHide);
+    auto* layout = new QVBoxLayout(m_listArea);
+    layout->setContentsMargins(pixelsFromTwips(60), pixelsFromTwips(30), pixelsFromTwips(50), 0);
+    layout->setSpacing(pixelsFromTwips(60));
+    layout->addLayout(top);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(m_tickets, 3);
+    auto* todayTop = new QHBoxLayout;
+    todayTop->addWidget(m_todayCaption, 1);
+    todayTop->addWidget(m_book);
+    auto* today = new QVBoxLayout;
+    today->setSpacing(pixelsFromTwips(30));
+    today->addLayout(todayTop);
+    today->addWidget(m_today, 1);
+    lists->addLayout(today, 2);
+    layout->addLayout(lists, 1);
+}
+
+// Today's appointments beside the customer's tickets: choosing one shows its customer and
+// ticket. Read again each minute, so a booking made at another workstation shows.
+void SalesWindow::buildTodayList() {
+    m_todayCaption = new QLabel(Text::tr("Today's &installs:"), m_listArea);
+    m_todayCaption->setObjectName(QStringLiteral("todayCaption"));
+    m_today = new controls::Grid(m_listArea);
+    m_today->setObjectName(QStringLiteral("todayList"));
+    m_today->setAccessibleName(Text::tr("Today's appointments"));
+    m_todayCaption->setBuddy(m_today);
+    m_today->setWholeRowSelect(true);
+    m_today->setFocusRectVisible(false);
+    m_today->setHighlightColor(QColor(210, 210, 180));
+    controls::addColumns(*m_today, {{"time", QT_TRANSLATE_NOOP("Columns", "Time"), 80},
+                                    {"customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 110},
+                                    {"vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 110},
+                                    {"status", QT_TRANSLATE_NOOP("Columns", "Status"), 60}});
+    m_today->setShrinkColumn(3);
+    connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
+    auto* choose =
+        new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(choose, &QShortcut::activated, this, &SalesWindow::chooseToday);
+    auto* timer = new QTimer(this);
+    timer->setInterval(60 * 1000);
+    connect(timer, &QTimer::timeout, this, [this] {
+        if (isVisible()) {
+            refreshToday();
+        }
+    });
+    timer->start();
+    refreshToday();
+}
+
+void SalesWindow::refreshToday() {
+    const auto appointments = schedule::ScheduleStore(m_database).readDay(QDate::currentDate());
+    if (!appointments) {
+        return; // quiet: the counter's own actions tell an outage
+    }
+    const qint64 chosen =
+        m_today->selectedRow() > 0 ? m_today->cellItemData(m_today->selectedRow(), 1) : 0;
+    m_today->setRedraw(false);
+    m_today->clear();
+    m_today->setRowCount(static_cast<int>(appointments->size()));
+    int row = 0;
+    for (const schedule::Appointment& appointment : *appointments) {
+        ++row;
+        controls::CellData time;
+        time.text = shop::timeOfDayText(appointment.start) + QStringLiteral("–") +
+                    shop::timeOfDayText(appointment.end());
+        time.itemData = appointment.id;
+        m_today->setCell(row, 1, time);
+        m_today->setCellText(row, 2, appointment.customer);
+        m_today->setCellText(row, 3, appointment.vehicle);
+        m_today->setCellText(row, 4, schedule::carStatusText(appointment.status));
+        if (appointment.id == chosen) {
+            m_today->setSelectedCell(row, 1);
+        }
+    }
+    m_today->setRedraw(true);
+    m_today->fitColumn(1); // the times whole; names and vehicles elide
+    m_todayAppointments = *appointments;
+}
+
+void SalesWindow::chooseToday() {
+    const int row = m_today->selectedRow();
+    if (row < 1 || row > m_todayAppointments.size()) {
+        return;
+    }
+    const schedule::Appointment& appointment = m_todayAppointments[row - 1];
+    showTicket(appointment.customerId, appointment.ticket);
+}
+
+void SalesWindow::bookTicket() {
+    const qint64 ticket = currentSalesId();
+    if (ticket == 0) {
+        return;
+    }
+    schedule::BookingDialog dialog(m_database, m_messages, ticket, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        refreshToday();
+        Q_EMIT scheduleChanged();
+    }
+}
+
+void SalesWindow::layOutTicketPane() {
+    // The hint stands clear of the customer area's arrows, centred in the rest of the pane.
+    const int hintLeft = m_up->geometry().right() + pixelsFromTwips(60);
+    m_paneHint->setGeometry(hintLeft, 0, std::max(m_ticketPane->width() - 2 * hintLeft, 0),
+                            pixelsFromTwips(1500));
+    const int needed = m_ticket->minimumSizeHint().height();
+    const bool overflow = needed > m_ticketPane->height();
+    const int scrollWidth = overflow ? m_scroll->sizeHint().width() : 0;
+    const int panelWidth = std::max(m_ticketPane->width() - scrollWidth, 0);
+    m_ticket->setGeometry(0, m_ticket->y(), panelWidth, std::max(needed, m_ticketPane->height()));
+    m_ticket->layout()->activate(); // places the panel's controls even while it is hidden
+    m_scroll->setGeometry(panelWidth, 0, m_scroll->sizeHint().width(), m_ticketPane->height());
+    m_up->raise();
+    m_down->raise();
+    applyScrollRule();
+}
+
+void SalesWindow::applyScrollRule() {
+    const ScrollPlacement placement =
+        scrollPlacement(twipsFromPixels(m_ticket->height()),
+                        twipsFromPixels(m_ticketPane->height()), m_scroll->value());
+    m_scroll->setVisible(placement.barVisible && currentSalesId() != 0);
+    m_ticket->move(m_ticket->x(), pixelsFromTwips(placement.panelTop));
+    placePrintButton();
+}
+
+void SalesWindow::placePrintButton() {
+    const QWidget* place = m_ticket->printButtonPlace();
+    m_print->setGeometry(place->geometry().translated(m_ticket->pos()));
+    m_print->raise();
+    const QRect finalize = m_ticket->finalizeButton()->geometry().translated(m_ticket->pos());
+    const int width = std::max(finalize.width(), m_returnTicket->sizeHint().width());
+    m_returnTicket->setGeometry(finalize.right() - width + 1, finalize.top(), width,
+                                finalize.height());
+    m_returnTicket->raise();
+    m_makeTicket->setGeometry(finalize);
+    m_makeTicket->raise();
+}
+
+// Where the clerk left the window and its splitter; the first time, or when that place is on
+// no screen now, at its design size, or maximized on a screen smaller than that.
+void SalesWindow::showFitted() {
+    m_splitter->setSplitPercent(std::clamp(
+        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit), 1,
+        maximumSplit));
+    if (controls::keepPlace(*this, QStringLiteral("sales"))) {
+        show();
+        return;
+    }
+    const QRect available = screen()->availableGeometry();
+    if (width() > available.width() || height() > available.height()) {
+        setGeometry(available); // where no window manager maximises it
+        showMaximized();
+        return;
+    }
+    show();
+}
+
+bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_customerPane) {
+            layOutCustomerPane();
+        } else if (watched == m_ticketPane) {
+            layOutTicketPane();
+        }
+    }
+    // The panel asks for more room when its contents grow (a longer ticket number, say).
+    if (event->type() == QEvent::LayoutRequest && watched == m_ticket) {
+        layOutTicketPane();
+    }
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        watched == m_ticket->printButtonPlace()) {
+        placePrintButton();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace counter
