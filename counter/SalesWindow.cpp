@@ -93,7 +93,7 @@ void SalesWindow::setPermit(clerks::Permit permit) {
 
 SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent)
     : QMainWindow(parent)
-    , m_store(database)
+    , m_store(database, &schedule::ticketBookings())
     , m_database(database)
     , m_messages(messages)
     , m_body(new QWidget(this))
@@ -102,7 +102,8 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     , m_customer(new customers::CustomerRecordPanel(database, messages, m_customerPane))
     , m_listArea(pane(m_customerPane, "ticketListArea"))
     , m_ticketPane(pane(nullptr, "ticketPane"))
-    , m_ticket(new tickets::TicketView(database, messages, m_ticketPane)) {
+    , m_ticket(
+          new tickets::TicketView(database, messages, &schedule::ticketBookings(), m_ticketPane)) {
     setObjectName(QStringLiteral("salesWindow"));
     setWindowTitle(Text::tr("Sales"));
     setCentralWidget(m_body);

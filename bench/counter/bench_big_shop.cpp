@@ -263,7 +263,7 @@ void counter(data::Database& database, controls::Messages& messages, const QStri
     const auto open = database.insert(
         "INSERT INTO sales (customerid, status) SELECT min(id), 'Open' FROM customer RETURNING id");
     QWidget host;
-    tickets::TicketView view(database, messages, &host);
+    tickets::TicketView view(database, messages, nullptr, &host);
     host.resize(1000, 800);
     host.show();
     view.loadTicket(ticket->value(0).toLongLong());

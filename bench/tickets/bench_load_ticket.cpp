@@ -22,7 +22,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         shop.payment(ticket, "20.00");
     }
     QWidget host;
-    tickets::TicketView view(test.database(), test.messages, &host);
+    tickets::TicketView view(test.database(), test.messages, nullptr, &host);
     host.resize(1000, 800);
     host.show();
     view.loadTicket(ticket);

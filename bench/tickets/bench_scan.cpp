@@ -23,7 +23,7 @@ void run(testsupport::TestDatabase& test, const QString& name) {
         shop.equipment(ticket, "19.99");
     }
     QWidget host;
-    tickets::TicketView view(test.database(), test.messages, &host);
+    tickets::TicketView view(test.database(), test.messages, nullptr, &host);
     host.resize(1000, 800);
     host.show();
     view.loadTicket(ticket);

@@ -438,4 +438,20 @@ data::Result<QList<DayLoad>> ScheduleStore::readWeek(const QDate& first) {
     return week;
 }
 
+data::Outcome TicketBookings::estimateMadeTicket(data::Database& database, qint64 estimateId,
+                                                 qint64 ticketId) {
+    return database.run(QStringLiteral("UPDATE appointment SET ticket = ? WHERE ticket = ?"),
+                        {ticketId, estimateId});
+}
+
+data::Outcome TicketBookings::ticketFinalized(data::Database& database, qint64 ticketId) {
+    return database.run(
+        QStringLiteral("UPDATE appointment SET status = 'picked up' WHERE ticket = ?"), {ticketId});
+}
+
+TicketBookings& ticketBookings() {
+    static TicketBookings bookings;
+    return bookings;
+}
+
 } // namespace schedule

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "tickets/core/TicketStore.h"
 
 #include <QDate>
 
@@ -91,5 +92,18 @@ private:
 
     data::Database& m_database;
 };
+
+// The bookings follow their tickets: a booked estimate made a ticket is the ticket's booking,
+// and a booked car whose ticket is finalized has been picked up. The ticket store calls it in the
+// ticket's own transaction; it keeps nothing, so one serves every store.
+class TicketBookings final : public tickets::TicketFollower {
+public:
+    data::Outcome estimateMadeTicket(data::Database& database, qint64 estimateId,
+                                     qint64 ticketId) override;
+    data::Outcome ticketFinalized(data::Database& database, qint64 ticketId) override;
+};
+
+// The one the program hands its ticket stores.
+TicketBookings& ticketBookings();
 
 } // namespace schedule

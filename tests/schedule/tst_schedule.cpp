@@ -26,6 +26,7 @@ private Q_SLOTS:
     void movesAndStretchesWithinTheRules();
     void listsTheDayAndTheWeek();
     void marksTheCarPickedUpWhenItsTicketIsFinalized();
+    void movesAnEstimatesBookingToTheTicketMadeOfIt();
     void keepsToTheShopsBaysAndHours();
     void givesTheSlotToOneOfTwoWorkstations();
     void changesAndRemovesABooking();
@@ -163,9 +164,31 @@ void ScheduleTest::marksTheCarPickedUpWhenItsTicketIsFinalized() {
     const qint64 id = m_schedule->readDay(m_day)->first().id;
     QVERIFY(!m_schedule->setStatus(id, CarStatus::InBay).failed());
     QCOMPARE(m_schedule->readDay(m_day)->first().status, CarStatus::InBay);
-    QVERIFY(!tickets::TicketStore(db()).finalizeTicket(m_ticket).failed());
+    QVERIFY(
+        !tickets::TicketStore(db(), &schedule::ticketBookings()).finalizeTicket(m_ticket).failed());
     QCOMPARE(m_schedule->readDay(m_day)->first().status, CarStatus::PickedUp);
     QCOMPARE(schedule::carStatusText(CarStatus::PickedUp), QStringLiteral("Picked up"));
+}
+
+// The booking of an estimate is the booking of the ticket made of it, and leaves the bay to no
+// one else meanwhile.
+void ScheduleTest::movesAnEstimatesBookingToTheTicketMadeOfIt() {
+    tickets::TicketStore store(db(), &schedule::ticketBookings());
+    const auto estimate = store.createEstimate(m_customer, 30);
+    QVERIFY(estimate);
+    Appointment wanted = at(13 * 60, 60, "Bay 2");
+    wanted.ticket = *estimate;
+    const auto booked = m_schedule->book(wanted);
+    QVERIFY(booked);
+    const auto made = store.makeTicket(*estimate, false);
+    QVERIFY(made);
+    const auto day = m_schedule->readDay(m_day);
+    const auto moved = std::find_if(day->cbegin(), day->cend(),
+                                    [&](const Appointment& each) { return each.id == *booked; });
+    QVERIFY(moved != day->cend());
+    QCOMPARE(moved->ticket, *made);
+    QVERIFY(!moved->estimate);
+    QCOMPARE(m_shop->count("appointment"), 2);
 }
 
 // The shop's own list and hours decide: a bay removed from the list takes no new booking, and

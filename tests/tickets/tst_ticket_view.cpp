@@ -49,7 +49,7 @@ void TicketViewTest::init() {
     m_shop = std::make_unique<ShopFixture>(m_test->database());
     m_customer = m_shop->customer();
     m_host = std::make_unique<QWidget>();
-    m_view = new TicketView(m_test->database(), m_test->messages, m_host.get());
+    m_view = new TicketView(m_test->database(), m_test->messages, nullptr, m_host.get());
     m_host->show();
 }
 

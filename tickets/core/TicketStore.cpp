@@ -249,8 +249,9 @@ QString statusText(const QString& status, qint64 originalId, qint64 firstReturn,
            (returns > 1 ? Text::tr(" and %1 more").arg(returns - 1) : QString());
 }
 
-TicketStore::TicketStore(data::Database& database)
-    : m_database(database) {}
+TicketStore::TicketStore(data::Database& database, TicketFollower* follower)
+    : m_database(database)
+    , m_follower(follower) {}
 
 data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
     auto rows = m_database.query(
@@ -336,12 +337,11 @@ data::Result<qint64> TicketStore::makeTicket(qint64 estimateId, bool todaysPrice
     if (Outcome error = copyEstimateLines(estimateId, *made, todaysPrices); error.failed()) {
         return error;
     }
-    // A booking of the estimate is the ticket's now.
-    if (Outcome error =
-            m_database.run(QStringLiteral("UPDATE appointment SET ticket = ? WHERE ticket = ?"),
-                           {*made, estimateId});
-        error.failed()) {
-        return error;
+    if (m_follower) {
+        if (Outcome error = m_follower->estimateMadeTicket(m_database, estimateId, *made);
+            error.failed()) {
+            return error;
+        }
     }
     if (!transaction.commit()) {
         return m_database.lastError();
@@ -696,11 +696,8 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
                     {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
                      ticketId});
             }
-            // A booked car whose ticket is finalized has been picked up.
-            if (!error.failed()) {
-                error = m_database.run(
-                    QStringLiteral("UPDATE appointment SET status = 'picked up' WHERE ticket = ?"),
-                    {ticketId});
+            if (!error.failed() && m_follower) {
+                error = m_follower->ticketFinalized(m_database, ticketId);
             }
             return error;
         },

@@ -7,6 +7,19 @@
 
 namespace tickets {
 
+// What follows a ticket elsewhere in the shop (its bookings, say), written in the ticket's own
+// transaction so that both are kept or neither. The ticket store is handed one by whoever
+// composes the features; without one, a ticket's change touches nothing but the ticket.
+class TicketFollower {
+public:
+    virtual ~TicketFollower() = default;
+    // The estimate was made the ticket: what belonged to the estimate is the ticket's now.
+    virtual data::Outcome estimateMadeTicket(data::Database& database, qint64 estimateId,
+                                             qint64 ticketId) = 0;
+    // The ticket was finalized.
+    virtual data::Outcome ticketFinalized(data::Database& database, qint64 ticketId) = 0;
+};
+
 // The shop's ticket operations, for any front end: the counter windows, printing and
 // commands. Every write to a ticket first locks the ticket's row and checks that it is still
 // open, in the same transaction as the write, so a ticket closed at another workstation takes
@@ -17,7 +30,7 @@ namespace tickets {
 // the database.
 class TicketStore final {
 public:
-    explicit TicketStore(data::Database& database);
+    explicit TicketStore(data::Database& database, TicketFollower* follower = nullptr);
     Q_DISABLE_COPY_MOVE(TicketStore)
 
     // A customer's tickets, oldest first.
@@ -90,6 +103,7 @@ private:
     data::Outcome copyEstimateLines(qint64 estimateId, qint64 ticketId, bool todaysPrices);
 
     data::Database& m_database;
+    TicketFollower* m_follower;
     QString m_clerk;
 };
 

@@ -111,9 +111,10 @@ void writeFirstCell(controls::Grid* grid, int row, qint64 id) {
 
 } // namespace
 
-TicketView::TicketView(data::Database& database, controls::Messages& messages, QWidget* parent)
+TicketView::TicketView(data::Database& database, controls::Messages& messages,
+                       TicketFollower* follower, QWidget* parent)
     : QWidget(parent)
-    , m_store(database)
+    , m_store(database, follower)
     , m_messages(messages) {
     setObjectName(QStringLiteral("ticketView"));
     setAccessibleName(Text::tr("Ticket"));

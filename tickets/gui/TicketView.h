@@ -32,7 +32,9 @@ class TicketView final : public QWidget {
     Q_OBJECT
 
 public:
-    TicketView(data::Database& database, controls::Messages& messages, QWidget* parent = nullptr);
+    // `follower` (none: nothing) follows each ticket the view finalizes.
+    TicketView(data::Database& database, controls::Messages& messages,
+               TicketFollower* follower = nullptr, QWidget* parent = nullptr);
 
     // The clerk signed in here, named on the tickets they finalize.
     void setClerk(const QString& name) { m_store.setClerk(name); }
