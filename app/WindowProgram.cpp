@@ -3,6 +3,7 @@
 #include "BackupCommands.h"
 #include "BoxMessages.h"
 #include "ClerkCommands.h"
+#include "Menus.h"
 #include "Shop.h"
 #include "clerks/gui/AuditWindow.h"
 #include "clerks/gui/ClerksWindow.h"
@@ -20,8 +21,8 @@
 #include "reports/gui/HistoryWindow.h"
 #include "schedule/gui/ScheduleWindow.h"
 #include "shop/gui/ShopSettingsWindow.h"
-#include "tickets/gui/TicketPrinting.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -49,10 +50,10 @@ namespace {
 
 // The history window, made when first asked for and brought forward (and searched again) after
 // that, and the day report.
-void connectReports(counter::SalesWindow& window, data::Database& database,
-                    controls::Messages& messages, printing::PrintRun& printRun,
-                    const clerks::Permit& permit) {
-    QObject::connect(&window, &counter::SalesWindow::dayReportRequested, &window, [&] {
+void connectReports(counter::SalesWindow& window, const ProgramCommands& program,
+                    data::Database& database, controls::Messages& messages,
+                    printing::PrintRun& printRun, const clerks::Permit& permit) {
+    QObject::connect(program.dayReport, &QAction::triggered, &window, [&] {
         if (!permit(clerks::Permission::DayReport)) {
             return;
         }
@@ -61,7 +62,7 @@ void connectReports(counter::SalesWindow& window, data::Database& database,
             reports::printDayReport(printRun, database, messages, dates.from(), dates.to());
         }
     });
-    QObject::connect(&window, &counter::SalesWindow::historyRequested, &window, [&] {
+    QObject::connect(program.history, &QAction::triggered, &window, [&] {
         auto* history = window.findChild<reports::HistoryWindow*>();
         if (!history) {
             history = new reports::HistoryWindow(database, messages, &window);
@@ -77,7 +78,7 @@ void connectReports(counter::SalesWindow& window, data::Database& database,
         history->raise();
         history->activateWindow();
     });
-    QObject::connect(&window, &counter::SalesWindow::scheduleRequested, &window, [&] {
+    QObject::connect(program.schedule, &QAction::triggered, &window, [&] {
         auto* schedule = window.findChild<schedule::ScheduleWindow*>();
         if (!schedule) {
             schedule = new schedule::ScheduleWindow(database, messages, &window);
@@ -128,9 +129,10 @@ std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
 }
 
 // "Back Up Now...": a copy of the shop's data into a file the owner chooses.
-void connectBackup(counter::SalesWindow& window, const data::SettingsSource& settings,
-                   controls::Messages& messages, const clerks::Permit& permit) {
-    QObject::connect(&window, &counter::SalesWindow::backupRequested, &window, [&] {
+void connectBackup(counter::SalesWindow& window, const ProgramCommands& program,
+                   const data::SettingsSource& settings, controls::Messages& messages,
+                   const clerks::Permit& permit) {
+    QObject::connect(program.backup, &QAction::triggered, &window, [&] {
         if (!permit(clerks::Permission::BackUp)) {
             return;
         }
@@ -155,9 +157,10 @@ void connectBackup(counter::SalesWindow& window, const data::SettingsSource& set
 
 // "Restore...": the owner picks a backup and confirms; the program then closes the shop, and
 // the restore runs once nothing of this program holds the data (see runWindowProgram).
-void connectRestore(counter::SalesWindow& window, controls::Messages& messages,
-                    const clerks::Permit& permit, std::optional<QString>& restoreFrom) {
-    QObject::connect(&window, &counter::SalesWindow::restoreRequested, &window, [&] {
+void connectRestore(counter::SalesWindow& window, const ProgramCommands& program,
+                    controls::Messages& messages, const clerks::Permit& permit,
+                    std::optional<QString>& restoreFrom) {
+    QObject::connect(program.restore, &QAction::triggered, &window, [&] {
         if (!permit(clerks::Permission::Restore)) {
             return;
         }
@@ -179,15 +182,12 @@ void connectRestore(counter::SalesWindow& window, controls::Messages& messages,
     });
 }
 
-// What the sales window asks for beyond itself: printing a ticket, the shop's settings, and the
-// one inventory window, made when first asked for and brought forward after that.
-void connectMenus(counter::SalesWindow& window, data::Database& database,
-                  controls::Messages& messages, printing::PrintRun& printRun,
-                  const clerks::Permit& permit) {
-    QObject::connect(&window, &counter::SalesWindow::printRequested, &window, [&](qint64 ticketId) {
-        tickets::printTicket(printRun, database, messages, ticketId);
-    });
-    QObject::connect(&window, &counter::SalesWindow::shopSettingsRequested, &window, [&] {
+// The shop's settings, and the one inventory window, made when first asked for and brought
+// forward after that.
+void connectWindows(counter::SalesWindow& window, const ProgramCommands& program,
+                    data::Database& database, controls::Messages& messages,
+                    printing::PrintRun& printRun, const clerks::Permit& permit) {
+    QObject::connect(program.shopSettings, &QAction::triggered, &window, [&] {
         if (!permit(clerks::Permission::ShopSettings)) {
             return;
         }
@@ -209,10 +209,10 @@ void connectMenus(counter::SalesWindow& window, data::Database& database,
         shown->activateWindow();
         return shown;
     };
-    QObject::connect(&window, &counter::SalesWindow::inventoryRequested, &window, inventoryWindow);
-    QObject::connect(&window, &counter::SalesWindow::importProductsRequested, &window,
+    QObject::connect(program.inventory, &QAction::triggered, &window, inventoryWindow);
+    QObject::connect(program.importProducts, &QAction::triggered, &window,
                      [inventoryWindow] { inventoryWindow()->importProducts(); });
-    QObject::connect(&window, &counter::SalesWindow::exportProductsRequested, &window,
+    QObject::connect(program.exportProducts, &QAction::triggered, &window,
                      [inventoryWindow] { inventoryWindow()->exportProducts(); });
 }
 
@@ -231,20 +231,20 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
 
 // The idle time before the sign-in screen comes back: the shop's setting, read again whenever
 // the settings window closes.
-void keepIdleTime(counter::SalesWindow& window, data::Database& database,
-                  clerks::IdleLock& idleLock) {
+void keepIdleTime(counter::SalesWindow& window, const ProgramCommands& program,
+                  data::Database& database, clerks::IdleLock& idleLock) {
     const auto readMinutes = [&] {
         idleLock.setMinutes(shop::ShopSettingsStore(database).idleLockMinutes());
     };
     readMinutes();
     // Connected after the settings window's own slot, this runs once that window has closed.
-    QObject::connect(&window, &counter::SalesWindow::shopSettingsRequested, &window, readMinutes);
+    QObject::connect(program.shopSettings, &QAction::triggered, &window, readMinutes);
 }
 
 // "Switch Clerk": the sign-in screen over the open windows, which wait for the next clerk.
 // A clerk removed meanwhile is brought to it too.
-void connectClerks(counter::SalesWindow& window, data::Database& database,
-                   controls::Messages& messages, clerks::Session& session,
+void connectClerks(counter::SalesWindow& window, const ProgramCommands& program,
+                   data::Database& database, controls::Messages& messages, clerks::Session& session,
                    clerks::IdleLock& idleLock) {
     const auto signingIn = std::make_shared<bool>(false);
     const auto switchClerk = [&, signingIn] {
@@ -259,20 +259,20 @@ void connectClerks(counter::SalesWindow& window, data::Database& database,
             window.setClerk(signIn.clerk().name);
         }
     };
-    QObject::connect(&window, &counter::SalesWindow::switchClerkRequested, &window, switchClerk);
-    QObject::connect(&window, &counter::SalesWindow::clerksRequested, &window, [&] {
+    QObject::connect(program.switchClerk, &QAction::triggered, &window, switchClerk);
+    QObject::connect(program.clerks, &QAction::triggered, &window, [&] {
         if (session.permit(clerks::Permission::ManageClerks)) {
             clerks::ClerksWindow(database, messages, session.clerk().name, &window).exec();
         }
     });
-    QObject::connect(&window, &counter::SalesWindow::auditRequested, &window, [&] {
+    QObject::connect(program.audit, &QAction::triggered, &window, [&] {
         if (session.isOwnerOrManager()) {
             clerks::AuditWindow(database, messages, &window).exec();
         }
     });
     QObject::connect(&idleLock, &clerks::IdleLock::idle, &window, switchClerk);
-    session.setSignOut(
-        [&window] { QTimer::singleShot(0, &window, &counter::SalesWindow::switchClerkRequested); });
+    QAction* switching = program.switchClerk;
+    session.setSignOut([switching] { QTimer::singleShot(0, switching, &QAction::trigger); });
 }
 
 } // namespace
@@ -332,14 +332,17 @@ SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
     session.setClerk(*clerk);
     const clerks::Permit permit = session.permitter();
     window.setPermit(permit);
-    connectMenus(window, *database, messages, printRun, permit);
-    connectReports(window, *database, messages, printRun, permit);
-    connectBackup(window, settings, messages, permit);
+    window.setPrintRun(&printRun);
+    const ProgramCommands program = programCommands(window);
+    addMenus(window, program, window.commands(), *database, messages);
+    connectWindows(window, program, *database, messages, printRun, permit);
+    connectReports(window, program, *database, messages, printRun, permit);
+    connectBackup(window, program, settings, messages, permit);
     SessionEnd end;
-    connectRestore(window, messages, permit, end.restoreFrom);
+    connectRestore(window, program, messages, permit, end.restoreFrom);
     clerks::IdleLock idleLock;
-    connectClerks(window, *database, messages, session, idleLock);
-    keepIdleTime(window, *database, idleLock);
+    connectClerks(window, program, *database, messages, session, idleLock);
+    keepIdleTime(window, program, *database, idleLock);
     window.setClerk(clerk->name);
     window.showFitted();
     if (fault.failed()) {

@@ -1,5 +1,6 @@
 #include "SalesWindow.h"
 
+#include "controls/Command.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
 #include "controls/Icons.h"
@@ -14,9 +15,11 @@
 #include "schedule/core/Schedule.h"
 #include "schedule/gui/BookingDialog.h"
 #include "shop/core/ShopSettings.h"
+#include "tickets/gui/LookupPanel.h"
 #include "tickets/gui/ReturnDialog.h"
-#include "tickets/gui/TicketView.h"
+#include "tickets/gui/TicketPrinting.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -129,7 +132,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
         }
     });
     resize(pixelsFromTwips(19215), pixelsFromTwips(11370));
-    buildMenus();
+    buildCommands();
 }
 
 void SalesWindow::buildCustomerPane() {
@@ -150,15 +153,12 @@ void SalesWindow::buildTicketList() {
     m_newTicket = new QPushButton(Text::tr("New Ticket"), m_listArea);
     m_newTicket->setObjectName(QStringLiteral("newTicketButton"));
     m_newTicket->setFont(bold);
-    connect(m_newTicket, &QPushButton::clicked, this, &SalesWindow::newTicket);
     m_newEstimate = new QPushButton(Text::tr("New Estimate"), m_listArea);
     m_newEstimate->setObjectName(QStringLiteral("newEstimateButton"));
-    connect(m_newEstimate, &QPushButton::clicked, this, &SalesWindow::newEstimate);
     m_book = new QPushButton(Text::tr("Book Install..."), m_listArea);
     m_book->setObjectName(QStringLiteral("bookButton"));
     m_book->setAccessibleName(Text::tr("Book the install of the ticket shown"));
     m_book->setEnabled(false);
-    connect(m_book, &QPushButton::clicked, this, &SalesWindow::bookTicket);
     m_storeCredit = new QLabel(m_listArea);
     m_storeCredit->setObjectName(QStringLiteral("storeCreditLabel"));
     m_storeCredit->setFont(bold);
@@ -263,21 +263,70 @@ void SalesWindow::buildTicketPane() {
         Text::tr("Return or exchange goods of the finalized ticket shown"));
     m_returnTicket->setFont(m_ticket->finalizeButton()->font());
     m_returnTicket->hide();
-    connect(m_returnTicket, &QPushButton::clicked, this, &SalesWindow::returnTicket);
     // An estimate still valid offers "Make Ticket" there instead.
     m_makeTicket = new QPushButton(Text::tr("Make Ticket"), m_ticketPane);
     m_makeTicket->setObjectName(QStringLiteral("makeTicketButton"));
     m_makeTicket->setFont(m_ticket->finalizeButton()->font());
     m_makeTicket->hide();
-    connect(m_makeTicket, &QPushButton::clicked, this, &SalesWindow::makeTicketOfEstimate);
     m_print = new QPushButton(Text::tr("Print Ticket"), m_ticketPane);
     m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
     m_print->hide();
     setTabOrder(m_ticket->finalizeButton(), m_returnTicket);
     setTabOrder(m_returnTicket, m_print);
-    connect(m_print, &QPushButton::clicked, this,
-            [this] { Q_EMIT printRequested(currentSalesId()); });
+}
+
+// Each button of the window is a command's, which the program's menus and shortcuts show too;
+// the shortcuts wait while a cell editor or a lookup has the keyboard.
+void SalesWindow::buildCommands() {
+    const auto offer = [this](QPushButton* button, const char* name, const QString& text,
+                              controls::Command::Work work, const QKeySequence& keys = {}) {
+        auto* command = new controls::Command(*this, name, text, std::move(work), keys);
+        controls::pressCommand(*button, *command);
+        return command;
+    };
+    m_commands.newTicket = offer(
+        m_newTicket, "newTicketAction", Text::tr("New Ticket"), [this] { newTicket(); },
+        QKeySequence(Qt::Key_F5));
+    m_commands.newEstimate = offer(m_newEstimate, "newEstimateAction", Text::tr("New Estimate"),
+                                   [this] { newEstimate(); });
+    m_commands.makeTicket = offer(m_makeTicket, "makeTicketAction", Text::tr("Make Ticket"),
+                                  [this] { makeTicketOfEstimate(); });
+    m_commands.returnTicket = offer(m_returnTicket, "returnAction",
+                                    Text::tr("Return / Exchange..."), [this] { returnTicket(); });
+    m_commands.book =
+        offer(m_book, "bookAction", Text::tr("Book Install..."), [this] { bookTicket(); });
+    m_commands.print = offer(
+        m_print, "printAction", Text::tr("Print Ticket..."), [this] { printTicket(); },
+        QKeySequence::Print);
+    m_commands.importCustomers =
+        new controls::Command(*this, "importCustomersAction", Text::tr("Import Customers..."),
+                              [this] { importCustomers(); });
+    m_commands.exportCustomers =
+        new controls::Command(*this, "exportCustomersAction", Text::tr("Export Customers..."),
+                              [this] { exportCustomers(); });
+    m_commands.customer = m_customer->commands();
+    m_commands.ticket = m_ticket->commands();
+    controls::holdShortcutsWhile(*this, [this] { return keyboardIsBusy(); });
+}
+
+// Whether a cell editor or a lookup has the keyboard: the window's shortcuts wait for it.
+bool SalesWindow::keyboardIsBusy() const {
+    for (QWidget* at = QApplication::focusWidget(); at; at = at->parentWidget()) {
+        if (const auto* grid = qobject_cast<const controls::Grid*>(at); grid && grid->isEditing()) {
+            return true;
+        }
+        if (qobject_cast<const tickets::LookupPanel*>(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SalesWindow::printTicket() {
+    if (m_printRun) {
+        tickets::printTicket(*m_printRun, m_database, m_messages, currentSalesId());
+    }
 }
 
 qint64 SalesWindow::currentSalesId() const {

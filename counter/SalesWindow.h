@@ -2,32 +2,27 @@
 
 #include "clerks/core/Roles.h"
 #include "controls/Messages.h"
+#include "customers/gui/CustomerRecordPanel.h"
 #include "schedule/core/Schedule.h"
 #include "tickets/core/TicketStore.h"
+#include "tickets/gui/TicketView.h"
 
 #include <QMainWindow>
 
-class QAbstractButton;
-class QAction;
 class QCheckBox;
-class QKeySequence;
-class QMenu;
 class QLabel;
 class QPushButton;
 class QScrollBar;
 class QToolButton;
 
 namespace controls {
+class Command;
 class Grid;
 class Splitter;
 } // namespace controls
 
-namespace customers {
-class CustomerRecordPanel;
-}
-
-namespace tickets {
-class TicketView;
+namespace printing {
+class PrintRun;
 }
 
 namespace counter {
@@ -39,6 +34,21 @@ struct ScrollPlacement {
     double panelTop = 0; // twips
 };
 ScrollPlacement scrollPlacement(double panelHeight, double paneHeight, int value);
+
+// What the counter offers the program's menus and shortcuts: its own commands, each shown by a
+// button of the window, and those of the customer panel and the ticket view it holds.
+struct CounterCommands {
+    controls::Command* newTicket = nullptr; // F5
+    controls::Command* newEstimate = nullptr;
+    controls::Command* makeTicket = nullptr;
+    controls::Command* returnTicket = nullptr;
+    controls::Command* book = nullptr;
+    controls::Command* print = nullptr; // Ctrl+P
+    controls::Command* importCustomers = nullptr;
+    controls::Command* exportCustomers = nullptr;
+    customers::CustomerCommands customer;
+    tickets::TicketCommands ticket;
+};
 
 // The start-up window: the customer panel and the customer's tickets above the splitter, the
 // chosen ticket below. It ties the customer panel to tickets and keeps the current customer.
@@ -52,6 +62,9 @@ public:
     void setClerk(const QString& name);
     // What the clerk may do; removing an open ticket, finalizing and importing ask it first.
     void setPermit(clerks::Permit permit);
+    // Where "Print Ticket" prints; none: nothing is printed.
+    void setPrintRun(printing::PrintRun* printRun) { m_printRun = printRun; }
+    const CounterCommands& commands() const { return m_commands; }
 
     // Lists the customer's tickets and shows none.
     void listTickets(qint64 customerId);
@@ -69,37 +82,18 @@ public:
     void refreshToday();
 
 Q_SIGNALS:
-    void inventoryRequested();
-    void historyRequested();
-    void dayReportRequested();
-    void backupRequested();
-    void restoreRequested();
-    void importProductsRequested();
-    void exportProductsRequested();
-    void shopSettingsRequested();
-    void switchClerkRequested();
-    void clerksRequested();
-    void auditRequested();
-    void scheduleRequested();
     // A booking was made, changed or removed here.
     void scheduleChanged();
-    void printRequested(qint64 ticketId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildMenus();
-    void addLanguageMenu(QMenu* settings);
+    void buildCommands();
     void showPaneHint();
-    QAction* command(QMenu* menu, const char* name, const QString& text,
-                     const QKeySequence& keys = {});
-    QAction* pressing(QMenu* menu, const char* name, const QString& text, QAbstractButton* button,
-                      const QKeySequence& keys = {});
     bool keyboardIsBusy() const;
-    void showShortcuts();
-    void showAbout();
+    void printTicket();
     void buildCustomerPane();
     void importCustomers();
     void exportCustomers();
@@ -155,6 +149,8 @@ private:
     QToolButton* m_up = nullptr;
     QToolButton* m_down = nullptr;
     QPushButton* m_print = nullptr;
+    printing::PrintRun* m_printRun = nullptr;
+    CounterCommands m_commands;
 };
 
 } // namespace counter

@@ -724,10 +724,10 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="+176"/>
+        <location filename="../counter/SalesWindow.cpp" line="+177"/>
         <location filename="../inventory/gui/InventoryWindow.cpp" line="+285"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
-        <location filename="../tickets/gui/TicketView.cpp" line="+215"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+216"/>
         <location line="+20"/>
         <location line="+14"/>
         <source>No.</source>
@@ -740,8 +740,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="+114"/>
-        <location line="+19"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="+135"/>
+        <location line="+17"/>
         <location filename="../tickets/gui/TicketView.cpp" line="-30"/>
         <location line="+17"/>
         <location line="+14"/>
@@ -750,7 +750,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="-17"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-15"/>
         <source>QOH</source>
         <translation>Exist.</translation>
     </message>
@@ -779,7 +779,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+358"/>
+        <location line="+407"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -791,8 +791,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-355"/>
-        <location line="+356"/>
+        <location line="-404"/>
+        <location line="+405"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -803,7 +803,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-359"/>
+        <location filename="../counter/SalesWindow.cpp" line="-408"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -831,7 +831,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+351"/>
+        <location line="+400"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -854,7 +854,7 @@
         <translation>Número de modelo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+17"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
@@ -1215,7 +1215,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>CustomerRecordPanel</name>
     <message>
-        <location filename="../customers/gui/CustomerRecordPanel.cpp" line="+65"/>
+        <location filename="../customers/gui/CustomerRecordPanel.cpp" line="+66"/>
         <source>Customer record</source>
         <translation>Ficha del cliente</translation>
     </message>
@@ -1323,21 +1323,23 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+42"/>
+        <location line="+17"/>
         <source>Clear / New</source>
         <translation>Limpiar / Nuevo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-16"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+24"/>
         <source>Lookup...</source>
         <translation>Buscar...</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+138"/>
         <source>Customer data updated </source>
         <translation>Datos del cliente actualizados </translation>
     </message>
@@ -2113,6 +2115,173 @@ Prueba: no se escribió nada.</translation>
         <location line="+6"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Menus</name>
+    <message>
+        <location filename="../app/Menus.cpp" line="+72"/>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Quillbay shows %1 from the next time it starts on this workstation.</source>
+        <translation>Quillbay mostrará %1 desde la próxima vez que se abra en este puesto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the system&apos;s language</source>
+        <translation>el idioma del sistema</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The System&apos;s Language</source>
+        <translation>El idioma del sistema</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PostgreSQL database %1 on %2, port %3</source>
+        <translation>Base de datos PostgreSQL %1 en %2, puerto %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SQLite file %1</source>
+        <translation>Archivo SQLite %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quillbay %1
+Sales tickets, inventory and the install schedule for a vehicle equipment shop.
+
+Licence: proprietary; all rights reserved.
+
+Database in use: %2</source>
+        <translation>Quillbay %1
+Tickets de venta, inventario y calendario de instalaciones para una tienda de equipos para vehículos.
+
+Licencia: privativa; todos los derechos reservados.
+
+Base de datos en uso: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Keyboard shortcuts:
+
+%1</source>
+        <translation>Atajos de teclado:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About Quillbay</source>
+        <translation>Acerca de Quillbay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Back Up Now...</source>
+        <translation>Copia de seguridad ahora...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore...</source>
+        <translation>Restaurar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Products...</source>
+        <translation>Importar productos...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export Products...</source>
+        <translation>Exportar productos...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inventory Window</source>
+        <translation>Ventana de inventario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schedule</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day Report</source>
+        <translation>Informe del día</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Audit</source>
+        <translation>Auditoría</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shop Settings</source>
+        <translation>Ajustes de la tienda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clerks</source>
+        <translation>Empleados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Switch Clerk</source>
+        <translation>Cambiar de empleado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Ticket</source>
+        <translation>&amp;Ticket</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Customers</source>
+        <translation>&amp;Clientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Inventory</source>
+        <translation>&amp;Inventario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reports</source>
+        <translation>I&amp;nformes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Settings</source>
+        <translation>Aj&amp;ustes</translation>
     </message>
 </context>
 <context>
@@ -3143,252 +3312,20 @@ Prueba: no se escribió nada.</translation>
     </message>
 </context>
 <context>
-    <name>SalesMenus</name>
-    <message>
-        <location filename="../counter/SalesMenus.cpp" line="+65"/>
-        <source>&amp;Language</source>
-        <translation>&amp;Idioma</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Quillbay shows %1 from the next time it starts on this workstation.</source>
-        <translation>Quillbay mostrará %1 desde la próxima vez que se abra en este puesto.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the system&apos;s language</source>
-        <translation>el idioma del sistema</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The System&apos;s Language</source>
-        <translation>El idioma del sistema</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Back Up Now...</source>
-        <translation>Copia de seguridad ahora...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Restore...</source>
-        <translation>Restaurar...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Import Customers...</source>
-        <translation>Importar clientes...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export Customers...</source>
-        <translation>Exportar clientes...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Import Products...</source>
-        <translation>Importar productos...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export Products...</source>
-        <translation>Exportar productos...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Ticket</source>
-        <translation>&amp;Ticket</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>New Ticket</source>
-        <translation>Nuevo ticket</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>New Estimate</source>
-        <translation>Nuevo presupuesto</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Make Ticket</source>
-        <translation>Convertir en ticket</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Return / Exchange...</source>
-        <translation>Devolución / cambio...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Book Install...</source>
-        <translation>Reservar instalación...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print Ticket...</source>
-        <translation>Imprimir ticket...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Finalize Ticket</source>
-        <translation>Finalizar ticket</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>&amp;Customers</source>
-        <translation>&amp;Clientes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Lookup...</source>
-        <translation>Buscar...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Clear / New</source>
-        <translation>Limpiar / Nuevo</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Inventory</source>
-        <translation>&amp;Inventario</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Inventory Window</source>
-        <translation>Ventana de inventario</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Equipment...</source>
-        <translation>Equipos...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Scan Box</source>
-        <translation>Casilla de escaneo</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>&amp;Reports</source>
-        <translation>I&amp;nformes</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>History</source>
-        <translation>Historial</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Schedule</source>
-        <translation>Calendario</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Day Report</source>
-        <translation>Informe del día</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Audit</source>
-        <translation>Auditoría</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&amp;Settings</source>
-        <translation>Aj&amp;ustes</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Shop Settings</source>
-        <translation>Ajustes de la tienda</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Clerks</source>
-        <translation>Empleados</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Switch Clerk</source>
-        <translation>Cambiar de empleado</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>&amp;Help</source>
-        <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Keyboard Shortcuts</source>
-        <translation>Atajos de teclado</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>About Quillbay</source>
-        <translation>Acerca de Quillbay</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Keyboard shortcuts:
-
-</source>
-        <translation>Atajos de teclado:
-
-</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>PostgreSQL database %1 on %2, port %3</source>
-        <translation>Base de datos PostgreSQL %1 en %2, puerto %3</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>SQLite file %1</source>
-        <translation>Archivo SQLite %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quillbay %1
-Sales tickets, inventory and the install schedule for a vehicle equipment shop.
-
-Licence: proprietary; all rights reserved.
-
-Database in use: %2</source>
-        <translation>Quillbay %1
-Tickets de venta, inventario y calendario de instalaciones para una tienda de equipos para vehículos.
-
-Licencia: privativa; todos los derechos reservados.
-
-Base de datos en uso: %2</translation>
-    </message>
-</context>
-<context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-448"/>
-        <location line="+21"/>
+        <location filename="../counter/SalesWindow.cpp" line="-495"/>
+        <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Sales — %1</source>
         <translation>Ventas — %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Customer and ticket areas</source>
         <translation>Zonas de cliente y de ticket</translation>
     </message>
@@ -3399,26 +3336,29 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location line="+136"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-133"/>
+        <location line="+135"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-133"/>
+        <location line="+140"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-138"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Auto Hide</source>
         <translation>Ocultar solo</translation>
     </message>
@@ -3454,26 +3394,43 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location line="+36"/>
         <source>Return / Exchange...</source>
         <translation>Devolución / cambio...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-33"/>
         <source>Return or exchange goods of the finalized ticket shown</source>
         <translation>Devolver o cambiar artículos del ticket finalizado mostrado</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
+        <location line="+26"/>
         <source>Make Ticket</source>
         <translation>Convertir en ticket</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-22"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+29"/>
+        <source>Print Ticket...</source>
+        <translation>Imprimir ticket...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Customers...</source>
+        <translation>Importar clientes...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Export Customers...</source>
+        <translation>Exportar clientes...</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>Choose a customer: Lookup... (F2) or Clear / New</source>
         <translation>Elija un cliente: Buscar... (F2) o Limpiar / Nuevo</translation>
     </message>
@@ -4655,13 +4612,28 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketEditing</name>
     <message>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="-92"/>
-        <location line="+141"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-110"/>
+        <location line="+159"/>
         <source>Remove   </source>
         <translation>¿Quitar   </translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-99"/>
+        <source>Finalize Ticket</source>
+        <translation>Finalizar ticket</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Equipment...</source>
+        <translation>Equipos...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Scan Box</source>
+        <translation>Casilla de escaneo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Equipment found</source>
         <translation>Equipos encontrados</translation>
     </message>
@@ -4671,7 +4643,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Equipos encontrados: (doble clic para añadir)</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>Install cost found</source>
         <translation>Instalaciones encontradas</translation>
     </message>
@@ -4801,12 +4773,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation> y %1 más</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Estimate # %1 has been made a ticket already, or is gone.</source>
         <translation>El presupuesto n.º %1 ya se convirtió en ticket, o ya no existe.</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+266"/>
         <source>The amount must be a number, like 1000.00; no payment was taken.</source>
         <translation>El importe debe ser un número, como 1000.00; no se tomó ningún pago.</translation>
     </message>
@@ -4821,7 +4793,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Esto llevaría los importes del ticket más allá de 9,999,999,999.99; no se cambió nada.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+103"/>
         <source>The customer has %1 of store credit, less than this ticket takes as &quot;Store Credit&quot;. Change that payment, then finalize.</source>
         <translation>El cliente tiene %1 de crédito en tienda, menos de lo que este ticket toma como &quot;Crédito en tienda&quot;. Cambie ese pago y luego finalice.</translation>
     </message>
@@ -4839,12 +4811,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketView</name>
     <message>
-        <location filename="../tickets/gui/TicketView.cpp" line="-153"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="-154"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Ticket</source>
         <translation>Ticket</translation>
     </message>
@@ -5033,17 +5005,17 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../app/WindowProgram.cpp" line="+122"/>
+        <location filename="../app/WindowProgram.cpp" line="+123"/>
         <source>Today&apos;s copy of the shop&apos;s data could not be made: </source>
         <translation>No se pudo hacer la copia del día de los datos de la tienda: </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Back Up Now</source>
         <translation>Copia de seguridad ahora</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Restore</source>
         <translation>Restaurar</translation>
     </message>

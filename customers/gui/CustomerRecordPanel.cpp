@@ -2,6 +2,7 @@
 
 #include "CustomerSearchPanel.h"
 #include "KeyboardEntry.h"
+#include "controls/Command.h"
 #include "controls/Look.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
@@ -273,14 +274,19 @@ void CustomerRecordPanel::buildButtons() {
         button->setGeometry(left, designed.y(), width, designed.height());
         left += width + gap;
         if (QLatin1String(entry.name) == QLatin1String("newCustomerButton")) {
-            connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::newCustomer);
+            m_commands.newCustomer = new controls::Command(
+                *this, "newCustomerAction", Text::tr("Clear / New"), [this] { newCustomer(); });
+            controls::pressCommand(*button, *m_commands.newCustomer);
         } else if (QLatin1String(entry.name) == QLatin1String("saveButton")) {
             connect(button, &QPushButton::clicked, this, [this] {
                 saveCustomer();
                 loadCustomer(m_customerId);
             });
         } else {
-            connect(button, &QPushButton::clicked, this, &CustomerRecordPanel::lookup);
+            m_commands.lookup = new controls::Command(
+                *this, "lookupAction", Text::tr("Lookup..."), [this] { lookup(); },
+                QKeySequence(Qt::Key_F2));
+            controls::pressCommand(*button, *m_commands.lookup);
         }
     }
     m_buttonBar->resize(std::max(m_buttonBar->width(), left - gap + pixelsFromTwips(70)),

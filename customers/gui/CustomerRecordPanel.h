@@ -12,9 +12,19 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace controls {
+class Command;
+}
+
 namespace customers {
 
 class CustomerSearchPanel;
+
+// What the customer panel offers the program's menus and shortcuts, as its buttons.
+struct CustomerCommands {
+    controls::Command* lookup = nullptr;      // "Lookup..." (F2)
+    controls::Command* newCustomer = nullptr; // "Clear / New"
+};
 
 // The customer record panel: shows one customer and writes every change back as soon as a field
 // is left. "Clear / New" makes a customer, "Lookup..." finds one through the search panel, and
@@ -37,6 +47,7 @@ public:
     void showAddress();
     bool isLoading() const { return m_loading; }
     CustomerSearchPanel* searchPanel() const { return m_find; }
+    const CustomerCommands& commands() const { return m_commands; }
 
 Q_SIGNALS:
     void customerLoad(qint64 customerId);
@@ -83,6 +94,7 @@ private:
     QLineEdit* m_email = nullptr;
     QLabel* m_updated = nullptr;
     QWidget* m_buttonBar = nullptr;
+    CustomerCommands m_commands;
     CustomerSearchPanel* m_find;
     qint64 m_customerId = 0;
     int m_preferPhone = 0;

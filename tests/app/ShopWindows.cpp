@@ -1,5 +1,6 @@
 #include "ShopWindows.h"
 
+#include "app/Menus.h"
 #include "clerks/gui/AuditWindow.h"
 #include "clerks/gui/ClerksWindow.h"
 #include "counter/SalesWindow.h"
@@ -38,6 +39,8 @@ ShopWindows::~ShopWindows() = default;
 
 std::unique_ptr<QWidget> ShopWindows::salesWindowWithATicket() {
     auto window = std::make_unique<counter::SalesWindow>(m_test.database(), m_test.messages);
+    app::addMenus(*window, app::programCommands(*window), window->commands(), m_test.database(),
+                  m_test.messages);
     window->setClerk(QStringLiteral("Olivia Owner"));
     window->showFitted();
     window->showTicket(m_customer, m_ticket);

@@ -194,15 +194,26 @@ void TranslationsTest::shipsACompleteSpanishTranslation() {
     QVERIFY(QFile::copy(QStringLiteral(QUILLBAY_SOURCE "/translations/quillbay_es.ts"), gathered));
     QProcess lupdate;
     lupdate.setWorkingDirectory(QStringLiteral(QUILLBAY_SOURCE));
-    lupdate.start(QStringLiteral(QUILLBAY_LUPDATE),
-                  {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
-                   QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-tr-function-alias"), QStringLiteral("translate+=documentText"),
-                   QStringLiteral("app"), QStringLiteral("clerks"), QStringLiteral("controls"),
-                   QStringLiteral("counter"), QStringLiteral("customers"), QStringLiteral("data"),
-                   QStringLiteral("inventory"), QStringLiteral("printing"),
-                   QStringLiteral("reports"), QStringLiteral("schedule"), QStringLiteral("shop"),
-                   QStringLiteral("tickets"), QStringLiteral("-ts"), gathered});
+    lupdate.start(QStringLiteral(QUILLBAY_LUPDATE), {QStringLiteral("-silent"),
+                                                     QStringLiteral("-no-obsolete"),
+                                                     QStringLiteral("-locations"),
+                                                     QStringLiteral("none"),
+                                                     QStringLiteral("-tr-function-alias"),
+                                                     QStringLiteral("translate+=documentText"),
+                                                     QStringLiteral("app"),
+                                                     QStringLiteral("clerks"),
+                                                     QStringLiteral("controls"),
+                                                     QStringLiteral("counter"),
+                                                     QStringLiteral("customers"),
+                                                     QStringLiteral("data"),
+                                                     QStringLiteral("inventory"),
+                                                     QStringLiteral("printing"),
+                                                     QStringLiteral("reports"),
+                                                     QStringLiteral("schedule"),
+                                                     QStringLiteral("shop"),
+                                                     QStringLiteral("tickets"),
+                                                     QStringLiteral("-ts"),
+                                                     gathered});
     QVERIFY(lupdate.waitForFinished(120'000));
     QCOMPARE(lupdate.exitCode(), 0);
     QFile file(gathered);

@@ -9,12 +9,9 @@
 #include "tickets/core/Returns.h"
 #include "tickets/gui/TicketView.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -35,7 +32,7 @@ private Q_SLOTS:
     void listsACustomersTickets();
     void listsNothingForANewCustomer();
     void makesANewTicket();
-    void carriesTheCountersCommandsWithShortcuts();
+    void holdsItsShortcutsWhileACellIsEdited();
     void saysWhatToDoWhileNoTicketIsShown();
     void opensATicketByDoubleClick();
     void offersAReturnOfAFinalizedSaleOnly();
@@ -111,12 +108,6 @@ void SalesWindowTest::startsWithoutTouchingTheDatabase() {
     QCOMPARE(window.findChild<controls::Grid*>("ticketList")->rowCount(), 0);
     QCOMPARE(window.findChild<controls::Splitter*>("splitter")->splitPercent(), 32);
     QVERIFY(!window.findChild<QCheckBox*>("autoHideBox")->isChecked());
-    QStringList menus;
-    for (const QAction* menu : window.menuBar()->actions()) {
-        menus.append(QString(menu->text()).remove(u'&'));
-    }
-    QCOMPARE(menus, QStringList({"File", "Ticket", "Customers", "Inventory", "Reports", "Settings",
-                                 "Help"}));
     QCOMPARE(window.findChild<controls::Grid*>("equipmentGrid")->columnKey(10), "action");
 }
 
@@ -187,9 +178,8 @@ void SalesWindowTest::makesANewTicket() {
     QVERIFY(tickets()->cellItemData(2, 1) > tickets()->cellItemData(1, 1));
 }
 
-// F5 makes a ticket as "New Ticket" does, but not while a cell editor has the keyboard; Help
-// lists the shortcuts and says which database is in use.
-void SalesWindowTest::carriesTheCountersCommandsWithShortcuts() {
+// F5 makes a ticket as "New Ticket" does, but not while a cell editor has the keyboard.
+void SalesWindowTest::holdsItsShortcutsWhileACellIsEdited() {
     const qint64 customer = m_shop->customer();
     showCustomer(customer);
     m_window->activateWindow();
@@ -204,28 +194,9 @@ void SalesWindowTest::carriesTheCountersCommandsWithShortcuts() {
     QCOMPARE(m_shop->count("sales"), 1);
     tickets()->endEdit(false);
     tickets()->setEditable(false);
-
-    m_window->findChild<QAction*>("shortcutsAction")->trigger();
-    const QString shortcuts = m_test->messages.shown.constLast();
-    for (const char* key : {"F2\tLookup...", "F3\tScan Box", "F4\tEquipment...", "F5\tNew Ticket",
-                            "Ctrl+P\tPrint Ticket...", "Ctrl+F\tHistory", "Ctrl+Q\tQuit"}) {
-        QVERIFY2(shortcuts.contains(QString::fromLatin1(key)), key);
-    }
-    QStringList file;
-    for (const QAction* action : m_window->findChild<QMenu*>("fileMenu")->actions()) {
-        if (!action->isSeparator()) {
-            file << action->objectName();
-        }
-    }
-    QCOMPARE(file, QStringList({"backupAction", "restoreAction", "importCustomersAction",
-                                "exportCustomersAction", "importProductsAction",
-                                "exportProductsAction", "quitAction"}));
-
-    m_window->findChild<QAction*>("aboutAction")->trigger();
-    const QString about = m_test->messages.shown.constLast();
-    const data::ConnectionSettings where = m_test->settings().value;
-    QVERIFY(
-        about.contains(where.backend == data::Backend::Sqlite ? where.file : where.databaseName));
+    m_window->activateWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QCOMPARE(m_shop->count("sales"), 2);
 }
 
 void SalesWindowTest::saysWhatToDoWhileNoTicketIsShown() {

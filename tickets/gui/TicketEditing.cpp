@@ -4,6 +4,7 @@
 #include "LookupPanel.h"
 #include "PaymentPanel.h"
 #include "TicketView.h"
+#include "controls/Command.h"
 #include "controls/Grid.h"
 #include "controls/RemoveCell.h"
 #include "controls/Twips.h"
@@ -95,7 +96,27 @@ void TicketView::buildEditing() {
     connect(m_scan, &QLineEdit::returnPressed, this, &TicketView::scanEntered);
     connectLineGrids();
     connectWrites();
-    connect(m_finalize, &QPushButton::clicked, this, &TicketView::finalizeTicket);
+    buildCommands();
+}
+
+void TicketView::buildCommands() {
+    m_commands.finalize = new controls::Command(
+        *this, "finalizeAction", Text::tr("Finalize Ticket"), [this] { finalizeTicket(); });
+    controls::pressCommand(*m_finalize, *m_commands.finalize);
+    m_commands.equipment = new controls::Command(
+        *this, "equipmentAction", Text::tr("Equipment..."),
+        [this] { m_productLookup->open(overlayArea(twipsRect(740, 1500, 12370, 7755))); },
+        QKeySequence(Qt::Key_F4));
+    controls::pressCommand(*m_equipmentButton, *m_commands.equipment);
+    m_commands.scanBox = new controls::Command(
+        *this, "scanAction", Text::tr("Scan Box"),
+        [this] {
+            m_scan->setFocus(Qt::ShortcutFocusReason);
+            m_scan->selectAll();
+        },
+        QKeySequence(Qt::Key_F3));
+    m_commands.scanBox->setReady(
+        [this] { return m_scan->isEnabled() && m_scan->isVisibleTo(m_scan->window()); });
 }
 
 void TicketView::buildLookups() {
@@ -115,8 +136,6 @@ void TicketView::buildLookups() {
                           {"Price", QT_TRANSLATE_NOOP("Columns", "Price"), 80},
                           {"QOH", QT_TRANSLATE_NOOP("Columns", "QOH"), 45},
                           {"Available", QT_TRANSLATE_NOOP("Columns", "Available"), 45}});
-    connect(m_equipmentButton, &QPushButton::clicked, this,
-            [this] { m_productLookup->open(overlayArea(twipsRect(740, 1500, 12370, 7755))); });
     connect(m_productLookup, &LookupPanel::searchRequested, this, &TicketView::searchProducts);
     connect(m_productLookup, &LookupPanel::chosen, this,
             [this](int row, int) { chooseProduct(row); });

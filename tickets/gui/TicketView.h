@@ -16,13 +16,21 @@ class QSpacerItem;
 class QVBoxLayout;
 
 namespace controls {
+class Command;
 class Grid;
-}
+} // namespace controls
 
 namespace tickets {
 
 class LookupPanel;
 class PaymentPanel;
+
+// What the ticket view offers the program's menus and shortcuts.
+struct TicketCommands {
+    controls::Command* finalize = nullptr;  // "Finalize Ticket", as its button
+    controls::Command* equipment = nullptr; // the equipment lookup (F4)
+    controls::Command* scanBox = nullptr;   // the keyboard to the scan box (F3)
+};
 
 // The ticket panel: one ticket's header, vehicle, equipment lines, install lines, payments,
 // note and totals. loadTicket() rebuilds it whole from the ticket store after every change;
@@ -47,6 +55,7 @@ public:
     bool isLoading() const { return m_loading; }
     const TicketTotals& totals() const { return m_totals; }
     QPushButton* finalizeButton() const { return m_finalize; }
+    const TicketCommands& commands() const { return m_commands; }
     // The room kept below "Finalize Ticket" for the window's "Print Ticket" button, which
     // stays usable while a closed ticket's panel is disabled.
     QWidget* printButtonPlace() const { return m_printPlace; }
@@ -74,6 +83,7 @@ private:
     void showTicket(qint64 ticketId, bool tellFailure);
     void showAfterWrite(const data::Outcome& written);
     void buildEditing();
+    void buildCommands();
     QRect overlayArea(const QRect& wanted) const;
     void buildLookups();
     void connectLineGrids();
@@ -139,6 +149,7 @@ private:
     bool m_shownRead = false; // the ticket shown was read, not blanked after a failure
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_finalize = nullptr;
+    TicketCommands m_commands;
     LookupPanel* m_productLookup = nullptr;
     LookupPanel* m_installLookup = nullptr;
     PaymentPanel* m_paymentPanel = nullptr;

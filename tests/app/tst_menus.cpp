@@ -1,0 +1,124 @@
+#include "app/Menus.h"
+#include "counter/SalesWindow.h"
+#include "customers/gui/CustomerRecordPanel.h"
+#include "support/ShopFixture.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::ShopFixture;
+using testsupport::TestDatabase;
+
+// The program's menus gather the commands each feature offers: in the usual order, with their
+// shortcuts listed in Help, greyed while they cannot act, and the same command as the button.
+class MenusTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void listsEveryShortcutAndTheDatabaseInUse();
+    void greysACommandOnlyWhileItsMenuShows();
+    void runsTheSameCommandAsTheButton();
+
+private:
+    QStringList namesIn(const char* menu) const;
+
+    std::unique_ptr<TestDatabase> m_test;
+    std::unique_ptr<ShopFixture> m_shop;
+    std::unique_ptr<counter::SalesWindow> m_window;
+};
+
+void MenusTest::init() {
+    m_test = std::make_unique<TestDatabase>();
+    if (m_test->unavailable()) {
+        QSKIP(qPrintable(m_test->problem()));
+    }
+    QVERIFY2(m_test->ready(), qPrintable(m_test->problem()));
+    m_shop = std::make_unique<ShopFixture>(m_test->database());
+    m_window = std::make_unique<counter::SalesWindow>(m_test->database(), m_test->messages);
+    app::addMenus(*m_window, app::programCommands(*m_window), m_window->commands(),
+                  m_test->database(), m_test->messages);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void MenusTest::cleanup() {
+    m_window.reset();
+    m_shop.reset();
+    m_test.reset();
+}
+
+QStringList MenusTest::namesIn(const char* menu) const {
+    QStringList names;
+    for (const QAction* action : m_window->findChild<QMenu*>(QLatin1String(menu))->actions()) {
+        if (!action->isSeparator()) {
+            names << action->objectName();
+        }
+    }
+    return names;
+}
+
+void MenusTest::listsEveryShortcutAndTheDatabaseInUse() {
+    QStringList menus;
+    for (const QAction* menu : m_window->menuBar()->actions()) {
+        menus.append(QString(menu->text()).remove(u'&'));
+    }
+    QCOMPARE(menus, QStringList({"File", "Ticket", "Customers", "Inventory", "Reports", "Settings",
+                                 "Help"}));
+    m_window->findChild<QAction*>("shortcutsAction")->trigger();
+    const QString shortcuts = m_test->messages.shown.constLast();
+    for (const char* key : {"F2\tLookup...", "F3\tScan Box", "F4\tEquipment...", "F5\tNew Ticket",
+                            "Ctrl+P\tPrint Ticket...", "Ctrl+F\tHistory",
+                            "Ctrl+I\tInventory Window", "Ctrl+Q\tQuit"}) {
+        QVERIFY2(shortcuts.contains(QString::fromLatin1(key)), key);
+    }
+    QCOMPARE(namesIn("fileMenu"),
+             QStringList({"backupAction", "restoreAction", "importCustomersAction",
+                          "exportCustomersAction", "importProductsAction", "exportProductsAction",
+                          "quitAction"}));
+    QCOMPARE(namesIn("ticketMenu"),
+             QStringList({"newTicketAction", "newEstimateAction", "makeTicketAction",
+                          "returnAction", "bookAction", "printAction", "finalizeAction"}));
+
+    m_window->findChild<QAction*>("aboutAction")->trigger();
+    const QString about = m_test->messages.shown.constLast();
+    const data::ConnectionSettings where = m_test->settings().value;
+    QVERIFY(
+        about.contains(where.backend == data::Backend::Sqlite ? where.file : where.databaseName));
+}
+
+// With no ticket shown, "Finalize Ticket" is greyed in its menu; once the menu closes the
+// command is enabled again, so that it asks afresh when next triggered.
+void MenusTest::greysACommandOnlyWhileItsMenuShows() {
+    auto* ticketMenu = m_window->findChild<QMenu*>("ticketMenu");
+    auto* finalize = m_window->findChild<QAction*>("finalizeAction");
+    auto* newTicket = m_window->findChild<QAction*>("newTicketAction");
+    m_window->customerInfo()->setCustomerId(m_shop->customer());
+    Q_EMIT ticketMenu->aboutToShow();
+    QVERIFY(!finalize->isEnabled());
+    QVERIFY(newTicket->isEnabled());
+    Q_EMIT ticketMenu->aboutToHide();
+    QVERIFY(finalize->isEnabled());
+    finalize->trigger(); // no ticket shown: nothing to finalize, nothing said
+    QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+// "New Ticket" in the menu, its shortcut and its button are one command.
+void MenusTest::runsTheSameCommandAsTheButton() {
+    m_window->customerInfo()->setCustomerId(m_shop->customer());
+    m_window->findChild<QAction*>("newTicketAction")->trigger();
+    QCOMPARE(m_shop->count("sales"), 1);
+    m_window->findChild<QPushButton*>("newTicketButton")->click();
+    QCOMPARE(m_shop->count("sales"), 2);
+    m_window->activateWindow();
+    QTest::keyClick(m_window.get(), Qt::Key_F5);
+    QCOMPARE(m_shop->count("sales"), 3);
+}
+
+QTEST_MAIN(MenusTest)
+#include "tst_menus.moc"
