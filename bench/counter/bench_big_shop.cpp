@@ -9,6 +9,7 @@
 // "bench_big_shop --browse sqlite FILE lists" (or "postgres DATABASE") measures a shop made
 // before.
 
+#include "app/Menus.h"
 #include "controls/Grid.h"
 #include "counter/SalesWindow.h"
 #include "customers/gui/CustomerSearchPanel.h"
@@ -256,6 +257,8 @@ void historyList(data::Database& database, controls::Messages& messages, const Q
 void counter(data::Database& database, controls::Messages& messages, const QString& name) {
     bench::report(name + ": sales window built, shown and painted", bench::measure(5, [&] {
                       counter::SalesWindow window(database, messages);
+                      app::addMenus(window, app::programCommands(window), window.commands(),
+                                    database, messages);
                       window.show();
                       paint(window);
                   }));
@@ -297,6 +300,7 @@ int browseOnItsOwn(const QStringList& arguments) {
         return 1;
     }
     counter::SalesWindow window(database, messages);
+    app::addMenus(window, app::programCommands(window), window.commands(), database, messages);
     window.showFitted();
     paint(window);
     QTextStream(stdout) << "painted" << Qt::endl;
