@@ -79,4 +79,11 @@ void holdShortcutsWhile(QWidget& window, std::function<bool()> typing) {
     new ShortcutHold(window, std::move(typing));
 }
 
+void settleFocus(QWidget& window) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && window.isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
+}
+
 } // namespace controls

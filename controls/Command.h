@@ -45,4 +45,9 @@ void followMenu(QMenu& menu);
 // window's commands give their keys to the control that has the keyboard instead.
 void holdShortcutsWhile(QWidget& window, std::function<bool()> typing);
 
+// The control that has the keyboard inside the window gives it up, so that what the clerk was
+// typing there (a cell being edited, a box not yet left) is written while the window is still
+// whole. A window whose controls write when they are left calls it first in its destructor.
+void settleFocus(QWidget& window);
+
 } // namespace controls

@@ -135,6 +135,10 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     buildCommands();
 }
 
+SalesWindow::~SalesWindow() {
+    controls::settleFocus(*this);
+}
+
 void SalesWindow::buildCustomerPane() {
     m_customer->setObjectName(QStringLiteral("customerRecord"));
     m_customerPane->installEventFilter(this);

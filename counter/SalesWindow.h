@@ -57,6 +57,8 @@ class SalesWindow final : public QMainWindow {
 
 public:
     SalesWindow(data::Database& database, controls::Messages& messages, QWidget* parent = nullptr);
+    // A cell or box being edited is written first.
+    ~SalesWindow() override;
 
     // Names the clerk signed in here in the window's title.
     void setClerk(const QString& name);

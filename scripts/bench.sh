@@ -6,11 +6,11 @@ source scripts/deps.sh
 source scripts/pg-test-server.sh
 install_missing build run test
 
-build_testing
+build_bench
 
 trap pg_test_stop EXIT
 pg_test_start
 export QT_QPA_PLATFORM=offscreen
-for bench in build/testing/bench/bench_*; do
+for bench in build/bench/bench/bench_*; do
     if [ -f "$bench" ] && [ -x "$bench" ]; then "$bench"; fi
 done

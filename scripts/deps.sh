@@ -36,8 +36,14 @@ install_missing() {
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 }
 
-# Configures and builds the tree that the tests and benchmarks run from.
+# Configures and builds the tree that the tests run from (under the sanitizers).
 build_testing() {
     cmake --preset testing >/dev/null
     cmake --build --preset testing -j "$(nproc)"
+}
+
+# Configures and builds the tree that the benchmarks run from: optimised, without sanitizers.
+build_bench() {
+    cmake --preset bench >/dev/null
+    cmake --build --preset bench -j "$(nproc)"
 }

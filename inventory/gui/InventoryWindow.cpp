@@ -3,6 +3,7 @@
 #include "BarcodeView.h"
 #include "StockMenu.h"
 #include "StockMovesView.h"
+#include "controls/Command.h"
 #include "controls/CsvExchange.h"
 #include "controls/Grid.h"
 #include "controls/Icons.h"
@@ -202,7 +203,9 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     loadProductList();
 }
 
-InventoryWindow::~InventoryWindow() = default;
+InventoryWindow::~InventoryWindow() {
+    controls::settleFocus(*this);
+}
 
 void InventoryWindow::showDetail(bool shown) {
     m_detailPane->setVisible(shown);

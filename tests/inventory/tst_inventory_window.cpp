@@ -35,6 +35,7 @@ private Q_SLOTS:
     void asksOncePerProductBeforeAChange();
     void asksForTheStockCommandsPermissions();
     void writesANewQuantityOnHandAsOneMovement();
+    void writesTheBoxBeingTypedInWhenTheWindowCloses();
     void marksAProductSoldBelowZero();
     void waitsForANumberStillBeingTyped_data();
     void waitsForANumberStillBeingTyped();
@@ -169,6 +170,16 @@ void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
     QTRY_COMPARE(stored("description").toString(), "Radio");
     QCOMPARE(grid()->cellText(1, 3), "Radio");
     QVERIFY(m_test->messages.shown.isEmpty());
+}
+
+// A quantity on hand typed but not yet left is written when the window closes, as leaving the box
+// does.
+void InventoryWindowTest::writesTheBoxBeingTypedInWhenTheWindowCloses() {
+    choose(1);
+    retype(box("onHandBox"), "4");
+    QVERIFY(box("onHandBox")->hasFocus());
+    m_window.reset();
+    QCOMPARE(stored("qoh").toInt(), 4);
 }
 
 // Editing a product, and its quantity on hand apart, needs the role's leave (or a manager's),

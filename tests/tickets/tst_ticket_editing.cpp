@@ -31,6 +31,7 @@ private Q_SLOTS:
     void editsLinesInPlace();
     void replacesTheValueWithATypedKey();
     void editsOnADoubleClick();
+    void writesTheCellBeingEditedWhenTheWindowCloses();
     void refusesEditsOutsideTheEditableColumns();
     void addsInstallWorkAtTheChosenCharge();
     void takesPayments();
@@ -292,6 +293,18 @@ void TicketEditingTest::editsOnADoubleClick() {
     doubleClickCell(lines, 1, 9); // the note is left-aligned
     QVERIFY(editor->isVisible());
     QVERIFY(editor->alignment() & Qt::AlignLeft);
+}
+
+// Closing the window with a cell being edited writes what was typed, as leaving the cell does.
+void TicketEditingTest::writesTheCellBeingEditedWhenTheWindowCloses() {
+    const qint64 line = m_shop->equipment(m_ticket, "10", 1);
+    m_window->loadTicket(m_ticket);
+    controls::Grid* lines = grid("equipmentGrid");
+    clickCell(lines, 1, 6);
+    QTest::keyClick(lines, Qt::Key_7);
+    QVERIFY(child<QLineEdit>("cellEditor")->hasFocus());
+    m_window.reset();
+    QCOMPARE(field("SELECT quantity FROM salesitem WHERE id = ?", {line}).toInt(), 7);
 }
 
 void TicketEditingTest::refusesEditsOutsideTheEditableColumns() {
