@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Database.h"
+#include "data/SchemaVersion.h"
 
 #include <QStringList>
 
 namespace data {
-
-// The schema version this program writes. The base schema files make version 1; upgrade step N
-// (data/schema/upgrade-N.*.sql) brings a database from version N - 1 to N.
-constexpr int currentSchemaVersion = 17;
 
 // Creates the shop's tables, view and state list in an empty database, at the current version;
 // a database that already holds them is brought up to date. With sampleData a small

@@ -24,18 +24,14 @@ private Q_SLOTS:
     void availableLeavesOutUnitsOnOpenTickets();
     void initialisingTwiceChangesNothing();
     void addsTheSampleShopOnce();
-    void upgradesAFirstVersionDatabaseKeepingItsRows();
     void reportsABusyFileAtOnceAtStart();
     void refusesNotANumberInNumberColumns_data();
     void refusesNotANumberInNumberColumns();
-    void refusesADatabaseOfALaterVersionAndWritesNothing();
 
 private:
     qint64 insert(const QString& statement, const QVariantList& values = {});
     qint64 count(const QString& table);
     int storedVersion();
-    // Takes the database back to the first version of the schema, as a shop made it then.
-    void makeFirstVersion();
 
     std::unique_ptr<TestDatabase> m_test;
     data::Database& db() { return m_test->database(); }
@@ -65,106 +61,6 @@ qint64 SchemaTest::count(const QString& table) {
 int SchemaTest::storedVersion() {
     const auto rows = db().query(QStringLiteral("SELECT version FROM schema_version"));
     return rows && !rows->eof() ? rows->value(0).toInt() : -1;
-}
-
-void SchemaTest::makeFirstVersion() {
-    QStringList undo;
-    if (db().backend() == data::Backend::Postgres) {
-        undo << "DROP FUNCTION sales_name_row, sales_name_customer CASCADE";
-    } else {
-        undo << "DROP TRIGGER sales_name_insert"
-             << "DROP TRIGGER sales_name_update"
-             << "DROP TRIGGER sales_name_delete"
-             << "DROP TRIGGER sales_name_customer";
-    }
-    undo << "DROP TABLE sales_name";
-    if (db().backend() == data::Backend::Postgres) {
-        undo << "DROP FUNCTION salesitem_word_rows CASCADE"
-             << "DROP TABLE salesitem_word";
-    }
-    if (db().backend() == data::Backend::Sqlite) {
-        undo << "DROP TRIGGER salesitem_return_limit_insert"
-             << "DROP TRIGGER salesitem_return_limit_update"
-             << "DROP TRIGGER saleslabor_return_limit_insert"
-             << "DROP TRIGGER saleslabor_return_limit_update";
-    } else {
-        undo << "DROP FUNCTION check_return_line CASCADE";
-    }
-    undo << "DROP INDEX sales_finalized"
-         << "DROP INDEX customer_last_first"
-         << "DROP INDEX customer_first_last"
-         << "DROP TABLE appointment"
-         << "DROP VIEW vw_product_available"
-         << "DROP INDEX sales_originalid"
-         << "DROP INDEX sales_estimateid"
-         << "ALTER TABLE sales DROP COLUMN validuntil"
-         << "ALTER TABLE sales DROP COLUMN estimateid"
-         << "ALTER TABLE labor DROP COLUMN minutes"
-         << "ALTER TABLE saleslabor DROP COLUMN minutes"
-         << "DROP INDEX salesitem_returnof"
-         << "DROP INDEX saleslabor_returnof"
-         << "ALTER TABLE sales DROP COLUMN kind"
-         << "ALTER TABLE sales DROP COLUMN originalid"
-         << "ALTER TABLE salesitem DROP COLUMN returnof"
-         << "ALTER TABLE salesitem DROP COLUMN restock"
-         << "ALTER TABLE saleslabor DROP COLUMN returnof";
-    undo << "DROP TABLE purchaseorderline"
-         << "DROP TABLE purchaseorder"
-         << "DROP INDEX product_supplierid"
-         << "ALTER TABLE product DROP COLUMN supplierid"
-         << "ALTER TABLE product DROP COLUMN reorderpoint"
-         << "ALTER TABLE product DROP COLUMN reorderqty"
-         << "DROP TABLE supplier";
-    if (db().backend() == data::Backend::Sqlite) {
-        undo << "DROP TRIGGER product_opening_balance";
-    } else {
-        undo << "DROP FUNCTION stockmove_onhand, product_opening_balance CASCADE";
-    }
-    undo << "DROP TABLE stockmove";
-    if (db().backend() == data::Backend::Sqlite) {
-        const auto triggers = db().query(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type = 'trigger' AND (name LIKE '%_closed_%' OR "
-            "name LIKE '%_audit_%')"));
-        QVERIFY(triggers);
-        for (data::RecordSet rows = *triggers; !rows.eof(); rows.moveNext()) {
-            undo << QStringLiteral("DROP TRIGGER ") + rows.value(0).toString();
-        }
-    } else {
-        undo << "DROP FUNCTION audit_sales, audit_ticket_row, audit_product CASCADE"
-             << "DROP FUNCTION refuse_closed_ticket, audit_write, ticket_text, item_text, "
-                "labor_text, payment_text, product_text";
-    }
-    undo << "DROP TABLE audit"
-         << "DROP TABLE rolepermission"
-         << "DROP TABLE clerk"
-         << "DROP TABLE shoplogo"
-         << "DROP TABLE shopsetting"
-         << "DROP INDEX sales_saledate"
-         << "DROP INDEX sales_year"
-         << "DROP INDEX sales_closedat"
-         << "DROP INDEX customer_lastname_order"
-         << "DROP INDEX customer_firstname_order"
-         << "DROP INDEX customer_phone1_order"
-         << "DROP INDEX customer_address1_order";
-    if (db().backend() == data::Backend::Sqlite) {
-        undo << "DROP TRIGGER salesitem_words_insert"
-             << "DROP TRIGGER salesitem_words_delete"
-             << "DROP TRIGGER salesitem_words_update"
-             << "DROP TABLE salesitem_words"
-             << "DROP INDEX salesitem_partnumber_nocase"
-             << "DROP INDEX salesitem_modelnumber_nocase";
-    } else {
-        undo << "DROP FUNCTION audit_unchangeable()"
-             << "DROP INDEX salesitem_partnumber_lower"
-             << "DROP INDEX salesitem_modelnumber_lower";
-    }
-    undo << "ALTER TABLE sales DROP COLUMN closedat"
-         << "ALTER TABLE sales DROP COLUMN openedby"
-         << "ALTER TABLE sales DROP COLUMN finalizedby";
-    for (const QString& statement : undo) {
-        QVERIFY2(!db().run(statement).failed(), qPrintable(statement));
-    }
-    QVERIFY(!db().run(QStringLiteral("UPDATE schema_version SET version = 1")).failed());
 }
 
 void SchemaTest::startsEmptyButForTheStateList() {
@@ -346,68 +242,6 @@ void SchemaTest::addsTheSampleShopOnce() {
     QVERIFY(logo->value(u"picture").toByteArray().startsWith("\x89PNG"));
     QVERIFY(!data::initialiseDatabase(db(), true).failed());
     QCOMPARE(count(QStringLiteral("product")), products);
-}
-
-void SchemaTest::upgradesAFirstVersionDatabaseKeepingItsRows() {
-    QCOMPARE(storedVersion(), data::currentSchemaVersion);
-    makeFirstVersion();
-    const qint64 customer =
-        insert(QStringLiteral("INSERT INTO customer (firstname, lastname, state) "
-                              "VALUES ('Ana', 'Ruiz', 'TX')"));
-    const qint64 ticket = insert(
-        QStringLiteral("INSERT INTO sales (customerid, status, make) VALUES (?, 'Close', 'Ford')"),
-        {customer});
-    insert(QStringLiteral("INSERT INTO salesitem (salesid, partnumber, price, quantity) "
-                          "VALUES (?, 'R-1', 199.99, 2)"),
-           {ticket});
-    const qint64 product =
-        insert(QStringLiteral("INSERT INTO product (partnumber, qoh) VALUES ('R-1', 7)"));
-    insert(QStringLiteral("INSERT INTO payment (salesid, description, amount) "
-                          "VALUES (?, 'Visa', 433.00)"),
-           {ticket});
-
-    const data::Outcome upgraded = data::upgradeDatabase(db());
-    QVERIFY2(!upgraded.failed(), qPrintable(upgraded.detail));
-    QCOMPARE(storedVersion(), data::currentSchemaVersion);
-    // The stock ledger starts from the quantity on hand, and moves it from then on.
-    const auto opening = db().query(
-        QStringLiteral("SELECT change, reason FROM stockmove WHERE product = ?"), {product});
-    QCOMPARE(opening->count(), 1);
-    QCOMPARE(opening->value(u"change").toInt(), 7);
-    QCOMPARE(opening->value(u"reason").toString(), QStringLiteral("opening balance"));
-    const auto rows = db().query(
-        QStringLiteral("SELECT c.lastname, c.state, s.status, s.make, i.partnumber, i.price, "
-                       "i.quantity, p.amount FROM customer c JOIN sales s ON s.customerid = c.id "
-                       "JOIN salesitem i ON i.salesid = s.id JOIN payment p ON p.salesid = s.id"));
-    QVERIFY(rows && !rows->eof());
-    QCOMPARE(rows->value(u"lastname").toString(), QStringLiteral("Ruiz"));
-    QCOMPARE(rows->value(u"state").toString(), QStringLiteral("TX"));
-    QCOMPARE(rows->value(u"status").toString(), QStringLiteral("Close"));
-    QCOMPARE(rows->value(u"make").toString(), QStringLiteral("Ford"));
-    QCOMPARE(rows->value(u"quantity").toInt(), 2);
-    QCOMPARE(data::Money::fromVariant(rows->value(u"price"))->cents(), 19999);
-    QCOMPARE(data::Money::fromVariant(rows->value(u"amount"))->cents(), 43300);
-    const auto tax =
-        db().query(QStringLiteral("SELECT value FROM shopsetting WHERE name = 'TaxRate'"));
-    QCOMPARE(tax->value(0).toString(), QStringLiteral("8.25"));
-
-    // Starting again finds nothing left to do.
-    QVERIFY(!data::upgradeDatabase(db()).failed());
-    QCOMPARE(count(QStringLiteral("shopsetting")), 1);
-    QCOMPARE(count(QStringLiteral("schema_version")), 1);
-}
-
-void SchemaTest::refusesADatabaseOfALaterVersionAndWritesNothing() {
-    makeFirstVersion();
-    const int later = data::currentSchemaVersion + 1;
-    QVERIFY(!db().run(QStringLiteral("UPDATE schema_version SET version = ?"), {later}).failed());
-    QCOMPARE(data::upgradeDatabase(db()).kind, ErrorKind::NewerSchema);
-    const data::Outcome refused = data::initialiseDatabase(db(), true);
-    QCOMPARE(refused.kind, ErrorKind::NewerSchema);
-    QVERIFY(refused.description.contains(QStringLiteral("newer version")));
-    QCOMPARE(storedVersion(), later);
-    QCOMPARE(count(QStringLiteral("product")), 0);
-    QVERIFY(db().run(QStringLiteral("SELECT * FROM shopsetting")).failed());
 }
 
 void SchemaTest::refusesNotANumberInNumberColumns_data() {

@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcessEnvironment>
 
 namespace testsupport {
@@ -72,8 +73,9 @@ std::optional<data::ConnectionSettings> postgresSettings(const QString& database
     return settings;
 }
 
-TestDatabase::TestDatabase(data::Backend backend) {
-    const bool created = backend == data::Backend::Sqlite ? createSqlite() : createPostgres();
+TestDatabase::TestDatabase(data::Backend backend, Contents contents) {
+    const bool created =
+        backend == data::Backend::Sqlite ? createSqlite(contents) : createPostgres(contents);
     if (!created) {
         m_database.reset();
     }
@@ -86,10 +88,17 @@ TestDatabase::~TestDatabase() {
     }
 }
 
-bool TestDatabase::createSqlite() {
+bool TestDatabase::createSqlite(Contents contents) {
     data::ConnectionSettings where;
     where.file = m_folder.filePath(QStringLiteral("shop.db"));
-    if (auto error = data::prepareSqliteFile(where.file); error.failed()) {
+    if (contents == Contents::Nothing) {
+        // An empty file, which the program opens as an empty database.
+        QFile empty(where.file);
+        if (!empty.open(QIODevice::WriteOnly)) {
+            m_problem = empty.errorString();
+            return false;
+        }
+    } else if (auto error = data::prepareSqliteFile(where.file); error.failed()) {
         m_problem = error.description;
         return false;
     }
@@ -98,20 +107,20 @@ bool TestDatabase::createSqlite() {
     return true;
 }
 
-bool TestDatabase::createPostgres() {
+bool TestDatabase::createPostgres(Contents contents) {
     static int counter = 0;
     if (!postgresSettings(QString())) {
         m_problem = QStringLiteral("no PostgreSQL test server (QUILLBAY_TEST_PG)");
         m_unavailable = true;
         return false;
     }
-    if (!makeTemplate(m_problem)) {
+    if (contents == Contents::Shop && !makeTemplate(m_problem)) {
         return false;
     }
     const QString name =
         QStringLiteral("qbt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    if (auto error =
-            runAsAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, templateName()));
+    const QString from = contents == Contents::Shop ? templateName() : QStringLiteral("template0");
+    if (auto error = runAsAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, from));
         error.failed()) {
         m_problem = error.description;
         return false;

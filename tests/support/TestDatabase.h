@@ -21,7 +21,12 @@ std::optional<data::ConnectionSettings> postgresSettings(const QString& database
 // The windows a test makes over it tell the clerk through `messages`.
 class TestDatabase final {
 public:
-    explicit TestDatabase(data::Backend backend = backendUnderTest());
+    // What the new database holds: a shop's schema, or nothing at all (for a test that writes
+    // an older shop into it).
+    enum class Contents { Shop, Nothing };
+
+    explicit TestDatabase(data::Backend backend = backendUnderTest(),
+                          Contents contents = Contents::Shop);
     ~TestDatabase();
     Q_DISABLE_COPY_MOVE(TestDatabase)
 
@@ -33,11 +38,13 @@ public:
 
     data::Database& database() { return *m_database; }
     data::FixedSettings& settings() { return *m_settings; }
+    // The database's name on the PostgreSQL test server; empty on SQLite.
+    const QString& postgresName() const { return m_postgresName; }
     ScriptedMessages messages;
 
 private:
-    bool createSqlite();
-    bool createPostgres();
+    bool createSqlite(Contents contents);
+    bool createPostgres(Contents contents);
 
     QTemporaryDir m_folder;
     QString m_postgresName;
