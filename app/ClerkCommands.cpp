@@ -58,7 +58,7 @@ int addOwnerCommand(data::Database& database, const QString& name) {
     const QString password = readSecret(Text::tr("Password for %1: ").arg(name));
     const auto added = store.addClerk(name, clerks::Role::Owner, password);
     if (!added) {
-        console.inform(added.failure().description + Text::tr(" No owner was added."));
+        console.inform(Text::tr("%1 No owner was added.").arg(added.failure().description));
         return 1;
     }
     return reportOutcome(true, Text::tr("%1 is the shop's owner.").arg(added->name));

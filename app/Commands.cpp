@@ -59,7 +59,7 @@ int initialiseDatabase(const Invocation& call) {
         error = addSampleClerks(database);
     }
     if (error.failed()) {
-        console.inform(Text::tr("Could not set up the database: ") + error.description);
+        console.inform(Text::tr("Could not set up the database: %1").arg(error.description));
         return 1;
     }
     return call.isSet("owner") ? addOwnerCommand(database, call.value("owner")) : 0;

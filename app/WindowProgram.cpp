@@ -120,8 +120,8 @@ std::unique_ptr<QThread> keepDailyCopy(const data::ConnectionSettings& where,
     }));
     QObject::connect(copying.get(), &QThread::finished, window, [made, &messages] {
         if (!made->has_value()) {
-            messages.inform(Text::tr("Today's copy of the shop's data could not be made: ") +
-                            data::reportText(*made));
+            messages.inform(Text::tr("Today's copy of the shop's data could not be made: %1")
+                                .arg(data::reportText(*made)));
         }
     });
     copying->start(QThread::LowPriority);

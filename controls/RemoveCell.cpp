@@ -71,8 +71,8 @@ void removeSelectedRow(Grid& grid, controls::Messages& messages, const RemoveCel
             rule.remove(grid.cellItemData(row, 1));
         }
     } catch (const std::exception& failure) {
-        messages.inform(Text::tr("The row could not be removed: ") +
-                        QString::fromLocal8Bit(failure.what()));
+        messages.inform(Text::tr("The row could not be removed: %1")
+                            .arg(QString::fromLocal8Bit(failure.what())));
     }
 }
 

@@ -193,9 +193,8 @@ void SalesWindow::buildTicketList() {
     controls::attachRemoveCell(*m_tickets, m_messages,
                                {7,
                                 [](const controls::Grid& grid, int row) {
-                                    return Text::tr("Remove ticket # ") + grid.cellText(row, 1) +
-                                           Text::tr(" created on ") + grid.cellText(row, 2) +
-                                           QStringLiteral("?");
+                                    return Text::tr("Remove ticket # %1 created on %2?")
+                                        .arg(grid.cellText(row, 1), grid.cellText(row, 2));
                                 },
                                 [this](qint64 id) {
                                     removeTicket(id);
@@ -356,7 +355,7 @@ void SalesWindow::showStoreCredit(qint64 customerId) {
     const auto credit = customerId > 0 ? tickets::ReturnStore(m_database).storeCredit(customerId)
                                        : data::Result<data::Money>(data::Money());
     const bool some = credit && credit->cents() != 0;
-    m_storeCredit->setText(some ? Text::tr("Store credit: ") + credit->toText() : QString());
+    m_storeCredit->setText(some ? Text::tr("Store credit: %1").arg(credit->toText()) : QString());
     m_storeCredit->setVisible(some);
 }
 
@@ -447,8 +446,8 @@ void SalesWindow::newTicket() {
     }
     loadTicket(0);
     if (const auto created = m_store.createTicket(m_currentCustomerId); !created) {
-        m_messages.inform(Text::tr("The new ticket could not be made: ") +
-                          created.failure().description);
+        m_messages.inform(
+            Text::tr("The new ticket could not be made: %1").arg(created.failure().description));
         return;
     }
     listTickets(m_currentCustomerId);

@@ -153,7 +153,7 @@ Report backUpFile(const QString& source, const QString& target) {
     const QString problem = copyDatabase(database.get(), partial);
     if (!problem.isEmpty()) {
         QFile::remove(partial);
-        return failed(Text::tr("The backup was not made: ") + problem);
+        return failed(Text::tr("The backup was not made: %1").arg(problem));
     }
     return finishBackup(partial, target);
 }
@@ -204,7 +204,7 @@ Report backUpServer(const ConnectionSettings& where, const QString& target) {
                     serverArguments(where));
     if (problem) {
         QFile::remove(partial);
-        return failed(Text::tr("The backup was not made: ") + *problem);
+        return failed(Text::tr("The backup was not made: %1").arg(*problem));
     }
     return finishBackup(partial, target);
 }
@@ -314,7 +314,7 @@ Report replaceDatabase(const QString& database, const QString& restoring, const 
     const QString kept = unusedName(database + QStringLiteral(".before-restore-") + stamp());
     if (hadDatabase) {
         if (const QString problem = settleDatabase(database); !problem.isEmpty()) {
-            return failed(problem + Text::tr(" Nothing was changed."));
+            return failed(Text::tr("%1 Nothing was changed.").arg(problem));
         }
         if (!keepAside(database, kept)) {
             return failed(Text::tr("The shop database could not be set aside. Nothing was "
@@ -340,7 +340,7 @@ Report restoreFile(const QString& database, const QString& backup) {
         return failed(Text::tr("%1 cannot be opened.").arg(backup));
     }
     if (const QString problem = shopProblem(source.get(), backup); !problem.isEmpty()) {
-        return failed(problem + Text::tr(" Nothing was changed."));
+        return failed(Text::tr("%1 Nothing was changed.").arg(problem));
     }
     const SoleUse sole(database);
     if (!sole.taken()) {
@@ -418,7 +418,7 @@ Report restoreServer(const ConnectionSettings& where, const QString& backup, int
                                "the postgresql-client package."));
     }
     if (const QString problem = dumpProblem(pgRestore, backup); !problem.isEmpty()) {
-        return failed(problem + Text::tr(" Nothing was changed."));
+        return failed(Text::tr("%1 Nothing was changed.").arg(problem));
     }
     if (otherSessions != 0) {
         return failed(otherSessions < 0 ? Text::tr("The shop's database server cannot be "
@@ -437,7 +437,7 @@ Report restoreServer(const ConnectionSettings& where, const QString& backup, int
                         QStringLiteral("--no-owner"), QStringLiteral("--single-transaction"),
                         QStringLiteral("--exit-on-error")} +
                 serverArguments(where) + QStringList{backup})) {
-        return failed(Text::tr("The restore failed and was undone: ") + *problem);
+        return failed(Text::tr("The restore failed and was undone: %1").arg(*problem));
     }
     return Report(Text::tr("The shop database was restored from %1. The one it replaced is "
                            "kept as %2.")

@@ -238,8 +238,8 @@ Outcome writeImport(Database& database, const QString& table, const QList<Import
 QString describePlan(const ImportPlan& plan, qsizetype rows) {
     QStringList lines;
     if (!plan.unknown.isEmpty()) {
-        lines.append(Text::tr("Columns not known, left out: ") +
-                     plan.unknown.join(QStringLiteral(", ")));
+        lines.append(Text::tr("Columns not known, left out: %1")
+                         .arg(plan.unknown.join(QStringLiteral(", "))));
     }
     for (const ImportProblem& problem : plan.problems) {
         lines.append(Text::tr("Line %1: %2").arg(problem.line).arg(problem.reason));
@@ -255,7 +255,7 @@ Report importCsv(Database& database, const QString& file, const QString& table,
     QString problem;
     const auto csv = readCsv(file, &problem);
     if (!csv) {
-        return Outcome(ErrorKind::Other, problem + Text::tr(" Nothing was imported."));
+        return Outcome(ErrorKind::Other, Text::tr("%1 Nothing was imported.").arg(problem));
     }
     const ImportPlan plan = planImport(*csv, columns, [&](const QString& column) {
         QSet<QString> values;
@@ -284,19 +284,20 @@ Report importCsv(Database& database, const QString& file, const QString& table,
     QString report = describePlan(plan, csv->rows.size());
     if (!plan.problems.isEmpty()) {
         return Outcome(ErrorKind::Other,
-                       report + Text::tr("\nNothing was imported: mend the lines above."));
+                       Text::tr("%1\nNothing was imported: mend the lines above.").arg(report));
     }
     if (dryRun) {
-        return Report(report + Text::tr("\nDry run: nothing was written."));
+        return Report(Text::tr("%1\nDry run: nothing was written.").arg(report));
     }
     const qsizetype all = plan.rows.size();
     const Outcome error = writeImport(
         database, table, columns, plan, [&](qsizetype done) { progress(done, all); }, afterRows);
     if (error.failed()) {
-        return Outcome(ErrorKind::Other,
-                       Text::tr("The import failed and nothing was written: ") + error.description);
+        return Outcome(
+            ErrorKind::Other,
+            Text::tr("The import failed and nothing was written: %1").arg(error.description));
     }
-    return Report(report + Text::tr("\n%1 rows imported.").arg(all));
+    return Report(Text::tr("%1\nRows imported: %n.", nullptr, int(all)).arg(report));
 }
 
 namespace {
@@ -320,7 +321,7 @@ Report exportCsv(Database& database, const QString& file, const QStringList& hea
     }
     RecordSet rows;
     if (const Outcome error = database.run(query, {}, &rows); error.failed()) {
-        return Outcome(ErrorKind::Other, Text::tr("The export failed: ") + error.description);
+        return Outcome(ErrorKind::Other, Text::tr("The export failed: %1").arg(error.description));
     }
     QString problem;
     const qsizetype count = rows.count();

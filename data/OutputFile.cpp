@@ -98,7 +98,7 @@ QString shopFileProblem(const ConnectionSettings& where, const QString& target) 
 Outcome checkOutput(const ConnectionSettings& where, const QString& target, OutputKind kind,
                     bool force) {
     if (const QString problem = shopFileProblem(where, target); !problem.isEmpty()) {
-        return {ErrorKind::Refused, problem + Text::tr(" Nothing was written.")};
+        return {ErrorKind::Refused, Text::tr("%1 Nothing was written.").arg(problem)};
     }
     const QFileInfo info(target);
     if (info.exists() && !info.isFile()) {

@@ -217,13 +217,7 @@
         <translation>No se puede abrir la base de datos de la tienda %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <location line="+51"/>
-        <source>The backup was not made: </source>
-        <translation>No se hizo la copia de seguridad: </translation>
-    </message>
-    <message>
-        <location line="-11"/>
+        <location line="+47"/>
         <source>pg_dump is not installed on this workstation, so the server&apos;s database cannot be backed up from here. Install the postgresql-client package.</source>
         <translation>pg_dump no está instalado en este puesto, así que desde aquí no se puede copiar la base de datos del servidor. Instale el paquete postgresql-client.</translation>
     </message>
@@ -248,11 +242,17 @@
         <translation>No se puede leer la base de datos de la tienda para apartarla (%1).</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="-118"/>
+        <location line="+51"/>
+        <source>The backup was not made: %1</source>
+        <translation>No se hizo la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <location line="+26"/>
         <location line="+78"/>
-        <source> Nothing was changed.</source>
-        <translation> No se cambió nada.</translation>
+        <source>%1 Nothing was changed.</source>
+        <translation>%1 No se cambió nada.</translation>
     </message>
     <message>
         <location line="-101"/>
@@ -322,8 +322,8 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>The restore failed and was undone: </source>
-        <translation>La restauración falló y se deshizo: </translation>
+        <source>The restore failed and was undone: %1</source>
+        <translation>La restauración falló y se deshizo: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -446,13 +446,13 @@
     </message>
     <message>
         <location line="+18"/>
-        <source>estimate E</source>
-        <translation>presupuesto E</translation>
+        <source>estimate E%1</source>
+        <translation>presupuesto E%1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>ticket </source>
-        <translation>ticket </translation>
+        <source>ticket %1</source>
+        <translation>ticket %1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -512,8 +512,8 @@
     </message>
     <message>
         <location line="+3"/>
-        <source> No owner was added.</source>
-        <translation> No se añadió ningún dueño.</translation>
+        <source>%1 No owner was added.</source>
+        <translation>%1 No se añadió ningún dueño.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -724,8 +724,8 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="+177"/>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="+285"/>
+        <location filename="../counter/SalesWindow.cpp" line="+181"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+288"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+216"/>
         <location line="+20"/>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="+135"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="+136"/>
         <location line="+17"/>
         <location filename="../tickets/gui/TicketView.cpp" line="-30"/>
         <location line="+17"/>
@@ -779,7 +779,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+407"/>
+        <location line="+406"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -791,8 +791,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+405"/>
+        <location line="-403"/>
+        <location line="+404"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -803,7 +803,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-408"/>
+        <location filename="../counter/SalesWindow.cpp" line="-407"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -831,7 +831,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+399"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -910,8 +910,8 @@
     </message>
     <message>
         <location line="+17"/>
-        <source>Could not set up the database: </source>
-        <translation>No se pudo preparar la base de datos: </translation>
+        <source>Could not set up the database: %1</source>
+        <translation>No se pudo preparar la base de datos: %1</translation>
     </message>
     <message>
         <location line="+183"/>
@@ -1147,11 +1147,40 @@ Import them now?</source>
     </message>
     <message>
         <location line="+136"/>
-        <source>Columns not known, left out: </source>
-        <translation>Columnas desconocidas, que se dejan fuera: </translation>
+        <source>Columns not known, left out: %1</source>
+        <translation>Columnas desconocidas, que se dejan fuera: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+17"/>
+        <source>%1 Nothing was imported.</source>
+        <translation>%1 No se importó nada.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1
+Nothing was imported: mend the lines above.</source>
+        <translation>%1
+No se importó nada: corrija las líneas de arriba.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1
+Dry run: nothing was written.</source>
+        <translation>%1
+Prueba: no se escribió nada.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The import failed and nothing was written: %1</source>
+        <translation>La importación falló y no se escribió nada: %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The export failed: %1</source>
+        <translation>La exportación falló: %1</translation>
+    </message>
+    <message>
+        <location line="-79"/>
         <source>Line %1: %2</source>
         <translation>Línea %1: %2</translation>
     </message>
@@ -1161,12 +1190,7 @@ Import them now?</source>
         <translation>%1 de %2 filas están bien.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source> Nothing was imported.</source>
-        <translation> No se importó nada.</translation>
-    </message>
-    <message>
-        <location line="+17"/>
+        <location line="+28"/>
         <source>%1 has no column Quillbay knows. Its first line must name columns such as: %2. Nothing was imported.</source>
         <translation>%1 no tiene ninguna columna que Quillbay conozca. Su primera línea debe nombrar columnas como: %2. No se importó nada.</translation>
     </message>
@@ -1175,39 +1199,19 @@ Import them now?</source>
         <source>%1 has a header but no rows: there is nothing to import.</source>
         <translation>%1 tiene encabezado pero no filas: no hay nada que importar.</translation>
     </message>
-    <message>
-        <location line="+5"/>
-        <source>
-Nothing was imported: mend the lines above.</source>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>%1
+Rows imported: %n.</source>
         <translation>
-No se importó nada: corrija las líneas de arriba.</translation>
+            <numerusform>%1
+Filas importadas: %n.</numerusform>
+            <numerusform>%1
+Filas importadas: %n.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>
-Dry run: nothing was written.</source>
-        <translation>
-Prueba: no se escribió nada.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>The import failed and nothing was written: </source>
-        <translation>La importación falló y no se escribió nada: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>
-%1 rows imported.</source>
-        <translation>
-%1 filas importadas.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>The export failed: </source>
-        <translation>La exportación falló: </translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+45"/>
         <source>%1 rows written to %2.</source>
         <translation>%1 filas escritas en %2.</translation>
     </message>
@@ -1313,11 +1317,16 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source> phone preferred</source>
-        <translation> teléfono preferido</translation>
+        <source>%1 phone preferred</source>
+        <translation>%1 teléfono preferido</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+215"/>
+        <source>Customer data updated %1</source>
+        <translation>Datos del cliente actualizados %1</translation>
+    </message>
+    <message>
+        <location line="-205"/>
         <source>%1 phone %2</source>
         <translation>%1 teléfono %2</translation>
     </message>
@@ -1337,11 +1346,6 @@ Prueba: no se escribió nada.</translation>
         <location line="+24"/>
         <source>Lookup...</source>
         <translation>Buscar...</translation>
-    </message>
-    <message>
-        <location line="+138"/>
-        <source>Customer data updated </source>
-        <translation>Datos del cliente actualizados </translation>
     </message>
 </context>
 <context>
@@ -1385,9 +1389,9 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>CustomerStore</name>
     <message>
-        <location filename="../customers/core/CustomerStore.cpp" line="+203"/>
-        <source>The new customer could not be made: </source>
-        <translation>No se pudo crear el cliente nuevo: </translation>
+        <location filename="../customers/core/CustomerStore.cpp" line="+204"/>
+        <source>The new customer could not be made: %1</source>
+        <translation>No se pudo crear el cliente nuevo: %1</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1462,13 +1466,13 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>The day report could not be read: </source>
-        <translation>No se pudo leer el informe del día: </translation>
+        <source>The day report could not be read: %1</source>
+        <translation>No se pudo leer el informe del día: %1</translation>
     </message>
     <message>
         <location filename="../reports/documents/DayReportDocument.cpp" line="+73"/>
-        <source>Printed </source>
-        <translation>Impreso </translation>
+        <source>Printed %1</source>
+        <translation>Impreso %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1569,11 +1573,31 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Refunded as </source>
-        <translation>Reembolsado como </translation>
+        <source>Refunded as %1</source>
+        <translation>Reembolsado como %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+16"/>
+        <source>Takings per day</source>
+        <translation>Ingresos por día</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takings per month</source>
+        <translation>Ingresos por mes</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Day Report %1</source>
+        <translation>Informe del día %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day Report %1 to %2</source>
+        <translation>Informe del día %1 a %2</translation>
+    </message>
+    <message>
+        <location line="-52"/>
         <source>Net takings</source>
         <translation>Ingresos netos</translation>
     </message>
@@ -1581,22 +1605,6 @@ Prueba: no se escribió nada.</translation>
         <location line="+1"/>
         <source>Sales less returns</source>
         <translation>Ventas menos devoluciones</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Takings per </source>
-        <translation>Ingresos por </translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <location line="+2"/>
-        <source>Day Report </source>
-        <translation>Informe del día </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> to </source>
-        <translation> a </translation>
     </message>
 </context>
 <context>
@@ -1635,7 +1643,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>DayReportDocument</name>
     <message>
-        <location filename="../reports/documents/DayReportDocument.cpp" line="+19"/>
+        <location filename="../reports/documents/DayReportDocument.cpp" line="+71"/>
         <source>The printer did not take the day report. Check that the printer is on and set up.</source>
         <translation>La impresora no aceptó el informe del día. Compruebe que la impresora está encendida y configurada.</translation>
     </message>
@@ -1759,7 +1767,7 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>InventoryWindow</name>
     <message>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="-209"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="-211"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -1779,7 +1787,7 @@ Prueba: no se escribió nada.</translation>
         <translation>Haga doble clic en un producto de la lista para verlo y cambiarlo aquí, o añada uno con Artículo nuevo.</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>Equipment List</source>
         <translation>Lista de equipos</translation>
     </message>
@@ -1959,47 +1967,42 @@ Prueba: no se escribió nada.</translation>
 <context>
     <name>Invoice</name>
     <message>
-        <location filename="../tickets/documents/Invoice.cpp" line="+93"/>
-        <source>Credit Note #C</source>
-        <translation>Nota de crédito #C</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Estimate #E</source>
-        <translation>Presupuesto #E</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Customer Invoice #A</source>
-        <translation>Factura al cliente #A</translation>
-    </message>
-    <message>
-        <location line="+42"/>
+        <location filename="../tickets/documents/Invoice.cpp" line="+137"/>
         <source>Vehicle:   </source>
         <translation>Vehículo:   </translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Served by </source>
-        <translation>Atendido por </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Valid until </source>
-        <translation>Válido hasta </translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>For Customer Invoice #A</source>
-        <translation>De la factura al cliente #A</translation>
+        <location line="-44"/>
+        <source>Credit Note #C%1</source>
+        <translation>Nota de crédito #C%1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source> of </source>
-        <translation> del </translation>
+        <source>Estimate #E%1</source>
+        <translation>Presupuesto #E%1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>Customer Invoice #A%1</source>
+        <translation>Factura al cliente #A%1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Served by %1</source>
+        <translation>Atendido por %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Valid until %1</source>
+        <translation>Válido hasta %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>For Customer Invoice #A%1 of %2</source>
+        <translation>De la factura al cliente #A%1 del %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Description </source>
         <translation>Descripción </translation>
     </message>
@@ -2070,11 +2073,11 @@ Prueba: no se escribió nada.</translation>
     </message>
     <message>
         <location line="+27"/>
-        <source> (continued)</source>
-        <translation> (continuación)</translation>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
@@ -2293,8 +2296,8 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source> Nothing was written.</source>
-        <translation> No se escribió nada.</translation>
+        <source>%1 Nothing was written.</source>
+        <translation>%1 No se escribió nada.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2645,8 +2648,8 @@ Base de datos en uso: %2</translation>
     <name>PrintText</name>
     <message>
         <location filename="../printing/engine/PrintText.cpp" line="+255"/>
-        <source>Printed: </source>
-        <translation>Impreso: </translation>
+        <source>Printed: %1</source>
+        <translation>Impreso: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2975,17 +2978,17 @@ Base de datos en uso: %2</translation>
         <translation>No hay ningún pedido abierto. Haga uno con &quot;Reponer...&quot;, o registre una entrega sin pedido.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source> · scan each unit as it is unpacked</source>
-        <translation> · escanee cada unidad al desempacarla</translation>
+        <location line="+3"/>
+        <source>%1 · scan each unit as it is unpacked</source>
+        <translation>%1 · escanee cada unidad al desempacarla</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source> · received</source>
-        <translation> · recibido</translation>
+        <source>%1 · received</source>
+        <translation>%1 · recibido</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <source>Purchase order %1 is received in full.</source>
         <translation>El pedido %1 está recibido completo.</translation>
     </message>
@@ -3019,8 +3022,8 @@ Base de datos en uso: %2</translation>
     <name>RemoveCell</name>
     <message>
         <location filename="../controls/RemoveCell.cpp" line="+74"/>
-        <source>The row could not be removed: </source>
-        <translation>No se pudo quitar la fila: </translation>
+        <source>The row could not be removed: %1</source>
+        <translation>No se pudo quitar la fila: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3314,7 +3317,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-495"/>
+        <location filename="../counter/SalesWindow.cpp" line="-498"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3330,30 +3333,30 @@ Base de datos en uso: %2</translation>
         <translation>Zonas de cliente y de ticket</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Sales Tickets  : ( double click below to select or create new )</source>
         <translation>Tickets de venta  : ( doble clic abajo para elegir o crear uno nuevo )</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+136"/>
+        <location line="+135"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="-133"/>
-        <location line="+135"/>
+        <location line="-132"/>
+        <location line="+134"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="-133"/>
-        <location line="+140"/>
+        <location line="-132"/>
+        <location line="+139"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-137"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
@@ -3369,13 +3372,8 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+20"/>
-        <source>Remove ticket # </source>
-        <translation>¿Quitar el ticket n.º </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> created on </source>
-        <translation> creado el </translation>
+        <source>Remove ticket # %1 created on %2?</source>
+        <translation>¿Quitar el ticket n.º %1 creado el %2?</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -3441,21 +3439,21 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Store credit: </source>
-        <translation>Crédito en tienda: </translation>
+        <source>Store credit: %1</source>
+        <translation>Crédito en tienda: %1</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+92"/>
+        <source>The new ticket could not be made: %1</source>
+        <translation>No se pudo crear el ticket nuevo: %1</translation>
+    </message>
+    <message>
+        <location line="-57"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+56"/>
-        <source>The new ticket could not be made: </source>
-        <translation>No se pudo crear el ticket nuevo: </translation>
-    </message>
-    <message>
-        <location line="+43"/>
+        <location line="+99"/>
         <source>Make a ticket of this estimate at today&apos;s prices? (No keeps the prices estimated.)</source>
         <translation>¿Convertir este presupuesto en ticket a los precios de hoy? (No conserva los precios presupuestados.)</translation>
     </message>
@@ -3566,37 +3564,32 @@ Base de datos en uso: %2</translation>
         <translation>No hay citas este día.</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>  ·  Printed </source>
-        <translation>  ·  Impreso </translation>
+        <location line="+14"/>
+        <source>%1  ·  Printed %2</source>
+        <translation>%1  ·  Impreso %2</translation>
     </message>
     <message>
-        <location line="+27"/>
-        <source>Estimate </source>
-        <translation>Presupuesto </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ticket </source>
-        <translation>Ticket </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>  ·  Technician: </source>
-        <translation>  ·  Técnico: </translation>
+        <location line="+33"/>
+        <source>Estimate %1  ·  %2  ·  Technician: %3</source>
+        <translation>Presupuesto %1  ·  %2  ·  Técnico: %3</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Ticket %1  ·  %2  ·  Technician: %3</source>
+        <translation>Ticket %1  ·  %2  ·  Técnico: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Note: %1</source>
+        <translation>Nota: %1</translation>
+    </message>
+    <message>
+        <location line="-13"/>
         <source>not set</source>
         <translation>sin asignar</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Note: </source>
-        <translation>Nota: </translation>
-    </message>
-    <message>
-        <location line="+53"/>
+        <location line="+66"/>
         <source>Install Schedule %1</source>
         <translation>Calendario de instalaciones %1</translation>
     </message>
@@ -3696,8 +3689,8 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+37"/>
-        <source>Mark the car </source>
-        <translation>Marcar el coche como </translation>
+        <source>Mark the car %1</source>
+        <translation>Marcar el coche como %1</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -3823,8 +3816,8 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+110"/>
-        <source> The settings were not saved.</source>
-        <translation> Los ajustes no se guardaron.</translation>
+        <source>%1 The settings were not saved.</source>
+        <translation>%1 Los ajustes no se guardaron.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4226,12 +4219,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockDocuments</name>
     <message>
-        <location filename="../inventory/documents/StockDocuments.cpp" line="+156"/>
-        <source>Printed </source>
-        <translation>Impreso </translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../inventory/documents/StockDocuments.cpp" line="+161"/>
         <source>Walk-in Delivery %1</source>
         <translation>Entrega sin pedido %1</translation>
     </message>
@@ -4241,44 +4229,49 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Pedido %1</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>To: </source>
-        <translation>Para: </translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>(no supplier named)</source>
         <translation>(sin proveedor)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>account </source>
-        <translation>cuenta </translation>
+        <location line="-14"/>
+        <source>Printed %1</source>
+        <translation>Impreso %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>To: %1</source>
+        <translation>Para: %1</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Ordered </source>
-        <translation>Pedido el </translation>
+        <source>account %1</source>
+        <translation>cuenta %1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> by </source>
-        <translation> por </translation>
+        <location line="+10"/>
+        <source>Ordered %1</source>
+        <translation>Pedido el %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source> · received in full</source>
-        <translation> · recibido completo</translation>
+        <source>Ordered %1 by %2</source>
+        <translation>Pedido el %1 por %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 · received in full</source>
+        <translation>%1 · recibido completo</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+33"/>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Part Number</source>
         <translation>N.º de pieza</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-72"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Modelo</translation>
@@ -4286,12 +4279,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     <message>
         <location line="-32"/>
         <location line="+33"/>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-70"/>
+        <location line="-71"/>
         <source>Ordered</source>
         <translation>Pedido</translation>
     </message>
@@ -4312,34 +4305,39 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+14"/>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-41"/>
         <source>%1 units</source>
         <translation>%1 unidades</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-16"/>
         <source>Counted</source>
         <translation>Contado</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+84"/>
+        <location line="+2"/>
+        <location line="+85"/>
         <source>Count Sheet</source>
         <translation>Hoja de conteo</translation>
     </message>
     <message>
-        <location line="-81"/>
+        <location line="-84"/>
+        <source>Count Sheet: %1</source>
+        <translation>Hoja de conteo: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 products. Write the number found on the shelf in the box.</source>
         <translation>%1 productos. Escriba en la casilla el número encontrado en el estante.</translation>
     </message>
@@ -4360,12 +4358,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+76"/>
+        <location line="+77"/>
         <source>Stock Valuation</source>
         <translation>Valoración de existencias</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-68"/>
         <source>Units on hand times each product&apos;s cost; a quantity below zero counts as none.</source>
         <translation>Unidades en existencia por el costo de cada producto; una cantidad bajo cero cuenta como ninguna.</translation>
     </message>
@@ -4391,27 +4389,27 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+2"/>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <source> to </source>
-        <translation> a </translation>
+        <location line="-62"/>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+16"/>
+        <source>Net change: %1</source>
+        <translation>Cambio neto: %1</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>No movements on these days.</source>
         <translation>No hay movimientos en estos días.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Net change: </source>
-        <translation>Cambio neto: </translation>
-    </message>
-    <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>The printer did not take the %1. Check that the printer is on and set up.</source>
         <translation>La impresora no aceptó %1. Compruebe que la impresora está encendida y configurada.</translation>
     </message>
@@ -4612,13 +4610,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketEditing</name>
     <message>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="-110"/>
-        <location line="+159"/>
-        <source>Remove   </source>
-        <translation>¿Quitar   </translation>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-111"/>
+        <source>Remove   %1%2%3?</source>
+        <translation>¿Quitar   %1%2%3?</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="+61"/>
         <source>Finalize Ticket</source>
         <translation>Finalizar ticket</translation>
     </message>
@@ -4658,29 +4655,19 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Editor de celda</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source> of </source>
-        <translation> del </translation>
+        <location line="+39"/>
+        <source>Remove   %1=&gt; %2 of %3?</source>
+        <translation>¿Quitar   %1=&gt; %2 del %3?</translation>
     </message>
     <message>
-        <location line="+102"/>
-        <source>Select</source>
-        <translation>Elija</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source> OURS or COG pricing box</source>
-        <translation> la casilla de precio NUESTRO o COSTO</translation>
+        <location line="+103"/>
+        <source>Select OURS or COG pricing box</source>
+        <translation>Elija la casilla de precio NUESTRO o COSTO</translation>
     </message>
     <message>
         <location line="+79"/>
-        <source>Close ticket # </source>
-        <translation>¿Cerrar el ticket n.º </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>? Ticket will be locked out once closed.</source>
-        <translation>? El ticket quedará bloqueado una vez cerrado.</translation>
+        <source>Close ticket # %1? Ticket will be locked out once closed.</source>
+        <translation>¿Cerrar el ticket n.º %1? El ticket quedará bloqueado una vez cerrado.</translation>
     </message>
 </context>
 <context>
@@ -4692,8 +4679,8 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+20"/>
-        <source>The export failed: </source>
-        <translation>La exportación falló: </translation>
+        <source>The export failed: %1</source>
+        <translation>La exportación falló: %1</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -4704,14 +4691,14 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketHistory</name>
     <message>
-        <location filename="../reports/core/TicketHistory.cpp" line="+694"/>
-        <source>The tickets&apos; totals could not be read: </source>
-        <translation>No se pudieron leer los totales de los tickets: </translation>
+        <location filename="../reports/core/TicketHistory.cpp" line="+695"/>
+        <source>The tickets&apos; totals could not be read: %1</source>
+        <translation>No se pudieron leer los totales de los tickets: %1</translation>
     </message>
     <message>
         <location line="+11"/>
-        <source>The tickets could not be searched: </source>
-        <translation>No se pudieron buscar los tickets: </translation>
+        <source>The tickets could not be searched: %1</source>
+        <translation>No se pudieron buscar los tickets: %1</translation>
     </message>
 </context>
 <context>
@@ -4742,12 +4729,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Presupuesto, vencido</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Estimate, valid to </source>
-        <translation>Presupuesto, válido hasta </translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Open</source>
         <translation>Abierto</translation>
     </message>
@@ -4763,14 +4745,22 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Devolución de %1 (%2)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>, returned on C</source>
-        <translation>, devuelto en C</translation>
+        <location line="-12"/>
+        <source>Estimate, valid to %1</source>
+        <translation>Presupuesto, válido hasta %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+18"/>
+        <source>%1, returned on C%2 and %n more</source>
+        <translation>
+            <numerusform>%1, devuelto en C%2 y %n más</numerusform>
+            <numerusform>%1, devuelto en C%2 y %n más</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source> and %1 more</source>
-        <translation> y %1 más</translation>
+        <location line="+2"/>
+        <source>%1, returned on C%2</source>
+        <translation>%1, devuelto en C%2</translation>
     </message>
     <message>
         <location line="+74"/>
@@ -4788,12 +4778,22 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>El importe debe ser menor que 10,000,000,000.00; no se tomó ningún pago.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+15"/>
+        <source>An estimate takes no payments: make it a ticket first.</source>
+        <translation>Un presupuesto no admite pagos: conviértalo primero en ticket.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>This would take the ticket&apos;s amounts beyond 9,999,999,999.99; nothing was changed.</source>
         <translation>Esto llevaría los importes del ticket más allá de 9,999,999,999.99; no se cambió nada.</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+75"/>
+        <source>An estimate is not finalized: make it a ticket, then finalize the ticket.</source>
+        <translation>Un presupuesto no se finaliza: conviértalo en ticket y finalice el ticket.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>The customer has %1 of store credit, less than this ticket takes as &quot;Store Credit&quot;. Change that payment, then finalize.</source>
         <translation>El cliente tiene %1 de crédito en tienda, menos de lo que este ticket toma como &quot;Crédito en tienda&quot;. Cambie ese pago y luego finalice.</translation>
     </message>
@@ -4933,11 +4933,16 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+84"/>
-        <source>Install time: </source>
-        <translation>Tiempo de instalación: </translation>
+        <source>Install time: %1</source>
+        <translation>Tiempo de instalación: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+26"/>
+        <source>Ticket No: %1              Sales Date: %2</source>
+        <translation>Ticket n.º: %1              Fecha de venta: %2</translation>
+    </message>
+    <message>
+        <location line="-10"/>
         <source>OPEN</source>
         <translation>ABIERTO</translation>
     </message>
@@ -4948,17 +4953,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>CERRADO</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Ticket No: </source>
-        <translation>Ticket n.º: </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>              Sales Date: </source>
-        <translation>              Fecha de venta: </translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>MADE TICKET</source>
         <translation>CONVERTIDO EN TICKET</translation>
     </message>
@@ -5006,8 +5001,8 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     <name>WindowProgram</name>
     <message>
         <location filename="../app/WindowProgram.cpp" line="+123"/>
-        <source>Today&apos;s copy of the shop&apos;s data could not be made: </source>
-        <translation>No se pudo hacer la copia del día de los datos de la tienda: </translation>
+        <source>Today&apos;s copy of the shop&apos;s data could not be made: %1</source>
+        <translation>No se pudo hacer la copia del día de los datos de la tienda: %1</translation>
     </message>
     <message>
         <location line="+24"/>

@@ -199,9 +199,10 @@ data::Result<qint64> CustomerStore::createCustomer() {
     const auto id = m_database.insert(
         QStringLiteral("INSERT INTO customer (firstname) VALUES ('enter name') RETURNING id"));
     if (!id) {
-        return Outcome(id.failure().kind,
-                       Text::tr("The new customer could not be made: ") + id.failure().description,
-                       id.failure().detail);
+        return Outcome(
+            id.failure().kind,
+            Text::tr("The new customer could not be made: %1").arg(id.failure().description),
+            id.failure().detail);
     }
     return id;
 }

@@ -206,7 +206,7 @@ void CustomerRecordPanel::buildPhones() {
         const QString kind = Text::tr(kinds[group]);
         auto* option = new QRadioButton(phoneCaption() + kind, m_client);
         option->setObjectName(QStringLiteral("preferredPhone_%1").arg(group));
-        option->setAccessibleName(kind + Text::tr(" phone preferred"));
+        option->setAccessibleName(Text::tr("%1 phone preferred").arg(kind));
         option->setFont(controls::boldFont());
         option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
         connect(option, &QRadioButton::clicked, this, [this, group] {
@@ -421,9 +421,9 @@ void CustomerRecordPanel::saveCustomer() {
         m_messages.tell(outcome.failure());
     } else if (*outcome == CustomerStore::SaveOutcome::Saved) {
         m_shown = now;
-        m_updated->setText(
-            Text::tr("Customer data updated ") +
-            QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+        m_updated->setText(Text::tr("Customer data updated %1")
+                               .arg(QLocale::system().toString(QDateTime::currentDateTime(),
+                                                               QLocale::ShortFormat)));
     }
     m_saving = false;
 }

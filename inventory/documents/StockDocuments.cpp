@@ -153,8 +153,8 @@ private:
 };
 
 QString printedText(const QDateTime& printedAt) {
-    return documentText("StockDocuments", "Printed ") +
-           QLocale().toString(printedAt, QLocale::ShortFormat);
+    return documentText("StockDocuments", "Printed %1")
+        .arg(QLocale().toString(printedAt, QLocale::ShortFormat));
 }
 
 QString orderTitle(const PurchaseOrder& order) {
@@ -165,25 +165,29 @@ QString orderTitle(const PurchaseOrder& order) {
 
 QStringList supplierLines(const PurchaseOrder& order) {
     const Supplier& supplier = order.supplier;
-    QStringList lines{documentText("StockDocuments", "To: ") +
-                      (supplier.name.isEmpty()
-                           ? documentText("StockDocuments", "(no supplier named)")
-                           : supplier.name)};
+    QStringList lines{documentText("StockDocuments", "To: %1")
+                          .arg(supplier.name.isEmpty()
+                                   ? documentText("StockDocuments", "(no supplier named)")
+                                   : supplier.name)};
     QStringList contact;
-    for (const QString& part : {supplier.account.isEmpty()
-                                    ? QString()
-                                    : documentText("StockDocuments", "account ") + supplier.account,
-                                supplier.phone, supplier.email}) {
+    for (const QString& part :
+         {supplier.account.isEmpty()
+              ? QString()
+              : documentText("StockDocuments", "account %1").arg(supplier.account),
+          supplier.phone, supplier.email}) {
         if (!part.isEmpty()) {
             contact.append(part);
         }
     }
     lines.append(contact.join(QStringLiteral("  \u00b7  ")));
-    lines.append(
-        documentText("StockDocuments", "Ordered ") +
-        QLocale().toString(order.made, QLocale::ShortFormat) +
-        (order.clerk.isEmpty() ? QString() : documentText("StockDocuments", " by ") + order.clerk) +
-        (order.open ? QString() : documentText("StockDocuments", " \u00b7 received in full")));
+    const QString made = QLocale().toString(order.made, QLocale::ShortFormat);
+    const QString ordered =
+        order.clerk.isEmpty()
+            ? documentText("StockDocuments", "Ordered %1").arg(made)
+            : documentText("StockDocuments", "Ordered %1 by %2").arg(made, order.clerk);
+    lines.append(order.open
+                     ? ordered
+                     : documentText("StockDocuments", "%1 \u00b7 received in full").arg(ordered));
     return lines;
 }
 
@@ -226,8 +230,9 @@ void composeCountSheet(PrintDocument& document, const QList<CountLine>& lines,
                                 {documentText("StockDocuments", "Model"), 1.2},
                                 {documentText("StockDocuments", "Description"), 3},
                                 {documentText("StockDocuments", "Counted"), 1.1}});
-    sheet.heading(documentText("StockDocuments", "Count Sheet") +
-                      (category.isEmpty() ? QString() : QStringLiteral(": ") + category),
+    sheet.heading(category.isEmpty()
+                      ? documentText("StockDocuments", "Count Sheet")
+                      : documentText("StockDocuments", "Count Sheet: %1").arg(category),
                   {data::trimSpaces(shop.name), printedText(printedAt),
                    documentText("StockDocuments",
                                 "%1 products. Write the number found on the shelf in the box.")
@@ -269,9 +274,9 @@ void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, c
     const QLocale locale;
     sheet.heading(documentText("StockDocuments", "Stock Movements"),
                   {data::trimSpaces(shop.name),
-                   locale.toString(from, QLocale::ShortFormat) +
-                       documentText("StockDocuments", " to ") +
-                       locale.toString(to, QLocale::ShortFormat),
+                   documentText("StockDocuments", "%1 to %2")
+                       .arg(locale.toString(from, QLocale::ShortFormat),
+                            locale.toString(to, QLocale::ShortFormat)),
                    printedText(printedAt)});
     QMap<QString, qint64> byReason;
     for (const MovementRow& row : rows) {
@@ -284,7 +289,8 @@ void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, c
     }
     sheet.rule();
     for (auto it = byReason.cbegin(); it != byReason.cend(); ++it) {
-        sheet.row({QString(), QString(), documentText("StockDocuments", "Net change: ") + it.key(),
+        sheet.row({QString(), QString(),
+                   documentText("StockDocuments", "Net change: %1").arg(it.key()),
                    whole(it.value())},
                   true);
     }

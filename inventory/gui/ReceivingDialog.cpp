@@ -112,9 +112,9 @@ void ReceivingDialog::showLines() {
         setHeading(Text::tr("No purchase order is open. Make one with \"Reorder...\", or "
                             "record a walk-in delivery."));
     } else {
-        setHeading(orderCaption(m_order) +
-                   (m_order.open ? Text::tr(" \u00b7 scan each unit as it is unpacked")
-                                 : Text::tr(" \u00b7 received")));
+        setHeading((m_order.open ? Text::tr("%1 \u00b7 scan each unit as it is unpacked")
+                                 : Text::tr("%1 \u00b7 received"))
+                       .arg(orderCaption(m_order)));
     }
     const QLocale locale;
     table()->setRowCount(static_cast<int>(m_order.lines.size()));

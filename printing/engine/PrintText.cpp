@@ -252,9 +252,9 @@ QString PrintDocument::printFooter(const QString& footerText) {
     drawRule(0, -1, 6, true);
     QString text = footerText;
     if (text.isEmpty()) {
-        text = documentText("PrintText", "Printed: ") +
-               QLocale::system().toString(QDateTime::currentDateTime(),
-                                          QStringLiteral("ddd. MMMM d, yyyy @ h:mm AP"));
+        text = documentText("PrintText", "Printed: %1")
+                   .arg(QLocale::system().toString(QDateTime::currentDateTime(),
+                                                   QStringLiteral("ddd. MMMM d, yyyy @ h:mm AP")));
     }
     printText(text, 0.5, true);
     printRightAligned(documentText("PrintText", "Pg. %1").arg(page()), m_paperWidth - 0.5, false);

@@ -193,7 +193,7 @@ data::Result<DayReport> readDayReport(data::Database& database, const QDate& fro
     if (const Outcome error = reader.read(shop::ShopSettingsStore(database).taxRate());
         error.failed()) {
         return Outcome(error.kind,
-                       Text::tr("The day report could not be read: ") + error.description,
+                       Text::tr("The day report could not be read: %1").arg(error.description),
                        error.detail);
     }
     return reader.report();

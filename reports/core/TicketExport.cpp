@@ -58,7 +58,7 @@ data::Report exportTickets(data::Database& database, const QDate& from, const QD
                           : tickets::readTicketSums(database, soldIn, range, taxRate, &error);
     if (!sums) {
         return data::Outcome(data::ErrorKind::Other,
-                             Text::tr("The export failed: ") + error.description);
+                             Text::tr("The export failed: %1").arg(error.description));
     }
     const QStringList header = {
         QStringLiteral("Ticket"), QStringLiteral("Sale Date"),      QStringLiteral("Finalized"),

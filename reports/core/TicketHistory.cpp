@@ -691,7 +691,8 @@ Outcome TicketHistory::addTotals(QList<HistoryRow>& rows, int taxRate) {
     const auto sums = tickets::readTicketSums(
         m_database, QStringLiteral("s.id IN (%1)").arg(marks.join(u',')), ids, taxRate, &error);
     if (!sums) {
-        return {error.kind, Text::tr("The tickets' totals could not be read: ") + error.description,
+        return {error.kind,
+                Text::tr("The tickets' totals could not be read: %1").arg(error.description),
                 error.detail};
     }
     for (HistoryRow& row : rows) {
@@ -702,7 +703,7 @@ Outcome TicketHistory::addTotals(QList<HistoryRow>& rows, int taxRate) {
 }
 
 Outcome TicketHistory::searchFailed(const Outcome& error) {
-    return {error.kind, Text::tr("The tickets could not be searched: ") + error.description,
+    return {error.kind, Text::tr("The tickets could not be searched: %1").arg(error.description),
             error.detail};
 }
 

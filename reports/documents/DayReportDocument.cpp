@@ -70,8 +70,8 @@ void ReportComposer::heading(const shop::ShopSettings& shop, const QDateTime& pr
     m_doc.setFontSize(10);
     m_doc.setFontBold(false);
     m_doc.printCentred(data::trimSpaces(shop.name));
-    m_doc.printCentred(documentText("DayReport", "Printed ") +
-                       QLocale().toString(printedAt, QLocale::ShortFormat));
+    m_doc.printCentred(documentText("DayReport", "Printed %1")
+                           .arg(QLocale().toString(printedAt, QLocale::ShortFormat)));
     m_doc.printText();
 }
 
@@ -141,8 +141,8 @@ void ReportComposer::returns() {
     line(documentText("DayReport", "Tax"), money(returns.tax));
     line(documentText("DayReport", "Total"), money(returns.total), true);
     for (const auto& [kind, amount] : returns.refundsByKind) {
-        line(documentText("DayReport", "Refunded as ") +
-                 (kind.isEmpty() ? documentText("DayReport", "(no description)") : kind),
+        line(documentText("DayReport", "Refunded as %1")
+                 .arg(kind.isEmpty() ? documentText("DayReport", "(no description)") : kind),
              money(amount));
     }
     section(documentText("DayReport", "Net takings"));
@@ -156,10 +156,9 @@ void ReportComposer::chart() {
     }
     constexpr double chartHeight = 2.5;
     newPageWhenFull(chartHeight + 1.0);
-    section(documentText("DayReport", "Takings per ") +
-            (bars.first().start.daysTo(bars.last().start) == bars.size() - 1
-                 ? QStringLiteral("day")
-                 : QStringLiteral("month")));
+    section(bars.first().start.daysTo(bars.last().start) == bars.size() - 1
+                ? documentText("DayReport", "Takings per day")
+                : documentText("DayReport", "Takings per month"));
     Money highest;
     for (const Takings& bar : bars) {
         highest = std::max(highest, bar.total);
@@ -196,10 +195,10 @@ void ReportComposer::chart() {
 
 QString dayReportTitle(const DayReport& report) {
     if (report.from == report.to) {
-        return documentText("DayReport", "Day Report ") + dateText(report.from);
+        return documentText("DayReport", "Day Report %1").arg(dateText(report.from));
     }
-    return documentText("DayReport", "Day Report ") + dateText(report.from) +
-           documentText("DayReport", " to ") + dateText(report.to);
+    return documentText("DayReport", "Day Report %1 to %2")
+        .arg(dateText(report.from), dateText(report.to));
 }
 
 void composeDayReport(printing::PrintDocument& document, const DayReport& report,

@@ -67,9 +67,9 @@ private:
         m_doc.printText(dayTitle(m_day), margin);
         m_doc.setFontBold(false);
         m_doc.setFontSize(9);
-        m_doc.printText(data::trimSpaces(m_shop.name) +
-                            documentText("ScheduleSheet", "  \u00b7  Printed ") +
-                            QLocale().toString(m_printedAt, QLocale::ShortFormat),
+        m_doc.printText(documentText("ScheduleSheet", "%1  \u00b7  Printed %2")
+                            .arg(data::trimSpaces(m_shop.name),
+                                 QLocale().toString(m_printedAt, QLocale::ShortFormat)),
                         margin);
         m_doc.drawRule(margin, m_doc.paperWidth() - margin, 2);
         m_doc.setFontSize(10);
@@ -95,21 +95,22 @@ private:
                                                   : QStringLiteral("  \u2014  ") + booked.vehicle),
                            indent, right);
         m_doc.setFontBold(false);
-        QString facts = (booked.estimate ? documentText("ScheduleSheet", "Estimate ")
-                                         : documentText("ScheduleSheet", "Ticket ")) +
-                        appointmentTicketText(booked) + QStringLiteral("  \u00b7  ") +
-                        carStatusText(booked.status);
-        facts += documentText("ScheduleSheet", "  \u00b7  Technician: ") +
-                 (booked.technician.isEmpty() ? documentText("ScheduleSheet", "not set")
-                                              : booked.technician);
+        const QString technician = booked.technician.isEmpty()
+                                       ? documentText("ScheduleSheet", "not set")
+                                       : booked.technician;
+        const QString facts =
+            (booked.estimate
+                 ? documentText("ScheduleSheet", "Estimate %1  \u00b7  %2  \u00b7  Technician: %3")
+                 : documentText("ScheduleSheet", "Ticket %1  \u00b7  %2  \u00b7  Technician: %3"))
+                .arg(appointmentTicketText(booked), carStatusText(booked.status), technician);
         m_doc.printWrapped(facts, indent, right);
         for (const QString& line : entry.lines) {
             m_doc.printWrapped(QStringLiteral("\u2022 ") + line, indent + 0.15, right);
         }
         if (!entry.note.isEmpty()) {
             m_doc.setFontItalic(true);
-            m_doc.printWrapped(documentText("ScheduleSheet", "Note: ") + entry.note, indent + 0.15,
-                               right);
+            m_doc.printWrapped(documentText("ScheduleSheet", "Note: %1").arg(entry.note),
+                               indent + 0.15, right);
             m_doc.setFontItalic(false);
         }
         m_doc.halfSpace();

@@ -103,8 +103,8 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     m_messages.tell(booked.failure());
     m_booked = booked ? *booked : Appointment();
     const QString number =
-        (ticket && ticket->header.isEstimate ? Text::tr("estimate E") : Text::tr("ticket ")) +
-        data::formatNumber(ticketId, u"0000");
+        (ticket && ticket->header.isEstimate ? Text::tr("estimate E%1") : Text::tr("ticket %1"))
+            .arg(data::formatNumber(ticketId, u"0000"));
     const QString vehicle =
         ticket ? data::trimSpaces(ticket->header.year + u' ' + ticket->header.make + u' ' +
                                   ticket->header.model)

@@ -171,7 +171,7 @@ QWidget* ScheduleWindow::buildStatusBar() {
                                                        {CarStatus::PickedUp, "pickedUpButton"}};
     for (const auto& [status, name] : steps) {
         auto* made = button(carStatusText(status), name, bar);
-        made->setAccessibleName(Text::tr("Mark the car ") + carStatusText(status).toLower());
+        made->setAccessibleName(Text::tr("Mark the car %1").arg(carStatusText(status).toLower()));
         connect(made, &QPushButton::clicked, this, [this, status] { setStatus(status); });
         m_statusButtons.append(made);
         row->addWidget(made);

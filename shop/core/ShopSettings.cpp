@@ -276,7 +276,7 @@ namespace {
 data::Outcome checkSchedule(const ShopSettings& settings) {
     const auto refused = [](const QString& text) {
         return data::Outcome{data::ErrorKind::Refused,
-                             text + Text::tr(" The settings were not saved.")};
+                             Text::tr("%1 The settings were not saved.").arg(text)};
     };
     if (settings.bays.isEmpty()) {
         return refused(Text::tr("Name at least one bay, like \"Bay 1\"."));

@@ -183,6 +183,13 @@ void TranslationsTest::printsInTheShopsLanguageWhateverTheWindowsSpeak() {
     data::useLanguage(QStringLiteral("en"));
     data::useDocumentLanguage(QStringLiteral("es"));
     QCOMPARE(data::documentText("Invoice", "Balance:"), QStringLiteral("Saldo:"));
+    // Whole sentences: the day report's chart heading is Spanish to its last word.
+    QVERIFY(data::documentText("DayReport", "Takings per month").endsWith(QStringLiteral(" mes")));
+    data::useLanguage(QStringLiteral("es"));
+    // A count goes into the sentence as the language counts it.
+    QVERIFY(QCoreApplication::translate("CsvImport", "%1\nRows imported: %n.", nullptr, 2)
+                .endsWith(QStringLiteral("Filas importadas: 2.")));
+    data::useLanguage(QStringLiteral("en"));
     data::useDocumentLanguage(QStringLiteral("en"));
 }
 

@@ -1,3 +1,4 @@
+#include "data/Language.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 #include "tickets/core/InstallExchange.h"
@@ -70,6 +71,11 @@ void EstimatesTest::takesLinesButNoPaymentsAndNoStock() {
     QCOMPARE(payment.kind, data::ErrorKind::Refused);
     const auto finalize = m_store->finalizeTicket(estimate);
     QCOMPARE(finalize.kind, data::ErrorKind::Refused);
+    // The refusals speak the workstation's language like every other text.
+    data::useLanguage(QStringLiteral("es"));
+    const QString spanish = m_store->finalizeTicket(estimate).description;
+    data::useLanguage(QStringLiteral("en"));
+    QVERIFY2(spanish.startsWith(QStringLiteral("Un presupuesto")), qPrintable(spanish));
     QCOMPARE(m_shop->count("payment"), 0);
     QCOMPARE(m_shop->count("stockmove WHERE reason = 'sale'"), 0);
 }

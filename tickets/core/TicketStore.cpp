@@ -229,7 +229,8 @@ QString estimateStatusText(const QString& status, const QDate& validUntil, const
     if (validUntil.isValid() && validUntil < today) {
         return Text::tr("Estimate, expired");
     }
-    return Text::tr("Estimate, valid to ") + QLocale().toString(validUntil, QLocale::ShortFormat);
+    return Text::tr("Estimate, valid to %1")
+        .arg(QLocale().toString(validUntil, QLocale::ShortFormat));
 }
 
 QString statusText(const QString& status, qint64 originalId, qint64 firstReturn, qint64 returns) {
@@ -245,8 +246,10 @@ QString statusText(const QString& status, qint64 originalId, qint64 firstReturn,
     if (firstReturn <= 0) {
         return shown;
     }
-    return shown + Text::tr(", returned on C") + data::formatNumber(firstReturn, u"0000") +
-           (returns > 1 ? Text::tr(" and %1 more").arg(returns - 1) : QString());
+    const QString first = data::formatNumber(firstReturn, u"0000");
+    return returns > 1 ? Text::tr("%1, returned on C%2 and %n more", nullptr, int(returns - 1))
+                             .arg(shown, first)
+                       : Text::tr("%1, returned on C%2").arg(shown, first);
 }
 
 TicketStore::TicketStore(data::Database& database, TicketFollower* follower)
@@ -605,7 +608,7 @@ Outcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
                                                  "amount) VALUES (?, ?, ?)"),
                                   {ticketId, payType, amount->toText()});
         },
-        "An estimate takes no payments: make it a ticket first.");
+        QT_TRANSLATE_NOOP("TicketStore", "An estimate takes no payments: make it a ticket first."));
 }
 
 bool TicketStore::keepsTotalsInRange(qint64 ticketId, const std::function<void(Ticket&)>& change) {
@@ -701,7 +704,9 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
             }
             return error;
         },
-        "An estimate is not finalized: make it a ticket, then finalize the ticket.");
+        QT_TRANSLATE_NOOP("TicketStore",
+                          "An estimate is not finalized: make it a ticket, then finalize the "
+                          "ticket."));
 }
 
 // Store credit spent on the ticket must be there: the customer's row is locked so that two
@@ -762,7 +767,7 @@ Outcome TicketStore::estimateRefusal(const RecordSet& locked, const char* notOnE
                                "Make it a ticket, or make a new estimate.")
                           .arg(QLocale().toString(validUntil, QLocale::ShortFormat)));
     }
-    return notOnEstimates ? refuse(QString::fromUtf8(notOnEstimates)) : Outcome();
+    return notOnEstimates ? refuse(Text::tr(notOnEstimates)) : Outcome();
 }
 
 Outcome TicketStore::writeToOpenTicket(qint64 ticketId, const Write& write,

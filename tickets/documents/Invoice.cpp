@@ -90,10 +90,10 @@ double InvoiceComposer::frameRight() const {
 
 QString InvoiceComposer::title() const {
     const TicketHeader& header = m_invoice.ticket.header;
-    return (header.isReturn     ? documentText("Invoice", "Credit Note #C")
-            : header.isEstimate ? documentText("Invoice", "Estimate #E")
-                                : documentText("Invoice", "Customer Invoice #A")) +
-           formatNumber(header.id, u"0000");
+    return (header.isReturn     ? documentText("Invoice", "Credit Note #C%1")
+            : header.isEstimate ? documentText("Invoice", "Estimate #E%1")
+                                : documentText("Invoice", "Customer Invoice #A%1"))
+        .arg(formatNumber(header.id, u"0000"));
 }
 
 void InvoiceComposer::printHeading() {
@@ -141,20 +141,21 @@ void InvoiceComposer::printShopAndCustomer() {
                     -1, true);
     m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
     if (!header.openedBy.isEmpty()) {
-        m_doc.printRightTab(documentText("Invoice", "Served by ") + header.openedBy, 1.0);
+        m_doc.printRightTab(documentText("Invoice", "Served by %1").arg(header.openedBy), 1.0);
     }
     if (header.isEstimate && header.validUntil.isValid()) {
-        m_doc.printText(documentText("Invoice", "Valid until ") +
-                            QLocale::system().toString(header.validUntil, QLocale::LongFormat),
-                        0.5);
+        m_doc.printText(
+            documentText("Invoice", "Valid until %1")
+                .arg(QLocale::system().toString(header.validUntil, QLocale::LongFormat)),
+            0.5);
     }
     if (header.isReturn) {
         // What comes back is printed below zero, an exchange's new lines above it.
-        m_doc.printText(
-            documentText("Invoice", "For Customer Invoice #A") +
-                formatNumber(header.originalId, u"0000") + documentText("Invoice", " of ") +
-                QLocale::system().toString(m_invoice.originalSold.date(), QLocale::ShortFormat),
-            0.5);
+        m_doc.printText(documentText("Invoice", "For Customer Invoice #A%1 of %2")
+                            .arg(formatNumber(header.originalId, u"0000"),
+                                 QLocale::system().toString(m_invoice.originalSold.date(),
+                                                            QLocale::ShortFormat)),
+                        0.5);
     }
     m_doc.printText();
 }
@@ -322,9 +323,10 @@ void InvoiceComposer::printWhoseInvoice() {
     italic(true);
     const customers::Customer& customer = m_invoice.customer;
     m_doc.setCurrentY(0.75);
-    m_doc.printText(trimmed(customer.firstName) + QStringLiteral("   ") +
-                        trimmed(customer.lastName) + documentText("Invoice", " (continued)"),
-                    m_doc.paperWidth() / 2);
+    m_doc.printText(
+        documentText("Invoice", "%1 (continued)")
+            .arg(trimmed(customer.firstName) + QStringLiteral("   ") + trimmed(customer.lastName)),
+        m_doc.paperWidth() / 2);
     italic(false);
 }
 

@@ -41,8 +41,9 @@ controls::RemoveCellRule lineRule(int column, int describingColumn, const char* 
                                   std::function<void(qint64)> remove) {
     return {column,
             [describingColumn, separator](const controls::Grid& grid, int row) {
-                return Text::tr("Remove   ") + grid.cellText(row, 1) + QLatin1String(separator) +
-                       grid.cellText(row, describingColumn) + QStringLiteral("?");
+                return Text::tr("Remove   %1%2%3?")
+                    .arg(grid.cellText(row, 1), QLatin1String(separator),
+                         grid.cellText(row, describingColumn));
             },
             std::move(remove)};
 }
@@ -200,10 +201,9 @@ void TicketView::connectLineGrids() {
     controls::attachRemoveCell(*m_payments, m_messages,
                                {4,
                                 [](const controls::Grid& grid, int row) {
-                                    return Text::tr("Remove   ") + grid.cellText(row, 1) +
-                                           QStringLiteral("=> ") + grid.cellText(row, 2) +
-                                           Text::tr(" of ") + grid.cellText(row, 3) +
-                                           QStringLiteral("?");
+                                    return Text::tr("Remove   %1=> %2 of %3?")
+                                        .arg(grid.cellText(row, 1), grid.cellText(row, 2),
+                                             grid.cellText(row, 3));
                                 },
                                 [this](qint64 id) {
                                     removePayment(id);
@@ -304,7 +304,7 @@ void TicketView::fillSearchGrid(controls::Grid* grid, int descriptionColumn,
 void TicketView::chooseInstallWork(int row, int column) {
     const QString priceColumn = m_installLookup->grid()->columnKey(column);
     if (priceColumn != u"OURS" && priceColumn != u"COG") {
-        m_messages.inform(Text::tr("Select") + Text::tr(" OURS or COG pricing box"));
+        m_messages.inform(Text::tr("Select OURS or COG pricing box"));
         return;
     }
     const qint64 installWork = m_installLookup->grid()->cellItemData(row, 1);
@@ -383,8 +383,8 @@ void TicketView::finalizeTicket() {
     if (!m_permit(clerks::Permission::Finalize)) {
         return;
     }
-    if (!m_messages.askYesNo(Text::tr("Close ticket # ") + data::formatNumber(ticketId, u"0000") +
-                             Text::tr("? Ticket will be locked out once closed."))) {
+    if (!m_messages.askYesNo(Text::tr("Close ticket # %1? Ticket will be locked out once closed.")
+                                 .arg(data::formatNumber(ticketId, u"0000")))) {
         return;
     }
     // A ticket finalized meanwhile at another workstation is shown closed all the same.

@@ -386,7 +386,7 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     showEquipment(shown.equipment, open);
     showInstalls(shown.installs, open);
     const qint64 minutes = shown.installMinutes();
-    m_installTime->setText(minutes > 0 ? Text::tr("Install time: ") + minutesText(minutes)
+    m_installTime->setText(minutes > 0 ? Text::tr("Install time: %1").arg(minutesText(minutes))
                                        : QString());
     showPayments(shown.payments, open);
     m_totals = shown.totals;
@@ -411,9 +411,9 @@ QString statusCaption(const QString& status) {
 
 void TicketView::showHeader(const TicketHeader& header) {
     if (header.found) {
-        m_ticketInfo->setText(Text::tr("Ticket No: ") + formatNumber(header.id, u"0000") +
-                              Text::tr("              Sales Date: ") +
-                              data::dateTimeText(header.saleDate));
+        m_ticketInfo->setText(
+            Text::tr("Ticket No: %1              Sales Date: %2")
+                .arg(formatNumber(header.id, u"0000"), data::dateTimeText(header.saleDate)));
         m_status->setText(header.isEstimate
                               ? (header.isClosed()                         ? Text::tr("MADE TICKET")
                                  : header.hasExpired(QDate::currentDate()) ? Text::tr("EXPIRED")
