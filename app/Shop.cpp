@@ -1,5 +1,7 @@
 #include "Shop.h"
 
+#include "data/Logging.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -51,6 +53,13 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
         return nullptr;
     }
     auto database = std::make_unique<data::Database>(settings);
+    const data::ConnectionSettings where = settings.read();
+    if (where.backend == data::Backend::Sqlite) {
+        qCInfo(appLog).noquote() << "shop file" << where.file;
+    } else {
+        qCInfo(appLog).noquote() << "shop database" << where.databaseName << "on"
+                                 << where.serverName << "port" << where.port << "as" << where.login;
+    }
     if (settings.read().backend == data::Backend::Sqlite) {
         return database; // the embedded file was brought up to date as it was made ready
     }

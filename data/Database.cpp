@@ -1,11 +1,13 @@
 #include "Database.h"
 
 #include "ErrorLog.h"
+#include "Logging.h"
 #include "NumberFormat.h"
 #include "SqliteFunctions.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -169,6 +171,7 @@ Outcome Database::open(const ConnectionSettings& settings) {
         db = QSqlDatabase();
         close();
         logFailure(QStringLiteral("connection failed"), text);
+        qCInfo(dataLog).noquote() << "connection failed:" << text;
         return {ErrorKind::NoConnection,
                 sqlite
                     ? Text::tr("The shop's database file %1 cannot be opened.").arg(settings.file)
@@ -367,8 +370,22 @@ Outcome Database::perform(const QString& statement, const QVariantList& values, 
 }
 
 Outcome Database::run(const QString& statement, const QVariantList& values, RecordSet* rows) {
+    const bool timed = dataLog().isDebugEnabled();
+    QElapsedTimer timer;
+    if (timed) {
+        timer.start();
+    }
     m_lastError = perform(statement, values, rows);
+    if (timed) {
+        qCDebug(dataLog).noquote() << QStringLiteral("%1 ms, %2 values, %3 rows:")
+                                          .arg(double(timer.nsecsElapsed()) / 1e6, 0, 'f', 3)
+                                          .arg(values.size())
+                                          .arg(rows ? rows->count() : 0)
+                                   << statement.simplified();
+    }
     if (m_lastError.failed()) {
+        qCDebug(dataLog).noquote()
+            << "failed:" << statement.simplified() << "::" << m_lastError.detail;
         logFailure(QStringLiteral("statement failed"),
                    statement.simplified() + QStringLiteral(" :: ") + m_lastError.detail +
                        QStringLiteral(" :: ") + m_lastError.description);

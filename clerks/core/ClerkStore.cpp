@@ -2,6 +2,7 @@
 
 #include "AuditLog.h"
 #include "Secrets.h"
+#include "data/Logging.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -129,6 +130,7 @@ data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secr
         return checked;
     }
     const bool in = checked->result == SignIn::Result::SignedIn;
+    qCInfo(clerksLog).noquote() << (in ? "signed in:" : "sign-in refused:") << name.trimmed();
     AuditEntry entry;
     entry.action = in ? QStringLiteral("sign-in") : QStringLiteral("failed sign-in");
     entry.clerk = in ? checked->clerk.name : name.trimmed();

@@ -3,6 +3,7 @@
 #include "PreviewWindow.h"
 #include "PrinterSetupDialog.h"
 #include "data/Language.h"
+#include "data/Logging.h"
 #include "printing/engine/PageFolder.h"
 
 #include <QApplication>
@@ -73,6 +74,8 @@ bool PrintRun::compose(const PrintJob& job, PrintDocument& document) {
         job.compose(document);
         const ComposedPages pages = document.endDoc();
         QApplication::restoreOverrideCursor();
+        qCInfo(printingLog).noquote() << "composed" << job.name << "on" << pages.pageCount
+                                      << (pages.onPrinter ? "pages, to the printer" : "pages");
         if (pages.onPrinter) {
             if (!pages.printed) {
                 m_messages.inform(job.failure);

@@ -2,6 +2,7 @@
 
 #include "LeadingNumber.h"
 #include "Returns.h"
+#include "data/Logging.h"
 #include "data/NumberFormat.h"
 #include "data/SqlDialect.h"
 #include "shop/core/ShopSettings.h"
@@ -664,7 +665,7 @@ Outcome TicketStore::setNote(qint64 ticketId, const QString& text) {
 }
 
 Outcome TicketStore::finalizeTicket(qint64 ticketId) {
-    return writeToOpenTicket(
+    const Outcome done = writeToOpenTicket(
         ticketId,
         [&] {
             const QString now =
@@ -707,6 +708,10 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
         QT_TRANSLATE_NOOP("TicketStore",
                           "An estimate is not finalized: make it a ticket, then finalize the "
                           "ticket."));
+    if (!done.failed()) {
+        qCInfo(ticketsLog) << "finalized ticket" << ticketId << "by" << m_clerk;
+    }
+    return done;
 }
 
 // Store credit spent on the ticket must be there: the customer's row is locked so that two
