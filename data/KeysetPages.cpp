@@ -267,7 +267,7 @@ std::optional<RecordSet> KeysetPages::readWhole() {
     // The ids first, from the indexes alone, then their rows: read with its other columns, the
     // matches would be looked up through whichever index the planner fancies.
     const QString query =
-        QStringLiteral("SELECT * FROM (SELECT %1%2 FROM %3 WHERE %4 IN (SELECT %4 FROM %3%5 "
+        QStringLiteral("SELECT %8 FROM (SELECT %1%2 FROM %3 WHERE %4 IN (SELECT %4 FROM %3%5 "
                        "LIMIT %6)) whole ORDER BY %7id")
             .arg(m_query.columns,
                  bySort ? QStringLiteral(", ") + sortExpression() + QStringLiteral(" AS sortkey")
@@ -275,7 +275,8 @@ std::optional<RecordSet> KeysetPages::readWhole() {
                  m_query.from, m_query.id, where({m_countFilter}))
             .arg(m_wholeList + 1)
             .arg(bySort ? QStringLiteral("sortkey") + sortCollation() + QStringLiteral(", ")
-                        : QString());
+                        : QString())
+            .arg(rowNames());
     auto rows = fetch(query, m_countValues);
     if (!rows) {
         return std::nullopt;
@@ -311,6 +312,12 @@ std::optional<RecordSet> KeysetPages::readFromHeld(const QVariantList& key, bool
         at = *found + (including ? 0 : step);
     }
     return takeRows(*m_whole, at, step, count);
+}
+
+// The names of a row's columns, the sort key's among them when the list is sorted.
+QString KeysetPages::rowNames() const {
+    return m_query.sortColumn.isEmpty() ? m_query.names
+                                        : m_query.names + QStringLiteral(", sortkey");
 }
 
 QString KeysetPages::select(const QString& extra, bool ascending, int count,
@@ -351,11 +358,12 @@ std::optional<RecordSet> KeysetPages::readFromList(const QVariantList& key, bool
     values << key.first() << key.last() << m_query.values << key.first();
     const QString order = ascending ? QString() : QStringLiteral(" DESC");
     const QString query =
-        QStringLiteral("SELECT * FROM (SELECT * FROM (%1) same UNION ALL SELECT * FROM (%2) later) "
-                       "page ORDER BY sortkey%3%4, id%4 LIMIT %5")
+        QStringLiteral("SELECT %6 FROM (SELECT %6 FROM (%1) same UNION ALL SELECT %6 FROM (%2) "
+                       "later) page ORDER BY sortkey%3%4, id%4 LIMIT %5")
             .arg(select(sameText, ascending, count, true), select(laterText, ascending, count),
                  sortCollation(), order)
-            .arg(count);
+            .arg(count)
+            .arg(rowNames());
     return fetch(query, values);
 }
 

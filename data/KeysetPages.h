@@ -15,6 +15,7 @@ namespace data {
 // the end of a million rows costs what the first one does.
 struct PagedQuery {
     QString columns; // the select list; the rows carry these columns and "sortkey"
+    QString names;   // the names the select list gives its columns, in its order
     QString from;    // the table, with its alias when the columns use one
     QString id = QStringLiteral("id");
     // The rows' conditions twice: as the database best finds few matching rows through their
@@ -87,6 +88,8 @@ private:
     std::optional<QVariantList> endKey(bool ascending);
 
     Database& m_database;
+    QString rowNames() const;
+
     PagedQuery m_query;
     // How the list's rows are found to count them (and to read a short list whole): the find
     // filter, or on SQLite, with a sort prefix, the test filter with the prefix as a plain

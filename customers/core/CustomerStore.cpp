@@ -164,6 +164,7 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
         conditionsOf(filter, data::SqlDialect(m_database.backend()), orderedBy, narrower);
     data::PagedQuery query;
     query.columns = QStringLiteral("id, lastname, firstname, phone1, address1, zipcode");
+    query.names = query.columns;
     query.from = QStringLiteral("customer");
     query.findFilter = conditions.find.join(QStringLiteral(" AND "));
     query.testFilter = conditions.test.join(QStringLiteral(" AND "));
@@ -188,7 +189,10 @@ std::unique_ptr<data::KeysetPages> CustomerStore::searchPages(const CustomerFilt
 data::Result<Customer> CustomerStore::readCustomer(qint64 id) {
     RecordSet record;
     if (const Outcome error =
-            m_database.run(QStringLiteral("SELECT * FROM customer WHERE id = ?"), {id}, &record);
+            m_database.run(QStringLiteral("SELECT firstname, lastname, phone1, phone2, phone3, "
+                                          "address1, address2, city, state, zipcode, email, "
+                                          "PreferPhone FROM customer WHERE id = ?"),
+                           {id}, &record);
         error.failed()) {
         return error;
     }
@@ -260,7 +264,7 @@ CustomerStore::saveChanges(const Customer& before, const Customer& after, bool w
 data::Result<QList<StateCode>> CustomerStore::states() {
     RecordSet rows;
     if (const Outcome error =
-            m_database.run(QStringLiteral("SELECT * FROM State ORDER BY code"), {}, &rows);
+            m_database.run(QStringLiteral("SELECT id, code FROM State ORDER BY code"), {}, &rows);
         error.failed()) {
         return error;
     }

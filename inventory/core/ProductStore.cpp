@@ -97,6 +97,7 @@ std::unique_ptr<data::KeysetPages> ProductStore::listPages() {
         "COALESCE((SELECT SUM(COALESCE(si.quantity, 0)) FROM salesitem si JOIN sales s ON s.id = "
         "si.salesid WHERE si.partnumber = p.partnumber AND upper(trim(s.status)) = 'OPEN' AND "
         "s.kind <> 'estimate' AND si.returnof IS NULL), 0) AS Available, p.price AS Price");
+    query.names = QStringLiteral("id, modelnumber, description, QOH, Available, Price");
     query.from = QStringLiteral("product p");
     query.id = QStringLiteral("p.id");
     return std::make_unique<data::KeysetPages>(m_database, std::move(query));
@@ -114,7 +115,11 @@ data::Result<ProductList> ProductStore::listProduct(qint64 id) {
 }
 
 data::Result<Product> ProductStore::readProduct(qint64 id) {
-    const auto rows = m_database.query(QStringLiteral("SELECT * FROM product WHERE id = ?"), {id});
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT category, modelnumber, barcode, partnumber, msrp, price, cost, gm, "
+                       "qoh, reorderpoint, reorderqty, supplierid, description FROM product "
+                       "WHERE id = ?"),
+        {id});
     if (!rows) {
         return rows.failure();
     }

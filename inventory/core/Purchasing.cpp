@@ -180,7 +180,9 @@ Outcome removeSupplier(data::Database& database, qint64 supplierId) {
 
 Result<QList<ReorderLine>> reorderSuggestions(data::Database& database) {
     auto rows = database.query(
-        QStringLiteral("SELECT * FROM (SELECT p.id, p.supplierid, s.name, p.partnumber, "
+        QStringLiteral("SELECT id, supplierid, name, partnumber, description, cost, reorderpoint, "
+                       "reorderqty, available, onorder FROM (SELECT p.id, p.supplierid, s.name, "
+                       "p.partnumber, "
                        "p.description, p.cost, p.reorderpoint, p.reorderqty, %1 AS available, %2 "
                        "AS onorder FROM product p LEFT JOIN supplier s ON s.id = p.supplierid "
                        "WHERE p.reorderpoint IS NOT NULL) AS r WHERE available <= reorderpoint "

@@ -121,8 +121,9 @@ public:
     }
 
 private:
-    std::optional<QVariantList> fewMatches(const QString& matches,
-                                           const QVariantList& values) const;
+    // The tickets' ids in `column` of the matches, when there are few.
+    std::optional<QVariantList> fewMatches(const QString& matches, const QVariantList& values,
+                                           const QString& column) const;
     int matchCount(const QString& matches, const QVariantList& values, int cap = someCap) const;
     int keptCount(const QString& statement, const QVariantList& values, int cap) const;
     void someLines(const QString& lines, const QVariantList& values, int count);
@@ -156,12 +157,13 @@ private:
 // newest, where the first page is found long before the end. At most `cap` matches are read
 // to tell which; nothing comes back when there are more (or the reading failed).
 std::optional<QVariantList> Conditions::fewMatches(const QString& matches,
-                                                   const QVariantList& values) const {
+                                                   const QVariantList& values,
+                                                   const QString& column) const {
     constexpr int cap = probeCap;
     RecordSet rows;
     const Outcome error = m_database.run(
-        QStringLiteral("SELECT * FROM (%1 LIMIT %2) probe").arg(matches).arg(cap + 1), values,
-        &rows);
+        QStringLiteral("SELECT %3 FROM (%1 LIMIT %2) probe").arg(matches).arg(cap + 1).arg(column),
+        values, &rows);
     if (error.failed() || rows.count() > cap) {
         return std::nullopt;
     }
@@ -308,8 +310,8 @@ void Conditions::year(const QString& text) {
     if (year.isEmpty()) {
         return;
     }
-    if (const auto ids =
-            fewMatches(QStringLiteral("SELECT id FROM sales WHERE year = ?"), {year})) {
+    if (const auto ids = fewMatches(QStringLiteral("SELECT id FROM sales WHERE year = ?"), {year},
+                                    QStringLiteral("id"))) {
         oneOf(QStringLiteral("s.id"), *ids);
         return;
     }
@@ -485,7 +487,8 @@ void Conditions::item(const QString& text) {
         manyLines ? someCap + 1
                   : keptCount(lineCounts(someCap + 1, !words.isEmpty()), listValues, someCap);
     if (found <= probeCap) {
-        if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues)) {
+        if (const auto ids = fewMatches(lineMatches(probeCap + 1, !words.isEmpty()), listValues,
+                                        QStringLiteral("salesid"))) {
             oneOf(QStringLiteral("s.id"), *ids);
             return;
         }

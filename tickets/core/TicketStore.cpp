@@ -257,9 +257,62 @@ TicketStore::TicketStore(data::Database& database, TicketFollower* follower)
     : m_database(database)
     , m_follower(follower) {}
 
+namespace {
+
+// The columns of a ticket's row that its header and its summary read.
+const QString ticketColumns =
+    QStringLiteral("id, customerid, saledate, status, year, make, model, note, openedby, "
+                   "finalizedby, kind, originalid, validuntil, estimateid");
+
+TicketSummary summaryOf(const RecordSet& row) {
+    return {row.value(u"id").toLongLong(),
+            row.value(u"saledate"),
+            data::storedText(row.value(u"year")),
+            data::storedText(row.value(u"make")),
+            data::storedText(row.value(u"model")),
+            data::storedText(row.value(u"status")),
+            data::storedText(row.value(u"openedby")).trimmed(),
+            data::storedText(row.value(u"finalizedby")).trimmed(),
+            row.value(u"kind").toString() == u"return",
+            row.value(u"originalid").toLongLong(),
+            row.value(u"kind").toString() == u"estimate",
+            dayOf(row.value(u"validuntil"))};
+}
+
+TicketHeader headerOf(const RecordSet& row) {
+    TicketHeader header;
+    header.id = row.value(u"id").toLongLong();
+    header.found = true;
+    header.status = data::storedText(row.value(u"status"));
+    header.saleDate = row.value(u"saledate");
+    header.year = data::storedText(row.value(u"year"));
+    header.make = data::storedText(row.value(u"make"));
+    header.model = data::storedText(row.value(u"model"));
+    header.note = data::storedText(row.value(u"note"));
+    header.openedBy = data::storedText(row.value(u"openedby"));
+    header.finalizedBy = data::storedText(row.value(u"finalizedby"));
+    header.customerId = row.value(u"customerid").toLongLong();
+    header.isReturn = row.value(u"kind").toString() == u"return";
+    header.originalId = row.value(u"originalid").toLongLong();
+    header.isEstimate = row.value(u"kind").toString() == u"estimate";
+    header.validUntil = dayOf(row.value(u"validuntil"));
+    header.estimateId = row.value(u"estimateid").toLongLong();
+    return header;
+}
+
+// The columns of a product that a ticket's line copies from it.
+const QString lineProductColumns =
+    QStringLiteral("partnumber, barcode, modelnumber, description, price");
+
+// The columns of an install task that a ticket's install line copies from it.
+const QString installTaskColumns = QStringLiteral("id, Category, description, OURS, COG, minutes");
+
+} // namespace
+
 data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
     auto rows = m_database.query(
-        QStringLiteral("SELECT * FROM sales WHERE customerid = ? ORDER BY saledate, id"),
+        QStringLiteral("SELECT %1 FROM sales WHERE customerid = ? ORDER BY saledate, id")
+            .arg(ticketColumns),
         {customerId});
     if (!rows) {
         return rows.failure();
@@ -267,14 +320,7 @@ data::Result<QList<TicketSummary>> TicketStore::listTickets(qint64 customerId) {
     QList<TicketSummary> tickets;
     tickets.reserve(rows->count());
     for (; !rows->eof(); rows->moveNext()) {
-        tickets.append(
-            {rows->value(u"id").toLongLong(), rows->value(u"saledate"),
-             data::storedText(rows->value(u"year")), data::storedText(rows->value(u"make")),
-             data::storedText(rows->value(u"model")), data::storedText(rows->value(u"status")),
-             data::storedText(rows->value(u"openedby")).trimmed(),
-             data::storedText(rows->value(u"finalizedby")).trimmed(),
-             rows->value(u"kind").toString() == u"return", rows->value(u"originalid").toLongLong(),
-             rows->value(u"kind").toString() == u"estimate", dayOf(rows->value(u"validuntil"))});
+        tickets.append(summaryOf(*rows));
     }
     return tickets;
 }
@@ -379,30 +425,15 @@ Outcome TicketStore::copyEstimateLines(qint64 estimateId, qint64 ticketId, bool 
 }
 
 data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
-    const auto rows =
-        m_database.query(QStringLiteral("SELECT * FROM sales WHERE id = ?"), {ticketId});
+    const auto rows = m_database.query(
+        QStringLiteral("SELECT %1 FROM sales WHERE id = ?").arg(ticketColumns), {ticketId});
     if (!rows) {
         return rows.failure();
     }
     Ticket ticket;
-    TicketHeader& header = ticket.header;
-    header.id = ticketId;
+    ticket.header.id = ticketId;
     if (!rows->eof()) {
-        header.found = true;
-        header.status = data::storedText(rows->value(u"status"));
-        header.saleDate = rows->value(u"saledate");
-        header.year = data::storedText(rows->value(u"year"));
-        header.make = data::storedText(rows->value(u"make"));
-        header.model = data::storedText(rows->value(u"model"));
-        header.note = data::storedText(rows->value(u"note"));
-        header.openedBy = data::storedText(rows->value(u"openedby"));
-        header.finalizedBy = data::storedText(rows->value(u"finalizedby"));
-        header.customerId = rows->value(u"customerid").toLongLong();
-        header.isReturn = rows->value(u"kind").toString() == u"return";
-        header.originalId = rows->value(u"originalid").toLongLong();
-        header.isEstimate = rows->value(u"kind").toString() == u"estimate";
-        header.validUntil = dayOf(rows->value(u"validuntil"));
-        header.estimateId = rows->value(u"estimateid").toLongLong();
+        ticket.header = headerOf(*rows);
     }
     ticket.totals.taxRate = shop::ShopSettingsStore(m_database).taxRate();
     if (const Outcome read = readLines(ticketId, ticket); read.failed()) {
@@ -413,10 +444,10 @@ data::Result<Ticket> TicketStore::readTicket(qint64 ticketId) {
 
 Outcome TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
     Outcome error;
-    const auto read = [&](const char* table, auto add) {
+    const auto read = [&](const char* table, const char* columns, auto add) {
         RecordSet rows;
-        error = m_database.run(QStringLiteral("SELECT * FROM %1 WHERE salesid = ? ORDER BY id")
-                                   .arg(QLatin1String(table)),
+        error = m_database.run(QStringLiteral("SELECT %1 FROM %2 WHERE salesid = ? ORDER BY id")
+                                   .arg(QLatin1String(columns), QLatin1String(table)),
                                {ticketId}, &rows);
         if (error.failed()) {
             return false;
@@ -428,16 +459,18 @@ Outcome TicketStore::readLines(qint64 ticketId, Ticket& ticket) {
     };
     TicketTotals& totals = ticket.totals;
     read("salesitem",
+         "id, partnumber, barcode, modelnumber, description, quantity, price, note, returnof, "
+         "restock",
          [&](const RecordSet& row) {
              const EquipmentLine& line = ticket.equipment.emplaceBack(equipmentLine(row));
              totals.addEquipment(line.price, line.quantity.value_or(0));
          }) &&
-        read("saleslabor",
+        read("saleslabor", "id, description, quantity, charge, note, returnof, minutes",
              [&](const RecordSet& row) {
                  const InstallLine& line = ticket.installs.emplaceBack(installLine(row));
                  totals.addInstall(line.charge, line.quantity.value_or(0));
              }) &&
-        read("payment", [&](const RecordSet& row) {
+        read("payment", "id, description, amount", [&](const RecordSet& row) {
             totals.addPayment(ticket.payments.emplaceBack(payment(row)).amount);
         });
     return error;
@@ -467,14 +500,16 @@ Outcome TicketStore::removeTicket(qint64 ticketId) {
 Outcome TicketStore::addEquipmentByBarcode(qint64 ticketId, const QString& barcode) {
     return addProduct(
         ticketId, m_database.query(
-                      QStringLiteral("SELECT * FROM product WHERE barcode = ? ORDER BY id LIMIT 1"),
+                      QStringLiteral("SELECT %1 FROM product WHERE barcode = ? ORDER BY id LIMIT 1")
+                          .arg(lineProductColumns),
                       {barcode.trimmed()}));
 }
 
 Outcome TicketStore::addEquipmentByProductId(qint64 ticketId, qint64 productId) {
     return addProduct(
-        ticketId,
-        m_database.query(QStringLiteral("SELECT * FROM product WHERE id = ?"), {productId}));
+        ticketId, m_database.query(
+                      QStringLiteral("SELECT %1 FROM product WHERE id = ?").arg(lineProductColumns),
+                      {productId}));
 }
 
 Outcome TicketStore::addProduct(qint64 ticketId, const data::Result<RecordSet>& product) {
@@ -503,8 +538,9 @@ Outcome TicketStore::addProduct(qint64 ticketId, const data::Result<RecordSet>& 
 }
 
 Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 installWorkId, ChargeColumn charge) {
-    const auto found =
-        m_database.query(QStringLiteral("SELECT * FROM labor WHERE id = ?"), {installWorkId});
+    const auto found = m_database.query(
+        QStringLiteral("SELECT %1 FROM labor WHERE id = ?").arg(installTaskColumns),
+        {installWorkId});
     if (!found) {
         return found.failure();
     }
@@ -530,7 +566,9 @@ Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 installWorkId, Charg
 
 data::Result<QList<ProductMatch>> TicketStore::searchProducts(const QString& text) {
     const data::SqlDialect dialect(m_database.backend());
-    auto rows = m_database.query(QStringLiteral("SELECT * FROM vw_product_available WHERE ") +
+    auto rows = m_database.query(QStringLiteral("SELECT id, PartNumber, barcode, modelnumber, "
+                                                "description, Price, QOH, Available FROM "
+                                                "vw_product_available WHERE ") +
                                      dialect.containsIgnoringCase(QStringLiteral("description")),
                                  {likeContaining(text)});
     if (!rows) {
@@ -549,9 +587,10 @@ data::Result<QList<ProductMatch>> TicketStore::searchProducts(const QString& tex
 
 data::Result<QList<InstallWork>> TicketStore::searchInstallWork(const QString& text) {
     const data::SqlDialect dialect(m_database.backend());
-    auto rows = m_database.query(QStringLiteral("SELECT * FROM labor WHERE ") +
-                                     dialect.containsIgnoringCase(QStringLiteral("description")),
-                                 {likeContaining(text)});
+    auto rows =
+        m_database.query(QStringLiteral("SELECT %1 FROM labor WHERE ").arg(installTaskColumns) +
+                             dialect.containsIgnoringCase(QStringLiteral("description")),
+                         {likeContaining(text)});
     if (!rows) {
         return rows.failure();
     }
