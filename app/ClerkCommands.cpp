@@ -32,7 +32,7 @@ QString readSecret(const QString& prompt) {
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
     }
-    const QString line = QTextStream(stdin).readLine();
+    QString line = QTextStream(stdin).readLine();
     if (terminal) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
         QTextStream(stderr) << '\n';

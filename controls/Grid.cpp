@@ -44,7 +44,7 @@ public:
             laidOut = prepared(QFontMetrics(font).elidedText(text, Qt::ElideRight, width), font);
         }
         ++m_count;
-        return *lines.insert(key, std::move(laidOut));
+        return *lines.insert(key, laidOut);
     }
 
 private:

@@ -100,7 +100,7 @@ public:
     bool redraw() const;
 
     void setCellText(int row, int column, const QString& text, CellFlags flags = {});
-    void setCell(int row, int column, const CellData& cell);
+    void setCell(int row, int column, const CellData& data);
     void setCellItemData(int row, int column, qint64 itemData);
     void setCellColors(int row, int column, const QColor& back, const QColor& fore);
     void setCellFont(int row, int column, const QFont& font);

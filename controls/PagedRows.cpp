@@ -47,8 +47,8 @@ QVariantList KeysetRows::keyNear(double fraction) {
     return m_pages->keyNear(fraction);
 }
 
-data::PendingCount KeysetRows::countExactly(std::function<void(int)> done) {
-    return m_pages->countInBackground([done = std::move(done)](qint64 count) {
+data::PendingCount KeysetRows::countExactly(const std::function<void(int)>& done) {
+    return m_pages->countInBackground([done](qint64 count) {
         done(static_cast<int>(std::clamp<qint64>(count, 0, std::numeric_limits<int>::max())));
     });
 }

@@ -43,10 +43,7 @@ public:
     virtual int firstPageSize() const { return 0; }
     // Counts the rows exactly, away from the clerk's keystrokes, when estimatedCount() is an
     // estimate; `done` hears the count while the count given back lives.
-    virtual data::PendingCount countExactly(std::function<void(int)> done) {
-        Q_UNUSED(done);
-        return {};
-    }
+    virtual data::PendingCount countExactly(const std::function<void(int)>& /*done*/) { return {}; }
 };
 
 // The rows of a query read by key, made into cells by the function given. A read or count that
@@ -62,7 +59,7 @@ public:
     bool countIsExact() override;
     QVariantList keyNear(double fraction) override;
     void refresh() override;
-    data::PendingCount countExactly(std::function<void(int)> done) override;
+    data::PendingCount countExactly(const std::function<void(int)>& done) override;
 
 private:
     std::unique_ptr<data::KeysetPages> m_pages;

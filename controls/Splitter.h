@@ -75,7 +75,7 @@ private:
     void pressBar();
     void dragBar(double pointerTwips);
     void releaseBar();
-    void placeChild(QWidget* child, const QRectF& twipsRect);
+    void placeChild(QWidget* child, const QRectF& area);
     void adopt(QPointer<QWidget>& slot, QWidget* child);
 
     bool m_horizontalBar = false;

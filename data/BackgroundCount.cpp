@@ -47,7 +47,7 @@ public:
     quint64 ask(Task task, std::function<void(qint64)> done) {
         task.ticket = ++m_lastTicket;
         task.due = Clock::now() + settleTime;
-        m_done.insert(task.ticket, std::move(done));
+        m_done.emplace(task.ticket, std::move(done));
         {
             const std::lock_guard lock(m_mutex);
             m_tasks.push_back(std::move(task));

@@ -355,7 +355,7 @@ Report restoreFile(const QString& database, const QString& backup) {
     }
     source.reset();
     QFile::setPermissions(restoring, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const Report replaced = replaceDatabase(database, restoring, backup);
+    Report replaced = replaceDatabase(database, restoring, backup);
     if (!replaced) {
         QFile::remove(restoring);
     }

@@ -88,7 +88,7 @@ QString chosenLanguage(const QString& setting, const QStringList& systemLanguage
         return setting;
     }
     for (const QString& wanted : systemLanguages) {
-        const QString code = wanted.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        QString code = wanted.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
         if (spoken.contains(code)) {
             return code;
         }

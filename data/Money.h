@@ -37,7 +37,8 @@ public:
         m_cents += other.m_cents;
         return *this;
     }
-    constexpr auto operator<=>(const Money&) const = default;
+    // clang-tidy 14 reads the defaulted comparison's result as a literal 0 for a pointer.
+    constexpr auto operator<=>(const Money&) const = default; // NOLINT(modernize-use-nullptr)
 
 private:
     constexpr explicit Money(qint64 cents)

@@ -129,7 +129,7 @@ const QList<SampleJob>& sampleJobs() {
 
 Result<qint64> addJob(Database& database, const SampleJob& job, const QDate& today) {
     const QDateTime now = QDateTime::currentDateTime();
-    const auto made = database.insert(
+    auto made = database.insert(
         QStringLiteral("INSERT INTO sales (customerid, saledate, status, openedby, kind, "
                        "validuntil, year, make, model, note) SELECT id, ?, 'Open', 'Carla Clerk', "
                        "?, ?, ?, ?, ?, ? FROM customer WHERE lastname = ? RETURNING id"),

@@ -5,7 +5,7 @@ packages_build="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools qt6-l1
     libgl-dev libsodium-dev
     libqt6sql6-sqlite libqt6sql6-psql libcups2-dev libsqlite3-dev libcsv-dev"
 packages_run="fonts-liberation2 fonts-urw-base35 qt6-translations-l10n libqt6svg6"
-packages_test="postgresql xauth poppler-utils zbar-tools cups printer-driver-cups-pdf
+packages_test="postgresql clang-tidy xauth poppler-utils zbar-tools cups printer-driver-cups-pdf
     dpkg-dev desktop-file-utils appstream libreoffice-calc-nogui libical-dev"
 
 missing_packages() {

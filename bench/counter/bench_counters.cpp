@@ -121,7 +121,8 @@ private:
 
     void pause(int pauseMs) const {
         if (pauseMs > 0) {
-            QThread::msleep(static_cast<unsigned long>(pauseMs / 2 + m_random.bounded(pauseMs)));
+            QThread::msleep(static_cast<unsigned long>(pauseMs / 2) +
+                            static_cast<unsigned long>(m_random.bounded(pauseMs)));
         }
     }
 
@@ -218,7 +219,7 @@ private:
 
     // A change to the ticket and the ticket read again, as the window shows it.
     template <typename Change> data::Outcome reloaded(qint64 ticket, Change&& change) {
-        if (const data::Outcome error = change(); error.failed()) {
+        if (data::Outcome error = change(); error.failed()) {
             return error;
         }
         return m_tickets.readTicket(ticket).failure();
@@ -307,7 +308,7 @@ RunResult runWorkstations(testsupport::TestDatabase& test, int count, int second
                      {QStringLiteral("--workstation"),
                       server ? QStringLiteral("postgres") : QStringLiteral("sqlite"),
                       server ? where.databaseName : where.file, QString::number(number),
-                      QString::number(start), QString::number(start + seconds * 1000),
+                      QString::number(start), QString::number(start + qint64{seconds} * 1000),
                       QString::number(pauseMs)});
         children.push_back(std::move(child));
     }

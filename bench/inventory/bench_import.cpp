@@ -15,7 +15,7 @@ namespace {
 constexpr int products = 50'000;
 
 QString writeList(const QTemporaryDir& folder) {
-    const QString file = folder.filePath("pricelist.csv");
+    QString file = folder.filePath("pricelist.csv");
     int next = 0;
     QString problem;
     data::writeCsv(

@@ -147,16 +147,17 @@ bool addTickets(data::Database& database, int count, int lines) {
         QVariantList values;
         for (int i = 0; i < rows; ++i) {
             const QDateTime sold =
-                start.addSecs(static_cast<qint64>(done + i) * (3 * 365 * 86400LL) / count);
+                start.addSecs(static_cast<qint64>(done + i) * (3LL * 365 * 86400) / count);
             const bool open = random.bounded(20) == 0;
-            values << firstCustomer + static_cast<qint64>(random.bounded(customerCount))
-                   << sold.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-                   << (open ? QStringLiteral("Open") : QStringLiteral("Close"))
-                   << QString::number(random.bounded(1998, 2027)) << pick(random, makes)
-                   << pick(random, models)
-                   << (open ? QVariant(QMetaType::fromType<QString>())
-                            : sold.addSecs(3 * 3600).toString(
-                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            values
+                << firstCustomer + static_cast<qint64>(random.bounded(customerCount))
+                << sold.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                << (open ? QStringLiteral("Open") : QStringLiteral("Close"))
+                << QString::number(random.bounded(1998, 2027)) << pick(random, makes)
+                << pick(random, models)
+                << (open
+                        ? QVariant(QMetaType::fromType<QString>())
+                        : sold.addSecs(3LL * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
         if (!insertRows(
                 database,
@@ -344,7 +345,7 @@ bool growTickets(data::Database& database, const Generator& make, int count) {
     const QString makeName = make.word(makes, values);
     const QString model = make.word(models, values);
     const QString seconds =
-        QStringLiteral("CAST(n.i AS bigint) * %1 / %2").arg(3 * 365 * 86400LL).arg(count);
+        QStringLiteral("CAST(n.i AS bigint) * %1 / %2").arg(3LL * 365 * 86400).arg(count);
     const QString sold = make.secondsAfter(QStringLiteral("2024-01-01 08:00:00"), seconds);
     const QString closed = make.secondsAfter(QStringLiteral("2024-01-01 11:00:00"), seconds);
     const QString statement =

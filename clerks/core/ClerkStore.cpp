@@ -125,7 +125,7 @@ AuditEntry ClerkStore::noted(AuditEntry entry) const {
 }
 
 data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secret) {
-    const auto checked = check(name, secret);
+    auto checked = check(name, secret);
     if (!checked) {
         return checked;
     }

@@ -200,7 +200,7 @@ data::Result<Customer> CustomerStore::readCustomer(qint64 id) {
 }
 
 data::Result<qint64> CustomerStore::createCustomer() {
-    const auto id = m_database.insert(
+    auto id = m_database.insert(
         QStringLiteral("INSERT INTO customer (firstname) VALUES ('enter name') RETURNING id"));
     if (!id) {
         return Outcome(

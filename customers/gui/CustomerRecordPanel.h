@@ -63,7 +63,7 @@ private:
     void buildPhones();
     void placePhoneBoxes();
     void buildButtons();
-    QLineEdit* addBox(const char* name, const QString& spokenName, int maxLength, QRect twipsRect);
+    QLineEdit* addBox(const char* name, const QString& spokenName, int maxLength, QRect area);
     void addCaption(const QString& text, QPoint twipsAt, QLineEdit* buddy);
     void loadStates();
     bool loadCustomer(qint64 id);

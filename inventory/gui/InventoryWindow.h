@@ -61,7 +61,7 @@ private:
     void buildDetailPane();
     void showDetail(bool shown);
     void arrangeListHeader();
-    QLineEdit* addField(ProductField field, const char* name, const QString& caption, int row,
+    QLineEdit* addField(ProductField field, const char* name, const QString& text, int row,
                         int column);
     void fieldChanged(ProductField field, const QString& text);
     void refreshListRow(qint64 productId);

@@ -665,7 +665,7 @@ data::Result<HistoryBounds> TicketHistory::bounds(const HistoryFilter& filter) {
 Outcome TicketHistory::readShopBounds() {
     // Each end on its own, so that each is one step along its index.
     RecordSet ends;
-    const Outcome error = m_database.run(
+    Outcome error = m_database.run(
         QStringLiteral("SELECT (SELECT min(saledate) FROM sales), (SELECT min(id) FROM sales), "
                        "(SELECT max(id) FROM sales)"),
         {}, &ends);

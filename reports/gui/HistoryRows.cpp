@@ -152,8 +152,8 @@ QVariantList HistoryRows::keyNear(double fraction) {
             std::numeric_limits<qint64>::max()};
 }
 
-data::PendingCount HistoryRows::countExactly(std::function<void(int)> done) {
-    return m_history.countLastSearch([done = std::move(done)](qint64 count) {
+data::PendingCount HistoryRows::countExactly(const std::function<void(int)>& done) {
+    return m_history.countLastSearch([done](qint64 count) {
         done(static_cast<int>(std::min<qint64>(count, std::numeric_limits<int>::max())));
     });
 }

@@ -23,7 +23,7 @@ public:
     QVariantList keyNear(double fraction) override;
     void refresh() override;
     int firstPageSize() const override { return m_firstPageSize; }
-    data::PendingCount countExactly(std::function<void(int)> done) override;
+    data::PendingCount countExactly(const std::function<void(int)>& done) override;
 
 private:
     HistoryRows(TicketHistory& history, const HistoryFilter& filter, int firstPage,

@@ -169,8 +169,9 @@ QWidget* ScheduleWindow::buildStatusBar() {
                                                        {CarStatus::InBay, "inBayButton"},
                                                        {CarStatus::Done, "doneButton"},
                                                        {CarStatus::PickedUp, "pickedUpButton"}};
-    for (const auto& [status, name] : steps) {
-        auto* made = button(carStatusText(status), name, bar);
+    for (const auto& step : steps) {
+        const CarStatus status = step.first;
+        auto* made = button(carStatusText(status), step.second, bar);
         made->setAccessibleName(Text::tr("Mark the car %1").arg(carStatusText(status).toLower()));
         connect(made, &QPushButton::clicked, this, [this, status] { setStatus(status); });
         m_statusButtons.append(made);

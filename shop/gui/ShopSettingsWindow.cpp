@@ -32,7 +32,7 @@ namespace shop {
 namespace {
 
 // The largest logo file a shop keeps: far more than a sharp 1.2-inch square needs.
-constexpr qint64 largestLogo = 2 * 1024 * 1024;
+constexpr qint64 largestLogo = 2LL * 1024 * 1024;
 
 // A picture file read whole for the shop to keep; the clerk's sentence when it cannot be.
 data::Result<ShopLogo> readLogoFile(const QString& path) {

@@ -201,7 +201,7 @@ namespace {
 
 // A shop file with one ticket (number 1) on it.
 QString shopWithATicket(const QTemporaryDir& folder) {
-    const QString file = folder.filePath(QStringLiteral("shop.db"));
+    QString file = folder.filePath(QStringLiteral("shop.db"));
     data::prepareSqliteFile(file);
     ShopFile shop(file);
     data::initialiseDatabase(shop.database, true);

@@ -119,7 +119,7 @@ void SignInTest::asksAManagerForWhatTheRoleMayNotDo() {
     // Within the role: no question.
     QVERIFY(session.permit(clerks::Permission::Finalize));
     // Outside it: a manager's PIN on the spot, or nothing done.
-    const auto answer = [](std::function<void(clerks::ApprovalDialog&)> act) {
+    const auto answer = [](const std::function<void(clerks::ApprovalDialog&)>& act) {
         QTimer::singleShot(0, [act] {
             auto* dialog = qobject_cast<clerks::ApprovalDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);

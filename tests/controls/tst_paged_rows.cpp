@@ -51,8 +51,8 @@ public:
     int estimatedCount() override { return m_guessedCount; }
     int firstPageSize() const override { return firstPage; }
     // The exact count is handed over when the test says, as a count made away from the list.
-    data::PendingCount countExactly(std::function<void(int)> done) override {
-        countDone = std::move(done);
+    data::PendingCount countExactly(const std::function<void(int)>& done) override {
+        countDone = done;
         return {};
     }
     void giveExactCount() { countDone(m_size); }

@@ -52,7 +52,7 @@ void CsvExchangeTest::cleanup() {
 }
 
 QString CsvExchangeTest::write(const char* name, const QByteArray& text) {
-    const QString file = m_folder->filePath(QString::fromLatin1(name));
+    QString file = m_folder->filePath(QString::fromLatin1(name));
     QFile out(file);
     out.open(QIODevice::WriteOnly);
     out.write(text);

@@ -109,7 +109,7 @@ void PrintEngineTest::startPreview() {
 // Ends the document and reads its last page back; the next drawing starts a new preview.
 QImage PrintEngineTest::surfacePage() {
     m_pages = m_doc->endDoc();
-    const QImage page(m_pages.folder->pageFile(m_pages.pageCount - 1));
+    QImage page(m_pages.folder->pageFile(m_pages.pageCount - 1));
     m_doc->startDoc();
     return page;
 }

@@ -41,7 +41,7 @@ private:
     QString pictureFile(const QString& name) {
         QImage picture(40, 20, QImage::Format_RGB32);
         picture.fill(Qt::darkBlue);
-        const QString path = m_folder.filePath(name);
+        QString path = m_folder.filePath(name);
         picture.save(path);
         return path;
     }
@@ -190,7 +190,8 @@ void ShopSettingsTest::refusesALogoItCannotPrint_data() {
     QTest::addColumn<QByteArray>("contents"); // none: the file does not exist
     QTest::addColumn<QString>("message");
     QTest::newRow("not a picture") << "notes.png" << QByteArray("plain words") << "not a picture";
-    QTest::newRow("too large") << "huge.png" << QByteArray(3 * 1024 * 1024, 'x') << "2 MB";
+    QTest::newRow("too large") << "huge.png" << QByteArray(qsizetype{3} * 1024 * 1024, 'x')
+                               << "2 MB";
     QTest::newRow("gone") << "gone.png" << QByteArray() << "cannot be read";
 }
 

@@ -9,6 +9,6 @@ namespace tickets {
 // decimal point and an optional exponent (E or D); or &H / &O and a hexadecimal or octal
 // number. Reading stops at the first other character; a text without a number reads as 0.
 // The value is given times 10^decimals, rounded half away from zero, and held within 64 bits.
-qint64 readLeadingNumber(QStringView text, int decimals);
+qint64 readLeadingNumber(QStringView typed, int decimals);
 
 } // namespace tickets

@@ -704,7 +704,7 @@ Outcome TicketStore::setNote(qint64 ticketId, const QString& text) {
 }
 
 Outcome TicketStore::finalizeTicket(qint64 ticketId) {
-    const Outcome done = writeToOpenTicket(
+    Outcome done = writeToOpenTicket(
         ticketId,
         [&] {
             const QString now =
@@ -794,7 +794,7 @@ Outcome TicketStore::insertLine(qint64 ticketId, const QString& statement, QVari
 Outcome TicketStore::writeTicketRow(qint64 ticketId, const QString& statement,
                                     const QVariantList& values) {
     RecordSet written;
-    if (const Outcome error = m_database.run(statement, values, &written); error.failed()) {
+    if (Outcome error = m_database.run(statement, values, &written); error.failed()) {
         return error;
     }
     if (written.eof()) {
