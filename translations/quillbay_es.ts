@@ -544,7 +544,7 @@
 <context>
     <name>ClerkStore</name>
     <message>
-        <location filename="../clerks/core/ClerkStore.cpp" line="+77"/>
+        <location filename="../clerks/core/ClerkStore.cpp" line="+78"/>
         <source>Give the clerk a name.</source>
         <translation>Dé un nombre al empleado.</translation>
     </message>
@@ -559,7 +559,7 @@
         <translation>No se pudo guardar el PIN; inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>%1 is locked after too many wrong PINs; try again later.</source>
         <translation>%1 está bloqueado tras demasiados PIN erróneos; inténtelo más tarde.</translation>
     </message>
@@ -1389,7 +1389,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>CustomerStore</name>
     <message>
-        <location filename="../customers/core/CustomerStore.cpp" line="+204"/>
+        <location filename="../customers/core/CustomerStore.cpp" line="+208"/>
         <source>The new customer could not be made: %1</source>
         <translation>No se pudo crear el cliente nuevo: %1</translation>
     </message>
@@ -1407,7 +1407,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>Database</name>
     <message>
-        <location filename="../data/Database.cpp" line="+48"/>
+        <location filename="../data/Database.cpp" line="+50"/>
         <source>The database is busy: another program or workstation is writing to it. Try again in a moment.</source>
         <translation>La base de datos está ocupada: otro programa o puesto está escribiendo en ella. Inténtelo de nuevo en un momento.</translation>
     </message>
@@ -1427,7 +1427,7 @@ Filas importadas: %n.</numerusform>
         <translation>La base de datos rechazó el cambio.</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>The shop&apos;s database file %1 cannot be opened.</source>
         <translation>No se puede abrir el archivo de base de datos de la tienda %1.</translation>
     </message>
@@ -1437,7 +1437,7 @@ Filas importadas: %n.</numerusform>
         <translation>No se puede llegar al servidor de base de datos de la tienda. Compruebe que está en marcha y que este equipo está en su red.</translation>
     </message>
     <message>
-        <location line="+210"/>
+        <location line="+224"/>
         <source>The new record was not added.</source>
         <translation>No se añadió el registro nuevo.</translation>
     </message>
@@ -2639,7 +2639,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>PrintRun</name>
     <message>
-        <location filename="../printing/gui/PrintRun.cpp" line="+92"/>
+        <location filename="../printing/gui/PrintRun.cpp" line="+95"/>
         <source>The preview could not be shown: its pages could not be written in the temporary folder %1.</source>
         <translation>No se pudo mostrar la vista previa: sus páginas no se pudieron escribir en la carpeta temporal %1.</translation>
     </message>
@@ -2814,7 +2814,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ProductStore</name>
     <message>
-        <location filename="../inventory/core/ProductStore.cpp" line="+240"/>
+        <location filename="../inventory/core/ProductStore.cpp" line="+245"/>
         <source>The %1 %2; it was not changed.</source>
         <translation>%1 %2; no se cambió.</translation>
     </message>
@@ -2837,7 +2837,7 @@ Base de datos en uso: %2</translation>
         <translation>Ya hay un proveedor llamado %1.</translation>
     </message>
     <message>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>There is no purchase order %1.</source>
         <translation>No existe el pedido %1.</translation>
     </message>
@@ -3613,12 +3613,12 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+137"/>
+        <location line="+138"/>
         <source>&amp;Open Ticket</source>
         <translation>&amp;Abrir ticket</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-137"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -3688,7 +3688,7 @@ Base de datos en uso: %2</translation>
         <translation>ddd d MMM yyyy</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Mark the car %1</source>
         <translation>Marcar el coche como %1</translation>
     </message>
@@ -3797,7 +3797,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>Shop</name>
     <message>
-        <location filename="../app/Shop.cpp" line="+64"/>
+        <location filename="../app/Shop.cpp" line="+73"/>
         <source>The shop database could not be brought up to date, and has been left as it was: </source>
         <translation>No se pudo actualizar la base de datos de la tienda, y se dejó como estaba: </translation>
     </message>
@@ -4691,7 +4691,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketHistory</name>
     <message>
-        <location filename="../reports/core/TicketHistory.cpp" line="+695"/>
+        <location filename="../reports/core/TicketHistory.cpp" line="+698"/>
         <source>The tickets&apos; totals could not be read: %1</source>
         <translation>No se pudieron leer los totales de los tickets: %1</translation>
     </message>
@@ -4704,7 +4704,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketStore</name>
     <message>
-        <location filename="../tickets/core/TicketStore.cpp" line="+126"/>
+        <location filename="../tickets/core/TicketStore.cpp" line="+127"/>
         <source>The quantity must be a whole number from -100000 to 100000; the line was not changed.</source>
         <translation>La cantidad debe ser un número entero de -100000 a 100000; la línea no se cambió.</translation>
     </message>
@@ -4763,12 +4763,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>%1, devuelto en C%2</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+120"/>
         <source>Estimate # %1 has been made a ticket already, or is gone.</source>
         <translation>El presupuesto n.º %1 ya se convirtió en ticket, o ya no existe.</translation>
     </message>
     <message>
-        <location line="+266"/>
+        <location line="+261"/>
         <source>The amount must be a number, like 1000.00; no payment was taken.</source>
         <translation>El importe debe ser un número, como 1000.00; no se tomó ningún pago.</translation>
     </message>
@@ -4788,12 +4788,19 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Esto llevaría los importes del ticket más allá de 9,999,999,999.99; no se cambió nada.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+59"/>
         <source>An estimate is not finalized: make it a ticket, then finalize the ticket.</source>
         <translation>Un presupuesto no se finaliza: conviértalo en ticket y finalice el ticket.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+51"/>
+        <source>The stock of these lines was not changed: their products are no longer in the inventory.
+%1</source>
+        <translation>Las existencias de estas líneas no cambiaron: sus productos ya no están en el inventario.
+%1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>The customer has %1 of store credit, less than this ticket takes as &quot;Store Credit&quot;. Change that payment, then finalize.</source>
         <translation>El cliente tiene %1 de crédito en tienda, menos de lo que este ticket toma como &quot;Crédito en tienda&quot;. Cambie ese pago y luego finalice.</translation>
     </message>

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void takesOnlyPlainAmountsInRange();
     void refusesEveryWriteToAClosedTicket();
     void finalizesOnceLoweringStockByQuantity();
+    void lowersOnlyTheProductALineWasSoldFrom();
+    void tellsOfALineWhoseProductIsGone();
     void keepsAWriteOutOfATicketClosedMeanwhile();
     void namesWhoOpenedAndWhoFinalized();
     void saysOnceThatTheDatabaseIsOutOfReach();
@@ -420,6 +422,39 @@ void TicketStoreTest::finalizesOnceLoweringStockByQuantity() {
 
     QCOMPARE(m_store->finalizeTicket(m_ticket).kind, Kind::Gone);
     QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {twice}).toInt(), 0);
+}
+
+// Two products share a part number: the line scanned from the second lowers the second alone,
+// by its quantity; a line written before lines named their product lowers the first.
+void TicketStoreTest::lowersOnlyTheProductALineWasSoldFrom() {
+    const qint64 first = m_shop->product("R-1", "1001", "10", 5);
+    const qint64 second = m_shop->product("R-1", "1002", "10", 5);
+    QVERIFY(!m_store->addEquipmentByBarcode(m_ticket, "1002").failed());
+    const qint64 scanned = m_store->readTicket(m_ticket)->equipment.constLast().id;
+    QVERIFY(!m_store->changeLine(m_ticket, LineKind::Equipment, scanned, LineField::Quantity, "3")
+                 .failed());
+    m_shop->equipment(m_ticket, "10", 1, "R-1"); // as an earlier version wrote it
+    QString notice;
+    QVERIFY(!m_store->finalizeTicket(m_ticket, &notice).failed());
+    QVERIFY2(notice.isEmpty(), qPrintable(notice));
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {second}).toInt(), 2);
+    QCOMPARE(field("SELECT qoh FROM product WHERE id = ?", {first}).toInt(), 4);
+    QCOMPARE(field("SELECT sum(change) FROM stockmove WHERE ticket = ?", {m_ticket}).toInt(), -4);
+}
+
+// A product removed after its line was scanned keeps its stock out of the finalize, and the
+// clerk is told which line it was; the ticket is finalized all the same.
+void TicketStoreTest::tellsOfALineWhoseProductIsGone() {
+    const qint64 gone = m_shop->product("AMP-9", "9009", "10", 5);
+    m_shop->product("AMP-9", "9010", "10", 5); // the same part number, still there
+    QVERIFY(!m_store->addEquipmentByBarcode(m_ticket, "9009").failed());
+    QVERIFY(!db().run("DELETE FROM product WHERE id = ?", {gone}).failed());
+    QString notice;
+    QVERIFY(!m_store->finalizeTicket(m_ticket, &notice).failed());
+    QVERIFY2(notice.contains("AMP-9"), qPrintable(notice));
+    QVERIFY(m_store->readTicket(m_ticket)->header.isClosed());
+    QCOMPARE(field("SELECT count(*) FROM stockmove WHERE ticket = ?", {m_ticket}).toInt(), 0);
+    QCOMPARE(field("SELECT sum(qoh) FROM product WHERE partnumber = 'AMP-9'").toInt(), 5);
 }
 
 void TicketStoreTest::namesWhoOpenedAndWhoFinalized() {

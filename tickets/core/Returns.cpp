@@ -196,10 +196,10 @@ Outcome ReturnStore::writeTakeBack(qint64 returnId, qint64 originalId, const Tak
     }
     if (equipment) {
         return m_database.run(
-            QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, modelnumber, "
-                           "description, price, quantity, returnof, restock) SELECT ?, "
-                           "partnumber, barcode, modelnumber, description, price, ?, id, ? FROM "
-                           "salesitem WHERE id = ?"),
+            QStringLiteral("INSERT INTO salesitem (salesid, productid, partnumber, barcode, "
+                           "modelnumber, description, price, quantity, returnof, restock) SELECT "
+                           "?, productid, partnumber, barcode, modelnumber, description, price, ?, "
+                           "id, ? FROM salesitem WHERE id = ?"),
             {returnId, -taken.quantity, taken.restock ? 1 : 0, taken.lineId});
     }
     return m_database.run(

@@ -302,7 +302,7 @@ TicketHeader headerOf(const RecordSet& row) {
 
 // The columns of a product that a ticket's line copies from it.
 const QString lineProductColumns =
-    QStringLiteral("partnumber, barcode, modelnumber, description, price");
+    QStringLiteral("id, partnumber, barcode, modelnumber, description, price");
 
 // The columns of an install task that a ticket's install line copies from it.
 const QString installTaskColumns = QStringLiteral("id, Category, description, OURS, COG, minutes");
@@ -408,10 +408,11 @@ Outcome TicketStore::copyEstimateLines(qint64 estimateId, qint64 ticketId, bool 
                                       "LIMIT 1), i.price)")
                      : QStringLiteral("i.price");
     if (Outcome error = m_database.run(
-            QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, modelnumber, "
-                           "description, price, quantity, note) SELECT ?, i.partnumber, "
-                           "i.barcode, i.modelnumber, i.description, %1, i.quantity, i.note FROM "
-                           "salesitem i WHERE i.salesid = ? ORDER BY i.id")
+            QStringLiteral("INSERT INTO salesitem (salesid, productid, partnumber, barcode, "
+                           "modelnumber, description, price, quantity, note) SELECT ?, "
+                           "i.productid, i.partnumber, i.barcode, i.modelnumber, i.description, "
+                           "%1, i.quantity, i.note FROM salesitem i WHERE i.salesid = ? ORDER BY "
+                           "i.id")
                 .arg(price),
             {ticketId, estimateId});
         error.failed()) {
@@ -530,11 +531,12 @@ Outcome TicketStore::addProduct(qint64 ticketId, const data::Result<RecordSet>& 
         return refuse(outOfRangeText());
     }
     return insertLine(ticketId,
-                      QStringLiteral("INSERT INTO salesitem (salesid, partnumber, barcode, "
-                                     "modelnumber, description, price) VALUES (?, ?, ?, ?, ?, ?)"),
-                      {product->value(u"partnumber"), product->value(u"barcode"),
-                       product->value(u"modelnumber"), product->value(u"description"),
-                       price.toText()});
+                      QStringLiteral("INSERT INTO salesitem (salesid, productid, partnumber, "
+                                     "barcode, modelnumber, description, price) VALUES (?, ?, ?, "
+                                     "?, ?, ?, ?)"),
+                      {product->value(u"id"), product->value(u"partnumber"),
+                       product->value(u"barcode"), product->value(u"modelnumber"),
+                       product->value(u"description"), price.toText()});
 }
 
 Outcome TicketStore::addInstallWork(qint64 ticketId, qint64 installWorkId, ChargeColumn charge) {
@@ -703,7 +705,7 @@ Outcome TicketStore::setNote(qint64 ticketId, const QString& text) {
         {data::trimSpaces(text), ticketId});
 }
 
-Outcome TicketStore::finalizeTicket(qint64 ticketId) {
+Outcome TicketStore::finalizeTicket(qint64 ticketId, QString* notice) {
     Outcome done = writeToOpenTicket(
         ticketId,
         [&] {
@@ -717,27 +719,11 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
                         "WHERE id = ?"),
                     {now, clerkValue(), ticketId});
             }
-            // The units sold of each part number leave the shelf, and those taken back to the shelf
-            // (their quantities below zero) return to it: one movement of the stock ledger per
-            // product and reason, all in one statement (the ledger moves the quantity on hand),
-            // in the order of the products, so that tickets finalized at once on two
-            // workstations take the products' locks in the same order. Faulty units taken back
-            // stay off.
+            if (!error.failed() && notice) {
+                error = noteLinesOfRemovedProducts(ticketId, *notice);
+            }
             if (!error.failed()) {
-                const data::Actor& actor = m_database.actor();
-                error = m_database.run(
-                    QStringLiteral(
-                        "INSERT INTO stockmove (product, change, reason, ticket, clerk, "
-                        "workstation) SELECT product.id, -lines.units, lines.reason, ?, ?, ? FROM "
-                        "(SELECT trim(partnumber) AS part, CASE WHEN returnof IS NULL THEN 'sale' "
-                        "ELSE 'return' END AS reason, sum(coalesce(quantity, 0)) AS units FROM "
-                        "salesitem WHERE salesid = ? AND partnumber IS NOT NULL AND (returnof IS "
-                        "NULL OR restock = 1) GROUP BY trim(partnumber), CASE WHEN returnof IS "
-                        "NULL THEN 'sale' ELSE 'return' END) AS lines JOIN product ON "
-                        "product.partnumber = lines.part WHERE lines.units <> 0 ORDER BY "
-                        "product.id, lines.reason"),
-                    {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation),
-                     ticketId});
+                error = moveStockOfLines(ticketId);
             }
             if (!error.failed() && m_follower) {
                 error = m_follower->ticketFinalized(m_database, ticketId);
@@ -751,6 +737,54 @@ Outcome TicketStore::finalizeTicket(qint64 ticketId) {
         qCInfo(ticketsLog) << "finalized ticket" << ticketId << "by" << m_clerk;
     }
     return done;
+}
+
+// The units sold of each line's product leave the shelf, and those taken back to the shelf
+// (their quantities below zero) return to it: one movement of the stock ledger per product and
+// reason, all in one statement (the ledger moves the quantity on hand), in the order of the
+// products, so that tickets finalized at once on two workstations take the products' locks in
+// the same order. A line lowers the one product it was sold from; a line written before lines
+// named their product, the first product of its part number. Faulty units taken back stay off.
+Outcome TicketStore::moveStockOfLines(qint64 ticketId) {
+    const data::Actor& actor = m_database.actor();
+    return m_database.run(
+        QStringLiteral(
+            "INSERT INTO stockmove (product, change, reason, ticket, clerk, workstation) SELECT "
+            "product.id, -lines.units, lines.reason, ?, ?, ? FROM (SELECT coalesce(i.productid, "
+            "(SELECT min(p.id) FROM product p WHERE p.partnumber = trim(i.partnumber))) AS sold, "
+            "CASE WHEN i.returnof IS NULL THEN 'sale' ELSE 'return' END AS reason, "
+            "sum(coalesce(i.quantity, 0)) AS units FROM salesitem i WHERE i.salesid = ? AND "
+            "(i.productid IS NOT NULL OR i.partnumber IS NOT NULL) AND (i.returnof IS NULL OR "
+            "i.restock = 1) GROUP BY 1, 2) AS lines JOIN product ON product.id = lines.sold WHERE "
+            "lines.units <> 0 ORDER BY product.id, lines.reason"),
+        {ticketId, data::textOrNull(actor.clerk), data::textOrNull(actor.workstation), ticketId});
+}
+
+// Lines whose product has been removed since they were sold lower no stock: the clerk is told
+// which.
+Outcome TicketStore::noteLinesOfRemovedProducts(qint64 ticketId, QString& notice) {
+    RecordSet rows;
+    if (Outcome error = m_database.run(
+            QStringLiteral("SELECT i.partnumber, i.description FROM salesitem i WHERE i.salesid = "
+                           "? AND i.productid IS NOT NULL AND coalesce(i.quantity, 0) <> 0 AND "
+                           "(i.returnof IS NULL OR i.restock = 1) AND NOT EXISTS (SELECT 1 FROM "
+                           "product p WHERE p.id = i.productid) ORDER BY i.id"),
+            {ticketId}, &rows);
+        error.failed()) {
+        return error;
+    }
+    QStringList lines;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString part = data::trimSpaces(data::fieldText(rows.value(u"partnumber")));
+        const QString description = data::trimSpaces(data::fieldText(rows.value(u"description")));
+        lines.append(part.isEmpty() ? description : part + QStringLiteral(" ") + description);
+    }
+    notice = lines.isEmpty()
+                 ? QString()
+                 : Text::tr("The stock of these lines was not changed: their products are no "
+                            "longer in the inventory.\n%1")
+                       .arg(lines.join(u'\n'));
+    return {};
 }
 
 // Store credit spent on the ticket must be there: the customer's row is locked so that two

@@ -77,9 +77,10 @@ public:
     data::Outcome setVehicle(qint64 ticketId, VehicleField field, const QString& text);
     data::Outcome setNote(qint64 ticketId, const QString& text);
 
-    // Closes the ticket and lowers the stock of each equipment line's part number by one, all
-    // or nothing.
-    data::Outcome finalizeTicket(qint64 ticketId);
+    // Closes the ticket and lowers the stock of the product each equipment line was sold from
+    // by the line's quantity, all or nothing. A line whose product has been removed since lowers
+    // nothing; `notice` (when given) then says which lines, and is empty otherwise.
+    data::Outcome finalizeTicket(qint64 ticketId, QString* notice = nullptr);
 
 private:
     QVariant clerkValue() const;
@@ -100,6 +101,8 @@ private:
     data::Outcome insertLine(qint64 ticketId, const QString& statement, QVariantList values);
     data::Outcome readLines(qint64 ticketId, Ticket& ticket);
     data::Outcome checkStoreCredit(qint64 ticketId);
+    data::Outcome moveStockOfLines(qint64 ticketId);
+    data::Outcome noteLinesOfRemovedProducts(qint64 ticketId, QString& notice);
     data::Outcome copyEstimateLines(qint64 estimateId, qint64 ticketId, bool todaysPrices);
 
     data::Database& m_database;

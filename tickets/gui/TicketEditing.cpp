@@ -388,13 +388,17 @@ void TicketView::finalizeTicket() {
         return;
     }
     // A ticket finalized meanwhile at another workstation is shown closed all the same.
-    const data::Outcome finalized = m_store.finalizeTicket(ticketId);
+    QString notice;
+    const data::Outcome finalized = m_store.finalizeTicket(ticketId, &notice);
     m_messages.tell(finalized);
     if (finalized.failed() && finalized.kind != data::ErrorKind::Gone) {
         showTicket(ticketId, false);
-    } else {
-        Q_EMIT this->finalized(ticketId);
+        return;
     }
+    if (!finalized.failed() && !notice.isEmpty()) {
+        m_messages.inform(notice);
+    }
+    Q_EMIT this->finalized(ticketId);
 }
 
 } // namespace tickets
