@@ -43,9 +43,9 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     addCaptioned(form, Text::tr("&PIN or password:"), m_secret);
     form->addRow(m_message);
     auto* buttons = new QDialogButtonBox;
-    auto* signIn = buttons->addButton(Text::tr("Sign In"), QDialogButtonBox::AcceptRole);
-    signIn->setObjectName(QStringLiteral("signInButton"));
-    signIn->setDefault(true);
+    m_signIn = buttons->addButton(Text::tr("Sign In"), QDialogButtonBox::AcceptRole);
+    m_signIn->setObjectName(QStringLiteral("signInButton"));
+    m_signIn->setDefault(true);
     if (mode == Mode::Start) {
         auto* quit = buttons->addButton(Text::tr("Quit"), QDialogButtonBox::RejectRole);
         quit->setObjectName(QStringLiteral("quitButton"));
@@ -66,6 +66,9 @@ void SignInDialog::reject() {
 
 void SignInDialog::tryTyped() {
     signIn(m_name->currentText(), m_secret->text());
+    // A click made "Sign In" the focus's default for a moment; Enter in the boxes goes on
+    // signing in once the keyboard is back in them.
+    m_signIn->setDefault(true);
 }
 
 void SignInDialog::say(const QString& text) {

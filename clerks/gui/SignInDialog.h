@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace clerks {
 
@@ -38,6 +39,7 @@ private:
     Clerk m_clerk;
     QComboBox* m_name = nullptr;
     QLineEdit* m_secret = nullptr;
+    QPushButton* m_signIn = nullptr;
     QLabel* m_message = nullptr;
 };
 

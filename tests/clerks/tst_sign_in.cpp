@@ -26,6 +26,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void signsInOnlyWithTheRightPin();
+    void signsInWithEnterAfterAClickOnSignIn();
     void waitsForTheNextClerkWhenSwitching();
     void makesTheOwnerAtTheFirstStart();
     void asksAManagerForWhatTheRoleMayNotDo();
@@ -75,6 +76,22 @@ void SignInTest::signsInOnlyWithTheRightPin() {
     QTest::keyClick(child<QLineEdit>(dialog, "secretBox"), Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.clerk().name, "Carla Clerk");
+}
+
+// A click on "Sign In" with the boxes still empty leaves Enter signing in, as it did before.
+void SignInTest::signsInWithEnterAfterAClickOnSignIn() {
+    QVERIFY(m_store->addClerk("Carla Clerk", clerks::Role::Clerk, "3000"));
+    SignInDialog dialog(*m_store, SignInDialog::Mode::Start);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(child<QPushButton>(dialog, "signInButton"), Qt::LeftButton);
+    QVERIFY(message(dialog).contains("type your PIN"));
+    child<QComboBox>(dialog, "clerkBox")->setEditText("Carla Clerk");
+    auto* secret = child<QLineEdit>(dialog, "secretBox");
+    secret->setFocus();
+    QTest::keyClicks(secret, "3000");
+    QTest::keyClick(secret, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void SignInTest::waitsForTheNextClerkWhenSwitching() {

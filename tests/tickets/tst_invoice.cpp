@@ -173,8 +173,9 @@ void InvoiceTest::printsLinesNotesAndExactTotals() {
     QCOMPARE(amountAfter("Tax (8.25%):"), "0.85");
     QCOMPARE(amountAfter("Total:"), "11.15");
     QCOMPARE(amountAfter("Visa"), "-20.00");
-    QCOMPARE(amountAfter("Refund"), "--20.00");
+    QCOMPARE(amountAfter("Refund"), "20.00"); // paid back: one sign, never "--20.00"
     QCOMPARE(amountAfter("Total Payments:"), "-0.00");
+    QVERIFY(!text.contains(QRegularExpression("--\\d")));
     QCOMPARE(amountAfter("Balance:"), "11.15");
     QVERIFY(!text.contains("Page 1 of"));
 }

@@ -33,6 +33,13 @@ namespace {
 const QString amountPattern = QStringLiteral("0.00");
 const QString signedPattern = QStringLiteral("-0.00");
 
+// A payment as it counts against the ticket: what was paid below zero ("-20.00"), what was paid
+// back above it ("20.00"), never with two signs.
+QString deductionText(Money amount) {
+    return amount.cents() < 0 ? data::formatNumber(Money() - amount, amountPattern)
+                              : data::formatNumber(amount, signedPattern);
+}
+
 QString trimmed(const QString& text) {
     return trimSpaces(text);
 }
@@ -288,13 +295,12 @@ void InvoiceComposer::buildRows() {
     for (const Payment& payment : ticket.payments) {
         m_rows.append({1, [this, payment] {
                            m_doc.printText(trimmed(payment.description), 0.55, true);
-                           m_doc.printRightTab(formatNumber(payment.amount, signedPattern), 1.0);
+                           m_doc.printRightTab(deductionText(payment.amount), 1.0);
                        }});
     }
     addBlank(2);
     addRule(false);
-    addTotal(documentText("Invoice", "Total Payments:"),
-             formatNumber(totals.payments, signedPattern));
+    addTotal(documentText("Invoice", "Total Payments:"), deductionText(totals.payments));
     addBlank(2);
     addRule(true);
     addTotal(documentText("Invoice", "Balance:"), formatNumber(totals.balance(), amountPattern));
