@@ -10,6 +10,7 @@
 #include "data/Backup.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "shop/core/ShopSettings.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -57,6 +58,9 @@ int initialiseDatabase(const Invocation& call) {
     data::Outcome error = data::initialiseDatabase(database, sample);
     if (!error.failed() && sample) {
         error = addSampleClerks(database);
+    }
+    if (!error.failed()) {
+        error = shop::ShopSettingsStore(database).settlePaper();
     }
     if (error.failed()) {
         console.inform(Text::tr("Could not set up the database: %1").arg(error.description));

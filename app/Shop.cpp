@@ -1,6 +1,7 @@
 #include "Shop.h"
 
 #include "data/Logging.h"
+#include "shop/core/ShopSettings.h"
 
 #include <QCoreApplication>
 
@@ -60,19 +61,30 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
         qCInfo(appLog).noquote() << "shop database" << where.databaseName << "on"
                                  << where.serverName << "port" << where.port << "as" << where.login;
     }
+    // A shop made before it kept its paper keeps it now: every workstation then prints alike.
+    // Not while another program holds the file: the start must not wait on it.
+    const auto settled = [&] {
+        if (!fault || !fault->failed()) {
+            shop::ShopSettingsStore(*database).settlePaper();
+        }
+        return std::move(database);
+    };
     if (settings.read().backend == data::Backend::Sqlite) {
-        return database; // the embedded file was brought up to date as it was made ready
+        return settled(); // the embedded file was brought up to date as it was made ready
     }
     const data::Outcome error = data::upgradeDatabase(*database);
-    if (!error.failed() || mayPass(error)) {
+    if (!error.failed()) {
+        return settled();
+    }
+    if (mayPass(error)) {
         return database;
     }
     if (error.kind == data::ErrorKind::NewerSchema) {
         messages.inform(error.description);
     } else {
         messages.inform(Text::tr("The shop database could not be brought up to date, and "
-                                 "has been left as it was: ") +
-                        error.description);
+                                 "has been left as it was: %1")
+                            .arg(error.description));
     }
     return nullptr;
 }

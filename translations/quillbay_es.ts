@@ -904,12 +904,12 @@
 <context>
     <name>Commands</name>
     <message>
-        <location filename="../app/Commands.cpp" line="+45"/>
+        <location filename="../app/Commands.cpp" line="+46"/>
         <source>Could not create %1: %2</source>
         <translation>No se pudo crear %1: %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Could not set up the database: %1</source>
         <translation>No se pudo preparar la base de datos: %1</translation>
     </message>
@@ -1967,7 +1967,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>Invoice</name>
     <message>
-        <location filename="../tickets/documents/Invoice.cpp" line="+137"/>
+        <location filename="../tickets/documents/Invoice.cpp" line="+144"/>
         <source>Vehicle:   </source>
         <translation>Vehículo:   </translation>
     </message>
@@ -2067,7 +2067,7 @@ Filas importadas: %n.</numerusform>
         <translation>Total de pagos:</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Balance:</source>
         <translation>Saldo:</translation>
     </message>
@@ -3797,9 +3797,9 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>Shop</name>
     <message>
-        <location filename="../app/Shop.cpp" line="+73"/>
-        <source>The shop database could not be brought up to date, and has been left as it was: </source>
-        <translation>No se pudo actualizar la base de datos de la tienda, y se dejó como estaba: </translation>
+        <location filename="../app/Shop.cpp" line="+85"/>
+        <source>The shop database could not be brought up to date, and has been left as it was: %1</source>
+        <translation>No se pudo actualizar la base de datos de la tienda, y se dejó como estaba: %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3810,7 +3810,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>ShopSettings</name>
     <message>
-        <location filename="../shop/core/ShopSettings.cpp" line="+169"/>
+        <location filename="../shop/core/ShopSettings.cpp" line="+178"/>
         <source>Demo logo</source>
         <translation>Logotipo de muestra</translation>
     </message>
@@ -4102,7 +4102,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+4"/>
-        <location line="+84"/>
+        <location line="+87"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>

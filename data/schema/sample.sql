@@ -33,9 +33,12 @@ INSERT INTO customer (firstname, lastname, phone1, phone2, phone3, address1, add
     ('Robert', 'Miller', '2105550127', '', '', '503 Mission Rd', '', 'San Antonio', 'TX', '78210', 'rmiller@example.com', 0),
     ('Lena', 'Schultz', '8305550191', '', '8305550155', '17 Main St', '', 'Fredericksburg', 'TX', '78624', '', 2);
 
-DELETE FROM shopsetting WHERE name IN ('ShopName', 'AddressLine', 'CityLine', 'PhoneLine', 'LogoFile');
+DELETE FROM shopsetting WHERE name IN ('ShopName', 'AddressLine', 'CityLine', 'PhoneLine', 'LogoFile',
+                                      'PaperSize');
 
+-- An Austin shop prints on Letter, whatever the workstation that made it speaks.
 INSERT INTO shopsetting (name, value) VALUES
+    ('PaperSize', 'Letter'),
     ('ShopName', 'Quillbay Demo Car Audio'),
     ('AddressLine', '1200 Congress Ave'),
     ('CityLine', 'Austin, TX 78701'),

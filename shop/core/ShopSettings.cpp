@@ -108,6 +108,15 @@ QList<std::pair<QString, QString>> storedValues(const ShopSettings& settings) {
 
 } // namespace
 
+data::Outcome ShopSettingsStore::settlePaper() {
+    if (readValue(QStringLiteral("PaperSize"))) {
+        return {}; // stored already: nothing to write
+    }
+    return m_database.run(QStringLiteral("INSERT INTO shopsetting (name, value) VALUES "
+                                         "('PaperSize', ?) ON CONFLICT (name) DO NOTHING"),
+                          {defaultPaperSize()});
+}
+
 QString defaultPaperSize() {
     const QLocale::Territory territory = QLocale::system().territory();
     return territory == QLocale::UnitedStates || territory == QLocale::Canada

@@ -11,8 +11,9 @@ namespace shop {
 
 // What the shop prints on its invoices and charges as tax, kept in the database so that every
 // workstation prints the same.
-// The paper a shop starts with: Letter in the United States and Canada (by the system's
-// locale), A4 elsewhere.
+// The paper a shop starts with: Letter in the United States and Canada (by the locale of the
+// workstation that makes the shop, or first opens one that has none), A4 elsewhere. It is then
+// stored with the shop, and every workstation prints on it.
 QString defaultPaperSize();
 
 // The picture printed in the invoice's corner, kept in the database with the name of the file
@@ -95,6 +96,10 @@ public:
     ScheduleSettings scheduleSettings();
     // Writes every setting and the logo in one transaction, all or none.
     data::Outcome save(const ShopSettings& settings);
+    // Stores the paper the shop starts with when it has none stored yet, so that every
+    // workstation prints on the same paper whatever its locale. Quiet when another
+    // workstation stored one first.
+    data::Outcome settlePaper();
 
 private:
     // Adds a row to the audit trail for each setting the save changes, and for a new logo.

@@ -1,3 +1,4 @@
+#include "data/Schema.h"
 #include "shop/core/ShopSettings.h"
 #include "shop/documents/Letterhead.h"
 #include "shop/gui/ShopSettingsWindow.h"
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void refusesARateThatIsNotOne();
     void keepsTheBaysTechniciansAndHours();
     void keepsThePaperTheShopPrintsOn();
+    void storesThePaperOnceForEveryWorkstation();
     void keepsACopyOfTheChosenLogo();
     void refusesALogoItCannotPrint_data();
     void refusesALogoItCannotPrint();
@@ -149,6 +151,32 @@ void ShopSettingsTest::keepsThePaperTheShopPrintsOn() {
         QCOMPARE(shop::shopPaper(store.read()).id(),
                  paper == u"A4" ? QPageSize::A4 : QPageSize::Letter);
     }
+}
+
+// The paper is the shop's, not the workstation's: stored the first time, then kept whatever the
+// next workstation's locale says; the Austin demo shop prints on Letter from any workstation.
+void ShopSettingsTest::storesThePaperOnceForEveryWorkstation() {
+    shop::ShopSettingsStore store(m_test->database());
+    const auto stored = [&] {
+        const auto rows =
+            m_test->database().query("SELECT value FROM shopsetting WHERE name = 'PaperSize'");
+        return rows && !rows->eof() ? rows->value(0).toString() : QString();
+    };
+    QVERIFY(stored().isEmpty());
+    QVERIFY(!store.settlePaper().failed());
+    QCOMPARE(stored(), shop::defaultPaperSize());
+    shop::ShopSettings chosen = store.read();
+    chosen.paperSize = chosen.paperSize == u"A4" ? QStringLiteral("Letter") : QStringLiteral("A4");
+    QVERIFY(!store.save(chosen).failed());
+    QVERIFY(!store.settlePaper().failed());
+    QCOMPARE(stored(), chosen.paperSize);
+
+    testsupport::TestDatabase demoShop;
+    const data::Outcome demo = data::initialiseDatabase(demoShop.database(), true);
+    QVERIFY2(!demo.failed(), qPrintable(demo.description));
+    shop::ShopSettingsStore demoSettings(demoShop.database());
+    QVERIFY(!demoSettings.settlePaper().failed());
+    QCOMPARE(demoSettings.read().paperSize, QStringLiteral("Letter"));
 }
 
 void ShopSettingsTest::refusesARateThatIsNotOne() {
