@@ -30,11 +30,14 @@ private Q_SLOTS:
     void usesTheShopsRateAndLines();
     void goesOnOverPagesWithTheHeaderAgain();
     void namesTheClerkWhoServed();
+    void printsNoWordOverAnother_data();
+    void printsNoWordOverAnother();
 
 private:
     qint64 ticketWithId(qint64 id);
     // The invoice's text, pages separated by form feeds.
-    QString printed(qint64 ticketId);
+    // The invoice as pdftotext reads it back (-layout: as laid out; -bbox: every word's box).
+    QString printed(qint64 ticketId, const QStringList& how = {"-layout"});
 
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<ShopFixture> m_shop;
@@ -75,7 +78,7 @@ qint64 InvoiceTest::ticketWithId(qint64 id) {
     return id;
 }
 
-QString InvoiceTest::printed(qint64 ticketId) {
+QString InvoiceTest::printed(qint64 ticketId, const QStringList& how) {
     const auto invoice = tickets::readInvoice(m_test->database(), ticketId);
     if (!invoice) {
         return {};
@@ -92,7 +95,7 @@ QString InvoiceTest::printed(qint64 ticketId) {
         return {};
     }
     QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.start("pdftotext", how + QStringList{pdf, "-"});
     text.waitForFinished(30000);
     return QString::fromUtf8(text.readAllStandardOutput());
 }
@@ -213,6 +216,59 @@ void InvoiceTest::namesTheClerkWhoServed() {
                  .run("UPDATE sales SET openedby = 'Carla Clerk' WHERE id = ?", {ticket})
                  .failed());
     QVERIFY(printed(ticket).contains("Served by Carla Clerk"));
+}
+
+void InvoiceTest::printsNoWordOverAnother_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("invoice") << "sale" << 3;
+    QTest::newRow("estimate") << "estimate" << 3;
+    QTest::newRow("credit note") << "return" << 3;
+    QTest::newRow("three pages") << "return" << 120;
+}
+
+// Every word of every page, the heading block's notes (who served, how long an estimate is
+// valid, which invoice a credit note is for) and the column headings among them, stands clear
+// of every other word.
+void InvoiceTest::printsNoWordOverAnother() {
+    QFETCH(QString, kind);
+    QFETCH(int, lines);
+    const qint64 original = ticketWithId(41);
+    const qint64 ticket = ticketWithId(42);
+    QVERIFY(!m_test->database()
+                 .run("UPDATE sales SET openedby = 'Carla Clerk', kind = ?, validuntil = "
+                      "'2027-02-03', originalid = ? WHERE id = ?",
+                      {kind, kind == u"return" ? QVariant(original) : QVariant(), ticket})
+                 .failed());
+    for (int i = 0; i < lines; ++i) {
+        m_shop->equipment(ticket, "10.00", 1);
+    }
+    const QString boxes = printed(ticket, {"-bbox"});
+    QVERIFY(boxes.contains("Served"));
+    static const QRegularExpression page("<page [^>]*>(.*?)</page>",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
+                                         "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
+    int pages = 0;
+    for (auto pageMatch = page.globalMatch(boxes); pageMatch.hasNext(); ++pages) {
+        const QString words = pageMatch.next().captured(1);
+        QList<std::pair<QRectF, QString>> seen;
+        for (auto it = word.globalMatch(words); it.hasNext();) {
+            const auto match = it.next();
+            const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
+                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+            // Words on one line touch at their edges; a word over another shares a real area.
+            const QRectF inner = box.adjusted(0.5, 1.5, -0.5, -1.5);
+            for (const auto& [other, text] : seen) {
+                QVERIFY2(!inner.intersects(other.adjusted(0.5, 1.5, -0.5, -1.5)),
+                         qPrintable(QString("page %1: \"%2\" over \"%3\"")
+                                        .arg(pages + 1)
+                                        .arg(match.captured(5), text)));
+            }
+            seen.append({box, match.captured(5)});
+        }
+    }
+    QVERIFY(pages >= 1);
 }
 
 void InvoiceTest::goesOnOverPagesWithTheHeaderAgain() {

@@ -7,6 +7,7 @@
 #include "tickets/core/TicketStore.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <functional>
@@ -68,6 +69,9 @@ private:
     double frameRight() const;
     void printHeading();
     void printShopAndCustomer();
+    // The heading block's notes, each on a line of its own: how long an estimate is valid,
+    // which invoice a credit note is for.
+    QStringList headingNotes() const;
     void printColumnHeader(double top);
     void bold(bool on) { m_doc.setFontBold(on); }
     void italic(bool on) { m_doc.setFontItalic(on); }
@@ -150,21 +154,27 @@ void InvoiceComposer::printShopAndCustomer() {
     if (!header.openedBy.isEmpty()) {
         m_doc.printRightTab(documentText("Invoice", "Served by %1").arg(header.openedBy), 1.0);
     }
+    for (const QString& note : headingNotes()) {
+        m_doc.printText(note, 0.5);
+    }
+    m_doc.printText();
+}
+
+QStringList InvoiceComposer::headingNotes() const {
+    const TicketHeader& header = m_invoice.ticket.header;
+    QStringList notes;
     if (header.isEstimate && header.validUntil.isValid()) {
-        m_doc.printText(
-            documentText("Invoice", "Valid until %1")
-                .arg(QLocale::system().toString(header.validUntil, QLocale::LongFormat)),
-            0.5);
+        notes.append(documentText("Invoice", "Valid until %1")
+                         .arg(QLocale::system().toString(header.validUntil, QLocale::LongFormat)));
     }
     if (header.isReturn) {
         // What comes back is printed below zero, an exchange's new lines above it.
-        m_doc.printText(documentText("Invoice", "For Customer Invoice #A%1 of %2")
-                            .arg(formatNumber(header.originalId, u"0000"),
-                                 QLocale::system().toString(m_invoice.originalSold.date(),
-                                                            QLocale::ShortFormat)),
-                        0.5);
+        notes.append(documentText("Invoice", "For Customer Invoice #A%1 of %2")
+                         .arg(formatNumber(header.originalId, u"0000"),
+                              QLocale::system().toString(m_invoice.originalSold.date(),
+                                                         QLocale::ShortFormat)));
     }
-    m_doc.printText();
+    return notes;
 }
 
 void InvoiceComposer::printColumnHeader(double top) {
@@ -334,6 +344,9 @@ void InvoiceComposer::printWhoseInvoice() {
             .arg(trimmed(customer.firstName) + QStringLiteral("   ") + trimmed(customer.lastName)),
         m_doc.paperWidth() / 2);
     italic(false);
+    for (const QString& note : headingNotes()) {
+        m_doc.printText(note, 0.5);
+    }
 }
 
 void InvoiceComposer::printFooter(int page, int pages) {
@@ -348,8 +361,12 @@ void InvoiceComposer::printFooter(int page, int pages) {
 void InvoiceComposer::compose() {
     printHeading();
     printShopAndCustomer();
-    constexpr double firstHeader = 2.5;
-    constexpr double laterHeader = 1.1;
+    // The column header stands where it always has, or lower when the heading block's lines
+    // (who served, the notes) need the room: never over them.
+    const double firstHeader = std::max(2.5, m_doc.currentY());
+    m_lineHeight = m_doc.textHeight();
+    const double laterHeader =
+        std::max(1.1, 0.75 + m_lineHeight * double(1 + headingNotes().size()) + 0.1);
     printColumnHeader(firstHeader);
     m_lineHeight = m_doc.textHeight();
     buildRows();
