@@ -740,7 +740,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="+136"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="+142"/>
         <location line="+17"/>
         <location filename="../tickets/gui/TicketView.cpp" line="-30"/>
         <location line="+17"/>
@@ -1967,7 +1967,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>Invoice</name>
     <message>
-        <location filename="../tickets/documents/Invoice.cpp" line="+144"/>
+        <location filename="../tickets/documents/Invoice.cpp" line="+148"/>
         <source>Vehicle:   </source>
         <translation>Vehículo:   </translation>
     </message>
@@ -1992,17 +1992,17 @@ Filas importadas: %n.</numerusform>
         <translation>Atendido por %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Valid until %1</source>
         <translation>Válido hasta %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>For Customer Invoice #A%1 of %2</source>
         <translation>De la factura al cliente #A%1 del %2</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>Description </source>
         <translation>Descripción </translation>
     </message>
@@ -2077,12 +2077,12 @@ Filas importadas: %n.</numerusform>
         <translation>%1 (continuación)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+84"/>
         <source>Credit Note %1</source>
         <translation>Nota de crédito %1</translation>
     </message>
@@ -4610,12 +4610,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketEditing</name>
     <message>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="-111"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-116"/>
         <source>Remove   %1%2%3?</source>
         <translation>¿Quitar   %1%2%3?</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+66"/>
         <source>Finalize Ticket</source>
         <translation>Finalizar ticket</translation>
     </message>
@@ -4778,7 +4778,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>El importe debe ser menor que 10,000,000,000.00; no se tomó ningún pago.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Type the amount taken: a payment of 0.00 is not recorded.</source>
+        <translation>Escriba el importe cobrado: un pago de 0.00 no se registra.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An estimate takes no payments: make it a ticket first.</source>
         <translation>Un presupuesto no admite pagos: conviértalo primero en ticket.</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -379,11 +380,19 @@ void TicketEditingTest::takesPayments() {
     pay("Coupon", "-5");
     QCOMPARE(child<QLineEdit>("balanceBox")->text(), "103.25");
 
+    // The entry starts at the balance due, below the list's header.
     QTest::mouseClick(child<QPushButton>("paymentButton"), Qt::LeftButton);
+    QCOMPARE(child<QLineEdit>("amountBox")->text(), "103.25");
+    QVERIFY(child<QWidget>("paymentPanel")->geometry().top() >
+            payments->geometry().top() + payments->horizontalHeader()->height());
     QTest::mouseClick(child<QPushButton>("paymentCancelButton"), Qt::LeftButton);
     QVERIFY(!child<QWidget>("paymentPanel")->isVisible());
     QCOMPARE(child<QLineEdit>("amountBox")->text(), "0");
     QCOMPARE(payments->rowCount(), 2);
+    // Enter on nothing due takes no payment of 0.00 in silence.
+    pay("Cash", "0");
+    QCOMPARE(payments->rowCount(), 2);
+    QVERIFY(m_test->messages.shown.constLast().contains("0.00 is not recorded"));
 
     // Scanning while the panel is open reloads the ticket, which closes the panel.
     QTest::mouseClick(child<QPushButton>("paymentButton"), Qt::LeftButton);

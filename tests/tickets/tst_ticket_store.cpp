@@ -273,30 +273,41 @@ void TicketStoreTest::keepsCellsInRange() {
 
 void TicketStoreTest::takesOnlyPlainAmountsInRange_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::addColumn<QString>("stored"); // empty: refused, saying `why`
+    QTest::addColumn<QString>("why");
     for (const char* bad : {"", "abc", "NaN", "nan", "Infinity", "-inf", "1e999", "1e20", "0x10",
                             "1,000.00", "10000000000"}) {
-        QTest::newRow(bad) << bad << "";
+        QTest::newRow(bad) << bad << ""
+                           << "The amount must be";
     }
+    // A payment of nothing is no payment: Enter on an empty entry records none.
+    QTest::newRow("zero") << "0.00"
+                          << ""
+                          << "Type the amount taken";
     QTest::newRow("minus zero") << "-0"
-                                << "0.00";
+                                << ""
+                                << "Type the amount taken";
     QTest::newRow("blanks around") << " 12.5 "
-                                   << "12.50";
+                                   << "12.50"
+                                   << "";
     QTest::newRow("largest") << "9999999999.99"
-                             << "9999999999.99";
+                             << "9999999999.99"
+                             << "";
     QTest::newRow("refund") << "-20"
-                            << "-20.00";
+                            << "-20.00"
+                            << "";
 }
 
 void TicketStoreTest::takesOnlyPlainAmountsInRange() {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
+    QFETCH(QString, why);
     const data::Outcome outcome = m_store->takePayment(m_ticket, "Cash", typed);
     const auto payments = m_store->readTicket(m_ticket)->payments;
     if (stored.isEmpty()) {
         QCOMPARE(outcome.kind, Kind::Refused);
         QVERIFY(payments.isEmpty());
-        QVERIFY(outcome.description.startsWith("The amount must be"));
+        QVERIFY2(outcome.description.startsWith(why), qPrintable(outcome.description));
         return;
     }
     QCOMPARE(outcome.kind, Kind::None);

@@ -638,6 +638,9 @@ Outcome TicketStore::takePayment(qint64 ticketId, const QString& payType,
         return refuse(Text::tr("The amount must be less than 10,000,000,000.00 in size; "
                                "no payment was taken."));
     }
+    if (amount->cents() == 0) {
+        return refuse(Text::tr("Type the amount taken: a payment of 0.00 is not recorded."));
+    }
     if (!keepsTotalsInRange(ticketId, [&](Ticket& ticket) {
             ticket.payments.append({0, payType, *amount});
         })) {

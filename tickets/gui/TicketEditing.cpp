@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -73,10 +74,15 @@ void TicketView::buildEditing() {
     buildLookups();
     m_paymentPanel = new PaymentPanel(this);
     connect(m_paymentButton, &QPushButton::clicked, this, [this] {
+        // The amount starts at what is still due; the panel opens below the list's header.
+        const data::Money due = m_totals.balance();
+        m_paymentPanel->setAmountText(due.cents() > 0 ? data::formatNumber(due, u"0.00")
+                                                      : QStringLiteral("00.00"));
         const QRect grid = m_payments->geometry();
+        const QPoint below(pixelsFromTwips(100),
+                           m_payments->horizontalHeader()->height() + pixelsFromTwips(60));
         m_paymentPanel->open(
-            overlayArea(QRect(grid.topLeft() + QPoint(pixelsFromTwips(100), pixelsFromTwips(100)),
-                              m_paymentPanel->sizeHint())));
+            overlayArea(QRect(grid.topLeft() + below, m_paymentPanel->sizeHint())));
     });
     connect(m_paymentPanel, &PaymentPanel::accepted, this, &TicketView::takePayment);
     connect(m_paymentPanel, &PaymentPanel::cancelled, this, [this] {
