@@ -244,6 +244,9 @@ private:
         }
         const data::Money balance = read->totals.balance();
         paid = balance.cents();
+        if (paid == 0) {
+            return {}; // nothing is due: the counter takes no payment of nothing
+        }
         return reloaded(ticket, [&] {
             return m_tickets.takePayment(ticket, QStringLiteral("Cash"), balance.toText());
         });
