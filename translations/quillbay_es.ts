@@ -4665,7 +4665,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Elija la casilla de precio NUESTRO o COSTO</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Close ticket # %1? Ticket will be locked out once closed.</source>
         <translation>¿Cerrar el ticket n.º %1? El ticket quedará bloqueado una vez cerrado.</translation>
     </message>

@@ -7,9 +7,9 @@
 #include "tickets/core/TicketStore.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QDir>
 #include <QImage>
+#include <algorithm>
 #include <functional>
 
 namespace {

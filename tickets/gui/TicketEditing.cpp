@@ -310,7 +310,8 @@ void TicketView::fillSearchGrid(controls::Grid* grid, int descriptionColumn,
 void TicketView::chooseInstallWork(int row, int column) {
     const QString priceColumn = m_installLookup->grid()->columnKey(column);
     if (priceColumn != u"OURS" && priceColumn != u"COG") {
-        m_messages.inform(Text::tr("Select OURS or COG pricing box"));
+        m_messages.inform(Text::tr("Select"
+                                   " OURS or COG pricing box"));
         return;
     }
     const qint64 installWork = m_installLookup->grid()->cellItemData(row, 1);
