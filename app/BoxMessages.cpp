@@ -17,6 +17,20 @@ bool BoxMessages::askYesNo(const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+std::optional<bool> BoxMessages::askYesNoCancel(const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, controls::applicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_parent);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return true;
+    case QMessageBox::No:
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<QString> BoxMessages::askText(const QString& prompt, const QString& title,
                                             const QString& initial) {
     bool accepted = false;

@@ -16,6 +16,7 @@ public:
 
     void inform(const QString& text) override;
     bool askYesNo(const QString& text) override;
+    std::optional<bool> askYesNoCancel(const QString& text) override;
     std::optional<QString> askText(const QString& prompt, const QString& title,
                                    const QString& initial) override;
 

@@ -12,6 +12,7 @@ class ConsoleMessages final : public controls::Messages {
 public:
     void inform(const QString& text) override { QTextStream(stderr) << text << '\n'; }
     bool askYesNo(const QString&) override { return false; }
+    std::optional<bool> askYesNoCancel(const QString&) override { return std::nullopt; }
     std::optional<QString> askText(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }

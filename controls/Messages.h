@@ -16,6 +16,9 @@ public:
     virtual ~Messages() = default;
     virtual void inform(const QString& text) = 0;
     virtual bool askYesNo(const QString& text) = 0;
+    // Yes (true), No (false), or nothing when the clerk cancels (Cancel, Escape, closing the box):
+    // for a question whose No still acts.
+    virtual std::optional<bool> askYesNoCancel(const QString& text) = 0;
     // Nothing when the clerk cancels.
     virtual std::optional<QString> askText(const QString& prompt, const QString& title,
                                            const QString& initial) = 0;

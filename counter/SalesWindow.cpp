@@ -488,10 +488,14 @@ void SalesWindow::makeTicketOfEstimate() {
     if (estimate == 0) {
         return;
     }
-    const bool todaysPrices = m_messages.askYesNo(
+    // Cancel (or Escape) leaves the estimate as it is: No makes the ticket too.
+    const std::optional<bool> todaysPrices = m_messages.askYesNoCancel(
         Text::tr("Make a ticket of this estimate at today's prices? (No keeps the prices "
                  "estimated.)"));
-    const auto made = m_store.makeTicket(estimate, todaysPrices);
+    if (!todaysPrices) {
+        return;
+    }
+    const auto made = m_store.makeTicket(estimate, *todaysPrices);
     if (!made) {
         m_messages.tell(made.failure());
         return;

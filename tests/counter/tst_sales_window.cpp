@@ -1,3 +1,4 @@
+#include "controls/Command.h"
 #include "controls/Grid.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
@@ -274,7 +275,16 @@ void SalesWindowTest::makesAnEstimateAndATicketOfIt() {
     QVERIFY(tickets()->cellText(1, 6).startsWith(QStringLiteral("Estimate, valid to")));
     auto* makeTicket = m_window->findChild<QPushButton*>("makeTicketButton");
     QVERIFY(makeTicket->isVisible());
-    m_test->messages.yesNoAnswers = {false};
+    makeTicket->click(); // cancelled (Escape): the estimate stays as it is
+    QCOMPARE(m_window->currentSalesId(), estimate);
+    QCOMPARE(tickets()->rowCount(), 1);
+    QVERIFY(makeTicket->isVisible());
+    // Finalizing an estimate is refused at once, without first asking to close it.
+    m_test->messages.asked.clear();
+    m_window->ticketView()->commands().finalize->trigger();
+    QVERIFY(m_test->messages.asked.isEmpty());
+    QVERIFY(m_test->messages.shown.constLast().startsWith(QStringLiteral("An estimate is not")));
+    m_test->messages.choiceAnswers = {false};
     makeTicket->click();
     const qint64 ticket = m_window->currentSalesId();
     QVERIFY(ticket != estimate);

@@ -12,6 +12,16 @@ bool ScriptedMessages::askYesNo(const QString& text) {
     return answer;
 }
 
+std::optional<bool> ScriptedMessages::askYesNoCancel(const QString& text) {
+    asked.append(text);
+    if (choiceAnswers.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<bool> answer = choiceAnswers.front();
+    choiceAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedMessages::askText(const QString& prompt, const QString&,
                                                  const QString&) {
     asked.append(prompt);

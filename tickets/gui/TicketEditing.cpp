@@ -390,7 +390,9 @@ void TicketView::finalizeTicket() {
     if (!m_permit(clerks::Permission::Finalize)) {
         return;
     }
-    if (!m_messages.askYesNo(Text::tr("Close ticket # %1? Ticket will be locked out once closed.")
+    // An estimate is refused at once (the store says why), not after the question.
+    if (!m_shownEstimate &&
+        !m_messages.askYesNo(Text::tr("Close ticket # %1? Ticket will be locked out once closed.")
                                  .arg(data::formatNumber(ticketId, u"0000")))) {
         return;
     }

@@ -410,6 +410,7 @@ QString statusCaption(const QString& status) {
 } // namespace
 
 void TicketView::showHeader(const TicketHeader& header) {
+    m_shownEstimate = header.found && header.isEstimate;
     if (header.found) {
         m_ticketInfo->setText(
             Text::tr("Ticket No: %1              Sales Date: %2")

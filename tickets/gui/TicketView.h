@@ -150,6 +150,7 @@ private:
     QPlainTextEdit* m_note = nullptr;
     QPushButton* m_finalize = nullptr;
     TicketCommands m_commands;
+    bool m_shownEstimate = false; // the ticket shown is an estimate
     LookupPanel* m_productLookup = nullptr;
     LookupPanel* m_installLookup = nullptr;
     PaymentPanel* m_paymentPanel = nullptr;
