@@ -372,10 +372,7 @@ void SalesWindow::listTickets(qint64 customerId) {
             ++row;
             controls::CellData first;
             // A return is numbered as its credit note is, and its status says what it is.
-            first.text = (ticket.isReturn     ? QStringLiteral("C")
-                          : ticket.isEstimate ? QStringLiteral("E")
-                                              : QString()) +
-                         data::formatNumber(ticket.id, u"0000");
+            first.text = tickets::ticketNumberText(ticket.id, ticket.isReturn, ticket.isEstimate);
             first.flags = controls::CellFlag::SingleLineEllipsis;
             first.itemData = ticket.id;
             m_tickets->setCell(row, 1, first);

@@ -212,6 +212,13 @@ void TicketViewTest::showsLongTicketNumbers() {
     m_view->loadTicket(123456);
     QVERIFY(header().startsWith("Ticket No: 123456 "));
     QCOMPARE(m_view->currentSalesId(), 123456);
+    // An estimate and a return carry their letters, as in the ticket list and on paper.
+    m_test->database().run("UPDATE sales SET kind = 'estimate' WHERE id = 123456");
+    m_view->loadTicket(123456);
+    QVERIFY(header().startsWith("Ticket No: E123456 "));
+    m_test->database().run("UPDATE sales SET kind = 'return' WHERE id = 123456");
+    m_view->loadTicket(123456);
+    QVERIFY(header().startsWith("Ticket No: C123456 "));
 }
 
 QTEST_MAIN(TicketViewTest)

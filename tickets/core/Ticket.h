@@ -21,6 +21,9 @@ bool isClosedStatus(const QString& status);
 // a sale that has returns names the first ("Close, returned on C0012", "... and 1 more").
 QString statusText(const QString& status, qint64 originalId, qint64 firstReturn = 0,
                    qint64 returns = 0);
+// A ticket's number as the clerk and its paper know it: "0042", a return's "C0042" (its credit
+// note's), an estimate's "E0042".
+QString ticketNumberText(qint64 id, bool isReturn, bool isEstimate);
 // An estimate's: "Estimate, valid to 14/01/2027", "Estimate, expired", "Estimate, made a ticket".
 QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today);
 

@@ -223,6 +223,13 @@ QString minutesText(qint64 minutes) {
                              : Text::tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
+QString ticketNumberText(qint64 id, bool isReturn, bool isEstimate) {
+    return (isReturn     ? QStringLiteral("C")
+            : isEstimate ? QStringLiteral("E")
+                         : QString()) +
+           data::formatNumber(id, u"0000");
+}
+
 QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today) {
     if (isClosedStatus(status)) {
         return Text::tr("Estimate, made a ticket");

@@ -414,7 +414,8 @@ void TicketView::showHeader(const TicketHeader& header) {
     if (header.found) {
         m_ticketInfo->setText(
             Text::tr("Ticket No: %1              Sales Date: %2")
-                .arg(formatNumber(header.id, u"0000"), data::dateTimeText(header.saleDate)));
+                .arg(ticketNumberText(header.id, header.isReturn, header.isEstimate),
+                     data::dateTimeText(header.saleDate)));
         m_status->setText(header.isEstimate
                               ? (header.isClosed()                         ? Text::tr("MADE TICKET")
                                  : header.hasExpired(QDate::currentDate()) ? Text::tr("EXPIRED")
