@@ -779,7 +779,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+406"/>
+        <location line="+407"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -791,8 +791,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+404"/>
+        <location line="-404"/>
+        <location line="+405"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -803,7 +803,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-407"/>
+        <location filename="../counter/SalesWindow.cpp" line="-408"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -831,7 +831,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+399"/>
+        <location line="+400"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -3317,7 +3317,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-498"/>
+        <location filename="../counter/SalesWindow.cpp" line="-499"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3363,7 +3363,7 @@ Base de datos en uso: %2</translation>
     <message>
         <location line="+6"/>
         <source>Auto Hide</source>
-        <translation>Ocultar solo</translation>
+        <translation>Autoocultar</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3443,7 +3443,7 @@ Base de datos en uso: %2</translation>
         <translation>Crédito en tienda: %1</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+89"/>
         <source>The new ticket could not be made: %1</source>
         <translation>No se pudo crear el ticket nuevo: %1</translation>
     </message>
@@ -3453,12 +3453,12 @@ Base de datos en uso: %2</translation>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>Make a ticket of this estimate at today&apos;s prices? (No keeps the prices estimated.)</source>
         <translation>¿Convertir este presupuesto en ticket a los precios de hoy? (No conserva los precios presupuestados.)</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+89"/>
         <source>Today&apos;s &amp;installs:</source>
         <translation>&amp;Instalaciones de hoy:</translation>
     </message>
@@ -4127,7 +4127,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Quillbay: el dueño de la tienda</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>This shop has no clerks yet. Type the owner&apos;s name and a password of at least 8 characters; the owner then adds the other clerks.</source>
+        <translation>Esta tienda aún no tiene empleados. Escriba el nombre del dueño y una contraseña de al menos 8 caracteres; luego el dueño añade a los demás empleados.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Owner&apos;s name</source>
         <translation>Nombre del dueño</translation>
     </message>
@@ -4665,7 +4670,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Elija la casilla de precio NUESTRO o COSTO</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Close ticket # %1? Ticket will be locked out once closed.</source>
         <translation>¿Cerrar el ticket n.º %1? El ticket quedará bloqueado una vez cerrado.</translation>
     </message>
@@ -4719,7 +4724,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+12"/>
         <source>Estimate, made a ticket</source>
         <translation>Presupuesto, convertido en ticket</translation>
     </message>
@@ -4834,12 +4839,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+14"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>Ticket No:                Sales Date: </source>
         <translation>Ticket n.º:                Fecha de venta: </translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-291"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -4949,12 +4954,28 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Tiempo de instalación: %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+25"/>
+        <source>RETURN OPEN</source>
+        <translation>DEVOLUCIÓN ABIERTA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RETURN CLOSE</source>
+        <comment>the status of a finalized return</comment>
+        <translation>DEVOLUCIÓN CERRADA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RETURN %1</source>
+        <translation>DEVOLUCIÓN %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Ticket No: %1              Sales Date: %2</source>
         <translation>Ticket n.º: %1              Fecha de venta: %2</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-21"/>
         <source>OPEN</source>
         <translation>ABIERTO</translation>
     </message>
@@ -4965,7 +4986,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>CERRADO</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+23"/>
         <source>MADE TICKET</source>
         <translation>CONVERTIDO EN TICKET</translation>
     </message>
@@ -4980,12 +5001,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>PRESUPUESTO</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>RETURN </source>
-        <translation>DEVOLUCIÓN </translation>
-    </message>
-    <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Tax (%1%)</source>
         <translation>Impuesto (%1%)</translation>
     </message>

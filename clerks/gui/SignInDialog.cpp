@@ -114,9 +114,9 @@ FirstOwnerDialog::FirstOwnerDialog(ClerkStore& store, QWidget* parent)
     controls::paintBackground(this, controls::shopBackground());
     setWindowTitle(Text::tr("Quillbay: The Shop's Owner"));
     auto* form = new QFormLayout(this);
-    auto* intro = new QLabel(QStringLiteral(
-        "This shop has no clerks yet. Type the owner's name and a password of at least 8 "
-        "characters; the owner then adds the other clerks."));
+    auto* intro = new QLabel(
+        Text::tr("This shop has no clerks yet. Type the owner's name and a password of at least "
+                 "8 characters; the owner then adds the other clerks."));
     intro->setWordWrap(true);
     form->addRow(intro);
     m_name = new QLineEdit;

@@ -407,6 +407,16 @@ QString statusCaption(const QString& status) {
     return kept == u"CLOSE" ? Text::tr("CLOSE", "the status of a finalized ticket") : kept;
 }
 
+// A return's status, one caption each, so that a language can make it agree with "return".
+QString returnStatusCaption(const QString& status) {
+    const QString kept = status.trimmed().toUpper();
+    if (kept == u"OPEN") {
+        return Text::tr("RETURN OPEN");
+    }
+    return kept == u"CLOSE" ? Text::tr("RETURN CLOSE", "the status of a finalized return")
+                            : Text::tr("RETURN %1").arg(kept);
+}
+
 } // namespace
 
 void TicketView::showHeader(const TicketHeader& header) {
@@ -420,7 +430,7 @@ void TicketView::showHeader(const TicketHeader& header) {
                               ? (header.isClosed()                         ? Text::tr("MADE TICKET")
                                  : header.hasExpired(QDate::currentDate()) ? Text::tr("EXPIRED")
                                                                            : Text::tr("ESTIMATE"))
-                          : header.isReturn ? Text::tr("RETURN ") + statusCaption(header.status)
+                          : header.isReturn ? returnStatusCaption(header.status)
                                             : statusCaption(header.status));
     } else {
         m_ticketInfo->setText(Text::tr("Ticket No:                Sales Date: "));
