@@ -2973,7 +2973,12 @@ Base de datos en uso: %2</translation>
         <translation>C&amp;errar pedido</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+46"/>
+        <source>New walk-in delivery · scan each unit as it is unpacked</source>
+        <translation>Nueva entrega sin pedido · escanee cada unidad al desempacarla</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>No purchase order is open. Make one with &quot;Reorder...&quot;, or record a walk-in delivery.</source>
         <translation>No hay ningún pedido abierto. Haga uno con &quot;Reponer...&quot;, o registre una entrega sin pedido.</translation>
     </message>
@@ -2998,7 +3003,7 @@ Base de datos en uso: %2</translation>
         <translation>Ningún producto tiene el código %1. No se recibió nada por él; el resto del pedido queda como estaba.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+38"/>
         <source>The quantity received</source>
         <translation>La cantidad recibida</translation>
     </message>

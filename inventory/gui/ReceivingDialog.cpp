@@ -78,6 +78,7 @@ void ReceivingDialog::fillOrderChoice() {
 }
 
 void ReceivingDialog::showOrder(qint64 orderId) {
+    m_newWalkIn.reset();
     m_order = PurchaseOrder();
     m_order.id = 0;
     if (orderId > 0) {
@@ -98,13 +99,26 @@ void ReceivingDialog::showOrder(qint64 orderId) {
 }
 
 void ReceivingDialog::startWalkInDelivery(qint64 supplierId) {
-    const auto made = startWalkIn(m_database, supplierId);
+    showOrder(0);
+    m_newWalkIn = supplierId;
+    m_order.walkIn = true;
+    m_order.open = true;
+    m_orders->setCurrentIndex(-1);
+    setHeading(Text::tr("New walk-in delivery \u00b7 scan each unit as it is unpacked"));
+    scanBox()->setEnabled(true);
+    scanBox()->setFocus(Qt::OtherFocusReason);
+}
+
+bool ReceivingDialog::makeWalkInOrder() {
+    const auto made = startWalkIn(m_database, *m_newWalkIn);
     if (!made) {
         m_messages.tell(made.failure());
-        return;
+        return false;
     }
+    m_newWalkIn.reset();
+    m_order.id = *made;
     fillOrderChoice();
-    showOrder(*made);
+    return true;
 }
 
 void ReceivingDialog::showLines() {
@@ -154,7 +168,7 @@ bool ReceivingDialog::receiveOne(qint64 productId, qint64 quantity, std::optiona
 }
 
 void ReceivingDialog::scanned(const QString& code) {
-    if (m_order.id == 0 || !m_order.open) {
+    if ((m_order.id == 0 && !m_newWalkIn) || !m_order.open) {
         return;
     }
     const auto product = productByCode(m_database, code);
@@ -166,6 +180,9 @@ void ReceivingDialog::scanned(const QString& code) {
         m_messages.inform(Text::tr("No product has the code %1. Nothing was received for "
                                    "it; the rest of the order is as it was.")
                               .arg(code));
+        return;
+    }
+    if (m_newWalkIn && !makeWalkInOrder()) {
         return;
     }
     if (receiveOne(*product, 1, std::nullopt)) {

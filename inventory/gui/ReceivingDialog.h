@@ -3,6 +3,8 @@
 #include "StockDialog.h"
 #include "inventory/core/Purchasing.h"
 
+#include <optional>
+
 class QComboBox;
 
 namespace inventory {
@@ -20,7 +22,8 @@ public:
 
     // Shows the order (0: the first open one, if any).
     void showOrder(qint64 orderId);
-    // Starts a walk-in delivery from the supplier (0: none named) and shows it.
+    // Starts a walk-in delivery from the supplier (0: none named): its order is made when its
+    // first unit is scanned, so that a delivery opened and left makes no empty order.
     void startWalkInDelivery(qint64 supplierId);
     void scanned(const QString& code);
     void receiveTyped();
@@ -33,9 +36,12 @@ private:
     void showReceived(qint64 productId);
     bool receiveOne(qint64 productId, qint64 quantity, std::optional<data::Money> cost);
     void printOrder();
+    // Makes the walk-in's order before its first unit; false (told) when it cannot be made.
+    bool makeWalkInOrder();
 
     QComboBox* m_orders = nullptr;
     PurchaseOrder m_order;
+    std::optional<qint64> m_newWalkIn; // a walk-in from this supplier waits for its first unit
 };
 
 } // namespace inventory

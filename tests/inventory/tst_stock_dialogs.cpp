@@ -24,6 +24,7 @@ private Q_SLOTS:
     void addsAndRenamesSuppliers();
     void makesOrdersFromTheTypedQuantities();
     void receivesScansAndAsksBeyondTheOrder();
+    void makesAWalkInAtItsFirstUnit();
     void receivesTypedQuantitiesAtANewCost();
     void checksEveryTypedFigureBeforeReceivingAny();
     void countsByScanAndWritesAfterTheClerkConfirms();
@@ -128,6 +129,26 @@ void StockDialogsTest::receivesScansAndAsksBeyondTheOrder() {
     dialog.scanned(QStringLiteral("nothing"));
     QVERIFY(messages().shown.last().contains("No product has the code nothing"));
     QCOMPARE(onHand(product), 1);
+}
+
+// A walk-in delivery opened and left makes no order; its first unit makes it.
+void StockDialogsTest::makesAWalkInAtItsFirstUnit() {
+    const qint64 product = m_shop->product("R-1", "0100", "99.95", 0);
+    inventory::ReceivingDialog dialog(db(), messages(), *m_printRun);
+    dialog.startWalkInDelivery(0);
+    QVERIFY(dialog.scanBox()->isEnabled());
+    QCOMPARE(m_shop->count("purchaseorder"), 0);
+    dialog.startWalkInDelivery(0); // opened again: still nothing made
+    QCOMPARE(m_shop->count("purchaseorder"), 0);
+    dialog.scanned(QStringLiteral("nothing"));
+    QCOMPARE(m_shop->count("purchaseorder"), 0);
+    dialog.scanned(QStringLiteral("0100"));
+    QCOMPARE(m_shop->count("purchaseorder"), 1);
+    QVERIFY(dialog.orderId() > 0);
+    QCOMPARE(onHand(product), 1);
+    dialog.scanned(QStringLiteral("0100"));
+    QCOMPARE(m_shop->count("purchaseorder"), 1);
+    QCOMPARE(onHand(product), 2);
 }
 
 void StockDialogsTest::receivesTypedQuantitiesAtANewCost() {
