@@ -470,12 +470,17 @@
         <translation>La instalación de %1 está reservada para %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Book the install of %1 (install time %2).</source>
         <translation>Reserve la instalación de %1 (tiempo de instalación %2).</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Book the install of %1 (no install work on it yet).</source>
+        <translation>Reserve la instalación de %1 (aún no tiene trabajo de instalación).</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 is in the past. Book the install for that day anyway?</source>
         <translation>%1 ya pasó. ¿Reservar la instalación para ese día de todos modos?</translation>
     </message>

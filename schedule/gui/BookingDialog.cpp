@@ -143,8 +143,12 @@ void BookingDialog::fill(const QString& ticketText, int installMinutes) {
         pick(m_technician, m_booked.technician);
         return;
     }
-    m_heading->setText(Text::tr("Book the install of %1 (install time %2).")
-                           .arg(ticketText, tickets::minutesText(installMinutes)));
+    // A ticket without install work has no install time to tell: the booking starts at an hour.
+    m_heading->setText(
+        installMinutes > 0
+            ? Text::tr("Book the install of %1 (install time %2).")
+                  .arg(ticketText, tickets::minutesText(installMinutes))
+            : Text::tr("Book the install of %1 (no install work on it yet).").arg(ticketText));
     m_day->setDate(QDate::currentDate().addDays(1));
     m_minutes->setValue(installMinutes > 0 ? roundedUp(installMinutes) : 60);
     m_remove->hide();

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -237,6 +238,9 @@ void ScheduleWindowTest::booksATicketFromItsDialog() {
     QCOMPARE(start->itemText(0), QStringLiteral("08:00"));
     QCOMPARE(start->itemText(start->count() - 1), QStringLiteral("17:45"));
     QCOMPARE(dialog.findChild<QComboBox*>("bookingBay")->count(), 2);
+    const QString heading = dialog.findChild<QLabel*>("bookingHeading")->text();
+    QVERIFY2(heading.contains("no install work") && !heading.contains("0 min"),
+             qPrintable(heading));
     // A day gone by is asked about; No books nothing.
     day->setDate(m_today.addDays(-1));
     QTest::mouseClick(bookButton, Qt::LeftButton);
