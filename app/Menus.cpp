@@ -33,6 +33,7 @@ QAction* command(QWidget& window, const char* name, const QString& text,
     return action;
 }
 
+// A menu of the actions in their order, a null one standing for a separator.
 QMenu* addMenu(QMenuBar& bar, const char* name, const QString& text,
                const QList<QAction*>& actions) {
     QMenu* menu = bar.addMenu(text);

@@ -69,7 +69,7 @@ std::unique_ptr<data::Database> openShop(const data::SettingsSource& settings,
         }
         return std::move(database);
     };
-    if (settings.read().backend == data::Backend::Sqlite) {
+    if (where.backend == data::Backend::Sqlite) {
         return settled(); // the embedded file was brought up to date as it was made ready
     }
     const data::Outcome error = data::upgradeDatabase(*database);

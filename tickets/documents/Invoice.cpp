@@ -364,11 +364,10 @@ void InvoiceComposer::compose() {
     // The column header stands where it always has, or lower when the heading block's lines
     // (who served, the notes) need the room: never over them.
     const double firstHeader = std::max(2.5, m_doc.currentY());
+    printColumnHeader(firstHeader);
     m_lineHeight = m_doc.textHeight();
     const double laterHeader =
         std::max(1.1, 0.75 + m_lineHeight * double(1 + headingNotes().size()) + 0.1);
-    printColumnHeader(firstHeader);
-    m_lineHeight = m_doc.textHeight();
     buildRows();
     const double bottom = m_doc.paperHeight() - 3 * m_lineHeight;
     // Below the header's frame on a later page, which ends a quarter inch below its top.
