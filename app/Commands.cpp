@@ -149,6 +149,11 @@ int stockMoves(const Invocation& call) {
                                 call.value("pdf"), call.isSet("force"));
 }
 
+int countSheet(const Invocation& call) {
+    return printCountSheetToPdf(call.settings, call.extra(0), call.value("pdf"),
+                                call.isSet("force"));
+}
+
 int schedule(const Invocation& call) {
     return printScheduleToPdf(call.settings, call.value("schedule"), call.value("pdf"),
                               call.isSet("force"));
@@ -204,6 +209,9 @@ const std::array table{
     Command{"stock-moves", "FROM [TO]",
             "Write the stock movements of those days as a PDF (with --pdf).", Needs::Paper, 1,
             stockMoves},
+    Command{"count-sheet", "[CATEGORY]",
+            "Write the count sheet of every product, or of one category, as a PDF (with --pdf).",
+            Needs::Paper, 1, countSheet},
     Command{"schedule", "DAY",
             "Write the install schedule of DAY, a sheet a bay, as a PDF (with --pdf).",
             Needs::Paper, 0, schedule},
@@ -250,9 +258,11 @@ void addOptions(QCommandLineParser& parser) {
     for (const Command& command : table) {
         const QString name = QString::fromLatin1(command.option);
         const QString help = QString::fromLatin1(command.help);
-        parser.addOption(command.valueName ? QCommandLineOption(
-                                                 name, help, QString::fromLatin1(command.valueName))
-                                           : QCommandLineOption(name, help));
+        // A value in brackets is optional: it follows the switch as an argument of its own.
+        const bool takesValue = command.valueName && command.valueName[0] != '[';
+        parser.addOption(
+            takesValue ? QCommandLineOption(name, help, QString::fromLatin1(command.valueName))
+                       : QCommandLineOption(name, help));
     }
 }
 

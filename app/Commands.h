@@ -26,7 +26,7 @@ enum class Needs { Core, Paper };
 // a run) a setting that steps and the window take.
 struct Command {
     const char* option;
-    const char* valueName; // nullptr for a switch
+    const char* valueName; // nullptr for a switch; "[NAME]" for a switch with an optional value
     const char* help;      // one line
     Needs needs = Needs::Core;
     int extraArguments = 0; // values given after the option's own (--day-report FROM TO)

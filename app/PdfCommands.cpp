@@ -230,6 +230,27 @@ int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fr
     });
 }
 
+int printCountSheetToPdf(const data::SettingsSource& settings, const QString& category,
+                         const QString& file, bool force) {
+    ConsoleMessages console;
+    if (!checkTarget(settings, file, force, console)) {
+        return 1;
+    }
+    return writeShopPdf(settings, file, console, [&](data::Database& database, const auto& shop) {
+        return jobOf(
+            inventory::readCountSheet(database, category),
+            [&](const auto& lines) -> data::Result<printing::PrintJob> {
+                if (lines.isEmpty() && !category.trimmed().isEmpty()) {
+                    return data::Outcome(
+                        data::ErrorKind::NotFound,
+                        Text::tr("No product is in the category \"%1\".").arg(category.trimmed()));
+                }
+                return inventory::countSheetJob(lines, category.trimmed(), shop,
+                                                QDateTime::currentDateTime());
+            });
+    });
+}
+
 int printScheduleToPdf(const data::SettingsSource& settings, const QString& dayText,
                        const QString& file, bool force) {
     ConsoleMessages console;

@@ -27,6 +27,11 @@ int printStockValuationToPdf(const data::SettingsSource& settings, const QString
 int printStockMovesToPdf(const data::SettingsSource& settings, const QString& fromText,
                          const QString& toText, const QString& file, bool force);
 
+// `--count-sheet [CATEGORY] --pdf FILE`: the count sheet of every product, or of the products of
+// one category; a category no product is in is refused.
+int printCountSheetToPdf(const data::SettingsSource& settings, const QString& category,
+                         const QString& file, bool force);
+
 // `--schedule DAY --pdf FILE`: the day's install schedule, a sheet for each bay.
 int printScheduleToPdf(const data::SettingsSource& settings, const QString& dayText,
                        const QString& file, bool force);

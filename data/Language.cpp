@@ -119,6 +119,12 @@ void useDocumentLanguage(const QString& code) {
     }
 }
 
+QLocale documentLocale() {
+    // English documents keep the dates the program has always printed (the United States').
+    return documents().code == english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                       : QLocale(documents().code);
+}
+
 QString documentText(const char* context, const char* source, const char* disambiguation, int n) {
     const DocumentTranslation& kept = documents();
     QString text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,10 @@ void useLanguage(const QString& code);
 
 // Printed documents speak the shop's language, whatever language each workstation shows.
 void useDocumentLanguage(const QString& code);
+
+// The locale a document writes its dates and numbers in: the shop's language, the same on
+// every workstation.
+QLocale documentLocale();
 
 // A document's text in the shop's language: `source` as written when that is English or when
 // the translation lacks it.

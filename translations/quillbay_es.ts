@@ -732,7 +732,7 @@
         <location filename="../counter/SalesWindow.cpp" line="+181"/>
         <location filename="../inventory/gui/InventoryWindow.cpp" line="+288"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
-        <location filename="../tickets/gui/TicketView.cpp" line="+216"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+217"/>
         <location line="+20"/>
         <location line="+14"/>
         <source>No.</source>
@@ -919,8 +919,8 @@
         <translation>No se pudo preparar la base de datos: %1</translation>
     </message>
     <message>
-        <location line="+183"/>
-        <location line="+21"/>
+        <location line="+191"/>
+        <location line="+23"/>
         <source>Show this list of commands.</source>
         <translation>Muestra esta lista de órdenes.</translation>
     </message>
@@ -1475,12 +1475,12 @@ Filas importadas: %n.</numerusform>
         <translation>No se pudo leer el informe del día: %1</translation>
     </message>
     <message>
-        <location filename="../reports/documents/DayReportDocument.cpp" line="+73"/>
+        <location filename="../reports/documents/DayReportDocument.cpp" line="+69"/>
         <source>Printed %1</source>
         <translation>Impreso %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+35"/>
         <source>Finalized tickets</source>
         <translation>Tickets finalizados</translation>
     </message>
@@ -1506,12 +1506,12 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-28"/>
+        <location line="-30"/>
         <source>Payments</source>
         <translation>Pagos</translation>
     </message>
@@ -1547,7 +1547,7 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>(no description)</source>
         <translation>(sin descripción)</translation>
     </message>
@@ -1582,7 +1582,7 @@ Filas importadas: %n.</numerusform>
         <translation>Reembolsado como %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Takings per day</source>
         <translation>Ingresos por día</translation>
     </message>
@@ -1972,12 +1972,12 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>Invoice</name>
     <message>
-        <location filename="../tickets/documents/Invoice.cpp" line="+148"/>
+        <location filename="../tickets/documents/Invoice.cpp" line="+151"/>
         <source>Vehicle:   </source>
         <translation>Vehículo:   </translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-38"/>
         <source>Credit Note #C%1</source>
         <translation>Nota de crédito #C%1</translation>
     </message>
@@ -1992,12 +1992,12 @@ Filas importadas: %n.</numerusform>
         <translation>Factura al cliente #A%1</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+44"/>
         <source>Served by %1</source>
         <translation>Atendido por %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Valid until %1</source>
         <translation>Válido hasta %1</translation>
     </message>
@@ -2067,7 +2067,7 @@ Filas importadas: %n.</numerusform>
         <translation>Pagos / créditos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Total Payments:</source>
         <translation>Total de pagos:</translation>
     </message>
@@ -2077,7 +2077,7 @@ Filas importadas: %n.</numerusform>
         <translation>Saldo:</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+23"/>
         <source>%1 (continued)</source>
         <translation>%1 (continuación)</translation>
     </message>
@@ -2087,7 +2087,7 @@ Filas importadas: %n.</numerusform>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+79"/>
         <source>Credit Note %1</source>
         <translation>Nota de crédito %1</translation>
     </message>
@@ -2128,7 +2128,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>Menus</name>
     <message>
-        <location filename="../app/Menus.cpp" line="+72"/>
+        <location filename="../app/Menus.cpp" line="+73"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
@@ -2316,14 +2316,9 @@ Base de datos en uso: %2</translation>
     </message>
 </context>
 <context>
-    <name>PaymentPanel</name>
+    <name>PaymentKinds</name>
     <message>
-        <location filename="../tickets/gui/PaymentPanel.cpp" line="+39"/>
-        <source>Pay Type: </source>
-        <translation>Forma de pago: </translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location filename="../tickets/core/PaymentKinds.cpp" line="+13"/>
         <source>Cash</source>
         <translation>Efectivo</translation>
     </message>
@@ -2353,12 +2348,20 @@ Base de datos en uso: %2</translation>
         <translation>Cupón</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>Store Credit</source>
         <translation>Crédito en tienda</translation>
     </message>
+</context>
+<context>
+    <name>PaymentPanel</name>
     <message>
-        <location line="+4"/>
+        <location filename="../tickets/gui/PaymentPanel.cpp" line="+40"/>
+        <source>Pay Type: </source>
+        <translation>Forma de pago: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Amount:</source>
         <translation>Importe:</translation>
     </message>
@@ -2424,6 +2427,11 @@ Base de datos en uso: %2</translation>
         <location line="+32"/>
         <source>The report needs a first day on or before its last day.</source>
         <translation>El informe necesita un primer día igual o anterior al último.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No product is in the category &quot;%1&quot;.</source>
+        <translation>Ningún producto está en la categoría &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3516,7 +3524,7 @@ Base de datos en uso: %2</translation>
         <translation>Recogido</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+45"/>
         <source>%1 is not one of the shop&apos;s bays (%2); choose one of those.</source>
         <translation>%1 no es una de las bahías de la tienda (%2); elija una de ellas.</translation>
     </message>
@@ -3564,7 +3572,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleSheet</name>
     <message>
-        <location filename="../schedule/documents/ScheduleSheet.cpp" line="+55"/>
+        <location filename="../schedule/documents/ScheduleSheet.cpp" line="+56"/>
         <source>Install Schedule</source>
         <translation>Calendario de instalaciones</translation>
     </message>
@@ -3574,12 +3582,17 @@ Base de datos en uso: %2</translation>
         <translation>No hay citas este día.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>%1 (continued)</source>
+        <translation>%1 (continuación)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>%1  ·  Printed %2</source>
         <translation>%1  ·  Impreso %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Estimate %1  ·  %2  ·  Technician: %3</source>
         <translation>Presupuesto %1  ·  %2  ·  Técnico: %3</translation>
     </message>
@@ -3589,17 +3602,23 @@ Base de datos en uso: %2</translation>
         <translation>Ticket %1  ·  %2  ·  Técnico: %3</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Note: %1</source>
         <translation>Nota: %1</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-14"/>
         <source>not set</source>
         <translation>sin asignar</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="-53"/>
+        <location line="+35"/>
+        <source>Install Schedule: %1</source>
+        <translation>Agenda de instalaciones: %1</translation>
+    </message>
+    <message>
+        <location line="+86"/>
         <source>Install Schedule %1</source>
         <translation>Calendario de instalaciones %1</translation>
     </message>
@@ -4197,16 +4216,6 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <source>A counted figure is a whole number from 0 to 100000; %1 has %2. Nothing was changed.</source>
         <translation>Una cifra contada es un número entero de 0 a 100000; %1 tiene %2. No se cambió nada.</translation>
     </message>
-    <message>
-        <location line="+51"/>
-        <source>%1 on ticket %2</source>
-        <translation>%1 en el ticket %2</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 on purchase order %2</source>
-        <translation>%1 en el pedido %2</translation>
-    </message>
 </context>
 <context>
     <name>StockDialog</name>
@@ -4234,7 +4243,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockDocuments</name>
     <message>
-        <location filename="../inventory/documents/StockDocuments.cpp" line="+161"/>
+        <location filename="../inventory/documents/StockDocuments.cpp" line="+190"/>
         <source>Walk-in Delivery %1</source>
         <translation>Entrega sin pedido %1</translation>
     </message>
@@ -4254,7 +4263,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Impreso %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-24"/>
+        <source>(continued)</source>
+        <translation>(continuación)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>To: %1</source>
         <translation>Para: %1</translation>
     </message>
@@ -4281,12 +4295,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     <message>
         <location line="+6"/>
         <location line="+33"/>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Part Number</source>
         <translation>N.º de pieza</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-74"/>
         <location line="+33"/>
         <source>Model</source>
         <translation>Modelo</translation>
@@ -4294,12 +4308,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     <message>
         <location line="-32"/>
         <location line="+33"/>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-73"/>
         <source>Ordered</source>
         <translation>Pedido</translation>
     </message>
@@ -4320,34 +4334,34 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+14"/>
-        <location line="+42"/>
+        <location line="+44"/>
         <source>Total</source>
         <translation>Total</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-43"/>
         <source>%1 units</source>
         <translation>%1 unidades</translation>
     </message>
     <message>
         <location line="+11"/>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
     <message>
-        <location line="-16"/>
+        <location line="-18"/>
         <source>Counted</source>
         <translation>Contado</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+85"/>
+        <location line="+88"/>
         <source>Count Sheet</source>
         <translation>Hoja de conteo</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-87"/>
         <source>Count Sheet: %1</source>
         <translation>Hoja de conteo: %1</translation>
     </message>
@@ -4357,7 +4371,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>%1 productos. Escriba en la casilla el número encontrado en el estante.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Products</source>
         <translation>Productos</translation>
     </message>
@@ -4373,12 +4387,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+77"/>
+        <location line="+78"/>
         <source>Stock Valuation</source>
         <translation>Valoración de existencias</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-69"/>
         <source>Units on hand times each product&apos;s cost; a quantity below zero counts as none.</source>
         <translation>Unidades en existencia por el costo de cada producto; una cantidad bajo cero cuenta como ninguna.</translation>
     </message>
@@ -4404,17 +4418,17 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+2"/>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-63"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Net change: %1</source>
         <translation>Cambio neto: %1</translation>
     </message>
@@ -4432,7 +4446,57 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockLedger</name>
     <message>
-        <location filename="../inventory/core/StockLedger.cpp" line="+79"/>
+        <location filename="../inventory/core/StockLedger.cpp" line="+25"/>
+        <source>opening balance</source>
+        <translation>saldo inicial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sale</source>
+        <translation>venta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>return</source>
+        <translation>devolución</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>received</source>
+        <translation>recibido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>count</source>
+        <translation>conteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>damaged</source>
+        <translation>dañado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>correction</source>
+        <translation>corrección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>import</source>
+        <translation>importación</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 on ticket %2</source>
+        <translation>%1 en el ticket %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 on purchase order %2</source>
+        <translation>%1 en la orden de compra %2</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>The quantity on hand of all %1 products is what the stock ledger adds up to.</source>
         <translation>La existencia de los %1 productos es la que suma el libro de existencias.</translation>
     </message>
@@ -5011,7 +5075,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>PRESUPUESTO</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+70"/>
         <source>Tax (%1%)</source>
         <translation>Impuesto (%1%)</translation>
     </message>

@@ -144,17 +144,6 @@ Result<StockValuation> readStockValuation(data::Database& database) {
     return valuation;
 }
 
-QString reasonText(const QString& reason, std::optional<qint64> ticket,
-                   std::optional<qint64> order) {
-    if (ticket) {
-        return Text::tr("%1 on ticket %2").arg(reason).arg(*ticket);
-    }
-    if (order) {
-        return Text::tr("%1 on purchase order %2").arg(reason).arg(*order);
-    }
-    return reason;
-}
-
 Result<QList<MovementRow>> readMovements(data::Database& database, const QDate& from,
                                          const QDate& to) {
     auto rows = database.query(
@@ -170,13 +159,13 @@ Result<QList<MovementRow>> readMovements(data::Database& database, const QDate& 
     QList<MovementRow> movements;
     for (; !rows->eof(); rows->moveNext()) {
         MovementRow row;
-        row.at = data::dateTimeText(rows->value(u"at"));
+        row.at = data::storedDateTime(rows->value(u"at"));
         row.partNumber = rowText(*rows, u"partnumber");
         row.description = rowText(*rows, u"description");
         row.change = rows->value(u"change").toLongLong();
-        row.reason =
-            reasonText(rows->value(u"reason").toString(), optionalId(rows->value(u"ticket")),
-                       optionalId(rows->value(u"purchaseorder")));
+        row.reason = rows->value(u"reason").toString();
+        row.ticket = optionalId(rows->value(u"ticket"));
+        row.order = optionalId(rows->value(u"purchaseorder"));
         row.clerk = rowText(*rows, u"clerk");
         row.note = rowText(*rows, u"note");
         movements.append(row);

@@ -4,6 +4,7 @@
 #include "data/Money.h"
 
 #include <QDate>
+#include <QDateTime>
 
 namespace inventory {
 
@@ -47,11 +48,13 @@ struct StockValuation {
 data::Result<StockValuation> readStockValuation(data::Database& database);
 
 struct MovementRow {
-    QString at;
+    QDateTime at;
     QString partNumber;
     QString description;
     qint64 change = 0;
-    QString reason; // with its ticket or order: "sale on ticket 12"
+    QString reason; // as the ledger keeps it: "sale", "received"
+    std::optional<qint64> ticket;
+    std::optional<qint64> order;
     QString clerk;
     QString note;
 };
@@ -60,8 +63,5 @@ struct MovementRow {
 // opening balances left out.
 data::Result<QList<MovementRow>> readMovements(data::Database& database, const QDate& from,
                                                const QDate& to);
-// "sale on ticket 12", "received on purchase order 3", "count".
-QString reasonText(const QString& reason, std::optional<qint64> ticket,
-                   std::optional<qint64> order);
 
 } // namespace inventory

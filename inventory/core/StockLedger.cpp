@@ -1,8 +1,10 @@
 #include "StockLedger.h"
 
+#include "data/Language.h"
 #include "data/NumberFormat.h"
 
 #include <QCoreApplication>
+#include <array>
 #include <limits>
 
 namespace {
@@ -15,6 +17,49 @@ struct Text {
 } // namespace
 
 namespace inventory {
+
+namespace {
+
+// Every reason the ledger keeps, as the schema allows them.
+constexpr std::array reasons{
+    QT_TRANSLATE_NOOP("StockLedger", "opening balance"),
+    QT_TRANSLATE_NOOP("StockLedger", "sale"),
+    QT_TRANSLATE_NOOP("StockLedger", "return"),
+    QT_TRANSLATE_NOOP("StockLedger", "received"),
+    QT_TRANSLATE_NOOP("StockLedger", "count"),
+    QT_TRANSLATE_NOOP("StockLedger", "damaged"),
+    QT_TRANSLATE_NOOP("StockLedger", "correction"),
+    QT_TRANSLATE_NOOP("StockLedger", "import"),
+};
+
+const char* reasonOf(const QString& stored) {
+    for (const char* reason : reasons) {
+        if (stored == QLatin1String(reason)) {
+            return reason;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString moveReasonText(const QString& stored) {
+    const char* reason = reasonOf(stored);
+    return reason ? QCoreApplication::translate("StockLedger", reason) : stored;
+}
+
+QString moveReasonDocumentText(const QString& stored, std::optional<qint64> ticket,
+                               std::optional<qint64> order) {
+    const char* reason = reasonOf(stored);
+    QString name = reason ? data::documentText("StockLedger", reason) : stored;
+    if (ticket) {
+        return data::documentText("StockLedger", "%1 on ticket %2").arg(name).arg(*ticket);
+    }
+    if (order) {
+        return data::documentText("StockLedger", "%1 on purchase order %2").arg(name).arg(*order);
+    }
+    return name;
+}
 
 data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 product,
                                          std::optional<qint64> before, int limit) {

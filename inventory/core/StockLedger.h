@@ -24,6 +24,15 @@ struct StockMove {
     QString note;
 };
 
+// A ledger reason ("sale", "opening balance") as the clerk reads it; one the program does not
+// know as it is stored.
+QString moveReasonText(const QString& stored);
+
+// A movement's reason in the language of the shop's documents, with what it moved on: "received
+// on purchase order 3", "sale on ticket 12", "count".
+QString moveReasonDocumentText(const QString& stored, std::optional<qint64> ticket,
+                               std::optional<qint64> order);
+
 // Up to `limit` movements of the product, newest first, older than the movement `before` when
 // given (the next page).
 data::Result<QList<StockMove>> readMoves(data::Database& database, qint64 product,

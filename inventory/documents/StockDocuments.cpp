@@ -2,10 +2,13 @@
 
 #include "data/Language.h"
 #include "data/NumberFormat.h"
+#include "inventory/core/StockLedger.h"
 #include "shop/documents/Letterhead.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -25,8 +28,8 @@ using printing::PrintDocument;
 
 namespace {
 
-constexpr double margin = 0.5; // inches, each side
-constexpr double top = 0.5;
+constexpr shop::BodyMargins body{0.5, 0.5};
+constexpr double gap = 0.15; // between two columns
 
 // A column's caption, its share of the page's width, and whether it holds numbers (set right).
 struct Column {
@@ -45,104 +48,194 @@ QString fitted(const PrintDocument& document, QString text, double width) {
     return text + u'\u2026';
 }
 
+// The text in lines that fit the width, broken between words; a word longer than a whole line
+// is cut, ending in an ellipsis.
+QStringList wrapped(const PrintDocument& document, const QString& text, double width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (line.isEmpty() || document.textWidth(longer) <= width) {
+            line = longer;
+            continue;
+        }
+        lines.append(fitted(document, line, width));
+        line = word;
+    }
+    lines.append(fitted(document, line, width));
+    return lines;
+}
+
 QString money(Money amount) {
     return data::formatNumber(amount, u"0.00");
 }
 
 QString whole(qint64 number) {
-    return QLocale().toString(number);
+    return data::documentLocale().toString(number);
 }
 
-// A document of one table: a heading, then rows under the column captions, which come again at
-// the top of each new page.
+// A document of one table: a title and its heading lines, then rows under the column captions;
+// each later page has the title, "(continued)" and the captions again. A cell that does not fit
+// its column goes on over more lines.
 class TableSheet final {
 public:
     TableSheet(PrintDocument& document, QList<Column> columns)
         : m_doc(document)
         , m_columns(std::move(columns)) {
+        QList<double> widths;
         double shares = 0;
         for (const Column& column : m_columns) {
             shares += column.share;
         }
-        const double width = m_doc.paperWidth() - 2 * margin;
-        double x = margin;
         for (const Column& column : m_columns) {
-            m_left.append(x);
-            m_width.append(width * column.share / shares);
-            x += m_width.last();
+            widths.append(available() * column.share / shares);
         }
+        place(widths);
+    }
+
+    // Gives each column the width its widest cell needs, when the page has it; else the widest
+    // columns give up room (never below their longest word) until the table fits.
+    void fit(const QList<QStringList>& rows) {
+        shop::useBodyFace(m_doc);
+        QList<double> natural;
+        QList<double> least;
+        for (qsizetype i = 0; i < m_columns.size(); ++i) {
+            natural.append(0);
+            least.append(0);
+            for (const QStringList& cells : rows) {
+                natural[i] = std::max(natural[i], m_doc.textWidth(cells.value(i)));
+                for (const QString& word : cells.value(i).split(u' ', Qt::SkipEmptyParts)) {
+                    least[i] = std::max(least[i], m_doc.textWidth(word));
+                }
+            }
+            m_doc.setFontBold(true);
+            least[i] = std::max(least[i], m_doc.textWidth(m_columns[i].caption));
+            m_doc.setFontBold(false);
+            natural[i] = std::max(natural[i], least[i]);
+        }
+        place(shared(natural, least));
     }
 
     void heading(const QString& title, const QStringList& lines) {
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setFontSize(16);
-        m_doc.setFontBold(true);
-        m_doc.setCurrentY(top);
-        m_doc.printText(title, margin);
-        m_doc.setFontSize(10);
-        m_doc.setFontBold(false);
+        m_title = title;
+        shop::printTitle(m_doc, title, body);
         for (const QString& line : lines) {
             if (line.isNull()) {
                 m_doc.halfSpace();
             } else if (!line.trimmed().isEmpty()) {
-                m_doc.printText(line, margin);
+                m_doc.printText(line, body.left);
             }
         }
         m_doc.halfSpace();
         captions();
     }
 
-    void row(const QStringList& cells, bool strong = false) {
-        if (m_doc.atEndOfPage(m_doc.textHeight())) {
-            m_doc.newPage();
-            m_doc.setCurrentY(top);
-            captions();
-        }
+    // A row of at least `lines` lines high; the bold ones are totals.
+    void row(const QStringList& cells, bool strong = false, int lines = 1) {
         m_doc.setFontBold(strong);
+        QList<QStringList> wraps;
+        qsizetype height = lines;
         for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            const QString cell = fitted(m_doc, cells.value(i), m_width[i] - 0.08);
-            if (m_columns[i].number) {
-                m_doc.printRightTab(cell, m_doc.paperWidth() - m_left[i] - m_width[i] + 0.04, true);
-            } else {
-                m_doc.printText(cell, m_left[i], true);
-            }
+            wraps.append(wrapped(m_doc, cells.value(i), m_width[i]));
+            height = std::max(height, wraps.last().size());
         }
-        m_doc.printText(QString(), margin);
+        if (m_doc.atEndOfPage(m_doc.textHeight() * static_cast<double>(height))) {
+            continuePage();
+            m_doc.setFontBold(strong);
+        }
+        m_rowTop = m_doc.currentY();
+        for (qsizetype line = 0; line < height; ++line) {
+            for (qsizetype i = 0; i < m_columns.size(); ++i) {
+                cell(i, wraps[i].value(line));
+            }
+            m_doc.printText(QString(), body.left);
+        }
         m_doc.setFontBold(false);
     }
 
-    // A blank box in the last column of the row just printed, to write a figure in.
+    // A blank box in the last column of the row just printed, to write a figure in: the row's
+    // height less a gap, so that the boxes of two rows never touch.
     void boxInLastColumn() {
-        const double height = m_doc.textHeight();
         const qsizetype last = m_columns.size() - 1;
-        m_doc.drawBox(m_left[last] + 0.1, m_doc.currentY() - height, m_width[last] - 0.15,
-                      height * 0.9);
+        const double height = m_doc.currentY() - m_rowTop;
+        m_doc.drawBox(m_left[last], m_rowTop + 0.04, m_width[last], height - 0.12);
     }
 
-    void rule() { m_doc.drawRule(margin, m_doc.paperWidth() - margin); }
+    void rule() { m_doc.drawRule(body.left, m_doc.paperWidth() - body.right); }
 
     void note(const QString& text) {
         m_doc.halfSpace();
-        m_doc.printWrapped(text, margin, m_doc.paperWidth() - margin);
+        m_doc.printWrapped(text, body.left, m_doc.paperWidth() - body.right);
     }
 
 private:
+    double available() const {
+        return m_doc.paperWidth() - body.left - body.right -
+               gap * static_cast<double>(m_columns.size() - 1);
+    }
+
+    // The widths, each at most `cap` (but never below its least), for the highest cap that
+    // fits the page; the room left over goes to the columns in the shares of their needs.
+    QList<double> shared(const QList<double>& natural, const QList<double>& least) const {
+        const auto capped = [&](double cap) {
+            QList<double> widths;
+            for (qsizetype i = 0; i < natural.size(); ++i) {
+                widths.append(std::max(least[i], std::min(natural[i], cap)));
+            }
+            return widths;
+        };
+        const auto total = [](const QList<double>& widths) {
+            return std::accumulate(widths.begin(), widths.end(), 0.0);
+        };
+        double low = 0;
+        double high = *std::max_element(natural.begin(), natural.end());
+        for (int step = 0; step < 40; ++step) {
+            const double cap = (low + high) / 2;
+            (total(capped(cap)) > available() ? high : low) = cap;
+        }
+        QList<double> widths = capped(low);
+        const double spare = std::max(0.0, available() - total(widths));
+        const double sum = total(widths);
+        for (double& width : widths) {
+            width += sum > 0 ? spare * width / sum : 0;
+        }
+        return widths;
+    }
+
+    void place(const QList<double>& widths) {
+        m_left.clear();
+        m_width = widths;
+        double x = body.left;
+        for (double width : widths) {
+            m_left.append(x);
+            x += width + gap;
+        }
+    }
+
+    void cell(qsizetype column, const QString& text) {
+        if (m_columns[column].number) {
+            m_doc.printRightTab(text, m_doc.paperWidth() - m_left[column] - m_width[column], true);
+        } else {
+            m_doc.printText(text, m_left[column], true);
+        }
+    }
+
+    void continuePage() {
+        m_doc.newPage();
+        shop::printTitle(m_doc, m_title, body);
+        m_doc.setFontItalic(true);
+        m_doc.printText(documentText("StockDocuments", "(continued)"), body.left);
+        m_doc.setFontItalic(false);
+        m_doc.halfSpace();
+        captions();
+    }
+
     void captions() {
         QStringList cells;
         for (const Column& column : m_columns) {
             cells.append(column.caption);
         }
-        m_doc.setFontBold(true);
-        for (qsizetype i = 0; i < m_columns.size(); ++i) {
-            if (m_columns[i].number) {
-                m_doc.printRightTab(cells[i], m_doc.paperWidth() - m_left[i] - m_width[i] + 0.04,
-                                    true);
-            } else {
-                m_doc.printText(cells[i], m_left[i], true);
-            }
-        }
-        m_doc.printText(QString(), margin);
-        m_doc.setFontBold(false);
+        row(cells, true);
         rule();
     }
 
@@ -150,11 +243,13 @@ private:
     QList<Column> m_columns;
     QList<double> m_left;
     QList<double> m_width;
+    QString m_title;
+    double m_rowTop = 0;
 };
 
 QString printedText(const QDateTime& printedAt) {
     return documentText("StockDocuments", "Printed %1")
-        .arg(QLocale().toString(printedAt, QLocale::ShortFormat));
+        .arg(data::documentLocale().toString(printedAt, QLocale::ShortFormat));
 }
 
 QString orderTitle(const PurchaseOrder& order) {
@@ -180,7 +275,7 @@ QStringList supplierLines(const PurchaseOrder& order) {
         }
     }
     lines.append(contact.join(QStringLiteral("  \u00b7  ")));
-    const QString made = QLocale().toString(order.made, QLocale::ShortFormat);
+    const QString made = data::documentLocale().toString(order.made, QLocale::ShortFormat);
     const QString ordered =
         order.clerk.isEmpty()
             ? documentText("StockDocuments", "Ordered %1").arg(made)
@@ -238,7 +333,9 @@ void composeCountSheet(PrintDocument& document, const QList<CountLine>& lines,
                                 "%1 products. Write the number found on the shelf in the box.")
                        .arg(whole(lines.size()))});
     for (const CountLine& line : lines) {
-        sheet.row({line.category, line.partNumber, line.modelNumber, line.description, QString()});
+        // Two lines a product: room to write a figure by hand.
+        sheet.row({line.category, line.partNumber, line.modelNumber, line.description, QString()},
+                  false, 2);
         sheet.boxInLastColumn();
     }
 }
@@ -265,24 +362,30 @@ void composeValuation(PrintDocument& document, const StockValuation& valuation,
 
 void composeMovements(PrintDocument& document, const QList<MovementRow>& rows, const QDate& from,
                       const QDate& to, const shop::ShopSettings& shop, const QDateTime& printedAt) {
-    TableSheet sheet(document, {{documentText("StockDocuments", "When"), 1.5},
+    TableSheet sheet(document, {{documentText("StockDocuments", "When"), 1.4},
                                 {documentText("StockDocuments", "Part Number"), 1.1},
-                                {documentText("StockDocuments", "Description"), 2.2},
-                                {documentText("StockDocuments", "Change"), 0.7, true},
-                                {documentText("StockDocuments", "Reason"), 2},
-                                {documentText("StockDocuments", "Clerk"), 1}});
-    const QLocale locale;
+                                {documentText("StockDocuments", "Description"), 1.9},
+                                {documentText("StockDocuments", "Change"), 0.8, true},
+                                {documentText("StockDocuments", "Reason"), 2.1},
+                                {documentText("StockDocuments", "Clerk"), 1.2}});
+    const QLocale locale = data::documentLocale();
+    QMap<QString, qint64> byReason;
+    QList<QStringList> cells;
+    for (const MovementRow& row : rows) {
+        cells.append({locale.toString(row.at, QLocale::ShortFormat), row.partNumber,
+                      row.description, whole(row.change),
+                      moveReasonDocumentText(row.reason, row.ticket, row.order), row.clerk});
+        byReason[moveReasonDocumentText(row.reason, std::nullopt, std::nullopt)] += row.change;
+    }
+    sheet.fit(cells);
     sheet.heading(documentText("StockDocuments", "Stock Movements"),
                   {data::trimSpaces(shop.name),
                    documentText("StockDocuments", "%1 to %2")
                        .arg(locale.toString(from, QLocale::ShortFormat),
                             locale.toString(to, QLocale::ShortFormat)),
                    printedText(printedAt)});
-    QMap<QString, qint64> byReason;
-    for (const MovementRow& row : rows) {
-        sheet.row(
-            {row.at, row.partNumber, row.description, whole(row.change), row.reason, row.clerk});
-        byReason[row.reason.section(u' ', 0, 0)] += row.change;
+    for (const QStringList& row : cells) {
+        sheet.row(row);
     }
     if (rows.isEmpty()) {
         sheet.note(documentText("StockDocuments", "No movements on these days."));

@@ -81,7 +81,7 @@ void StockMovesView::readMore() {
                 cell(move.change > 0 ? QStringLiteral("+%1").arg(move.change)
                                      : QString::number(move.change),
                      true));
-        setItem(row, 2, cell(move.reason));
+        setItem(row, 2, cell(moveReasonText(move.reason)));
         setItem(row, 3,
                 cell(move.ticket          ? Text::tr("ticket %1").arg(*move.ticket)
                      : move.purchaseOrder ? Text::tr("order %1").arg(*move.purchaseOrder)

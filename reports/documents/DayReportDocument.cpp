@@ -4,6 +4,7 @@
 #include "data/NumberFormat.h"
 #include "printing/engine/PrintDocument.h"
 #include "shop/documents/Letterhead.h"
+#include "tickets/core/PaymentKinds.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -30,13 +31,14 @@ namespace {
 const QColor barBlue(32, 96, 160);
 constexpr double left = 1.0;
 constexpr double amountRight = 1.5; // from the right edge
+constexpr shop::BodyMargins body{left, amountRight};
 
 QString money(Money amount) {
     return formatNumber(amount, u"0.00");
 }
 
 QString dateText(const QDate& date) {
-    return QLocale().toString(date, QStringLiteral("d MMM yyyy"));
+    return data::documentLocale().toString(date, QStringLiteral("d MMM yyyy"));
 }
 
 class ReportComposer final {
@@ -61,17 +63,12 @@ private:
 };
 
 void ReportComposer::heading(const shop::ShopSettings& shop, const QDateTime& printedAt) {
-    m_doc.setFontName(QStringLiteral("Century Gothic"));
-    m_doc.setFontSize(14);
-    m_doc.setFontBold(true);
-    m_doc.setCurrentY(0.5);
-    m_doc.printCentred(dayReportTitle(m_report));
-    m_doc.setFontName(QStringLiteral("Arial"));
-    m_doc.setFontSize(10);
-    m_doc.setFontBold(false);
-    m_doc.printCentred(data::trimSpaces(shop.name));
+    shop::printTitle(m_doc, dayReportTitle(m_report), body);
+    const double width = m_doc.paperWidth() - body.left - body.right;
+    m_doc.printCentred(data::trimSpaces(shop.name), false, width, body.left);
     m_doc.printCentred(documentText("DayReport", "Printed %1")
-                           .arg(QLocale().toString(printedAt, QLocale::ShortFormat)));
+                           .arg(data::documentLocale().toString(printedAt, QLocale::ShortFormat)),
+                       false, width, body.left);
     m_doc.printText();
 }
 
@@ -124,7 +121,9 @@ void ReportComposer::paymentsByKind() {
         line(documentText("DayReport", "No payments"), money(Money()));
     }
     for (const auto& [kind, amount] : m_report.paymentsByKind) {
-        line(kind.isEmpty() ? documentText("DayReport", "(no description)") : kind, money(amount));
+        line(kind.isEmpty() ? documentText("DayReport", "(no description)")
+                            : tickets::paymentKindDocumentText(kind),
+             money(amount));
     }
 }
 
@@ -142,7 +141,8 @@ void ReportComposer::returns() {
     line(documentText("DayReport", "Total"), money(returns.total), true);
     for (const auto& [kind, amount] : returns.refundsByKind) {
         line(documentText("DayReport", "Refunded as %1")
-                 .arg(kind.isEmpty() ? documentText("DayReport", "(no description)") : kind),
+                 .arg(kind.isEmpty() ? documentText("DayReport", "(no description)")
+                                     : tickets::paymentKindDocumentText(kind)),
              money(amount));
     }
     section(documentText("DayReport", "Net takings"));

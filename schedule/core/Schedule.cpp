@@ -157,13 +157,17 @@ Outcome outcomeOf(const data::Result<qint64>& written) {
 
 } // namespace
 
-QString carStatusText(CarStatus status) {
+const char* carStatusSource(CarStatus status) {
     static constexpr std::array captions{
         QT_TRANSLATE_NOOP("Schedule", "Booked"), QT_TRANSLATE_NOOP("Schedule", "Arrived"),
         QT_TRANSLATE_NOOP("Schedule", "In bay"), QT_TRANSLATE_NOOP("Schedule", "Done"),
         QT_TRANSLATE_NOOP("Schedule", "Picked up")};
     static_assert(captions.size() == statusNames.size());
-    return QCoreApplication::translate("Schedule", captions[static_cast<size_t>(status)]);
+    return captions[static_cast<size_t>(status)];
+}
+
+QString carStatusText(CarStatus status) {
+    return QCoreApplication::translate("Schedule", carStatusSource(status));
 }
 
 QString appointmentWhenText(const Appointment& appointment) {

@@ -10,6 +10,9 @@ namespace schedule {
 // Where a car is, from booking to pick-up; finalizing its ticket marks it picked up.
 enum class CarStatus { Booked, Arrived, InBay, Done, PickedUp };
 QString carStatusText(CarStatus status);
+// The status's caption as the program writes it, for a translation of the caller's choosing
+// (a document's language), in the "Schedule" context.
+const char* carStatusSource(CarStatus status);
 
 // A ticket or estimate booked into a bay: the day, the start and length in minutes, the bay and
 // the technician, with what the board shows of it.

@@ -25,11 +25,11 @@ using printing::PrintDocument;
 namespace {
 
 constexpr double margin = 0.6; // inches, each side
-constexpr double top = 0.5;
+constexpr shop::BodyMargins body{margin, margin};
 constexpr double indent = 1.6; // where an appointment's details start
 
 QString dayTitle(const QDate& day) {
-    return QLocale().toString(day, QLocale::LongFormat);
+    return data::documentLocale().toString(day, QLocale::LongFormat);
 }
 
 class SheetComposer final {
@@ -45,7 +45,8 @@ public:
         if (m_pages++ > 0) {
             m_doc.newPage();
         }
-        heading(bay);
+        m_bay = bay;
+        heading(documentText("ScheduleSheet", "Install Schedule: %1").arg(bay));
         for (const SheetEntry* entry : entries) {
             appointment(*entry);
         }
@@ -57,28 +58,30 @@ public:
     }
 
 private:
-    void heading(const QString& title) {
-        m_doc.setFontName(QStringLiteral("Arial"));
-        m_doc.setCurrentY(top);
-        m_doc.setFontSize(16);
+    void heading(const QString& title, bool continued = false) {
+        shop::printTitle(m_doc, title, body);
+        const double width = m_doc.paperWidth() - body.left - body.right;
         m_doc.setFontBold(true);
-        m_doc.printText(title, margin);
-        m_doc.setFontSize(11);
-        m_doc.printText(dayTitle(m_day), margin);
+        m_doc.printCentred(
+            continued ? documentText("ScheduleSheet", "%1 (continued)").arg(dayTitle(m_day))
+                      : dayTitle(m_day),
+            false, width, body.left);
         m_doc.setFontBold(false);
         m_doc.setFontSize(9);
-        m_doc.printText(documentText("ScheduleSheet", "%1  \u00b7  Printed %2")
-                            .arg(data::trimSpaces(m_shop.name),
-                                 QLocale().toString(m_printedAt, QLocale::ShortFormat)),
-                        margin);
+        m_doc.printCentred(
+            documentText("ScheduleSheet", "%1  \u00b7  Printed %2")
+                .arg(data::trimSpaces(m_shop.name),
+                     data::documentLocale().toString(m_printedAt, QLocale::ShortFormat)),
+            false, width, body.left);
         m_doc.drawRule(margin, m_doc.paperWidth() - margin, 2);
         m_doc.setFontSize(10);
     }
 
+    // A bay's sheet that runs onto another page names the bay and the day there again.
     void newPageWhenFull(double room) {
         if (m_doc.atEndOfPage(room)) {
             m_doc.newPage();
-            m_doc.setCurrentY(top);
+            heading(documentText("ScheduleSheet", "Install Schedule: %1").arg(m_bay), true);
         }
     }
 
@@ -102,7 +105,8 @@ private:
             (booked.estimate
                  ? documentText("ScheduleSheet", "Estimate %1  \u00b7  %2  \u00b7  Technician: %3")
                  : documentText("ScheduleSheet", "Ticket %1  \u00b7  %2  \u00b7  Technician: %3"))
-                .arg(appointmentTicketText(booked), carStatusText(booked.status), technician);
+                .arg(appointmentTicketText(booked),
+                     data::documentText("Schedule", carStatusSource(booked.status)), technician);
         m_doc.printWrapped(facts, indent, right);
         for (const QString& line : entry.lines) {
             m_doc.printWrapped(QStringLiteral("\u2022 ") + line, indent + 0.15, right);
@@ -121,6 +125,7 @@ private:
     QDate m_day;
     const shop::ShopSettings& m_shop;
     QDateTime m_printedAt;
+    QString m_bay;
     int m_pages = 0;
 };
 

@@ -27,4 +27,23 @@ QStringList shopLines(const ShopSettings& shop) {
             data::trimSpaces(shop.cityLine), data::trimSpaces(shop.phoneLine)};
 }
 
+void printTitle(printing::PrintDocument& document, const QString& title, BodyMargins body) {
+    // The body's face: a face of its own may join letters ("fi") that a search of the PDF
+    // then misses.
+    document.setFontName(QStringLiteral("Arial"));
+    document.setFontSize(14);
+    document.setFontBold(true);
+    document.setFontItalic(false);
+    document.setCurrentY(0.5);
+    document.printCentred(title, false, document.paperWidth() - body.left - body.right, body.left);
+    useBodyFace(document);
+}
+
+void useBodyFace(printing::PrintDocument& document) {
+    document.setFontName(QStringLiteral("Arial"));
+    document.setFontSize(10);
+    document.setFontBold(false);
+    document.setFontItalic(false);
+}
+
 } // namespace shop

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/engine/PrintDocument.h"
 #include "shop/core/ShopSettings.h"
 
 #include <QImage>
@@ -20,5 +21,19 @@ QImage logoPicture(const ShopSettings& shop);
 
 // The shop's name, address, city and phone lines, each trimmed of spaces.
 QStringList shopLines(const ShopSettings& shop);
+
+// Where a document's body stands on the page, in inches from the left and from the right edge.
+struct BodyMargins {
+    double left = 0.5;
+    double right = 0.5;
+};
+
+// Every document's title, in one style on every page of every document: bold 14 point,
+// centred over the body, its top half an inch down. The text after it comes on the next line in
+// the body face (10 point, plain).
+void printTitle(printing::PrintDocument& document, const QString& title, BodyMargins body);
+
+// The body face, as after a title.
+void useBodyFace(printing::PrintDocument& document);
 
 } // namespace shop

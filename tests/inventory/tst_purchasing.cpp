@@ -313,7 +313,11 @@ void PurchasingTest::listsTheMovementsBetweenTwoDates() {
     const QDate today = QDate::currentDate();
     auto rows = inventory::readMovements(db(), today, today);
     QCOMPARE(rows->size(), 1);
-    QCOMPARE(rows->first().reason, QStringLiteral("received on purchase order %1").arg(order));
+    QCOMPARE(rows->first().reason, QStringLiteral("received"));
+    QCOMPARE(rows->first().order, order);
+    QCOMPARE(inventory::moveReasonDocumentText(rows->first().reason, rows->first().ticket,
+                                               rows->first().order),
+             QStringLiteral("received on purchase order %1").arg(order));
     QCOMPARE(rows->first().change, 2);
     rows = inventory::readMovements(db(), QDate(2026, 1, 5), QDate(2026, 1, 5));
     QCOMPARE(rows->size(), 1);

@@ -1,4 +1,5 @@
 #include "printing/engine/PrintDocument.h"
+#include "support/PdfPages.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 #include "tickets/documents/Invoice.h"
@@ -35,9 +36,10 @@ private Q_SLOTS:
 
 private:
     qint64 ticketWithId(qint64 id);
-    // The invoice's text, pages separated by form feeds.
-    // The invoice as pdftotext reads it back (-layout: as laid out; -bbox: every word's box).
-    QString printed(qint64 ticketId, const QStringList& how = {"-layout"});
+    // Writes the ticket's invoice into the PDF file.
+    bool written(qint64 ticketId, const QString& pdf);
+    // The invoice's text as laid out, pages separated by form feeds.
+    QString printed(qint64 ticketId);
 
     std::unique_ptr<TestDatabase> m_test;
     std::unique_ptr<ShopFixture> m_shop;
@@ -78,12 +80,11 @@ qint64 InvoiceTest::ticketWithId(qint64 id) {
     return id;
 }
 
-QString InvoiceTest::printed(qint64 ticketId, const QStringList& how) {
+bool InvoiceTest::written(qint64 ticketId, const QString& pdf) {
     const auto invoice = tickets::readInvoice(m_test->database(), ticketId);
     if (!invoice) {
-        return {};
+        return false;
     }
-    const QString pdf = m_folder.filePath("invoice.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -91,11 +92,16 @@ QString InvoiceTest::printed(qint64 ticketId, const QStringList& how) {
     document.setSendToPrinter(true);
     document.startDoc();
     tickets::composeInvoice(document, *invoice);
-    if (!document.endDoc().printed) {
+    return document.endDoc().printed;
+}
+
+QString InvoiceTest::printed(qint64 ticketId) {
+    const QString pdf = m_folder.filePath("invoice.pdf");
+    if (!written(ticketId, pdf)) {
         return {};
     }
     QProcess text;
-    text.start("pdftotext", how + QStringList{pdf, "-"});
+    text.start("pdftotext", {"-layout", pdf, "-"});
     text.waitForFinished(30000);
     return QString::fromUtf8(text.readAllStandardOutput());
 }
@@ -176,8 +182,8 @@ void InvoiceTest::printsLinesNotesAndExactTotals() {
     QCOMPARE(amountAfter("Tax (8.25%):"), "0.85");
     QCOMPARE(amountAfter("Total:"), "11.15");
     QCOMPARE(amountAfter("Visa"), "-20.00");
-    QCOMPARE(amountAfter("Refund"), "20.00"); // paid back: one sign, never "--20.00"
-    QCOMPARE(amountAfter("Total Payments:"), "-0.00");
+    QCOMPARE(amountAfter("Refund"), "20.00");         // paid back: one sign, never "--20.00"
+    QCOMPARE(amountAfter("Total Payments:"), "0.00"); // nothing, without a sign
     QVERIFY(!text.contains(QRegularExpression("--\\d")));
     QCOMPARE(amountAfter("Balance:"), "11.15");
     QVERIFY(!text.contains("Page 1 of"));
@@ -188,7 +194,7 @@ void InvoiceTest::printsAnEmptyTicketWithEveryHeading() {
     for (const char* heading : {"Equipment", "Installs:", "Payments / Credits", "Vehicle:"}) {
         QVERIFY2(text.contains(QLatin1String(heading)), heading);
     }
-    QVERIFY(text.contains(QRegularExpression("Total Payments:\\s+-0\\.00")));
+    QVERIFY(text.contains(QRegularExpression("Total Payments:\\s+0\\.00")));
     QVERIFY(text.contains(QRegularExpression("Balance:\\s+0\\.00")));
 }
 
@@ -243,32 +249,15 @@ void InvoiceTest::printsNoWordOverAnother() {
     for (int i = 0; i < lines; ++i) {
         m_shop->equipment(ticket, "10.00", 1);
     }
-    const QString boxes = printed(ticket, {"-bbox"});
-    QVERIFY(boxes.contains("Served"));
-    static const QRegularExpression page("<page [^>]*>(.*?)</page>",
-                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
-                                         "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>");
-    int pages = 0;
-    for (auto pageMatch = page.globalMatch(boxes); pageMatch.hasNext(); ++pages) {
-        const QString words = pageMatch.next().captured(1);
-        QList<std::pair<QRectF, QString>> seen;
-        for (auto it = word.globalMatch(words); it.hasNext();) {
-            const auto match = it.next();
-            const QRectF box(QPointF(match.captured(1).toDouble(), match.captured(2).toDouble()),
-                             QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
-            // Words on one line touch at their edges; a word over another shares a real area.
-            const QRectF inner = box.adjusted(0.5, 1.5, -0.5, -1.5);
-            for (const auto& [other, text] : seen) {
-                QVERIFY2(!inner.intersects(other.adjusted(0.5, 1.5, -0.5, -1.5)),
-                         qPrintable(QString("page %1: \"%2\" over \"%3\"")
-                                        .arg(pages + 1)
-                                        .arg(match.captured(5), text)));
-            }
-            seen.append({box, match.captured(5)});
-        }
+    const QString pdf = m_folder.filePath("boxes.pdf");
+    QVERIFY(written(ticket, pdf));
+    const auto pages = testsupport::printedWords(pdf);
+    QVERIFY(!pages.isEmpty());
+    QVERIFY(!testsupport::lineOf(pages.first(), "Served").isEmpty());
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString over = testsupport::wordOverAnother(pages[i]);
+        QVERIFY2(over.isEmpty(), qPrintable(QString("page %1: %2").arg(i + 1).arg(over)));
     }
-    QVERIFY(pages >= 1);
 }
 
 void InvoiceTest::goesOnOverPagesWithTheHeaderAgain() {

@@ -4,6 +4,7 @@
 #include "data/NumberFormat.h"
 #include "printing/engine/PrintDocument.h"
 #include "shop/documents/Letterhead.h"
+#include "tickets/core/PaymentKinds.h"
 #include "tickets/core/TicketStore.h"
 
 #include <QCoreApplication>
@@ -35,10 +36,12 @@ const QString amountPattern = QStringLiteral("0.00");
 const QString signedPattern = QStringLiteral("-0.00");
 
 // A payment as it counts against the ticket: what was paid below zero ("-20.00"), what was paid
-// back above it ("20.00"), never with two signs.
+// back above it ("20.00"), never with two signs, and nothing as "0.00".
 QString deductionText(Money amount) {
-    return amount.cents() < 0 ? data::formatNumber(Money() - amount, amountPattern)
-                              : data::formatNumber(amount, signedPattern);
+    if (amount.cents() <= 0) {
+        return data::formatNumber(Money() - amount, amountPattern);
+    }
+    return data::formatNumber(amount, signedPattern);
 }
 
 QString trimmed(const QString& text) {
@@ -91,12 +94,18 @@ private:
     const InvoiceData& m_invoice;
     QList<Row> m_rows;
     double m_lineHeight = 0;
+    double m_titleBottom = 0;
 };
 
-// Frames and rules end half an inch right of the amounts, which end an inch from the right of
-// the printable area, on any paper.
+// The body: its text starts half an inch from the left of the printable area, its amounts end an
+// inch from the right, and its frames and rules keep to the same edges on any paper.
+constexpr shop::BodyMargins body{0.5, 1.0};
+
+// Column headings stand a little inside their frame.
+constexpr double inset = 0.05;
+
 double InvoiceComposer::frameRight() const {
-    return m_doc.paperWidth() - 0.5;
+    return m_doc.paperWidth() - body.right;
 }
 
 QString InvoiceComposer::title() const {
@@ -108,21 +117,15 @@ QString InvoiceComposer::title() const {
 }
 
 void InvoiceComposer::printHeading() {
-    m_doc.setFontName(QStringLiteral("Century Gothic"));
-    m_doc.setFontSize(12);
-    bold(true);
-    m_doc.setCurrentY(0.5);
-    m_doc.drawBox(1.0, 0.45, frameRight() - 1.0, 0.25);
-    m_doc.printText(title(), m_doc.paperWidth() / 2);
+    shop::printTitle(m_doc, title(), body);
+    m_titleBottom = m_doc.currentY();
     // A square of 1.2 inches keeps the logo clear of the customer's lines below it.
     printing::PrintDocument::PictureBox logo{0.2, 0.2, 1.2, 0, false};
     m_doc.drawPicture(shop::logoPicture(m_invoice.shop), logo, true);
 }
 
 void InvoiceComposer::printShopAndCustomer() {
-    m_doc.setFontName(QStringLiteral("Arial"));
-    bold(false);
-    m_doc.setFontSize(10);
+    shop::useBodyFace(m_doc);
     italic(true);
     m_doc.setCurrentY(0.8);
     const shop::ShopSettings& shop = m_invoice.shop;
@@ -150,9 +153,11 @@ void InvoiceComposer::printShopAndCustomer() {
     m_doc.printText(trimmed(header.year) + QStringLiteral("   ") + trimmed(header.make) +
                         QStringLiteral("   ") + trimmed(header.model),
                     -1, true);
-    m_doc.printRightTab(QLocale::system().toString(m_invoice.printedAt, QLocale::ShortFormat), 1.0);
+    m_doc.printRightTab(data::documentLocale().toString(m_invoice.printedAt, QLocale::ShortFormat),
+                        body.right);
     if (!header.openedBy.isEmpty()) {
-        m_doc.printRightTab(documentText("Invoice", "Served by %1").arg(header.openedBy), 1.0);
+        m_doc.printRightTab(documentText("Invoice", "Served by %1").arg(header.openedBy),
+                            body.right);
     }
     for (const QString& note : headingNotes()) {
         m_doc.printText(note, 0.5);
@@ -164,27 +169,28 @@ QStringList InvoiceComposer::headingNotes() const {
     const TicketHeader& header = m_invoice.ticket.header;
     QStringList notes;
     if (header.isEstimate && header.validUntil.isValid()) {
-        notes.append(documentText("Invoice", "Valid until %1")
-                         .arg(QLocale::system().toString(header.validUntil, QLocale::LongFormat)));
+        notes.append(
+            documentText("Invoice", "Valid until %1")
+                .arg(data::documentLocale().toString(header.validUntil, QLocale::LongFormat)));
     }
     if (header.isReturn) {
         // What comes back is printed below zero, an exchange's new lines above it.
         notes.append(documentText("Invoice", "For Customer Invoice #A%1 of %2")
                          .arg(formatNumber(header.originalId, u"0000"),
-                              QLocale::system().toString(m_invoice.originalSold.date(),
-                                                         QLocale::ShortFormat)));
+                              data::documentLocale().toString(m_invoice.originalSold.date(),
+                                                              QLocale::ShortFormat)));
     }
     return notes;
 }
 
 void InvoiceComposer::printColumnHeader(double top) {
-    m_doc.drawBox(0.5, top - 0.05, frameRight() - 0.5, 0.25);
+    m_doc.drawBox(body.left, top - 0.05, frameRight() - body.left, 0.25);
     m_doc.setCurrentY(top);
     bold(true);
-    m_doc.printText(documentText("Invoice", "Description "), 0.55, true);
-    m_doc.printRightTab(documentText("Invoice", "Qty"), 3.0, true);
-    m_doc.printRightTab(documentText("Invoice", "Price"), 2.0, true);
-    m_doc.printRightTab(documentText("Invoice", "Total"), 1.0);
+    m_doc.printText(documentText("Invoice", "Description "), body.left + inset, true);
+    m_doc.printRightTab(documentText("Invoice", "Qty"), 3.0 + inset, true);
+    m_doc.printRightTab(documentText("Invoice", "Price"), 2.0 + inset, true);
+    m_doc.printRightTab(documentText("Invoice", "Total"), body.right + inset);
     bold(false);
 }
 
@@ -304,7 +310,8 @@ void InvoiceComposer::buildRows() {
     addBlank();
     for (const Payment& payment : ticket.payments) {
         m_rows.append({1, [this, payment] {
-                           m_doc.printText(trimmed(payment.description), 0.55, true);
+                           m_doc.printText(paymentKindDocumentText(trimmed(payment.description)),
+                                           0.55, true);
                            m_doc.printRightTab(deductionText(payment.amount), 1.0);
                        }});
     }
@@ -333,16 +340,12 @@ QList<int> InvoiceComposer::planPages(double firstTop, double laterTop, double b
 
 // A later page's head says whose invoice it goes on with, under the title.
 void InvoiceComposer::printWhoseInvoice() {
-    m_doc.setFontName(QStringLiteral("Arial"));
-    m_doc.setFontSize(10);
-    bold(false);
     italic(true);
     const customers::Customer& customer = m_invoice.customer;
-    m_doc.setCurrentY(0.75);
-    m_doc.printText(
+    m_doc.printCentred(
         documentText("Invoice", "%1 (continued)")
             .arg(trimmed(customer.firstName) + QStringLiteral("   ") + trimmed(customer.lastName)),
-        m_doc.paperWidth() / 2);
+        false, m_doc.paperWidth() - body.left - body.right, body.left);
     italic(false);
     for (const QString& note : headingNotes()) {
         m_doc.printText(note, 0.5);
@@ -367,7 +370,7 @@ void InvoiceComposer::compose() {
     printColumnHeader(firstHeader);
     m_lineHeight = m_doc.textHeight();
     const double laterHeader =
-        std::max(1.1, 0.75 + m_lineHeight * double(1 + headingNotes().size()) + 0.1);
+        std::max(1.1, m_titleBottom + m_lineHeight * double(1 + headingNotes().size()) + 0.1);
     buildRows();
     const double bottom = m_doc.paperHeight() - 3 * m_lineHeight;
     // Below the header's frame on a later page, which ends a quarter inch below its top.
@@ -379,11 +382,7 @@ void InvoiceComposer::compose() {
         if (breaks.contains(i)) {
             printFooter(page++, pages);
             m_doc.newPage();
-            m_doc.setFontName(QStringLiteral("Century Gothic"));
-            m_doc.setFontSize(12);
-            bold(true);
-            m_doc.setCurrentY(0.5);
-            m_doc.printText(title(), m_doc.paperWidth() / 2);
+            shop::printTitle(m_doc, title(), body);
             printWhoseInvoice();
             printColumnHeader(laterHeader);
             m_doc.setCurrentY(laterBody);

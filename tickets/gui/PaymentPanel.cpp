@@ -1,6 +1,7 @@
 #include "PaymentPanel.h"
 
 #include "controls/Twips.h"
+#include "tickets/core/PaymentKinds.h"
 #include "tickets/core/Returns.h"
 
 #include <QComboBox>
@@ -40,17 +41,9 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     typeCaption->setFont(bold);
     typeCaption->setBuddy(m_payType);
     m_payType->setObjectName(QStringLiteral("payTypeBox"));
-    // Payments keep the kind's English name, which the day report and exports group by.
-    const char* const kinds[] = {QT_TRANSLATE_NOOP("PaymentPanel", "Cash"),
-                                 QT_TRANSLATE_NOOP("PaymentPanel", "Visa"),
-                                 QT_TRANSLATE_NOOP("PaymentPanel", "Mastercard"),
-                                 QT_TRANSLATE_NOOP("PaymentPanel", "Discover"),
-                                 QT_TRANSLATE_NOOP("PaymentPanel", "American Express"),
-                                 QT_TRANSLATE_NOOP("PaymentPanel", "Coupon")};
-    for (const char* kind : kinds) {
-        m_payType->addItem(Text::tr(kind), QString::fromLatin1(kind));
+    for (const QString& kind : paymentKinds()) {
+        m_payType->addItem(paymentKindText(kind), kind);
     }
-    m_payType->addItem(Text::tr("Store Credit"), storeCreditKind());
     m_payType->setCurrentIndex(0);
     m_payType->setMinimumWidth(pixelsFromTwips(3000));
 

@@ -8,6 +8,7 @@
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
 #include "shop/core/ShopSettings.h"
+#include "tickets/core/PaymentKinds.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -483,7 +484,8 @@ void TicketView::showPayments(const QList<Payment>& payments, bool open) {
     controls::Grid* grid = m_payments;
     fillGrid(grid, payments, [&](int row, const Payment& payment) {
         writeFirstCell(grid, row, payment.id);
-        grid->setCellText(row, 2, fieldText(payment.description), CellFlag::WordWrapEllipsis);
+        grid->setCellText(row, 2, paymentKindText(fieldText(payment.description)),
+                          CellFlag::WordWrapEllipsis);
         grid->setCellText(row, 3, formatNumber(payment.amount, moneyPattern), CellFlag::AlignRight);
         if (open) {
             writeRemoveCell(grid, row, 4);
