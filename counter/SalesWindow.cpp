@@ -214,6 +214,11 @@ void SalesWindow::buildTicketPane() {
     m_paneHint->setFont(controls::boldFont(12));
     showPaneHint();
     connect(m_ticket, &tickets::TicketView::ticketLoaded, this, [this](qint64 id) {
+        // Another ticket shows from its top: its number and vehicle first.
+        if (id != m_shownTicket) {
+            m_shownTicket = id;
+            m_scroll->setValue(0);
+        }
         showPaneHint();
         m_print->setVisible(id != 0);
         const auto shown =
@@ -679,14 +684,17 @@ void SalesWindow::applyScrollRule() {
                         twipsFromPixels(m_ticketPane->height()), m_scroll->value());
     m_scroll->setVisible(placement.barVisible && currentSalesId() != 0);
     m_ticket->move(m_ticket->x(), pixelsFromTwips(placement.panelTop));
+    m_ticket->keepFooterIn(-m_ticket->y(), m_ticketPane->height());
     placePrintButton();
 }
 
 void SalesWindow::placePrintButton() {
-    const QWidget* place = m_ticket->printButtonPlace();
-    m_print->setGeometry(place->geometry().translated(m_ticket->pos()));
+    const auto inPane = [this](const QWidget* widget) {
+        return QRect(widget->mapTo(m_ticketPane, QPoint(0, 0)), widget->size());
+    };
+    m_print->setGeometry(inPane(m_ticket->printButtonPlace()));
     m_print->raise();
-    const QRect finalize = m_ticket->finalizeButton()->geometry().translated(m_ticket->pos());
+    const QRect finalize = inPane(m_ticket->finalizeButton());
     const int width = std::max(finalize.width(), m_returnTicket->sizeHint().width());
     m_returnTicket->setGeometry(finalize.right() - width + 1, finalize.top(), width,
                                 finalize.height());
@@ -696,7 +704,7 @@ void SalesWindow::placePrintButton() {
 }
 
 // Where the clerk left the window and its splitter; the first time, or when that place is on
-// no screen now, at its design size, or maximized on a screen smaller than that.
+// no screen now, maximized.
 void SalesWindow::showFitted() {
     m_splitter->setSplitPercent(std::clamp(
         controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit), 1,
@@ -705,13 +713,9 @@ void SalesWindow::showFitted() {
         show();
         return;
     }
-    const QRect available = screen()->availableGeometry();
-    if (width() > available.width() || height() > available.height()) {
-        setGeometry(available); // where no window manager maximises it
-        showMaximized();
-        return;
-    }
-    show();
+    // A counter program has the screen to itself: maximized, on any screen.
+    setGeometry(screen()->availableGeometry()); // where no window manager maximises it
+    showMaximized();
 }
 
 bool SalesWindow::eventFilter(QObject* watched, QEvent* event) {

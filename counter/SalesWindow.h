@@ -78,7 +78,7 @@ public:
     customers::CustomerRecordPanel* customerInfo() const { return m_customer; }
     // Shows the customer with the ticket chosen in the history.
     void showTicket(qint64 customerId, qint64 ticketId);
-    // Shows the window at its own size, or maximised on a screen too small for it.
+    // Shows the window where the clerk left it, or maximized the first time.
     void showFitted();
     // Reads today's appointments again into their list.
     void refreshToday();
@@ -127,6 +127,7 @@ private:
         return true;
     };
     qint64 m_currentCustomerId = 0;
+    qint64 m_shownTicket = 0; // the ticket the panel shows, to know another from a reload
     QWidget* m_body;
     controls::Splitter* m_splitter;
     QWidget* m_customerPane;

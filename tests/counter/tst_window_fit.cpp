@@ -52,6 +52,8 @@ private Q_SLOTS:
     void cleanup();
     void showsTheTicketAtEverySize_data();
     void showsTheTicketAtEverySize();
+    void showsAnotherTicketFromItsTop();
+    void opensMaximizedTheFirstTime();
     void showsNumbersAndDatesWhole_data();
     void showsNumbersAndDatesWhole();
     void tabsThroughTheTicketInOrder();
@@ -159,18 +161,27 @@ void WindowFitTest::showsTheTicketAtEverySize() {
     }
     QCoreApplication::processEvents();
 
-    // Scrolled to the end where the pane is too short: one bar beside the ticket reaches all.
+    // A ticket shows from its top, with its totals and buttons in sight; scrolled to the end
+    // where the pane is too short (one bar beside the ticket reaches all), they stay in sight.
     auto* bar = child<QScrollBar>("verticalScrollBar");
     QVERIFY(mayScroll || !bar->isVisible());
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(inSight(child<QWidget>("ticketInfo")));
+    const auto totalsInSight = [&] {
+        for (const char* name :
+             {"subtotalBox", "installTotalBox", "taxBox", "totalBox", "paymentsBox", "balanceBox",
+              "finalizeButton", "printTicketButton"}) {
+            QVERIFY2(inSight(child<QWidget>(name)), name);
+        }
+    };
+    totalsInSight();
     if (bar->isVisible()) {
         QVERIFY(bar->x() >= m_window->ticketView()->width());
         bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
     }
+    totalsInSight();
     tickets::TicketView* view = m_window->ticketView();
-    for (const char* name : {"subtotalBox", "installTotalBox", "taxBox", "totalBox", "paymentsBox",
-                             "balanceBox", "finalizeButton", "printTicketButton"}) {
-        QVERIFY2(inSight(child<QWidget>(name)), name);
-    }
     // Every grid shows its last column header whole, inside the grid.
     for (controls::Grid* grid : {view->equipmentGrid(), view->installGrid(), view->paymentGrid()}) {
         const QHeaderView* header = grid->horizontalHeader();
@@ -185,6 +196,36 @@ void WindowFitTest::showsTheTicketAtEverySize() {
     QVERIFY(child<QWidget>("ticketListArea")
                 ->rect()
                 .contains(child<QPushButton>("newTicketButton")->geometry()));
+}
+
+// Scrolled down one ticket, the clerk opens another: it shows from its number and vehicle.
+void WindowFitTest::showsAnotherTicketFromItsTop() {
+    fullTicket();
+    m_test->database().run(QStringLiteral("INSERT INTO sales (id, customerid, saledate, status) "
+                                          "VALUES (40001, ?, '2026-12-15 09:00:00', 'Open')"),
+                           {m_customer});
+    m_window->resize(1024, 768);
+    openTicket(m_customer);
+    auto* bar = child<QScrollBar>("verticalScrollBar");
+    QVERIFY(bar->isVisible());
+    bar->setValue(bar->maximum());
+    m_window->ticketView()->loadTicket(40001);
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(inSight(child<QWidget>("ticketInfo")));
+    // A reload of the same ticket (after a write) keeps the clerk's place.
+    bar->setValue(bar->maximum());
+    m_window->ticketView()->loadTicket(40001);
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+// The first time on any screen the window takes the whole screen.
+void WindowFitTest::opensMaximizedTheFirstTime() {
+    SalesWindow window(m_test->database(), m_test->messages);
+    window.showFitted();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.windowState().testFlag(Qt::WindowMaximized) ||
+            window.frameGeometry().size() == window.screen()->availableGeometry().size());
 }
 
 void WindowFitTest::showsNumbersAndDatesWhole_data() {

@@ -266,27 +266,29 @@ void TicketView::buildTotals() {
                   {"totalBox", QT_TRANSLATE_NOOP("TicketView", "Total")},
                   {"paymentsBox", QT_TRANSLATE_NOOP("TicketView", "Payment/Credit")},
                   {"balanceBox", QT_TRANSLATE_NOOP("TicketView", "Balance")}};
+    m_footer = new QWidget(this);
+    m_footer->setObjectName(QStringLiteral("ticketFooter"));
+    m_footer->setAutoFillBackground(true); // covers the lines scrolled beneath it
     m_totalsLayout = new QGridLayout;
+    m_totalsLayout->setHorizontalSpacing(spacing);
     m_totalsLayout->setVerticalSpacing(spacing / 2);
-    int row = 0;
+    // Two rows of three: what the ticket comes to, then what was paid and what is still due.
     for (size_t i = 0; i < m_totalBoxes.size(); ++i) {
-        if (i == 3 || i == 5) {
-            auto* rule = new QFrame(this);
-            rule->setFrameShape(QFrame::HLine);
-            m_totalsLayout->addWidget(rule, row++, 1);
-        }
-        auto* box = new QLineEdit(formatNumber(Money(), moneyPattern), this);
+        auto* box = new QLineEdit(formatNumber(Money(), moneyPattern), m_footer);
         box->setObjectName(QString::fromLatin1(totals[i].name));
         box->setAccessibleName(Text::tr(totals[i].caption));
         box->setReadOnly(true);
         box->setAlignment(Qt::AlignRight);
         box->setFont(controls::boldFont(9.75));
-        box->setMinimumWidth(pixelsFromTwips(2100));
-        auto* caption = captionLabel(this, Text::tr(totals[i].caption));
+        box->setMinimumWidth(pixelsFromTwips(1500));
+        auto* caption = captionLabel(m_footer, Text::tr(totals[i].caption));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caption->setBuddy(box);
-        m_totalsLayout->addWidget(caption, row, 0);
-        m_totalsLayout->addWidget(box, row++, 1);
+        const int row = static_cast<int>(i / 3);
+        const int column = static_cast<int>(i % 3) * 2;
+        m_totalsLayout->addWidget(caption, row, column);
+        m_totalsLayout->addWidget(box, row, column + 1);
+        m_totalsLayout->setColumnStretch(column + 1, 1);
         m_totalBoxes[i] = box;
         if (i == 2) {
             m_taxCaption = caption;
@@ -303,9 +305,9 @@ void TicketView::buildFooter() {
     m_note->setMinimumHeight(3 * m_note->fontMetrics().lineSpacing() + 2 * spacing);
     noteCaption->setBuddy(m_note);
     noteCaption->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_finalize = button(this, "finalizeButton", Text::tr("Finalize Ticket"));
-    m_finalize->setMinimumSize(pixelsFromTwips(2100), pixelsFromTwips(480));
-    m_printPlace = new QWidget(this);
+    m_finalize = button(m_footer, "finalizeButton", Text::tr("Finalize Ticket"));
+    m_finalize->setMinimumSize(pixelsFromTwips(2100), pixelsFromTwips(390));
+    m_printPlace = new QWidget(m_footer);
     m_printPlace->setObjectName(QStringLiteral("printArea"));
     m_printPlace->setFocusPolicy(Qt::NoFocus);
     m_printPlace->setFixedSize(m_finalize->minimumSize());
@@ -315,19 +317,51 @@ void TicketView::buildFooter() {
     left->addWidget(m_payments, 1);
     left->addWidget(noteCaption);
     left->addWidget(m_note);
-    auto* right = new QVBoxLayout;
-    right->addLayout(m_totalsLayout);
-    right->addStretch(1);
-    right->addWidget(m_finalize, 0, Qt::AlignRight);
-    right->addWidget(m_printPlace, 0, Qt::AlignRight);
-    auto* bottom = new QHBoxLayout;
-    bottom->setSpacing(4 * spacing);
-    bottom->addLayout(left, 3);
-    bottom->addLayout(right, 1);
-    // Down the left column, then the totals and "Finalize Ticket" on the right.
+    m_layout->addLayout(left, 1);
+
+    // The totals, "Finalize Ticket" and "Print Ticket" stay at the foot of the part of the panel
+    // in sight, however far it is scrolled; the panel keeps their room below its lines.
+    auto* rule = new QFrame(m_footer);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(spacing / 2);
+    buttons->addWidget(m_finalize);
+    buttons->addWidget(m_printPlace);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4 * spacing);
+    row->addLayout(m_totalsLayout, 1);
+    row->addLayout(buttons);
+    auto* footer = new QVBoxLayout(m_footer);
+    footer->setContentsMargins(2 * spacing, 0, 2 * spacing, spacing);
+    footer->setSpacing(spacing);
+    footer->addWidget(rule);
+    footer->addLayout(row);
+    m_footerRoom =
+        new QSpacerItem(0, m_footer->sizeHint().height(), QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_layout->addSpacerItem(m_footerRoom);
+    // Down the lines and the note, then the totals and "Finalize Ticket".
     setTabOrder(m_payments, m_note);
     setTabOrder(m_note, m_totalBoxes[0]);
-    m_layout->addLayout(bottom, 1);
+}
+
+void TicketView::keepFooterIn(int top, int height) {
+    m_footerTop = top;
+    m_footerAreaHeight = height;
+    placeFooter();
+}
+
+void TicketView::placeFooter() {
+    const int footerHeight = m_footer->sizeHint().height();
+    const int bottom = m_footerAreaHeight > 0 ? m_footerTop + m_footerAreaHeight : this->height();
+    m_footer->setGeometry(0, std::min(bottom, this->height()) - footerHeight, width(),
+                          footerHeight);
+    m_footer->raise();
+}
+
+void TicketView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeFooter();
 }
 
 void TicketView::setHeaderIndent(int pixels) {

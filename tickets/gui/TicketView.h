@@ -59,6 +59,9 @@ public:
     // The room kept below "Finalize Ticket" for the window's "Print Ticket" button, which
     // stays usable while a closed ticket's panel is disabled.
     QWidget* printButtonPlace() const { return m_printPlace; }
+    // Keeps the totals and the buttons at the foot of the part of the panel in sight: `height`
+    // pixels from `top`, in the panel's own places.
+    void keepFooterIn(int top, int height);
     // Room at the start of the header row for controls the window lays over the panel.
     void setHeaderIndent(int pixels);
     controls::Grid* equipmentGrid() const { return m_equipment; }
@@ -78,6 +81,7 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showTicket(qint64 ticketId, bool tellFailure);
@@ -127,7 +131,13 @@ private:
     TicketTotals m_totals;
 
     QVBoxLayout* m_layout = nullptr;
+    void placeFooter();
+
     QGridLayout* m_totalsLayout = nullptr;
+    QWidget* m_footer = nullptr; // the totals and the buttons
+    QSpacerItem* m_footerRoom = nullptr;
+    int m_footerTop = 0;
+    int m_footerAreaHeight = 0;
     QWidget* m_printPlace = nullptr;
     QSpacerItem* m_headerIndent = nullptr;
     QLabel* m_ticketInfo = nullptr;
