@@ -49,4 +49,16 @@ QFont boldFont(qreal points) {
     return font;
 }
 
+QString spokenCaption(const QString& caption) {
+    QString spoken;
+    spoken.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) {
+            ++i; // the mnemonic's marker goes; a doubled one leaves one "&"
+        }
+        spoken.append(caption[i]);
+    }
+    return spoken.endsWith(u':') ? spoken.chopped(1) : spoken;
+}
+
 } // namespace controls

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 class QWidget;
 
@@ -26,5 +27,8 @@ double contrastRatio(const QColor& first, const QColor& second);
 
 // The bold caption font of the windows: "Arial" at the given size in points.
 QFont boldFont(qreal points = 9.75);
+
+// A caption as a screen reader says it: "&Scan:" is "Scan" ("&&" stays one "&").
+QString spokenCaption(const QString& caption);
 
 } // namespace controls

@@ -224,6 +224,7 @@ void SalesWindow::buildTicketPane() {
         const auto shown =
             id != 0 ? m_store.readTicket(id) : data::Result<tickets::Ticket>(tickets::Ticket());
         const bool sale = shown && !shown->header.isReturn && !shown->header.isEstimate;
+        nameThePrintCommand(shown ? shown->header : tickets::TicketHeader());
         m_returnTicket->setVisible(sale && shown->header.isClosed());
         m_makeTicket->setVisible(shown && shown->header.isEstimate && shown->header.isOpen());
         m_book->setEnabled(shown && shown->header.isOpen() && !shown->header.isReturn);
@@ -280,6 +281,15 @@ void SalesWindow::buildTicketPane() {
     m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
     m_print->hide();
+    // Room for the longest of the print button's captions, and "Finalize Ticket" as wide.
+    int widest = m_ticket->printButtonPlace()->width();
+    for (const QString& caption :
+         {Text::tr("Print Ticket"), Text::tr("Print Estimate"), Text::tr("Print Credit Note")}) {
+        widest = std::max(widest,
+                          m_print->fontMetrics().horizontalAdvance(caption) + pixelsFromTwips(400));
+    }
+    m_ticket->printButtonPlace()->setFixedWidth(widest);
+    m_ticket->finalizeButton()->setMinimumWidth(widest);
     setTabOrder(m_ticket->finalizeButton(), m_returnTicket);
     setTabOrder(m_returnTicket, m_print);
 }
@@ -386,10 +396,7 @@ void SalesWindow::listTickets(qint64 customerId) {
             m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
             m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
             m_tickets->setCellText(row, 6,
-                                   ticket.isEstimate
-                                       ? tickets::estimateStatusText(
-                                             ticket.status, ticket.validUntil, QDate::currentDate())
-                                       : tickets::statusText(ticket.status, ticket.originalId));
+                                   tickets::summaryStatusText(ticket, QDate::currentDate()));
             if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = Text::tr("Remove");
@@ -659,6 +666,17 @@ void SalesWindow::bookTicket() {
         refreshToday();
         Q_EMIT scheduleChanged();
     }
+}
+
+// "Print Estimate" on an estimate, "Print Credit Note" on a return, "Print Ticket" else.
+void SalesWindow::nameThePrintCommand(const tickets::TicketHeader& header) {
+    const QString caption = header.isEstimate ? Text::tr("Print Estimate")
+                            : header.isReturn ? Text::tr("Print Credit Note")
+                                              : Text::tr("Print Ticket");
+    m_print->setText(caption);
+    m_commands.print->setText(header.isEstimate ? Text::tr("Print Estimate...")
+                              : header.isReturn ? Text::tr("Print Credit Note...")
+                                                : Text::tr("Print Ticket..."));
 }
 
 void SalesWindow::layOutTicketPane() {

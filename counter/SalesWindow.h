@@ -116,6 +116,7 @@ private:
     void layOutCustomerPane();
     void layOutTicketList();
     void layOutTicketPane();
+    void nameThePrintCommand(const tickets::TicketHeader& header);
     void applyScrollRule();
     void placePrintButton();
 

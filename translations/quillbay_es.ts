@@ -784,7 +784,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+407"/>
+        <location line="+419"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -796,8 +796,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+405"/>
+        <location line="-416"/>
+        <location line="+417"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -808,7 +808,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-408"/>
+        <location filename="../counter/SalesWindow.cpp" line="-420"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -836,7 +836,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+400"/>
+        <location line="+412"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -1997,9 +1997,19 @@ Filas importadas: %n.</numerusform>
         <translation>Atendido por %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Valid until %1</source>
         <translation>Válido hasta %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>From Estimate #E%1</source>
+        <translation>Del presupuesto #E%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Made Customer Invoice #A%1</source>
+        <translation>Convertido en la factura al cliente #A%1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2429,7 +2439,7 @@ Base de datos en uso: %2</translation>
         <translation>El informe necesita un primer día igual o anterior al último.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>No product is in the category &quot;%1&quot;.</source>
         <translation>Ningún producto está en la categoría &quot;%1&quot;.</translation>
     </message>
@@ -3335,7 +3345,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-499"/>
+        <location filename="../counter/SalesWindow.cpp" line="-511"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3357,24 +3367,24 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+135"/>
+        <location line="+150"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+134"/>
+        <location line="-147"/>
+        <location line="+149"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="-132"/>
-        <location line="+139"/>
+        <location line="-147"/>
+        <location line="+154"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-152"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
@@ -3394,7 +3404,7 @@ Base de datos en uso: %2</translation>
         <translation>¿Quitar el ticket n.º %1 creado el %2?</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+47"/>
         <source>Scroll ticket</source>
         <translation>Desplazar el ticket</translation>
     </message>
@@ -3410,33 +3420,48 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+45"/>
         <source>Return / Exchange...</source>
         <translation>Devolución / cambio...</translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-42"/>
         <source>Return or exchange goods of the finalized ticket shown</source>
         <translation>Devolver o cambiar artículos del ticket finalizado mostrado</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+26"/>
+        <location line="+35"/>
         <source>Make Ticket</source>
         <translation>Convertir en ticket</translation>
     </message>
     <message>
-        <location line="-22"/>
+        <location line="-31"/>
+        <location line="+7"/>
+        <location line="+388"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-388"/>
+        <location line="+386"/>
+        <source>Print Estimate</source>
+        <translation>Imprimir presupuesto</translation>
+    </message>
+    <message>
+        <location line="-386"/>
+        <location line="+387"/>
+        <source>Print Credit Note</source>
+        <translation>Imprimir nota de crédito</translation>
+    </message>
+    <message>
+        <location line="-356"/>
+        <location line="+361"/>
         <source>Print Ticket...</source>
         <translation>Imprimir ticket...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-358"/>
         <source>Import Customers...</source>
         <translation>Importar clientes...</translation>
     </message>
@@ -3461,12 +3486,22 @@ Base de datos en uso: %2</translation>
         <translation>Crédito en tienda: %1</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+86"/>
         <source>The new ticket could not be made: %1</source>
         <translation>No se pudo crear el ticket nuevo: %1</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="+218"/>
+        <source>Print Estimate...</source>
+        <translation>Imprimir presupuesto...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print Credit Note...</source>
+        <translation>Imprimir nota de crédito...</translation>
+    </message>
+    <message>
+        <location line="-276"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -3582,7 +3617,7 @@ Base de datos en uso: %2</translation>
         <translation>No hay citas este día.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 (continued)</source>
         <translation>%1 (continuación)</translation>
     </message>
@@ -3592,7 +3627,7 @@ Base de datos en uso: %2</translation>
         <translation>%1  ·  Impreso %2</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>Estimate %1  ·  %2  ·  Technician: %3</source>
         <translation>Presupuesto %1  ·  %2  ·  Técnico: %3</translation>
     </message>
@@ -4243,7 +4278,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockDocuments</name>
     <message>
-        <location filename="../inventory/documents/StockDocuments.cpp" line="+190"/>
+        <location filename="../inventory/documents/StockDocuments.cpp" line="+256"/>
         <source>Walk-in Delivery %1</source>
         <translation>Entrega sin pedido %1</translation>
     </message>
@@ -4356,12 +4391,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+2"/>
-        <location line="+88"/>
+        <location line="+93"/>
         <source>Count Sheet</source>
         <translation>Hoja de conteo</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-92"/>
         <source>Count Sheet: %1</source>
         <translation>Hoja de conteo: %1</translation>
     </message>
@@ -4387,12 +4422,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>Stock Valuation</source>
         <translation>Valoración de existencias</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-74"/>
         <source>Units on hand times each product&apos;s cost; a quantity below zero counts as none.</source>
         <translation>Unidades en existencia por el costo de cada producto; una cantidad bajo cero cuenta como ninguna.</translation>
     </message>
@@ -4417,18 +4452,18 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Empleado</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+65"/>
+        <location line="+11"/>
+        <location line="+61"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-59"/>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+13"/>
         <source>Net change: %1</source>
         <translation>Cambio neto: %1</translation>
     </message>
@@ -4798,7 +4833,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>%1 h %2 min</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Estimate, made a ticket</source>
         <translation>Presupuesto, convertido en ticket</translation>
     </message>
@@ -4828,8 +4863,13 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <source>Estimate, valid to %1</source>
         <translation>Presupuesto, válido hasta %1</translation>
     </message>
+    <message>
+        <location line="-7"/>
+        <source>Estimate, made ticket %1</source>
+        <translation>Presupuesto, convertido en el ticket %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+18"/>
+        <location line="+25"/>
         <source>%1, returned on C%2 and %n more</source>
         <translation>
             <numerusform>%1, devuelto en C%2 y %n más</numerusform>
@@ -4842,7 +4882,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>%1, devuelto en C%2</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+10"/>
+        <source>%1, from E%2</source>
+        <translation>%1, del presupuesto E%2</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>Estimate # %1 has been made a ticket already, or is gone.</source>
         <translation>El presupuesto n.º %1 ya se convirtió en ticket, o ya no existe.</translation>
     </message>
@@ -4913,12 +4958,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+14"/>
-        <location line="+302"/>
+        <location line="+349"/>
         <source>Ticket No:                Sales Date: </source>
         <translation>Ticket n.º:                Fecha de venta: </translation>
     </message>
     <message>
-        <location line="-291"/>
+        <location line="-338"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -5008,7 +5053,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Saldo</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+33"/>
         <source>Note:</source>
         <translation>Nota:</translation>
     </message>
@@ -5023,12 +5068,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Finalizar ticket</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+116"/>
         <source>Install time: %1</source>
         <translation>Tiempo de instalación: %1</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>RETURN OPEN</source>
         <translation>DEVOLUCIÓN ABIERTA</translation>
     </message>
@@ -5044,12 +5089,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>DEVOLUCIÓN %1</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Ticket No: %1              Sales Date: %2</source>
         <translation>Ticket n.º: %1              Fecha de venta: %2</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-20"/>
         <source>OPEN</source>
         <translation>ABIERTO</translation>
     </message>
@@ -5060,7 +5105,22 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>CERRADO</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
+        <source>From estimate E%1</source>
+        <translation>Del presupuesto E%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Made ticket %1</source>
+        <translation>Convertido en el ticket %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Return of %1</source>
+        <translation>Devolución del %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>MADE TICKET</source>
         <translation>CONVERTIDO EN TICKET</translation>
     </message>

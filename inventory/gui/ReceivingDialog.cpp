@@ -62,7 +62,18 @@ ReceivingDialog::ReceivingDialog(data::Database& database, controls::Messages& m
     connect(m_orders, &QComboBox::activated, this,
             [this](int index) { showOrder(m_orders->itemData(index).toLongLong()); });
     fillOrderChoice();
-    showOrder(m_orders->count() > 0 ? m_orders->itemData(0).toLongLong() : 0);
+    showOrder(firstOrderShown());
+}
+
+// A supplier's order is what a delivery most likely brings: the newest of those, else the
+// newest walk-in.
+qint64 ReceivingDialog::firstOrderShown() const {
+    for (const PurchaseOrder& order : m_openOrders) {
+        if (!order.walkIn) {
+            return order.id;
+        }
+    }
+    return m_openOrders.isEmpty() ? 0 : m_openOrders.first().id;
 }
 
 void ReceivingDialog::fillOrderChoice() {
@@ -71,10 +82,13 @@ void ReceivingDialog::fillOrderChoice() {
         m_messages.tell(orders.failure());
         return;
     }
+    m_openOrders = *orders;
     m_orders->clear();
-    for (const PurchaseOrder& order : *orders) {
+    for (const PurchaseOrder& order : m_openOrders) {
         m_orders->addItem(orderCaption(order), order.id);
     }
+    // The box names the order shown, or none when that one is no longer open.
+    m_orders->setCurrentIndex(m_orders->findData(m_order.id));
 }
 
 void ReceivingDialog::showOrder(qint64 orderId) {
@@ -89,10 +103,7 @@ void ReceivingDialog::showOrder(qint64 orderId) {
             m_order = std::move(*order);
         }
     }
-    const int index = m_orders->findData(m_order.id);
-    if (index >= 0) {
-        m_orders->setCurrentIndex(index);
-    }
+    m_orders->setCurrentIndex(m_orders->findData(m_order.id));
     showLines();
     scanBox()->setEnabled(m_order.id > 0 && m_order.open);
     scanBox()->setFocus(Qt::OtherFocusReason);
@@ -149,6 +160,8 @@ bool ReceivingDialog::receiveOne(qint64 productId, qint64 quantity, std::optiona
     auto receipt = receive(m_database, m_order.id, productId, quantity, cost);
     if (receipt && !receipt->question.isEmpty()) {
         if (!m_messages.askYesNo(receipt->question)) {
+            // The question may come of another workstation's receipt: show what it received.
+            showOrder(m_order.id);
             return false;
         }
         receipt = receive(m_database, m_order.id, productId, quantity, cost, BeyondOrder::Allow);

@@ -20,7 +20,7 @@ public:
     ReceivingDialog(data::Database& database, controls::Messages& messages,
                     printing::PrintRun& printRun, QWidget* parent = nullptr);
 
-    // Shows the order (0: the first open one, if any).
+    // Shows the order (0: none).
     void showOrder(qint64 orderId);
     // Starts a walk-in delivery from the supplier (0: none named): its order is made when its
     // first unit is scanned, so that a delivery opened and left makes no empty order.
@@ -32,6 +32,7 @@ public:
 
 private:
     void fillOrderChoice();
+    qint64 firstOrderShown() const;
     void showLines();
     void showReceived(qint64 productId);
     bool receiveOne(qint64 productId, qint64 quantity, std::optional<data::Money> cost);
@@ -40,6 +41,7 @@ private:
     bool makeWalkInOrder();
 
     QComboBox* m_orders = nullptr;
+    QList<PurchaseOrder> m_openOrders;
     PurchaseOrder m_order;
     std::optional<qint64> m_newWalkIn; // a walk-in from this supplier waits for its first unit
 };

@@ -76,7 +76,7 @@ void StockDialog::addScanBox(const QString& caption,
     auto* label = new QLabel(caption);
     m_scanBox = new QLineEdit;
     m_scanBox->setObjectName(QStringLiteral("stockScanBox"));
-    m_scanBox->setAccessibleName(caption.chopped(caption.endsWith(u':') ? 1 : 0));
+    m_scanBox->setAccessibleName(controls::spokenCaption(caption));
     m_scanBox->setPlaceholderText(Text::tr("Scan a UPC or type a part number, then Enter"));
     label->setBuddy(m_scanBox);
     row->addWidget(label);

@@ -38,7 +38,7 @@ std::vector<controls::PagedRow> pagedRows(const QList<HistoryRow>& rows) {
 
 std::vector<controls::CellData> historyCells(const HistoryRow& row) {
     std::vector<controls::CellData> cells(6);
-    cells[0].text = data::formatNumber(row.id, u"0000");
+    cells[0].text = tickets::ticketNumberText(row.id, row.originalId != 0, row.isEstimate);
     cells[0].itemData = row.id;
     cells[1].text = data::dateTimeText(row.saleDate);
     cells[2].text = customerText(row);

@@ -105,7 +105,8 @@ void DocumentsTest::initTestCase() {
     m_settings = std::make_unique<data::FixedSettings>(where);
     m_database = std::make_unique<data::Database>(*m_settings);
     fillTheShop();
-    QCOMPARE(run({"--print-invoice", "1", "--pdf", pdf("reference.pdf")}).exitCode, 0);
+    const Run reference = run({"--print-invoice", "1", "--pdf", pdf("reference.pdf")});
+    QVERIFY2(reference.exitCode == 0, qPrintable(reference.errors));
     const auto pages = printedWords(pdf("reference.pdf"));
     QVERIFY(!pages.isEmpty() && !pages.first().isEmpty());
     m_invoiceTitle = pages.first().first().box;

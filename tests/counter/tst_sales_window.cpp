@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -257,6 +258,12 @@ void SalesWindowTest::offersAReturnOfAFinalizedSaleOnly() {
     Q_UNUSED(open);
     QCOMPARE(tickets()->cellText(3, 1), QStringLiteral("C") + data::formatNumber(back, u"0000"));
     QVERIFY(tickets()->cellText(3, 6).contains(data::formatNumber(sold, u"0000")));
+    // The sale names its return, and the return's panel its number with the C.
+    QCOMPARE(tickets()->cellText(1, 6),
+             QStringLiteral("Close, returned on C") + data::formatNumber(back, u"0000"));
+    doubleClickTicket(3);
+    auto* info = m_window->findChild<QLabel*>("ticketInfo");
+    QVERIFY(info->text().contains(QStringLiteral("C") + data::formatNumber(back, u"0000")));
     auto* credit = m_window->findChild<QLabel*>("storeCreditLabel");
     QVERIFY(credit->isVisible());
     QCOMPARE(credit->text(), QStringLiteral("Store credit: 50.00"));
@@ -273,6 +280,12 @@ void SalesWindowTest::makesAnEstimateAndATicketOfIt() {
     QCOMPARE(tickets()->cellText(1, 1),
              QStringLiteral("E") + data::formatNumber(estimate, u"0000"));
     QVERIFY(tickets()->cellText(1, 6).startsWith(QStringLiteral("Estimate, valid to")));
+    // An estimate takes no payment: none is offered and no balance is shown.
+    auto* payment = m_window->findChild<QPushButton*>("paymentButton");
+    QVERIFY(!payment->isEnabled());
+    QVERIFY(!m_window->findChild<QLineEdit*>("balanceBox")->isVisible());
+    QCOMPARE(m_window->findChild<QPushButton*>("printTicketButton")->text(),
+             QStringLiteral("Print Estimate"));
     auto* makeTicket = m_window->findChild<QPushButton*>("makeTicketButton");
     QVERIFY(makeTicket->isVisible());
     makeTicket->click(); // cancelled (Escape): the estimate stays as it is
@@ -290,7 +303,15 @@ void SalesWindowTest::makesAnEstimateAndATicketOfIt() {
     QVERIFY(ticket != estimate);
     QVERIFY(!makeTicket->isVisible());
     QCOMPARE(tickets()->rowCount(), 2);
-    QCOMPARE(tickets()->cellText(1, 6), QStringLiteral("Estimate, made a ticket"));
+    // Each names the other, in the list and on the panel.
+    const QString ticketNumber = data::formatNumber(ticket, u"0000");
+    const QString estimateNumber = data::formatNumber(estimate, u"0000");
+    QCOMPARE(tickets()->cellText(1, 6), QStringLiteral("Estimate, made ticket ") + ticketNumber);
+    QCOMPARE(tickets()->cellText(2, 6), QStringLiteral("Open, from E") + estimateNumber);
+    auto* info = m_window->findChild<QLabel*>("ticketInfo");
+    QVERIFY(info->text().contains(QStringLiteral("From estimate E") + estimateNumber));
+    QVERIFY(payment->isEnabled());
+    QVERIFY(m_window->findChild<QLineEdit*>("balanceBox")->isVisible());
 }
 
 void SalesWindowTest::removesOnlyFromInsideTheRemoveCell_data() {

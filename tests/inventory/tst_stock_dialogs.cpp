@@ -25,6 +25,8 @@ private Q_SLOTS:
     void makesOrdersFromTheTypedQuantities();
     void receivesScansAndAsksBeyondTheOrder();
     void makesAWalkInAtItsFirstUnit();
+    void showsTheSuppliersOrderFirst();
+    void showsAnotherWorkstationsReceiptWhenAskedBeyondTheOrder();
     void receivesTypedQuantitiesAtANewCost();
     void checksEveryTypedFigureBeforeReceivingAny();
     void countsByScanAndWritesAfterTheClerkConfirms();
@@ -113,6 +115,7 @@ void StockDialogsTest::receivesScansAndAsksBeyondTheOrder() {
     const qint64 order = orderOf(product, 1);
     inventory::ReceivingDialog dialog(db(), messages(), *m_printRun);
     QCOMPARE(dialog.orderId(), order);
+    QCOMPARE(dialog.scanBox()->accessibleName(), QStringLiteral("Scan"));
     dialog.scanBox()->setText(QStringLiteral("0100"));
     QTest::keyClick(dialog.scanBox(), Qt::Key_Return);
     QCOMPARE(onHand(product), 1);
@@ -149,6 +152,48 @@ void StockDialogsTest::makesAWalkInAtItsFirstUnit() {
     dialog.scanned(QStringLiteral("0100"));
     QCOMPARE(m_shop->count("purchaseorder"), 1);
     QCOMPARE(onHand(product), 2);
+}
+
+// A delivery most likely brings a supplier's order: it is shown first, not a newer walk-in; the
+// order box names the order the heading names, or none once that one is finished.
+void StockDialogsTest::showsTheSuppliersOrderFirst() {
+    const qint64 product = m_shop->product("R-1", "0100", "99.95", 0);
+    const qint64 order = orderOfFour({product});
+    inventory::ReceivingDialog walkIn(db(), messages(), *m_printRun);
+    walkIn.startWalkInDelivery(0);
+    walkIn.scanned(QStringLiteral("0100"));
+    const qint64 delivery = walkIn.orderId();
+    QVERIFY(delivery > order);
+    auto* box = walkIn.findChild<QComboBox*>("openOrdersBox");
+    QCOMPARE(box->currentData().toLongLong(), delivery);
+    inventory::ReceivingDialog later(db(), messages(), *m_printRun);
+    QCOMPARE(later.orderId(), order);
+    QCOMPARE(later.findChild<QComboBox*>("openOrdersBox")->currentData().toLongLong(), order);
+    messages().yesNoAnswers = {true};
+    walkIn.closeOrder();
+    QCOMPARE(walkIn.orderId(), delivery);
+    QCOMPARE(box->currentIndex(), -1);
+    QCOMPARE(box->count(), 1);
+}
+
+// Two counters receive the same line; the second is asked about a unit beyond the order, says
+// no, and then shows what the first received.
+void StockDialogsTest::showsAnotherWorkstationsReceiptWhenAskedBeyondTheOrder() {
+    const qint64 first = m_shop->product("R-1", "0100", "99.95", 0);
+    const qint64 second = m_shop->product("R-2", "0200", "99.95", 0);
+    const qint64 order = orderOfFour({first, second});
+    inventory::ReceivingDialog here(db(), messages(), *m_printRun);
+    inventory::ReceivingDialog there(db(), messages(), *m_printRun);
+    QCOMPARE(here.orderId(), order);
+    there.table()->item(0, 5)->setText(QStringLiteral("4"));
+    there.receiveTyped();
+    QCOMPARE(onHand(first), 4);
+    QCOMPARE(here.table()->item(0, 4)->text(), QStringLiteral("0"));
+    messages().yesNoAnswers = {false};
+    here.scanned(QStringLiteral("0100"));
+    QCOMPARE(messages().asked.size(), 1);
+    QCOMPARE(onHand(first), 4);
+    QCOMPARE(here.table()->item(0, 4)->text(), QStringLiteral("4"));
 }
 
 void StockDialogsTest::receivesTypedQuantitiesAtANewCost() {

@@ -24,8 +24,10 @@ QString statusText(const QString& status, qint64 originalId, qint64 firstReturn 
 // A ticket's number as the clerk and its paper know it: "0042", a return's "C0042" (its credit
 // note's), an estimate's "E0042".
 QString ticketNumberText(qint64 id, bool isReturn, bool isEstimate);
-// An estimate's: "Estimate, valid to 14/01/2027", "Estimate, expired", "Estimate, made a ticket".
-QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today);
+// An estimate's: "Estimate, valid to 14/01/2027", "Estimate, expired", "Estimate, made ticket
+// 0032" (or "made a ticket" when the ticket is not known).
+QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today,
+                           qint64 madeTicket = 0);
 
 struct TicketHeader {
     qint64 id = 0;
@@ -44,6 +46,7 @@ struct TicketHeader {
     bool isEstimate = false;
     QDate validUntil;      // for an estimate
     qint64 estimateId = 0; // for a ticket made from an estimate
+    qint64 madeTicket = 0; // for an estimate made a ticket: that ticket
 
     bool isOpen() const { return isOpenStatus(status); }
     bool isClosed() const { return isClosedStatus(status); }
@@ -120,9 +123,17 @@ struct TicketSummary {
     qint64 originalId = 0;
     bool isEstimate = false;
     QDate validUntil;
+    qint64 firstReturn = 0; // a sale's first return, and how many it has
+    qint64 returns = 0;
+    qint64 madeTicket = 0; // an estimate's ticket
+    qint64 estimateId = 0; // a ticket's estimate
 
     bool isOpen() const { return isOpenStatus(status); }
 };
+
+// A ticket's status as the customer's list shows it, with the return or estimate it is linked
+// to: "Close, returned on C0012", "Open, from E0030", "Estimate, made ticket 0032".
+QString summaryStatusText(const TicketSummary& ticket, const QDate& today);
 
 // A product found by the equipment search, with its fields as stored.
 struct ProductMatch {

@@ -230,9 +230,12 @@ QString ticketNumberText(qint64 id, bool isReturn, bool isEstimate) {
            data::formatNumber(id, u"0000");
 }
 
-QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today) {
+QString estimateStatusText(const QString& status, const QDate& validUntil, const QDate& today,
+                           qint64 madeTicket) {
     if (isClosedStatus(status)) {
-        return Text::tr("Estimate, made a ticket");
+        return madeTicket > 0 ? Text::tr("Estimate, made ticket %1")
+                                    .arg(data::formatNumber(madeTicket, u"0000"))
+                              : Text::tr("Estimate, made a ticket");
     }
     if (validUntil.isValid() && validUntil < today) {
         return Text::tr("Estimate, expired");
@@ -260,6 +263,17 @@ QString statusText(const QString& status, qint64 originalId, qint64 firstReturn,
                        : Text::tr("%1, returned on C%2").arg(shown, first);
 }
 
+QString summaryStatusText(const TicketSummary& ticket, const QDate& today) {
+    if (ticket.isEstimate) {
+        return estimateStatusText(ticket.status, ticket.validUntil, today, ticket.madeTicket);
+    }
+    const QString shown =
+        statusText(ticket.status, ticket.originalId, ticket.firstReturn, ticket.returns);
+    return ticket.estimateId > 0
+               ? Text::tr("%1, from E%2").arg(shown, data::formatNumber(ticket.estimateId, u"0000"))
+               : shown;
+}
+
 TicketStore::TicketStore(data::Database& database, TicketFollower* follower)
     : m_database(database)
     , m_follower(follower) {}
@@ -267,9 +281,13 @@ TicketStore::TicketStore(data::Database& database, TicketFollower* follower)
 namespace {
 
 // The columns of a ticket's row that its header and its summary read.
-const QString ticketColumns =
-    QStringLiteral("id, customerid, saledate, status, year, make, model, note, openedby, "
-                   "finalizedby, kind, originalid, validuntil, estimateid");
+// A sale's returns and an estimate's ticket come with it.
+const QString ticketColumns = QStringLiteral(
+    "id, customerid, saledate, status, year, make, model, note, openedby, finalizedby, kind, "
+    "originalid, validuntil, estimateid, (SELECT min(r.id) FROM sales r WHERE r.originalid = "
+    "sales.id AND r.kind = 'return') AS firstreturn, (SELECT count(*) FROM sales r WHERE "
+    "r.originalid = sales.id AND r.kind = 'return') AS returns, (SELECT min(t.id) FROM sales t "
+    "WHERE t.estimateid = sales.id) AS madeticket");
 
 TicketSummary summaryOf(const RecordSet& row) {
     return {row.value(u"id").toLongLong(),
@@ -283,7 +301,11 @@ TicketSummary summaryOf(const RecordSet& row) {
             row.value(u"kind").toString() == u"return",
             row.value(u"originalid").toLongLong(),
             row.value(u"kind").toString() == u"estimate",
-            dayOf(row.value(u"validuntil"))};
+            dayOf(row.value(u"validuntil")),
+            row.value(u"firstreturn").toLongLong(),
+            row.value(u"returns").toLongLong(),
+            row.value(u"madeticket").toLongLong(),
+            row.value(u"estimateid").toLongLong()};
 }
 
 TicketHeader headerOf(const RecordSet& row) {
@@ -304,6 +326,7 @@ TicketHeader headerOf(const RecordSet& row) {
     header.isEstimate = row.value(u"kind").toString() == u"estimate";
     header.validUntil = dayOf(row.value(u"validuntil"));
     header.estimateId = row.value(u"estimateid").toLongLong();
+    header.madeTicket = row.value(u"madeticket").toLongLong();
     return header;
 }
 

@@ -173,6 +173,14 @@ QStringList InvoiceComposer::headingNotes() const {
             documentText("Invoice", "Valid until %1")
                 .arg(data::documentLocale().toString(header.validUntil, QLocale::LongFormat)));
     }
+    if (header.estimateId > 0) {
+        notes.append(documentText("Invoice", "From Estimate #E%1")
+                         .arg(formatNumber(header.estimateId, u"0000")));
+    }
+    if (header.isEstimate && header.madeTicket > 0) {
+        notes.append(documentText("Invoice", "Made Customer Invoice #A%1")
+                         .arg(formatNumber(header.madeTicket, u"0000")));
+    }
     if (header.isReturn) {
         // What comes back is printed below zero, an exchange's new lines above it.
         notes.append(documentText("Invoice", "For Customer Invoice #A%1 of %2")

@@ -290,6 +290,7 @@ void TicketView::buildTotals() {
         m_totalsLayout->addWidget(box, row, column + 1);
         m_totalsLayout->setColumnStretch(column + 1, 1);
         m_totalBoxes[i] = box;
+        m_totalCaptions[i] = caption;
         if (i == 2) {
             m_taxCaption = caption;
         }
@@ -427,6 +428,7 @@ void TicketView::showTicket(qint64 ticketId, bool tellFailure) {
     m_totals = shown.totals;
     showTotals();
     showOpen(ticket && !shown.header.isClosed() && !shown.header.hasExpired(QDate::currentDate()));
+    showPaymentsOffered(!shown.header.isEstimate);
     m_loading = false;
     Q_EMIT ticketLoaded(ticketId);
 }
@@ -457,10 +459,21 @@ QString returnStatusCaption(const QString& status) {
 void TicketView::showHeader(const TicketHeader& header) {
     m_shownEstimate = header.found && header.isEstimate;
     if (header.found) {
-        m_ticketInfo->setText(
-            Text::tr("Ticket No: %1              Sales Date: %2")
-                .arg(ticketNumberText(header.id, header.isReturn, header.isEstimate),
-                     data::dateTimeText(header.saleDate)));
+        QString info = Text::tr("Ticket No: %1              Sales Date: %2")
+                           .arg(ticketNumberText(header.id, header.isReturn, header.isEstimate),
+                                data::dateTimeText(header.saleDate));
+        if (header.estimateId > 0) {
+            info +=
+                u'\n' +
+                Text::tr("From estimate E%1").arg(data::formatNumber(header.estimateId, u"0000"));
+        } else if (header.madeTicket > 0) {
+            info += u'\n' +
+                    Text::tr("Made ticket %1").arg(data::formatNumber(header.madeTicket, u"0000"));
+        } else if (header.isReturn && header.originalId > 0) {
+            info += u'\n' +
+                    Text::tr("Return of %1").arg(data::formatNumber(header.originalId, u"0000"));
+        }
+        m_ticketInfo->setText(info);
         m_status->setText(header.isEstimate
                               ? (header.isClosed()                         ? Text::tr("MADE TICKET")
                                  : header.hasExpired(QDate::currentDate()) ? Text::tr("EXPIRED")
@@ -547,6 +560,15 @@ void TicketView::showOpen(bool open) {
     }
     m_note->setReadOnly(!open);
     controls::paintBackground(this, open ? openColour : closedColour);
+}
+
+// An estimate takes no payments: it offers none and shows no balance to pay.
+void TicketView::showPaymentsOffered(bool offered) {
+    m_paymentButton->setEnabled(offered);
+    for (size_t i : {size_t(4), size_t(5)}) {
+        m_totalBoxes[i]->setVisible(offered);
+        m_totalCaptions[i]->setVisible(offered);
+    }
 }
 
 void TicketView::keepTotalsReadable() {

@@ -114,6 +114,7 @@ private:
     void showPayments(const QList<Payment>& payments, bool open);
     void showTotals();
     void showOpen(bool open);
+    void showPaymentsOffered(bool offered);
     void keepTotalsReadable();
     template <typename Item, typename Fields>
     void fillSearchGrid(controls::Grid* grid, int descriptionColumn, const QList<Item>& found,
@@ -155,6 +156,7 @@ private:
     controls::Grid* m_install = nullptr;
     controls::Grid* m_payments = nullptr;
     std::array<QLineEdit*, 6> m_totalBoxes{};
+    std::array<QLabel*, 6> m_totalCaptions{};
     QLabel* m_taxCaption = nullptr;
     bool m_shownRead = false; // the ticket shown was read, not blanked after a failure
     QPlainTextEdit* m_note = nullptr;
