@@ -226,6 +226,9 @@ std::optional<clerks::Clerk> signInAtStart(data::Database& database) {
         return first.exec() == QDialog::Accepted ? std::optional(first.owner()) : std::nullopt;
     }
     clerks::SignInDialog signIn(store, clerks::SignInDialog::Mode::Start);
+    if (shop::ShopSettingsStore(database).isDemoShop()) {
+        signIn.showDemoOwner(QStringLiteral("Olivia Owner"), QStringLiteral("1000"));
+    }
     return signIn.exec() == QDialog::Accepted ? std::optional(signIn.clerk()) : std::nullopt;
 }
 

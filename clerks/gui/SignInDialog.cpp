@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
@@ -39,6 +40,11 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     m_name = nameBox("clerkBox", Text::tr("Clerk"), names);
     m_secret = secretBox("secretBox", Text::tr("PIN or password"));
     m_message = messageLabel("signInMessage");
+    m_hint = new QLabel(Text::tr("Choose or type your name, type your PIN or password, then "
+                                 "press Enter."));
+    m_hint->setObjectName(QStringLiteral("signInHint"));
+    m_hint->setWordWrap(true);
+    form->addRow(m_hint);
     addCaptioned(form, Text::tr("&Clerk:"), m_name);
     addCaptioned(form, Text::tr("&PIN or password:"), m_secret);
     form->addRow(m_message);
@@ -55,6 +61,11 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &SignInDialog::reject);
     setMinimumWidth(360);
     m_name->setFocus();
+}
+
+void SignInDialog::showDemoOwner(const QString& name, const QString& pin) {
+    m_hint->setText(m_hint->text() + u'\n' + Text::tr("Demo shop: %1, PIN %2").arg(name, pin));
+    adjustSize();
 }
 
 void SignInDialog::reject() {
@@ -74,6 +85,8 @@ void SignInDialog::tryTyped() {
 void SignInDialog::say(const QString& text) {
     m_message->setText(text);
     m_message->setAccessibleName(text);
+    // A message of two lines makes the window taller rather than being clipped.
+    adjustSize();
 }
 
 void SignInDialog::signIn(const QString& name, const QString& secret) {
@@ -98,8 +111,9 @@ void SignInDialog::signIn(const QString& name, const QString& secret) {
         return;
     case SignIn::Result::Locked:
         say(Text::tr("Too many wrong tries: %1 can sign in again at %2.")
-                .arg(name.trimmed(), QDateTime::fromSecsSinceEpoch(tried->lockedUntil)
-                                         .toString(QStringLiteral("h:mm:ss AP"))));
+                .arg(name.trimmed(),
+                     QLocale().toString(QDateTime::fromSecsSinceEpoch(tried->lockedUntil).time(),
+                                        QLocale::ShortFormat)));
         return;
     case SignIn::Result::Wrong:
         say(Text::tr("That name and PIN do not match. Try again."));

@@ -24,6 +24,8 @@ public:
 
     // The clerk who signed in, once accepted.
     const Clerk& clerk() const { return m_clerk; }
+    // Adds a line naming the demo shop's owner and PIN.
+    void showDemoOwner(const QString& name, const QString& pin);
     // Signs in as if the clerk had typed the name and secret and pressed "Sign In".
     void signIn(const QString& name, const QString& secret);
 
@@ -37,6 +39,7 @@ private:
     ClerkStore& m_store;
     Mode m_mode;
     Clerk m_clerk;
+    QLabel* m_hint = nullptr;
     QComboBox* m_name = nullptr;
     QLineEdit* m_secret = nullptr;
     QPushButton* m_signIn = nullptr;

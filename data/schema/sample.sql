@@ -34,7 +34,7 @@ INSERT INTO customer (firstname, lastname, phone1, phone2, phone3, address1, add
     ('Lena', 'Schultz', '8305550191', '', '8305550155', '17 Main St', '', 'Fredericksburg', 'TX', '78624', '', 2);
 
 DELETE FROM shopsetting WHERE name IN ('ShopName', 'AddressLine', 'CityLine', 'PhoneLine', 'LogoFile',
-                                      'PaperSize');
+                                      'PaperSize', 'DemoShop');
 
 -- An Austin shop prints on Letter, whatever the workstation that made it speaks.
 INSERT INTO shopsetting (name, value) VALUES
@@ -42,7 +42,9 @@ INSERT INTO shopsetting (name, value) VALUES
     ('ShopName', 'Quillbay Demo Car Audio'),
     ('AddressLine', '1200 Congress Ave'),
     ('CityLine', 'Austin, TX 78701'),
-    ('PhoneLine', '(512) 555-0100');
+    ('PhoneLine', '(512) 555-0100'),
+    -- The sign-in window names the demo owner and PIN.
+    ('DemoShop', '1');
 
 -- Each install task's estimated time.
 UPDATE labor SET minutes = CASE

@@ -108,6 +108,10 @@ QList<std::pair<QString, QString>> storedValues(const ShopSettings& settings) {
 
 } // namespace
 
+bool ShopSettingsStore::isDemoShop() {
+    return readValue(QStringLiteral("DemoShop")).value_or(QString()) == u"1";
+}
+
 data::Outcome ShopSettingsStore::settlePaper() {
     if (readValue(QStringLiteral("PaperSize"))) {
         return {}; // stored already: nothing to write

@@ -90,6 +90,8 @@ public:
     int taxRate();
     // The language the shop's documents print in: English unless the owner chose another.
     QString documentLanguage();
+    // Whether this is the demo shop made with the sample data, whose sign-in names its clerks.
+    bool isDemoShop();
     // The idle minutes alone, as the sign-in screen's timer needs them.
     int idleLockMinutes();
     // The bays, technicians and hours alone, as every booking checks them.

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void cleanup();
     void signsInOnlyWithTheRightPin();
     void signsInWithEnterAfterAClickOnSignIn();
+    void saysWhatToTypeAndShowsALongMessageWhole();
     void waitsForTheNextClerkWhenSwitching();
     void makesTheOwnerAtTheFirstStart();
     void asksAManagerForWhatTheRoleMayNotDo();
@@ -92,6 +93,28 @@ void SignInTest::signsInWithEnterAfterAClickOnSignIn() {
     QTest::keyClicks(secret, "3000");
     QTest::keyClick(secret, Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// The window says what to type (and, in the demo shop, who to sign in as); the lock-out's two
+// lines make it taller instead of being clipped.
+void SignInTest::saysWhatToTypeAndShowsALongMessageWhole() {
+    QVERIFY(m_store->addClerk("Carla Clerk With A Rather Long Name", clerks::Role::Clerk, "3000"));
+    SignInDialog dialog(*m_store, SignInDialog::Mode::Start);
+    dialog.showDemoOwner("Olivia Owner", "1000");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString hint = child<QLabel>(dialog, "signInHint")->text();
+    QVERIFY(hint.contains("PIN or password"));
+    QVERIFY(hint.contains("Demo shop: Olivia Owner, PIN 1000"));
+    for (int i = 0; i < 20 && !message(dialog).startsWith("Too many"); ++i) {
+        dialog.signIn("Carla Clerk With A Rather Long Name", "1111");
+    }
+    QVERIFY(message(dialog).startsWith("Too many"));
+    QApplication::processEvents();
+    auto* shown = child<QLabel>(dialog, "signInMessage");
+    QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
+    auto* button = child<QPushButton>(dialog, "signInButton");
+    QVERIFY(shown->geometry().bottom() < button->mapTo(&dialog, QPoint()).y());
 }
 
 void SignInTest::waitsForTheNextClerkWhenSwitching() {
