@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <cmath>
@@ -159,6 +160,23 @@ private:
     mutable CellLines m_lines;
 };
 
+// The column headers: a caption wider than its column is cut on one line and ends in "…" (the
+// style would otherwise break it at a space and show only its first line).
+class GridHeader final : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        QStyleOptionHeader section = *option;
+        section.rect.setWidth(sectionSize(logicalIndex));
+        const int room = style()->subElementRect(QStyle::SE_HeaderLabel, &section, this).width();
+        option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+    }
+};
+
 } // namespace
 
 Grid::Grid(QWidget* parent)
@@ -176,6 +194,7 @@ Grid::Grid(QWidget* parent)
     setWordWrap(false);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalHeader(new GridHeader(this));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(false);
@@ -269,15 +288,14 @@ void Grid::resizeEvent(QResizeEvent* event) {
     fitColumnsToWidth();
 }
 
-// The narrowest a column gets: its header's width and, but for the shrinking column, the width
-// its cells on screen need; or its design width when that is less.
+// The narrowest a column gets: its header's width and the width its cells on screen need; the
+// shrinking column's, a few characters (its header and cells then end in an ellipsis); or its
+// design width when that is less.
 int Grid::columnFloor(int section) const {
-    int floor = horizontalHeader()->sectionSizeHint(section);
-    if (section == m_shrinkColumn - 1) {
-        floor = std::max(60, floor);
-    } else {
-        floor = std::max(floor, shownCellsWidth(section));
-    }
+    const int floor =
+        section == m_shrinkColumn - 1
+            ? 60
+            : std::max(horizontalHeader()->sectionSizeHint(section), shownCellsWidth(section));
     return std::min(m_designWidths[section], floor);
 }
 

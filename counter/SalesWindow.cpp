@@ -56,6 +56,18 @@ constexpr int defaultSplit = 32;
 constexpr int maximumSplit = 35;
 constexpr int collapsedSplit = 1;
 
+// The customer's ticket list: its number and status first, so that they never leave the view.
+enum TicketColumn {
+    NumberColumn = 1,
+    StatusColumn,
+    DateColumn,
+    YearColumn,
+    MakeColumn,
+    ModelColumn,
+    RemoveColumn,
+    ClerksColumn
+};
+
 QWidget* pane(QWidget* parent, const char* name) {
     auto* made = new QWidget(parent);
     made->setObjectName(QString::fromLatin1(name));
@@ -179,14 +191,14 @@ void SalesWindow::buildTicketList() {
     m_tickets->setHighlightColor(QColor(210, 210, 180));
     controls::addColumns(*m_tickets,
                          {{"id", QT_TRANSLATE_NOOP("Columns", "No."), 40},
+                          {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 50},
                           {"Date", QT_TRANSLATE_NOOP("Columns", "Date"), 120},
                           {"Year", QT_TRANSLATE_NOOP("Columns", "Year"), 40},
                           {"Make", QT_TRANSLATE_NOOP("Columns", "Make"), 80},
                           {"Model", QT_TRANSLATE_NOOP("Columns", "Model"), 80},
-                          {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 50},
                           {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 80},
                           {"clerks", QT_TRANSLATE_NOOP("Columns", "Opened / Finalized By"), 160}});
-    m_tickets->setShrinkColumn(8); // who opened and finalized it gives way first
+    m_tickets->setShrinkColumn(ClerksColumn); // who opened and finalized it gives way first
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     buildTodayList();
     layOutTicketList();
@@ -194,7 +206,8 @@ void SalesWindow::buildTicketList() {
                                {7,
                                 [](const controls::Grid& grid, int row) {
                                     return Text::tr("Remove ticket # %1 created on %2?")
-                                        .arg(grid.cellText(row, 1), grid.cellText(row, 2));
+                                        .arg(grid.cellText(row, NumberColumn),
+                                             grid.cellText(row, DateColumn));
                                 },
                                 [this](qint64 id) {
                                     removeTicket(id);
@@ -390,25 +403,26 @@ void SalesWindow::listTickets(qint64 customerId) {
             first.text = tickets::ticketNumberText(ticket.id, ticket.isReturn, ticket.isEstimate);
             first.flags = controls::CellFlag::SingleLineEllipsis;
             first.itemData = ticket.id;
-            m_tickets->setCell(row, 1, first);
-            m_tickets->setCellText(row, 2, data::dateTimeText(ticket.saleDate));
-            m_tickets->setCellText(row, 3, data::fieldText(ticket.year));
-            m_tickets->setCellText(row, 4, data::fieldText(ticket.make));
-            m_tickets->setCellText(row, 5, data::fieldText(ticket.model));
-            m_tickets->setCellText(row, 6,
+            m_tickets->setCell(row, NumberColumn, first);
+            m_tickets->setCellText(row, DateColumn, data::dateTimeText(ticket.saleDate));
+            m_tickets->setCellText(row, YearColumn, data::fieldText(ticket.year));
+            m_tickets->setCellText(row, MakeColumn, data::fieldText(ticket.make));
+            m_tickets->setCellText(row, ModelColumn, data::fieldText(ticket.model));
+            m_tickets->setCellText(row, StatusColumn,
                                    tickets::summaryStatusText(ticket, QDate::currentDate()));
             if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = Text::tr("Remove");
                 remove.flags = controls::CellFlag::AlignCenter;
                 remove.fore = QColor(255, 0, 0);
-                m_tickets->setCell(row, 7, remove);
+                m_tickets->setCell(row, RemoveColumn, remove);
             }
-            m_tickets->setCellText(row, 8, clerksText(ticket));
+            m_tickets->setCellText(row, ClerksColumn, clerksText(ticket));
         }
         m_tickets->setRedraw(true);
         // Numbers, dates and vehicles are shown whole, however long.
-        for (int column : {1, 2, 3, 4, 5, 6, 8}) {
+        for (int column : {NumberColumn, StatusColumn, DateColumn, YearColumn, MakeColumn,
+                           ModelColumn, ClerksColumn}) {
             m_tickets->fitColumn(column);
         }
     }
@@ -422,7 +436,7 @@ void SalesWindow::loadTicket(qint64 ticketId) {
 void SalesWindow::showTicket(qint64 customerId, qint64 ticketId) {
     m_customer->setCustomerId(customerId);
     for (int row = 1; row <= m_tickets->rowCount(); ++row) {
-        if (m_tickets->cellItemData(row, 1) == ticketId) {
+        if (m_tickets->cellItemData(row, NumberColumn) == ticketId) {
             m_tickets->setSelectedCell(row, 1);
         }
     }
@@ -518,7 +532,7 @@ void SalesWindow::chooseTicket() {
     if (row == 0) {
         return;
     }
-    loadTicket(m_tickets->cellItemData(row, 1));
+    loadTicket(m_tickets->cellItemData(row, NumberColumn));
     applyAutoHide();
 }
 
@@ -597,11 +611,12 @@ void SalesWindow::buildTodayList() {
     m_today->setWholeRowSelect(true);
     m_today->setFocusRectVisible(false);
     m_today->setHighlightColor(QColor(210, 210, 180));
+    // The time and the car's status never leave the view.
     controls::addColumns(*m_today, {{"time", QT_TRANSLATE_NOOP("Columns", "Time"), 80},
+                                    {"status", QT_TRANSLATE_NOOP("Columns", "Status"), 60},
                                     {"customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 110},
-                                    {"vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 110},
-                                    {"status", QT_TRANSLATE_NOOP("Columns", "Status"), 60}});
-    m_today->setShrinkColumn(3);
+                                    {"vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 110}});
+    m_today->setShrinkColumn(4); // the vehicle gives way first
     connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
     auto* choose =
         new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);
@@ -635,15 +650,17 @@ void SalesWindow::refreshToday() {
                     shop::timeOfDayText(appointment.end());
         time.itemData = appointment.id;
         m_today->setCell(row, 1, time);
-        m_today->setCellText(row, 2, appointment.customer);
-        m_today->setCellText(row, 3, appointment.vehicle);
-        m_today->setCellText(row, 4, schedule::carStatusText(appointment.status));
+        m_today->setCellText(row, 2, schedule::carStatusText(appointment.status));
+        m_today->setCellText(row, 3, appointment.customer);
+        m_today->setCellText(row, 4, appointment.vehicle);
         if (appointment.id == chosen) {
             m_today->setSelectedCell(row, 1);
         }
     }
     m_today->setRedraw(true);
-    m_today->fitColumn(1); // the times whole; names and vehicles elide
+    // The times and statuses whole; names and vehicles elide.
+    m_today->fitColumn(1);
+    m_today->fitColumn(2);
     m_todayAppointments = *appointments;
 }
 

@@ -729,7 +729,7 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="+181"/>
+        <location filename="../counter/SalesWindow.cpp" line="+193"/>
         <location filename="../inventory/gui/InventoryWindow.cpp" line="+288"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+217"/>
@@ -778,13 +778,13 @@
         <translation>quitar</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="+1"/>
+        <location filename="../counter/SalesWindow.cpp" line="+2"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+419"/>
+        <location line="+422"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -796,8 +796,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-416"/>
-        <location line="+417"/>
+        <location line="-424"/>
+        <location line="+422"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -823,7 +823,7 @@
         <translation>Modelo</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+3"/>
         <location line="+17"/>
         <location line="+11"/>
@@ -836,7 +836,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+412"/>
+        <location line="+415"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -2996,7 +2996,7 @@ Base de datos en uso: %2</translation>
         <translation>C&amp;errar pedido</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+57"/>
         <source>New walk-in delivery · scan each unit as it is unpacked</source>
         <translation>Nueva entrega sin pedido · escanee cada unidad al desempacarla</translation>
     </message>
@@ -3016,7 +3016,7 @@ Base de datos en uso: %2</translation>
         <translation>%1 · recibido</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>Purchase order %1 is received in full.</source>
         <translation>El pedido %1 está recibido completo.</translation>
     </message>
@@ -3345,7 +3345,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-511"/>
+        <location filename="../counter/SalesWindow.cpp" line="-514"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3367,24 +3367,24 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+150"/>
+        <location line="+151"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+149"/>
+        <location line="-148"/>
+        <location line="+150"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="-147"/>
-        <location line="+154"/>
+        <location line="-148"/>
+        <location line="+155"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-153"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
@@ -3404,7 +3404,7 @@ Base de datos en uso: %2</translation>
         <translation>¿Quitar el ticket n.º %1 creado el %2?</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Scroll ticket</source>
         <translation>Desplazar el ticket</translation>
     </message>
@@ -3438,30 +3438,30 @@ Base de datos en uso: %2</translation>
     <message>
         <location line="-31"/>
         <location line="+7"/>
-        <location line="+388"/>
+        <location line="+392"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="-388"/>
-        <location line="+386"/>
+        <location line="-392"/>
+        <location line="+390"/>
         <source>Print Estimate</source>
         <translation>Imprimir presupuesto</translation>
     </message>
     <message>
-        <location line="-386"/>
-        <location line="+387"/>
+        <location line="-390"/>
+        <location line="+391"/>
         <source>Print Credit Note</source>
         <translation>Imprimir nota de crédito</translation>
     </message>
     <message>
-        <location line="-356"/>
-        <location line="+361"/>
+        <location line="-360"/>
+        <location line="+365"/>
         <source>Print Ticket...</source>
         <translation>Imprimir ticket...</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-362"/>
         <source>Import Customers...</source>
         <translation>Importar clientes...</translation>
     </message>
@@ -3486,12 +3486,12 @@ Base de datos en uso: %2</translation>
         <translation>Crédito en tienda: %1</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+87"/>
         <source>The new ticket could not be made: %1</source>
         <translation>No se pudo crear el ticket nuevo: %1</translation>
     </message>
     <message>
-        <location line="+218"/>
+        <location line="+221"/>
         <source>Print Estimate...</source>
         <translation>Imprimir presupuesto...</translation>
     </message>
@@ -3501,12 +3501,12 @@ Base de datos en uso: %2</translation>
         <translation>Imprimir nota de crédito...</translation>
     </message>
     <message>
-        <location line="-276"/>
+        <location line="-280"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+101"/>
         <source>Make a ticket of this estimate at today&apos;s prices? (No keeps the prices estimated.)</source>
         <translation>¿Convertir este presupuesto en ticket a los precios de hoy? (No conserva los precios presupuestados.)</translation>
     </message>
@@ -3874,7 +3874,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>ShopSettings</name>
     <message>
-        <location filename="../shop/core/ShopSettings.cpp" line="+178"/>
+        <location filename="../shop/core/ShopSettings.cpp" line="+182"/>
         <source>Demo logo</source>
         <translation>Logotipo de muestra</translation>
     </message>
@@ -4130,7 +4130,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>SignInDialog</name>
     <message>
-        <location filename="../clerks/gui/SignInDialog.cpp" line="+32"/>
+        <location filename="../clerks/gui/SignInDialog.cpp" line="+33"/>
         <source>Quillbay: Sign In</source>
         <translation>Quillbay: inicio de sesión</translation>
     </message>
@@ -4151,6 +4151,11 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+2"/>
+        <source>Choose or type your name, type your PIN or password, then press Enter.</source>
+        <translation>Elija o escriba su nombre, escriba su PIN o contraseña y pulse Intro.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;Clerk:</source>
         <translation>&amp;Empleado:</translation>
     </message>
@@ -4166,12 +4171,17 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+4"/>
-        <location line="+87"/>
+        <location line="+95"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-84"/>
+        <source>Demo shop: %1, PIN %2</source>
+        <translation>Tienda de demostración: %1, PIN %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Choose your name and type your PIN or password.</source>
         <translation>Elija su nombre y escriba su PIN o contraseña.</translation>
     </message>
@@ -4181,7 +4191,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Demasiados intentos fallidos: %1 podrá iniciar sesión de nuevo a las %2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>That name and PIN do not match. Try again.</source>
         <translation>Ese nombre y ese PIN no coinciden. Inténtelo de nuevo.</translation>
     </message>

@@ -356,8 +356,9 @@ void GridTest::drawsItsIconsSharpAtEveryScale() {
     QCOMPARE(removal.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
 }
 
-// A stock list in a narrow pane: the description gives up width first, then the others down to
-// their headers, and no column is left past the right edge; wide again, each has its own width.
+// A stock list in a narrow pane: the description gives up width first, down to a few characters
+// (its caption then ends in an ellipsis), then the others down to their headers, and no column
+// is left past the right edge; wide again, each has its own width.
 void GridTest::shrinksColumnsToKeepEveryOneInSight() {
     Grid grid;
     const QList<std::pair<const char*, int>> columns = {
@@ -379,7 +380,7 @@ void GridTest::shrinksColumnsToKeepEveryOneInSight() {
         QVERIFY2(lastEdge() <= grid.viewport()->width(), qPrintable(QString::number(width)));
         QVERIFY(grid.columnWidth(3) >= 60);
         for (int column = 1; column <= 7; ++column) {
-            QVERIFY(grid.columnWidth(column) >=
+            QVERIFY(column == 3 || grid.columnWidth(column) >=
                     std::min(columns[column - 1].second,
                              grid.horizontalHeader()->sectionSizeHint(column - 1)));
         }

@@ -132,17 +132,17 @@ void SalesWindowTest::listsACustomersTickets() {
     QCOMPARE(tickets()->rowCount(), 3);
     QCOMPARE(tickets()->cellItemData(1, 1), earlier);
     QCOMPARE(tickets()->cellText(1, 1), data::formatNumber(earlier, u"0000"));
-    QCOMPARE(tickets()->cellText(1, 6), "Close");
+    QCOMPARE(tickets()->cellText(1, 2), "Close");
     QCOMPARE(tickets()->cellText(1, 7), "");
-    QCOMPARE(tickets()->cellText(2, 3), "2019");
-    QCOMPARE(tickets()->cellText(2, 4), "Ford");
-    QCOMPARE(tickets()->cellText(2, 5), "   ");
+    QCOMPARE(tickets()->cellText(2, 4), "2019");
+    QCOMPARE(tickets()->cellText(2, 5), "Ford");
+    QCOMPARE(tickets()->cellText(2, 6), "   ");
     QCOMPARE(tickets()->cellText(2, 7), "Remove");
     QCOMPARE(tickets()->cellText(1, 8), "Carla Clerk / Manny Manager");
     QCOMPARE(tickets()->cellText(2, 8), "Carla Clerk");
     QCOMPARE(tickets()->cell(2, 7).fore, QColor(255, 0, 0));
     QCOMPARE(tickets()->cellText(3, 1), "123456");
-    QCOMPARE(tickets()->cellText(2, 2), data::dateTimeText(QStringLiteral("2026-12-02 09:00:00")));
+    QCOMPARE(tickets()->cellText(2, 3), data::dateTimeText(QStringLiteral("2026-12-02 09:00:00")));
     QVERIFY(!m_window->ticketView()->isVisible());
     QCOMPARE(m_window->currentCustomerId(), customer);
 }
@@ -168,7 +168,7 @@ void SalesWindowTest::makesANewTicket() {
     showCustomer(customer);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(tickets()->rowCount(), 1);
-    QCOMPARE(tickets()->cellText(1, 6), "Open");
+    QCOMPARE(tickets()->cellText(1, 2), "Open");
     QCOMPARE(tickets()->cellText(1, 7), "Remove");
     QVERIFY(!m_window->ticketView()->isVisible());
     const auto row = m_test->database().query("SELECT * FROM sales");
@@ -189,7 +189,7 @@ void SalesWindowTest::holdsItsShortcutsWhileACellIsEdited() {
     QCOMPARE(tickets()->rowCount(), 1);
     tickets()->setEditable(true);
     tickets()->setFocus();
-    tickets()->setSelectedCell(1, 2);
+    tickets()->setSelectedCell(1, 3);
     QTest::keyClick(tickets(), Qt::Key_F2); // the grid's own key: it edits the cell
     QVERIFY(tickets()->isEditing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
@@ -257,9 +257,9 @@ void SalesWindowTest::offersAReturnOfAFinalizedSaleOnly() {
     }
     Q_UNUSED(open);
     QCOMPARE(tickets()->cellText(3, 1), QStringLiteral("C") + data::formatNumber(back, u"0000"));
-    QVERIFY(tickets()->cellText(3, 6).contains(data::formatNumber(sold, u"0000")));
+    QVERIFY(tickets()->cellText(3, 2).contains(data::formatNumber(sold, u"0000")));
     // The sale names its return, and the return's panel its number with the C.
-    QCOMPARE(tickets()->cellText(1, 6),
+    QCOMPARE(tickets()->cellText(1, 2),
              QStringLiteral("Close, returned on C") + data::formatNumber(back, u"0000"));
     doubleClickTicket(3);
     auto* info = m_window->findChild<QLabel*>("ticketInfo");
@@ -279,7 +279,7 @@ void SalesWindowTest::makesAnEstimateAndATicketOfIt() {
     QVERIFY(estimate > 0);
     QCOMPARE(tickets()->cellText(1, 1),
              QStringLiteral("E") + data::formatNumber(estimate, u"0000"));
-    QVERIFY(tickets()->cellText(1, 6).startsWith(QStringLiteral("Estimate, valid to")));
+    QVERIFY(tickets()->cellText(1, 2).startsWith(QStringLiteral("Estimate, valid to")));
     // An estimate takes no payment: none is offered and no balance is shown.
     auto* payment = m_window->findChild<QPushButton*>("paymentButton");
     QVERIFY(!payment->isEnabled());
@@ -306,8 +306,8 @@ void SalesWindowTest::makesAnEstimateAndATicketOfIt() {
     // Each names the other, in the list and on the panel.
     const QString ticketNumber = data::formatNumber(ticket, u"0000");
     const QString estimateNumber = data::formatNumber(estimate, u"0000");
-    QCOMPARE(tickets()->cellText(1, 6), QStringLiteral("Estimate, made ticket ") + ticketNumber);
-    QCOMPARE(tickets()->cellText(2, 6), QStringLiteral("Open, from E") + estimateNumber);
+    QCOMPARE(tickets()->cellText(1, 2), QStringLiteral("Estimate, made ticket ") + ticketNumber);
+    QCOMPARE(tickets()->cellText(2, 2), QStringLiteral("Open, from E") + estimateNumber);
     auto* info = m_window->findChild<QLabel*>("ticketInfo");
     QVERIFY(info->text().contains(QStringLiteral("From estimate E") + estimateNumber));
     QVERIFY(payment->isEnabled());
@@ -342,7 +342,7 @@ void SalesWindowTest::removesOnlyFromInsideTheRemoveCell() {
     showCustomer(customer);
     const QString question =
         QStringLiteral("Remove ticket # %1 created on %2?")
-            .arg(data::formatNumber(ticket, u"0000"), tickets()->cellText(1, 2));
+            .arg(data::formatNumber(ticket, u"0000"), tickets()->cellText(1, 3));
     m_test->messages.yesNoAnswers = {answer};
     releaseAt(1, offset, static_cast<Qt::MouseButton>(button));
     QCOMPARE(m_test->messages.asked, asked ? QStringList{question} : QStringList{});

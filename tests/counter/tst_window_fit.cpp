@@ -246,6 +246,10 @@ void WindowFitTest::showsNumbersAndDatesWhole() {
     for (int column = 1; column <= 6; ++column) {
         QVERIFY2(shownWhole(*tickets, 1, column), qPrintable(tickets->cellText(1, column)));
     }
+    // The number and the status are in sight at the narrowest window.
+    QApplication::processEvents();
+    QCOMPARE(tickets->columnKey(2), QStringLiteral("Status"));
+    QVERIFY(tickets->cellRect(1, 2).right() < tickets->viewport()->width());
     openTicket(m_customer);
     auto* info = child<QLabel>("ticketInfo");
     QVERIFY(info->text().contains("40000"));

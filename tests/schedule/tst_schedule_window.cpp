@@ -276,7 +276,7 @@ void ScheduleWindowTest::opensTodaysAppointmentAtTheCounter() {
     auto* today = window.findChild<controls::Grid*>("todayList");
     QCOMPARE(today->rowCount(), 2);
     QCOMPARE(today->cellText(1, 1), QStringLiteral("09:00–10:00"));
-    QVERIFY(today->cellText(2, 2).contains(QStringLiteral("Garcia")));
+    QVERIFY(today->cellText(2, 3).contains(QStringLiteral("Garcia")));
     const QPoint at = today->cellRect(2, 1).center();
     QTest::mouseClick(today->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(today->viewport(), Qt::LeftButton, {}, at);

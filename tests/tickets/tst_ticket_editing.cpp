@@ -559,7 +559,7 @@ void TicketEditingTest::finalizesAndLowersStock() {
     QVERIFY(m_test->messages.shown.isEmpty());
 
     controls::Grid* list = grid("ticketList");
-    QCOMPARE(list->cellText(1, 6), "Close");
+    QCOMPARE(list->cellText(1, 2), "Close");
     QCOMPARE(list->cellText(1, 7), "");
     QCOMPARE(m_window->currentSalesId(), m_ticket);
     QVERIFY(m_window->ticketView()->isVisible());
