@@ -1,8 +1,10 @@
 #include "AuditLog.h"
 
+#include "Roles.h"
 #include "data/CsvImport.h"
 #include "data/NumberFormat.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
 #include <pwd.h>
 #include <unistd.h>
@@ -87,6 +89,71 @@ data::Result<QList<AuditRow>> readAudit(data::Database& database, const AuditFil
         found.append(entry);
     }
     return found;
+}
+
+namespace {
+
+// The actions the program and the database's triggers write, by their stored words.
+const char* const actionTexts[] = {
+    QT_TRANSLATE_NOOP("AuditActions", "sign-in"),
+    QT_TRANSLATE_NOOP("AuditActions", "failed sign-in"),
+    QT_TRANSLATE_NOOP("AuditActions", "approval"),
+    QT_TRANSLATE_NOOP("AuditActions", "refused approval"),
+    QT_TRANSLATE_NOOP("AuditActions", "clerk added"),
+    QT_TRANSLATE_NOOP("AuditActions", "clerk removed"),
+    QT_TRANSLATE_NOOP("AuditActions", "role changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "setting changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "logo changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "restore"),
+    QT_TRANSLATE_NOOP("AuditActions", "ticket created"),
+    QT_TRANSLATE_NOOP("AuditActions", "ticket changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "ticket finalized"),
+    QT_TRANSLATE_NOOP("AuditActions", "ticket removed"),
+    QT_TRANSLATE_NOOP("AuditActions", "line added"),
+    QT_TRANSLATE_NOOP("AuditActions", "line changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "line removed"),
+    QT_TRANSLATE_NOOP("AuditActions", "payment added"),
+    QT_TRANSLATE_NOOP("AuditActions", "payment changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "payment removed"),
+    QT_TRANSLATE_NOOP("AuditActions", "product added"),
+    QT_TRANSLATE_NOOP("AuditActions", "product changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "product removed"),
+    QT_TRANSLATE_NOOP("AuditActions", "price changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "cost changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "stock changed"),
+    QT_TRANSLATE_NOOP("AuditActions", "appointment booked"),
+    QT_TRANSLATE_NOOP("AuditActions", "appointment moved"),
+    QT_TRANSLATE_NOOP("AuditActions", "appointment removed"),
+    QT_TRANSLATE_NOOP("AuditActions", "car booked"),
+    QT_TRANSLATE_NOOP("AuditActions", "car arrived"),
+    QT_TRANSLATE_NOOP("AuditActions", "car in bay"),
+    QT_TRANSLATE_NOOP("AuditActions", "car done"),
+    QT_TRANSLATE_NOOP("AuditActions", "car picked up"),
+    QT_TRANSLATE_NOOP("AuditActions", "import customer"),
+    QT_TRANSLATE_NOOP("AuditActions", "import product"),
+};
+
+} // namespace
+
+QString auditActionText(const QString& action) {
+    for (const char* known : actionTexts) {
+        if (action == QLatin1String(known)) {
+            return QCoreApplication::translate("AuditActions", known);
+        }
+    }
+    return action;
+}
+
+QString auditValueText(const QString& action, const QString& value) {
+    if (action == u"approval" || action == u"refused approval") {
+        const auto permission = permissionFromKey(value);
+        return permission ? permissionCaption(*permission) : value;
+    }
+    if (action == u"role changed") {
+        const auto role = roleFromKey(value);
+        return role ? roleCaption(*role) : value;
+    }
+    return value;
 }
 
 QString computerUser() {

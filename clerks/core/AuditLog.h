@@ -26,6 +26,13 @@ QString computerUser();
 // This computer's host name, and the note in brackets when there is one.
 QString workstationName(const QString& note = {});
 
+// What a row of the trail did, in the clerk's language ("ticket created", "Ticket erstellt");
+// the trail keeps the English words.
+QString auditActionText(const QString& action);
+// A row's value as the clerk reads it: an approval's permission by its caption, a role by its
+// name; any other value as stored.
+QString auditValueText(const QString& action, const QString& value);
+
 // Adds the row, with this computer's host name (and the note) as the workstation and the
 // database's clock as the time. The trail only grows: the database refuses to change or remove its
 // rows.

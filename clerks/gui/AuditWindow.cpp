@@ -60,9 +60,20 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     auto* layout = new QVBoxLayout(this);
     buildFilters();
     auto* filters = new QHBoxLayout;
+    // Each caption keeps its whole width beside its box, with a gap before the next one.
     const auto add = [&](const QString& caption, QWidget* box) {
         auto* label = new QLabel(caption);
         label->setBuddy(box);
+        // A short caption such as "To" draws a little wider than it measures (its letters
+        // kern): room for its whole ink.
+        const QString plain = controls::spokenCaption(caption);
+        label->setMinimumWidth(std::max(label->sizeHint().width(),
+                                        label->fontMetrics().boundingRect(plain).width() +
+                                            label->fontMetrics().averageCharWidth()));
+        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        if (filters->count() > 0) {
+            filters->addSpacing(label->fontMetrics().averageCharWidth() * 2);
+        }
         filters->addWidget(label);
         filters->addWidget(box);
     };
@@ -167,19 +178,36 @@ void AuditWindow::readMore() {
         m_last = row.id;
     }
     if (m_rows->rowCount() <= pageRows) {
-        m_rows->resizeColumnsToContents();
+        fitColumns();
     }
     m_count->setText(
         m_atEnd ? Text::tr("%1 rows").arg(m_rows->rowCount())
                 : Text::tr("%1 rows so far; scroll on for older ones").arg(m_rows->rowCount()));
+    m_count->setAccessibleName(m_count->text()); // the count itself, to a screen reader
+}
+
+// Each column as wide as its texts, but none wider than a fifth of the list, so that the values
+// before and after a change stay in sight; the whole text is in the cell's tooltip.
+void AuditWindow::fitColumns() {
+    m_rows->resizeColumnsToContents();
+    const int widest = std::max(m_rows->viewport()->width(), width() - 40) / 5;
+    for (int column = 0; column < m_rows->columnCount(); ++column) {
+        m_rows->setColumnWidth(column, std::min(m_rows->columnWidth(column), widest));
+    }
 }
 
 void AuditWindow::addRow(const AuditRow& row) {
     const int at = m_rows->rowCount();
     m_rows->insertRow(at);
-    const QString cells[] = {row.at,      row.clerk,          row.approvedBy,      row.workstation,
-                             row.action,  idText(row.ticket), idText(row.product), row.oldValue,
-                             row.newValue};
+    const QString cells[] = {row.at,
+                             row.clerk,
+                             row.approvedBy,
+                             row.workstation,
+                             auditActionText(row.action),
+                             idText(row.ticket),
+                             idText(row.product),
+                             auditValueText(row.action, row.oldValue),
+                             auditValueText(row.action, row.newValue)};
     for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         item->setToolTip(cells[column]);

@@ -27,6 +27,7 @@ public:
 private:
     void buildFilters();
     void readMore();
+    void fitColumns();
     void addRow(const AuditRow& row);
     AuditFilter filter() const;
 

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace {
@@ -65,7 +66,7 @@ std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype a
     cells[0].itemData = products.id(at);
     cells[1].text = fieldText(products.modelNumber(at));
     cells[2].text = fieldText(products.description(at));
-    cells[2].flags = CellFlag::WordWrapEllipsis;
+    cells[2].flags = CellFlag::SingleLineEllipsis; // one line a row; the whole text in its tooltip
     cells[3].text = fieldText(products.onHand(at));
     cells[4].text = fieldText(products.available(at));
     cells[5].text = amountText(products.price(at));
@@ -138,13 +139,6 @@ QString boxText(const Product& product, ProductField field) {
         return fieldText(product.description);
     }
     return {};
-}
-
-// A number the clerk is still typing: nothing but a sign, a point or blanks so far ("", "-",
-// ".", "-."). It is not written yet, and not refused either.
-bool numberStillTyped(ProductField field, const QString& text) {
-    static const QRegularExpression started(QStringLiteral("^\\s*[-+]?\\.?\\s*$"));
-    return isAmountOrCount(field) && started.match(text).hasMatch();
 }
 
 } // namespace
@@ -294,8 +288,7 @@ void InventoryWindow::buildListPane() {
                           {"Remove", QT_TRANSLATE_NOOP("Columns", "remove"), 80, true}});
     m_grid->setShrinkColumn(3);
     layout->addWidget(m_grid, 1, 0, 1, 2);
-    layout->setRowStretch(1, 1);
-    layout->setRowStretch(2, 1);
+    layout->setRowStretch(1, 1); // the list takes the whole pane below its caption
     m_listPane->installEventFilter(this);
     connect(m_grid, &controls::Grid::dblClick, this, &InventoryWindow::chooseSelectedRow);
     m_grid->installEventFilter(this);
@@ -331,8 +324,8 @@ QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const
         // written when the clerk leaves the box, not once for every digit.
         connect(box, &QLineEdit::editingFinished, this, [this, box] { commitOnHand(box); });
     } else {
-        connect(box, &QLineEdit::textChanged, this,
-                [this, field](const QString& typed) { fieldChanged(field, typed); });
+        // Written when the clerk leaves the box: one change, one row of the audit trail.
+        connect(box, &QLineEdit::textEdited, this, [this, field] { fieldTyped(field); });
         connect(box, &QLineEdit::editingFinished, this, [this, field] { leaveField(field); });
     }
     m_boxes[static_cast<size_t>(field)] = box;
@@ -385,16 +378,12 @@ void InventoryWindow::buildDetailPane() {
     m_description->setMaximumHeight(90);
     layout->addWidget(caption(Text::tr("Description"), m_description), 11, 0, Qt::AlignTop);
     layout->addWidget(m_description, 11, 1, 1, 3);
-    // A text set whole (by assistive technology, or pasted over a selection) arrives as "remove
-    // all, then insert": the write waits until the change is complete, so that a refused text
-    // never leaves an empty description behind.
-    m_descriptionWrite.setSingleShot(true);
-    m_descriptionWrite.setInterval(0);
-    connect(&m_descriptionWrite, &QTimer::timeout, this, &InventoryWindow::writeDescription);
+    // Written when the clerk leaves the box, as the other fields are; a text set whole (by
+    // assistive technology, or pasted over a selection) is then written whole or refused whole.
     m_description->installEventFilter(this);
     connect(m_description, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_loading) {
-            m_descriptionWrite.start();
+        if (!m_loading && m_currentProductId != 0 && !askToChange(ProductField::Description)) {
+            leaveDescription();
         }
     });
 
@@ -431,9 +420,7 @@ void InventoryWindow::refreshListRow(qint64) {
 }
 
 void InventoryWindow::loadProduct(qint64 productId) {
-    if (m_descriptionWrite.isActive()) {
-        writeDescription(); // the last change belongs to the product shown until now
-    }
+    commitEdits(); // what is being typed belongs to the product shown until now
     m_loading = true;
     m_currentProductId = productId;
     showDetail(true);
@@ -462,24 +449,56 @@ void InventoryWindow::drawBarcode() {
                            m_description->toPlainText().left(30));
 }
 
-void InventoryWindow::fieldChanged(ProductField field, const QString& text) {
-    if (m_loading || m_currentProductId == 0 || numberStillTyped(field, text)) {
-        return;
+// The first key typed in a box asks for the right to change the product, so that a clerk who
+// may not does not type on in vain; refused, the box shows what is stored again.
+void InventoryWindow::fieldTyped(ProductField field) {
+    if (!m_loading && m_currentProductId != 0 && !askToChange(field)) {
+        showStored(field);
     }
-    writeField(field, text);
 }
 
-// Leaving a box: an unfinished number is written (an empty one as no value) or refused now, and
-// the box shows what is stored, whatever was typed.
+// Asks for the right once per product; the box the clerk types in keeps its text meanwhile
+// (the question takes the focus from it without its change being written).
+bool InventoryWindow::askToChange(ProductField field) {
+    const QScopedValueRollback<bool> asking(m_asking, true);
+    return mayChange(field);
+}
+
+// Leaving a box: what it holds is written (an empty number as no value) or refused, as one
+// change from what the box held when the clerk came, and the box shows what is stored.
 void InventoryWindow::leaveField(ProductField field) {
-    if (m_loading || m_currentProductId == 0) {
+    if (m_loading || m_asking || m_currentProductId == 0) {
         return;
     }
     QLineEdit* box = m_boxes[static_cast<size_t>(field)];
-    if (numberStillTyped(field, box->text())) {
+    const auto product = m_store.readProduct(m_currentProductId);
+    if (product && product->found && box->text() != boxText(*product, field)) {
         writeField(field, box->text());
     }
     showStored(field);
+}
+
+// Writes whatever is being typed, as leaving its box would: before another product is shown
+// and when the window closes.
+void InventoryWindow::commitEdits() {
+    if (m_currentProductId == 0) {
+        return;
+    }
+    for (size_t index = 0; index < m_boxes.size(); ++index) {
+        QLineEdit* box = m_boxes[index];
+        const auto field = static_cast<ProductField>(index);
+        if (!box) {
+            continue;
+        }
+        if (field == ProductField::PartNumber) {
+            commitPartNumber(box);
+        } else if (field == ProductField::OnHand) {
+            commitOnHand(box);
+        } else {
+            leaveField(field);
+        }
+    }
+    leaveDescription();
 }
 
 void InventoryWindow::showStored(ProductField field) {
@@ -510,7 +529,7 @@ bool InventoryWindow::mayChange(ProductField field) {
 }
 
 void InventoryWindow::writeField(ProductField field, const QString& text) {
-    if (!mayChange(field)) {
+    if (!askToChange(field)) {
         showStored(field);
         return;
     }
@@ -557,13 +576,14 @@ void InventoryWindow::newItem() {
 }
 
 void InventoryWindow::commitPartNumber(QLineEdit* box) {
-    if (!m_loading && m_currentProductId != 0 && trimSpaces(box->text()) != m_shownPartNumber) {
-        fieldChanged(ProductField::PartNumber, box->text());
+    if (!m_loading && !m_asking && m_currentProductId != 0 &&
+        trimSpaces(box->text()) != m_shownPartNumber) {
+        writeField(ProductField::PartNumber, box->text());
     }
 }
 
 void InventoryWindow::commitOnHand(QLineEdit* box) {
-    if (m_loading || m_currentProductId == 0) {
+    if (m_loading || m_asking || m_currentProductId == 0) {
         return;
     }
     const auto product = m_store.readProduct(m_currentProductId);
@@ -575,17 +595,21 @@ void InventoryWindow::commitOnHand(QLineEdit* box) {
     showStored(ProductField::OnHand);
 }
 
-void InventoryWindow::writeDescription() {
-    m_descriptionWrite.stop();
-    fieldChanged(ProductField::Description, m_description->toPlainText());
-}
-
+// Leaving the description: written (or refused) as one change, then shown as stored.
 void InventoryWindow::leaveDescription() {
-    if (m_descriptionWrite.isActive()) {
-        writeDescription();
+    if (m_loading || m_asking || m_currentProductId == 0) {
+        return;
     }
-    const auto product = m_currentProductId != 0 ? m_store.readProduct(m_currentProductId)
-                                                 : data::Result<Product>(Product());
+    auto product = m_store.readProduct(m_currentProductId);
+    if (!product || !product->found) {
+        return;
+    }
+    const QString typed = m_description->toPlainText();
+    if (typed != boxText(*product, ProductField::Description) &&
+        askToChange(ProductField::Description)) {
+        writeField(ProductField::Description, typed);
+        product = m_store.readProduct(m_currentProductId);
+    }
     if (product && product->found &&
         m_description->toPlainText() != boxText(*product, ProductField::Description)) {
         m_loading = true;
@@ -595,10 +619,7 @@ void InventoryWindow::leaveDescription() {
 }
 
 void InventoryWindow::closeEvent(QCloseEvent* event) {
-    if (m_descriptionWrite.isActive()) {
-        writeDescription();
-    }
-    commitPartNumber(m_boxes[static_cast<size_t>(ProductField::PartNumber)]);
+    commitEdits();
     QWidget::closeEvent(event);
 }
 

@@ -6,7 +6,6 @@
 #include "printing/gui/PrintRun.h"
 
 #include <QHash>
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -63,7 +62,9 @@ private:
     void arrangeListHeader();
     QLineEdit* addField(ProductField field, const char* name, const QString& text, int row,
                         int column);
-    void fieldChanged(ProductField field, const QString& text);
+    void fieldTyped(ProductField field);
+    bool askToChange(ProductField field);
+    void commitEdits();
     void refreshListRow(qint64 productId);
     void newItem();
     QString removeQuestion(const controls::Grid& grid, int row);
@@ -73,7 +74,6 @@ private:
     void showStored(ProductField field);
     void writeField(ProductField field, const QString& text);
     bool mayChange(ProductField field);
-    void writeDescription();
     void leaveDescription();
     void removeProduct(qint64 productId);
     void chooseSelectedRow();
@@ -99,7 +99,7 @@ private:
     qint64 m_editsAllowedFor = 0;
     qint64 m_stockAllowedFor = 0;
     QString m_shownPartNumber; // as stored, while the clerk may be typing a new one
-    QTimer m_descriptionWrite;
+    bool m_asking = false;     // the right to change the product is being asked
     bool m_loading = false;
 
     controls::Splitter* m_splitter = nullptr;

@@ -30,9 +30,10 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void listsEveryProductAndLoadsTheChosenOne();
-    void writesEveryKeystrokeAndShowsItInTheList();
+    void writesAFieldOnceWhenTheClerkLeavesIt();
     void keepsTheRowWhenAValueIsRefused();
     void asksOncePerProductBeforeAChange();
+    void keepsWhatIsTypedAcrossAnApproval();
     void asksForTheStockCommandsPermissions();
     void writesANewQuantityOnHandAsOneMovement();
     void writesTheBoxBeingTypedInWhenTheWindowCloses();
@@ -152,22 +153,35 @@ void InventoryWindowTest::listsEveryProductAndLoadsTheChosenOne() {
     QVERIFY(m_test->messages.shown.isEmpty());
 }
 
-void InventoryWindowTest::writesEveryKeystrokeAndShowsItInTheList() {
+// A field is written when the clerk leaves it, as one change and one row of the trail, from what
+// it held when the clerk came to what it holds then; the list shows it at once.
+void InventoryWindowTest::writesAFieldOnceWhenTheClerkLeavesIt() {
     choose(1);
     QStringList written;
     retype(box("priceBox"), "12.5", &written, "price");
-    QCOMPARE(written, (QStringList{"1.00", "12.00", "12.00", "12.50"}));
+    QCOMPARE(written, (QStringList{"99.95", "99.95", "99.95", "99.95"}));
+    QTest::keyClick(box("priceBox"), Qt::Key_Return);
+    QCOMPARE(data::Money::fromVariant(stored("price"))->toText(), "12.50");
     QCOMPARE(grid()->cellText(1, 6), "12.50");
+    auto trail = m_test->database().query(
+        "SELECT oldvalue, newvalue FROM audit WHERE action = 'price changed' AND product = ?",
+        {m_radio});
+    QCOMPARE(trail->count(), 1);
+    QCOMPARE(trail->value(0).toString(), "99.95");
+    QCOMPARE(trail->value(1).toString(), "12.50");
     retype(box("onHandBox"), "7");
-    QCOMPARE(grid()->cellText(1, 4), "10"); // a quantity on hand waits for the clerk to finish
+    QCOMPARE(grid()->cellText(1, 4), "10");
     QTest::keyClick(box("onHandBox"), Qt::Key_Return);
     QCOMPARE(grid()->cellText(1, 4), "7");
     retype(box("categoryBox"), "Audio");
-    QCOMPARE(stored("category").toString(), "Audio");
+    QVERIFY(stored("category").toString() != "Audio");
     auto* description = child<QPlainTextEdit>("descriptionBox");
+    description->setFocus(); // leaving the category for the description writes it
+    QCOMPARE(stored("category").toString(), "Audio");
     description->selectAll();
     QTest::keyClicks(description, "Radio");
-    QTRY_COMPARE(stored("description").toString(), "Radio");
+    box("categoryBox")->setFocus();
+    QCOMPARE(stored("description").toString(), "Radio");
     QCOMPARE(grid()->cellText(1, 3), "Radio");
     QVERIFY(m_test->messages.shown.isEmpty());
 }
@@ -233,6 +247,29 @@ void InventoryWindowTest::asksOncePerProductBeforeAChange() {
     QCOMPARE(stored("qoh").toInt(), 9);
 }
 
+// A manager's approval, asked at the first key, takes the focus from the box for a while: the box
+// keeps what the clerk types, and the whole of it is written once, when the clerk leaves.
+void InventoryWindowTest::keepsWhatIsTypedAcrossAnApproval() {
+    m_window->setPermit([&](clerks::Permission) {
+        QLineEdit* price = box("priceBox");
+        box("costBox")->setFocus(); // the approval window has the focus meanwhile
+        price->setFocus();
+        return true;
+    });
+    choose(1);
+    retype(box("priceBox"), "89.99");
+    QCOMPARE(box("priceBox")->text(), "89.99");
+    QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 9995);
+    QTest::keyClick(box("priceBox"), Qt::Key_Return);
+    QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 8999);
+    QCOMPARE(box("priceBox")->text(), "89.99");
+    QCOMPARE(m_test->database()
+                 .query("SELECT count(*) FROM audit WHERE action = 'price changed'")
+                 ->value(0)
+                 .toInt(),
+             1);
+}
+
 void InventoryWindowTest::writesANewQuantityOnHandAsOneMovement() {
     choose(1);
     auto* reason = child<QComboBox>("stockReasonBox");
@@ -271,9 +308,12 @@ void InventoryWindowTest::keepsTheRowWhenAValueIsRefused() {
     box("priceBox")->setFocus();
     box("priceBox")->end(false);
     QTest::keyClick(box("priceBox"), 'x');
+    QCOMPARE(box("priceBox")->text(), "99.95x");
+    QVERIFY(m_test->messages.shown.isEmpty()); // said when the clerk leaves the box
+    QTest::keyClick(box("priceBox"), Qt::Key_Return);
     QCOMPARE(m_test->messages.shown,
              QStringList{"The price must be a number, like 12.50; it was not changed."});
-    QCOMPARE(box("priceBox")->text(), "99.95x");
+    QCOMPARE(box("priceBox")->text(), "99.95");
     QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 9995);
     QCOMPARE(grid()->cellText(1, 6), "99.95");
 }
@@ -302,10 +342,8 @@ void InventoryWindowTest::waitsForANumberStillBeingTyped() {
     choose(1);
     retype(this->box(qPrintable(box)), typed);
     QVERIFY2(m_test->messages.shown.isEmpty(), qPrintable(m_test->messages.shown.join('|')));
-    QCOMPARE(this->box(qPrintable(box))->text(), typed); // no key was lost
-    if (box == u"onHandBox") {
-        QTest::keyClick(this->box(qPrintable(box)), Qt::Key_Return); // written on leaving
-    }
+    QCOMPARE(this->box(qPrintable(box))->text(), typed);         // no key was lost
+    QTest::keyClick(this->box(qPrintable(box)), Qt::Key_Return); // written on leaving
     const QVariant value = this->stored(column);
     if (stored.typeId() == QMetaType::Int) {
         QCOMPARE(value.toInt(), stored.toInt());
@@ -321,7 +359,7 @@ void InventoryWindowTest::showsWhatIsStoredWhenTheClerkLeavesABox_data() {
     QTest::newRow("rounded to the cent") << "19.999"
                                          << "20.00" << 0;
     QTest::newRow("refused letter") << "19.99x"
-                                    << "19.99" << 1;
+                                    << "99.95" << 1;
     QTest::newRow("only a sign") << "-"
                                  << "99.95" << 1;
     QTest::newRow("emptied: no value, shown as a loaded one") << ""
@@ -334,12 +372,7 @@ void InventoryWindowTest::showsWhatIsStoredWhenTheClerkLeavesABox() {
     QFETCH(int, messages);
     choose(1);
     QLineEdit* price = box("priceBox");
-    if (typed.startsWith("19.99")) {
-        retype(price, "19.99"); // stored, then the rest typed on
-        QTest::keyClicks(price, typed.mid(5));
-    } else {
-        retype(price, typed);
-    }
+    retype(price, typed);
     Q_EMIT price->editingFinished(); // the clerk leaves the box
     QCOMPARE(price->text(), shown);
     QCOMPARE(m_test->messages.shown.size(), messages);
@@ -351,12 +384,12 @@ void InventoryWindowTest::keepsTheDescriptionWhenAWholeTextIsRefused() {
     choose(1);
     auto* description = child<QPlainTextEdit>("descriptionBox");
     // Set whole, as assistive technology sets a text: removed, then inserted.
+    description->setFocus();
     description->setPlainText(QString(300, 'x'));
-    QTRY_COMPARE(m_test->messages.shown.size(), 1);
+    box("categoryBox")->setFocus(); // leaving the box writes it, or says why not
+    QCOMPARE(m_test->messages.shown.size(), 1);
     QVERIFY(m_test->messages.shown[0].contains("description"));
     QCOMPARE(stored("description").toString(), "Product R-1");
-    description->setFocus();
-    box("categoryBox")->setFocus(); // leaving the box shows what is stored
     QCOMPARE(description->toPlainText(), "Product R-1");
 }
 
