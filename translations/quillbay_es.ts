@@ -45,6 +45,189 @@
     </message>
 </context>
 <context>
+    <name>AuditActions</name>
+    <message>
+        <location filename="../clerks/core/AuditLog.cpp" line="+98"/>
+        <source>sign-in</source>
+        <translation>inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>failed sign-in</source>
+        <translation>inicio de sesión fallido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>approval</source>
+        <translation>aprobación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>refused approval</source>
+        <translation>aprobación denegada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clerk added</source>
+        <translation>empleado añadido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>clerk removed</source>
+        <translation>empleado eliminado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>role changed</source>
+        <translation>rol cambiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>setting changed</source>
+        <translation>ajuste cambiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>logo changed</source>
+        <translation>logotipo cambiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>restore</source>
+        <translation>restauración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ticket created</source>
+        <translation>ticket creado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ticket changed</source>
+        <translation>ticket modificado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ticket finalized</source>
+        <translation>ticket finalizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ticket removed</source>
+        <translation>ticket eliminado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line added</source>
+        <translation>línea añadida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line changed</source>
+        <translation>línea modificada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>line removed</source>
+        <translation>línea eliminada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>payment added</source>
+        <translation>pago añadido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>payment changed</source>
+        <translation>pago modificado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>payment removed</source>
+        <translation>pago eliminado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>product added</source>
+        <translation>producto añadido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>product changed</source>
+        <translation>producto modificado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>product removed</source>
+        <translation>producto eliminado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>price changed</source>
+        <translation>precio cambiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cost changed</source>
+        <translation>costo cambiado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stock changed</source>
+        <translation>existencias cambiadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>appointment booked</source>
+        <translation>cita reservada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>appointment moved</source>
+        <translation>cita movida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>appointment removed</source>
+        <translation>cita eliminada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>car booked</source>
+        <translation>vehículo reservado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>car arrived</source>
+        <translation>vehículo llegado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>car in bay</source>
+        <translation>vehículo en bahía</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>car done</source>
+        <translation>vehículo terminado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>car picked up</source>
+        <translation>vehículo recogido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>import customer</source>
+        <translation>importación de clientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>import product</source>
+        <translation>importación de productos</translation>
+    </message>
+</context>
+<context>
     <name>AuditWindow</name>
     <message>
         <location filename="../clerks/gui/AuditWindow.cpp" line="+36"/>
@@ -53,12 +236,12 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+78"/>
+        <location line="+89"/>
         <source>Clerk</source>
         <translation>Empleado</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-89"/>
         <source>Approved By</source>
         <translation>Aprobado por</translation>
     </message>
@@ -98,7 +281,7 @@
         <translation>Auditoría</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+22"/>
         <source>&amp;From</source>
         <translation>&amp;Desde</translation>
     </message>
@@ -730,7 +913,7 @@
     </message>
     <message>
         <location filename="../counter/SalesWindow.cpp" line="+193"/>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="+288"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+282"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+217"/>
         <location line="+20"/>
@@ -1772,12 +1955,12 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>InventoryWindow</name>
     <message>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="-211"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="-204"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+71"/>
         <source>Store Inventory</source>
         <translation>Inventario de la tienda</translation>
     </message>
@@ -1837,7 +2020,7 @@ Filas importadas: %n.</numerusform>
         <translation>Productos</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+61"/>
         <source>Category</source>
         <translation>Categoría</translation>
     </message>
@@ -1929,7 +2112,7 @@ Filas importadas: %n.</numerusform>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>Barcode / UPC</source>
         <translation>Código de barras / UPC</translation>
     </message>
@@ -1944,7 +2127,7 @@ Filas importadas: %n.</numerusform>
         <translation>Movimientos de existencias</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+152"/>
         <source>1 line of an open ticket now carries the new part number.</source>
         <translation>1 línea de un ticket abierto lleva ahora el nuevo número de pieza.</translation>
     </message>
@@ -1954,7 +2137,7 @@ Filas importadas: %n.</numerusform>
         <translation>%1 líneas de tickets abiertos llevan ahora el nuevo número de pieza.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>Remove %1?</source>
         <translation>¿Quitar %1?</translation>
     </message>
