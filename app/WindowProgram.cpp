@@ -10,6 +10,7 @@
 #include "clerks/gui/IdleLock.h"
 #include "clerks/gui/Session.h"
 #include "clerks/gui/SignInDialog.h"
+#include "controls/Look.h"
 #include "controls/WindowPlaces.h"
 #include "counter/SalesWindow.h"
 #include "data/BackgroundCount.h"
@@ -367,6 +368,9 @@ SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
 } // namespace
 
 int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
+    // One style and one palette on every desktop, so that the counter looks the same everywhere.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    controls::applyLook();
     const SessionEnd end = runCounter(settings, fileNamed);
     return end.restoreFrom ? restoreAndRestart(settings, end) : end.code;
 }

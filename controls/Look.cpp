@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include <QGuiApplication>
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
@@ -13,14 +14,71 @@ void paintBackground(QWidget* widget, const QColor& colour) {
     widget->setPalette(colours);
 }
 
-void keepReadableWhenDisabled(QWidget* widget) {
-    QPalette colours = widget->palette();
-    const QColor readable(80, 80, 80);
+QColor accentColour() {
+    return {0x1d, 0x5a, 0x96};
+}
+QColor surfaceColour() {
+    return {0xf2, 0xf3, 0xf5};
+}
+QColor paneColour() {
+    return {0xfb, 0xfb, 0xfc};
+}
+QColor readOnlyColour() {
+    return {0xe4, 0xe7, 0xeb};
+}
+QColor textColour() {
+    return {0x1f, 0x23, 0x28};
+}
+QColor mutedTextColour() {
+    return {0x4d, 0x53, 0x5b};
+}
+QColor attentionColour() {
+    return {0xa8, 0x1f, 0x19};
+}
+QColor successColour() {
+    return {0x1a, 0x6b, 0x30};
+}
+QColor selectionColour() {
+    return {0xcf, 0xe0, 0xf3};
+}
+QColor ruleColour() {
+    return {0xa9, 0xb1, 0xbb};
+}
+QColor refusedColour() {
+    return {0xfb, 0xe3, 0xe1};
+}
+
+void applyLook() {
+    QPalette colours = QGuiApplication::palette();
+    colours.setColor(QPalette::Window, surfaceColour());
+    colours.setColor(QPalette::WindowText, textColour());
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::AlternateBase, paneColour());
+    colours.setColor(QPalette::Text, textColour());
+    colours.setColor(QPalette::Button, QColor(0xe9, 0xeb, 0xee));
+    colours.setColor(QPalette::ButtonText, textColour());
+    colours.setColor(QPalette::Highlight, accentColour());
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    colours.setColor(QPalette::ToolTipBase, paneColour());
+    colours.setColor(QPalette::ToolTipText, textColour());
+    colours.setColor(QPalette::PlaceholderText, mutedTextColour());
+    colours.setColor(QPalette::Link, accentColour());
     for (const QPalette::ColorRole role :
          {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        colours.setColor(QPalette::Disabled, role, readable);
+        colours.setColor(QPalette::Disabled, role, mutedTextColour());
     }
-    colours.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    colours.setColor(QPalette::Disabled, QPalette::Base, readOnlyColour());
+    colours.setColor(QPalette::Disabled, QPalette::Button, readOnlyColour());
+    QGuiApplication::setPalette(colours);
+}
+
+void keepReadableWhenDisabled(QWidget* widget) {
+    QPalette colours = widget->palette();
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        colours.setColor(QPalette::Disabled, role, mutedTextColour());
+    }
+    colours.setColor(QPalette::Disabled, QPalette::Base, readOnlyColour());
     widget->setPalette(colours);
 }
 

@@ -122,7 +122,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     setObjectName(QStringLiteral("salesWindow"));
     setWindowTitle(Text::tr("Sales"));
     setCentralWidget(m_body);
-    controls::paintBackground(m_body, QColor(192, 192, 192));
+    controls::paintBackground(m_body, controls::surfaceColour());
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setAccessibleName(Text::tr("Customer and ticket areas"));
     m_splitter->setOrientation(true);
@@ -133,7 +133,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     m_splitter->setChild2(m_ticketPane);
     m_splitter->setSplitPercent(defaultSplit);
     m_splitter->setSplitterWidth(100);
-    m_splitter->setSplitterColor(QColor(150, 0, 0));
+    m_splitter->setSplitterColor(controls::ruleColour());
     connect(m_splitter, &controls::Splitter::resized, this, [this] {
         if (m_splitter->splitPercent() > maximumSplit) {
             m_splitter->setSplitPercent(maximumSplit);
@@ -159,7 +159,7 @@ void SalesWindow::buildCustomerPane() {
 }
 
 void SalesWindow::buildTicketList() {
-    controls::paintBackground(m_listArea, QColor(255, 224, 192));
+    controls::paintBackground(m_listArea, controls::surfaceColour());
     m_listCaption = new QLabel(
         Text::tr("Sales Tickets  : ( double click below to select or create new )"), m_listArea);
     m_listCaption->setObjectName(QStringLiteral("ticketListCaption"));
@@ -188,7 +188,7 @@ void SalesWindow::buildTicketList() {
     m_tickets->setAccessibleName(Text::tr("Tickets"));
     m_tickets->setWholeRowSelect(true);
     m_tickets->setFocusRectVisible(false);
-    m_tickets->setHighlightColor(QColor(210, 210, 180));
+    m_tickets->setHighlightColor(controls::selectionColour());
     controls::addColumns(*m_tickets,
                          {{"id", QT_TRANSLATE_NOOP("Columns", "No."), 40},
                           {"Status", QT_TRANSLATE_NOOP("Columns", "Status"), 50},
@@ -414,7 +414,7 @@ void SalesWindow::listTickets(qint64 customerId) {
                 controls::CellData remove;
                 remove.text = Text::tr("Remove");
                 remove.flags = controls::CellFlag::AlignCenter;
-                remove.fore = QColor(255, 0, 0);
+                remove.fore = controls::attentionColour();
                 m_tickets->setCell(row, RemoveColumn, remove);
             }
             m_tickets->setCellText(row, ClerksColumn, clerksText(ticket));
@@ -610,7 +610,7 @@ void SalesWindow::buildTodayList() {
     m_todayCaption->setBuddy(m_today);
     m_today->setWholeRowSelect(true);
     m_today->setFocusRectVisible(false);
-    m_today->setHighlightColor(QColor(210, 210, 180));
+    m_today->setHighlightColor(controls::selectionColour());
     // The time and the car's status never leave the view.
     controls::addColumns(*m_today, {{"time", QT_TRANSLATE_NOOP("Columns", "Time"), 80},
                                     {"status", QT_TRANSLATE_NOOP("Columns", "Status"), 60},

@@ -31,7 +31,7 @@ ApprovalDialog::ApprovalDialog(ClerkStore& store, Permission action, const QStri
     , m_clerk(clerk) {
     setObjectName(QStringLiteral("approvalDialog"));
     setWindowTitle(Text::tr("Manager Approval"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(Text::tr("\"%1\" needs a manager's approval. A manager types "
                                       "their name and PIN here.")

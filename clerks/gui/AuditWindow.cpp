@@ -56,7 +56,7 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
     , m_messages(messages) {
     setObjectName(QStringLiteral("auditWindow"));
     setWindowTitle(Text::tr("Audit"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     auto* layout = new QVBoxLayout(this);
     buildFilters();
     auto* filters = new QHBoxLayout;
@@ -67,9 +67,9 @@ AuditWindow::AuditWindow(data::Database& database, controls::Messages& messages,
         // A short caption such as "To" draws a little wider than it measures (its letters
         // kern): room for its whole ink.
         const QString plain = controls::spokenCaption(caption);
-        label->setMinimumWidth(std::max(label->sizeHint().width(),
-                                        label->fontMetrics().boundingRect(plain).width() +
-                                            label->fontMetrics().averageCharWidth()));
+        label->setMinimumWidth(
+            std::max(label->sizeHint().width(), label->fontMetrics().boundingRect(plain).width() +
+                                                    label->fontMetrics().averageCharWidth()));
         label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         if (filters->count() > 0) {
             filters->addSpacing(label->fontMetrics().averageCharWidth() * 2);

@@ -49,7 +49,7 @@ ClerksWindow::ClerksWindow(data::Database& database, controls::Messages& message
     m_store.setActor(actor);
     setObjectName(QStringLiteral("clerksWindow"));
     setWindowTitle(Text::tr("Clerks"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     m_grid = new QTableWidget(0, 2);
     m_grid->setObjectName(QStringLiteral("clerkGrid"));
     m_grid->setAccessibleName(Text::tr("Clerks"));

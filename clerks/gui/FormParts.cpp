@@ -1,5 +1,7 @@
 #include "FormParts.h"
 
+#include "controls/Look.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -31,7 +33,9 @@ QLabel* messageLabel(const char* name) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: #a00000;"));
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, controls::attentionColour());
+    label->setPalette(colours);
     return label;
 }
 

@@ -31,7 +31,7 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     , m_mode(mode) {
     setObjectName(QStringLiteral("signInDialog"));
     setWindowTitle(mode == Mode::Start ? Text::tr("Quillbay: Sign In") : Text::tr("Switch Clerk"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     auto* form = new QFormLayout(this);
     QStringList names;
     for (const Clerk& clerk : m_store.clerks().value_or(QList<Clerk>())) {
@@ -125,7 +125,7 @@ FirstOwnerDialog::FirstOwnerDialog(ClerkStore& store, QWidget* parent)
     : QDialog(parent)
     , m_store(store) {
     setObjectName(QStringLiteral("firstOwnerDialog"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     setWindowTitle(Text::tr("Quillbay: The Shop's Owner"));
     auto* form = new QFormLayout(this);
     auto* intro = new QLabel(

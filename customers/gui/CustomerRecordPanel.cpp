@@ -64,7 +64,7 @@ CustomerRecordPanel::CustomerRecordPanel(data::Database& database, controls::Mes
     setObjectName(QStringLiteral("customerRecord"));
     m_client->setObjectName(QStringLiteral("customerForm"));
     m_client->setAccessibleName(Text::tr("Customer record"));
-    controls::paintBackground(m_client, QColor(192, 192, 255));
+    controls::paintBackground(m_client, controls::paneColour());
     controls::keepReadableWhenDisabled(m_client);
     m_client->setGeometry(pixelsFromTwips(10), pixelsFromTwips(10), pixelsFromTwips(clientWidth),
                           pixelsFromTwips(clientHeight));
@@ -119,7 +119,7 @@ void CustomerRecordPanel::buildFields() {
     title->setObjectName(QStringLiteral("customerTitle"));
     title->setFont(controls::boldFont());
     QPalette blue = title->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText, controls::accentColour());
     title->setPalette(blue);
     title->adjustSize();
     title->move(pixelsFromTwips(captionLeft), pixelsFromTwips(90));
@@ -161,7 +161,7 @@ void CustomerRecordPanel::buildFields() {
     m_updated = new QLabel(Text::tr("Updated:"), m_client);
     m_updated->setObjectName(QStringLiteral("customerUpdated"));
     QPalette red = m_updated->palette();
-    red.setColor(QPalette::WindowText, QColor(150, 0, 0)); // 5:1 on the lavender
+    red.setColor(QPalette::WindowText, controls::attentionColour());
     m_updated->setPalette(red);
     m_updated->setWordWrap(true);
     m_updated->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -250,7 +250,7 @@ void CustomerRecordPanel::placePhoneBoxes() {
 void CustomerRecordPanel::buildButtons() {
     m_buttonBar = new QWidget(this);
     m_buttonBar->setObjectName(QStringLiteral("customerButtons"));
-    controls::paintBackground(m_buttonBar, QColor(128, 128, 128));
+    controls::paintBackground(m_buttonBar, controls::paneColour());
     m_buttonBar->setGeometry(twipsRect(70, 2790, 4410, 420));
     const QFont bold = controls::boldFont();
     const struct {

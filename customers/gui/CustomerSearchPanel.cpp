@@ -33,10 +33,6 @@ constexpr int boxLeft = 50;
 constexpr int boxWidth = 1500;
 constexpr int boxHeight = 330;
 
-const QColor innerColour(255, 192, 128);
-const QColor shadowColour(64, 64, 64);
-const QColor bannerColour(255, 255, 128);
-
 // Rows read from the database in the list's order, as many as the grid shows and a page ahead.
 constexpr int pageRows = 50;
 
@@ -83,8 +79,8 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
     setObjectName(QStringLiteral("customerSearch"));
     m_inner->setObjectName(QStringLiteral("searchArea"));
     m_shadow->setObjectName(QStringLiteral("searchShadow"));
-    controls::paintBackground(m_inner, innerColour);
-    controls::paintBackground(m_shadow, shadowColour);
+    controls::paintBackground(m_inner, controls::paneColour());
+    controls::paintBackground(m_shadow, controls::ruleColour());
     m_hint->setObjectName(QStringLiteral("searchHint"));
     QFont hintFont = m_hint->font();
     hintFont.setPointSizeF(9.75);
@@ -96,7 +92,7 @@ CustomerSearchPanel::CustomerSearchPanel(data::Database& database, controls::Mes
     bannerFont.setBold(true);
     m_banner->setFont(bannerFont);
     QPalette yellow = m_banner->palette();
-    yellow.setColor(QPalette::Button, bannerColour);
+    yellow.setColor(QPalette::Button, controls::selectionColour());
     m_banner->setPalette(yellow);
     m_banner->setFocusPolicy(Qt::NoFocus);
     m_banner->adjustSize();
@@ -134,7 +130,7 @@ void CustomerSearchPanel::buildGrid() {
     m_grid->setWholeRowSelect(true);
     m_grid->setRowHeight(20);
     m_grid->setFocusRectVisible(false);
-    m_grid->setHighlightColor(QColor(210, 210, 180));
+    m_grid->setHighlightColor(controls::selectionColour());
     controls::addColumns(*m_grid, {{"LastName", QT_TRANSLATE_NOOP("Columns", "Last Name"), 100},
                                    {"FirstName", QT_TRANSLATE_NOOP("Columns", "First Name"), 100},
                                    {"Phone", QT_TRANSLATE_NOOP("Columns", "Phone"), 100},

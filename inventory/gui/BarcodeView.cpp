@@ -1,5 +1,6 @@
 #include "BarcodeView.h"
 
+#include "controls/Look.h"
 #include "inventory/core/Code39.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ void BarcodeView::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     painter.setPen(palette().color(QPalette::WindowText));
     if (const auto why = problem()) {
-        painter.setPen(QColor(192, 0, 0));
+        painter.setPen(controls::attentionColour());
         painter.drawText(rect().adjusted(left, 0, -left, 0), Qt::AlignVCenter | Qt::TextWordWrap,
                          *why);
         return;

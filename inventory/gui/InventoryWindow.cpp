@@ -76,14 +76,14 @@ std::vector<controls::CellData> cellsOf(const data::RecordSet& rows, qsizetype a
     if (products.onHand(at).toLongLong() < 0) {
         // More sold than the shelf held: the row stands out until the count is put right.
         for (const int column : {0, 1, 2, 3, 4, 5}) {
-            cells[static_cast<size_t>(column)].back = QColor(255, 214, 214);
+            cells[static_cast<size_t>(column)].back = controls::refusedColour();
         }
-        cells[3].fore = QColor(160, 0, 0);
+        cells[3].fore = controls::attentionColour();
     }
     controls::CellData& remove = cells[removeColumn - 1];
     remove.text = Text::tr("Remove");
     remove.flags = CellFlag::AlignCenter;
-    remove.fore = QColor(255, 0, 0);
+    remove.fore = controls::attentionColour();
     return cells;
 }
 
@@ -153,7 +153,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
     , m_printRun(m_ownPrintRun.get()) {
     setObjectName(QStringLiteral("inventoryWindow"));
     setWindowTitle(Text::tr("Store Inventory"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     buildListPane();
     buildDetailPane();
     loadSuppliers();
@@ -185,7 +185,7 @@ InventoryWindow::InventoryWindow(data::Database& database, controls::Messages& m
         }
     });
     m_splitter->setSplitterWidth(50);
-    m_splitter->setSplitterColor(QColor(0, 0, 255));
+    m_splitter->setSplitterColor(controls::ruleColour());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(controls::pixelsFromTwips(50), controls::pixelsFromTwips(50),
                                controls::pixelsFromTwips(50), controls::pixelsFromTwips(50));
@@ -227,7 +227,7 @@ void InventoryWindow::exportProducts() {
 }
 
 void InventoryWindow::buildListPane() {
-    m_listPane = pane("productListPane", QColor(255, 192, 128));
+    m_listPane = pane("productListPane", controls::surfaceColour());
     auto* layout = new QGridLayout(m_listPane);
     m_listCaption = caption(Text::tr("Equipment List"));
     layout->addWidget(m_listCaption, 0, 0);
@@ -333,7 +333,7 @@ QLineEdit* InventoryWindow::addField(ProductField field, const char* name, const
 }
 
 void InventoryWindow::buildDetailPane() {
-    m_detailPane = pane("productDetailPane", QColor(192, 192, 255));
+    m_detailPane = pane("productDetailPane", controls::paneColour());
     auto* layout = new QGridLayout(m_detailPane);
     addField(ProductField::Category, "categoryBox", Text::tr("Category"), 0, 0);
     addField(ProductField::ModelNumber, "modelNumberBox", Text::tr("Model Number"), 1, 0);
@@ -365,10 +365,10 @@ void InventoryWindow::buildDetailPane() {
     image->setObjectName(QStringLiteral("barcodeArea"));
     image->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     image->setMinimumSize(120, 120);
-    controls::paintBackground(image, QColor(64, 64, 64));
-    QPalette light = image->palette();
-    light.setColor(QPalette::WindowText, Qt::white);
-    image->setPalette(light);
+    controls::paintBackground(image, controls::readOnlyColour());
+    QPalette muted = image->palette();
+    muted.setColor(QPalette::WindowText, controls::mutedTextColour());
+    image->setPalette(muted);
     layout->addWidget(image, 0, 3, 5, 1);
 
     m_description = new QPlainTextEdit;

@@ -31,7 +31,7 @@ StockDialog::StockDialog(data::Database& database, controls::Messages& messages,
     , m_messages(messages)
     , m_printRun(printRun) {
     setWindowTitle(title);
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     setAccessibleName(title);
     m_layout = new QVBoxLayout(this);
     m_heading = new QLabel;
@@ -119,7 +119,7 @@ QTableWidgetItem* StockDialog::cell(const QString& text, bool number, bool edita
         flags |= Qt::ItemIsEditable;
         item->setToolTip(Text::tr("Type here"));
     } else {
-        item->setBackground(QColor(245, 240, 230));
+        item->setBackground(controls::readOnlyColour());
     }
     item->setFlags(flags);
     return item;

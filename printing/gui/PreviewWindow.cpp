@@ -81,7 +81,8 @@ PreviewWindow::PreviewWindow(const PreviewPages& pages, controls::Messages& mess
     setWindowTitle(Text::tr("Print Preview"));
     setAutoFillBackground(true);
     QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    grey.setColor(QPalette::Window,
+                  QColor(0x6b, 0x70, 0x78)); // a neutral ground the pages stand on
     setPalette(grey);
 
     m_page = named(new QLabel(this), "pageView");

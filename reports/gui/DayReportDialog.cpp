@@ -37,7 +37,7 @@ DayReportDialog::DayReportDialog(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dayReportDialog"));
     setWindowTitle(Text::tr("Day Report"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     m_from = dateBox("dtReportFrom", Text::tr("First day"), this);
     m_to = dateBox("dtReportTo", Text::tr("Last day"), this);
     auto* form = new QFormLayout(this);

@@ -58,7 +58,7 @@ HistoryWindow::HistoryWindow(data::Database& database, controls::Messages& messa
     , m_messages(messages) {
     setObjectName(QStringLiteral("historyWindow"));
     setWindowTitle(Text::tr("History"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     auto* filters = new QFormLayout;
     auto* left = new QFormLayout;
     m_customer = addBox("customerFilter", Text::tr("Customer"), 50);
@@ -120,7 +120,7 @@ void HistoryWindow::buildList() {
     m_list->setWholeRowSelect(true);
     m_list->setFocusRectVisible(false);
     m_list->setRowHeight(20);
-    m_list->setHighlightColor(QColor(210, 210, 180));
+    m_list->setHighlightColor(controls::selectionColour());
     controls::addColumns(*m_list, {{"id", QT_TRANSLATE_NOOP("Columns", "No."), 60},
                                    {"Date", QT_TRANSLATE_NOOP("Columns", "Date"), 140},
                                    {"Customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 180},
@@ -177,7 +177,10 @@ void HistoryWindow::refresh() {
     for (QLineEdit* box : {m_from, m_to}) {
         const bool unreadable =
             !box->text().trimmed().isEmpty() && !typedDate(box->text()).isValid();
-        box->setStyleSheet(unreadable ? QStringLiteral("color: #b00000") : QString());
+        QPalette colours = box->palette();
+        colours.setColor(QPalette::Text,
+                         unreadable ? controls::attentionColour() : controls::textColour());
+        box->setPalette(colours);
     }
     // The list stays as it was when the search fails; the failure has been told.
     if (auto rows = HistoryRows::open(m_history, filter(), firstScreen(), m_messages)) {

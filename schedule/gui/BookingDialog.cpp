@@ -57,7 +57,7 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     , m_remove(new QPushButton(Text::tr("&Remove Booking"), this)) {
     setObjectName(QStringLiteral("bookingDialog"));
     setWindowTitle(Text::tr("Book Install"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     m_heading->setObjectName(QStringLiteral("bookingHeading"));
     m_heading->setWordWrap(true);
     m_day->setObjectName(QStringLiteral("bookingDate"));

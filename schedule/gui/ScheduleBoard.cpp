@@ -1,5 +1,6 @@
 #include "ScheduleBoard.h"
 
+#include "controls/Look.h"
 #include "shop/core/ShopSettings.h"
 
 #include <QAccessible>
@@ -275,7 +276,7 @@ void ScheduleBoard::paintBlock(QPainter& painter, const BoardGeometry& board, in
     shape.addRoundedRect(block, 4, 4);
     painter.fillPath(shape, statusColour(appointment.status));
     painter.setPen(
-        QPen(picked ? palette().highlight().color() : QColor(150, 0, 0), picked ? 3 : 1));
+        QPen(picked ? controls::accentColour() : controls::attentionColour(), picked ? 3 : 1));
     painter.drawPath(shape);
     painter.setPen(QColor(0, 0, 0)); // on the light status colours in any theme
     const QRect inside = block.adjusted(4, 2, -4, -2);

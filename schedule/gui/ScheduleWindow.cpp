@@ -70,7 +70,7 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
     , m_refreshTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("scheduleWindow"));
     setWindowTitle(Text::tr("Schedule"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     buildMenu();
     auto* body = new QWidget(this);
     auto* layout = new QVBoxLayout(body);
@@ -122,7 +122,7 @@ void ScheduleWindow::buildMenu() {
 QWidget* ScheduleWindow::buildDayBar() {
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("dayBar"));
-    controls::paintBackground(bar, QColor(255, 224, 192));
+    controls::paintBackground(bar, controls::surfaceColour());
     auto* row = new QHBoxLayout(bar);
     auto* previous = button(Text::tr("< &Previous"), "previousDayButton", bar);
     previous->setAccessibleName(Text::tr("Previous day"));

@@ -1,6 +1,7 @@
 #include "WeekView.h"
 
 #include "ScheduleBoard.h"
+#include "controls/Look.h"
 #include "tickets/core/Ticket.h"
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ void WeekView::paintDay(QPainter& painter, int index, const QRect& column) const
     painter.fillRect(QRect(bar.left(), bar.top(),
                            std::min(bar.width(), bar.width() * day.minutes / capacity),
                            bar.height()),
-                     QColor(150, 0, 0));
+                     controls::attentionColour());
     const QRect board(column.left() + 4, column.top() + headerHeight(), column.width() - 8,
                       column.height() - headerHeight() - 4);
     painter.fillRect(board, palette().base());

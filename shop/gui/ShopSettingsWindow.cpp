@@ -68,7 +68,7 @@ ShopSettingsWindow::ShopSettingsWindow(data::Database& database, controls::Messa
     , m_messages(messages) {
     setObjectName(QStringLiteral("shopSettingsWindow"));
     setWindowTitle(Text::tr("Shop Settings"));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     auto* form = new QFormLayout(this);
     m_name = addBox("shopNameBox", Text::tr("Shop name"), 255);
     m_address = addBox("shopAddressBox", Text::tr("Address line"), 255);

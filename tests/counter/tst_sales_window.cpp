@@ -1,5 +1,6 @@
 #include "controls/Command.h"
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "controls/Splitter.h"
 #include "controls/Twips.h"
 #include "counter/SalesWindow.h"
@@ -140,7 +141,7 @@ void SalesWindowTest::listsACustomersTickets() {
     QCOMPARE(tickets()->cellText(2, 7), "Remove");
     QCOMPARE(tickets()->cellText(1, 8), "Carla Clerk / Manny Manager");
     QCOMPARE(tickets()->cellText(2, 8), "Carla Clerk");
-    QCOMPARE(tickets()->cell(2, 7).fore, QColor(255, 0, 0));
+    QCOMPARE(tickets()->cell(2, 7).fore, controls::attentionColour());
     QCOMPARE(tickets()->cellText(3, 1), "123456");
     QCOMPARE(tickets()->cellText(2, 3), data::dateTimeText(QStringLiteral("2026-12-02 09:00:00")));
     QVERIFY(!m_window->ticketView()->isVisible());

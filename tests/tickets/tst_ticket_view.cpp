@@ -1,4 +1,5 @@
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "data/NumberFormat.h"
 #include "shop/core/ShopSettings.h"
 #include "support/ShopFixture.h"
@@ -144,7 +145,7 @@ void TicketViewTest::showsAnOpenTicket() {
     QCOMPARE(m_view->findChild<QLineEdit*>("yearBox")->text(), "2019");
     QCOMPARE(m_view->findChild<QLineEdit*>("modelBox")->text(), "");
     QCOMPARE(m_view->findChild<QPlainTextEdit*>("noteBox")->toPlainText(), "spare");
-    QCOMPARE(m_view->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(m_view->palette().color(QPalette::Window), controls::surfaceColour());
 
     controls::Grid* grid = m_view->equipmentGrid();
     QCOMPARE(grid->rowCount(), 1);
@@ -153,7 +154,7 @@ void TicketViewTest::showsAnOpenTicket() {
                                grid->cellText(1, 7), grid->cellText(1, 8), grid->cellText(1, 9),
                                grid->cellText(1, 10)};
     QCOMPARE(cells, (QStringList{"1", "R-1", "2", "49.99", "99.98", "   ", "Remove"}));
-    QCOMPARE(grid->cell(1, 10).fore, QColor(255, 0, 0));
+    QCOMPARE(grid->cell(1, 10).fore, controls::attentionColour());
     QCOMPARE(m_view->installGrid()->cellText(1, 4), "75.00");
     QCOMPARE(m_view->installGrid()->cellText(1, 7), "Remove");
     QCOMPARE(m_view->paymentGrid()->cellText(1, 2), "Visa");
@@ -168,7 +169,7 @@ void TicketViewTest::showsAClosedTicketReadOnly() {
     m_view->loadTicket(ticket);
     QVERIFY(m_view->isVisible());
     QVERIFY(!m_view->isEnabled());
-    QCOMPARE(m_view->palette().color(QPalette::Window), QColor(64, 64, 64));
+    QCOMPARE(m_view->palette().color(QPalette::Window), controls::readOnlyColour());
     QCOMPARE(m_view->findChild<QLabel*>("ticketStatus")->text(), "CLOSE");
     QCOMPARE(m_view->equipmentGrid()->cellText(1, 10), "");
     QCOMPARE(m_view->installGrid()->cellText(1, 7), "");

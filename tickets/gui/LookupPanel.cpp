@@ -74,7 +74,7 @@ LookupPanel::LookupPanel(const Names& names, const QColor& colour, QWidget* pare
     m_grid->setObjectName(QString::fromLatin1(names.grid));
     m_grid->setAccessibleName(names.gridSpokenName);
     m_grid->setFocusRectVisible(false);
-    m_grid->setHighlightColor(QColor(210, 210, 180));
+    m_grid->setHighlightColor(controls::selectionColour());
     m_grid->installEventFilter(this);
     connect(m_grid, &controls::Grid::dblClick, this, &LookupPanel::chosen);
     hide();

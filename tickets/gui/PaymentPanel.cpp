@@ -1,5 +1,6 @@
 #include "PaymentPanel.h"
 
+#include "controls/Look.h"
 #include "controls/Twips.h"
 #include "tickets/core/PaymentKinds.h"
 #include "tickets/core/Returns.h"
@@ -32,7 +33,7 @@ PaymentPanel::PaymentPanel(QWidget* parent)
     setObjectName(QStringLiteral("paymentPanel"));
     setAutoFillBackground(true);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(192, 192, 255));
+    colours.setColor(QPalette::Window, controls::paneColour());
     setPalette(colours);
     QFont bold = font();
     bold.setBold(true);

@@ -35,7 +35,7 @@ QTableWidgetItem* cell(const QString& text, bool number = false, bool editable =
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
                    (editable ? Qt::ItemIsEditable : Qt::NoItemFlags));
     if (!editable) {
-        item->setBackground(QColor(245, 240, 230));
+        item->setBackground(controls::readOnlyColour());
     }
     return item;
 }
@@ -51,7 +51,7 @@ ReturnDialog::ReturnDialog(data::Database& database, controls::Messages& message
     , m_clerk(clerk) {
     setObjectName(QStringLiteral("returnDialog"));
     setWindowTitle(Text::tr("Return / Exchange: Ticket %1").arg(originalId));
-    controls::paintBackground(this, controls::shopBackground());
+    controls::paintBackground(this, controls::surfaceColour());
     auto* layout = new QVBoxLayout(this);
     auto* heading =
         new QLabel(Text::tr("Type how many of each line come back (at most what is left), tick "

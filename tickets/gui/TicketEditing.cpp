@@ -6,6 +6,7 @@
 #include "TicketView.h"
 #include "controls/Command.h"
 #include "controls/Grid.h"
+#include "controls/Look.h"
 #include "controls/RemoveCell.h"
 #include "controls/Twips.h"
 #include "data/NumberFormat.h"
@@ -131,7 +132,7 @@ void TicketView::buildLookups() {
         new LookupPanel({"productLookup", "productSearchBox", "productGrid", "productSearchButton",
                          "productCancelButton", Text::tr("Equipment found"),
                          Text::tr("Equipment found: (double click to add item)")},
-                        QColor(64, 64, 0), this);
+                        controls::accentColour(), this);
     controls::Grid* products = m_productLookup->grid();
     products->setRowHeight(30);
     products->setWholeRowSelect(true);
@@ -151,7 +152,7 @@ void TicketView::buildLookups() {
                                        "installSearchButton", "installCancelButton",
                                        Text::tr("Install cost found"),
                                        Text::tr("Install cost found: (double click to add item)")},
-                                      QColor(0, 64, 64), this);
+                                      controls::accentColour(), this);
     controls::Grid* tasks = m_installLookup->grid();
     tasks->setRowHeight(20);
     tasks->setWholeRowSelect(false);
@@ -170,7 +171,7 @@ void TicketView::connectLineGrids() {
     m_cellEditor->setObjectName(QStringLiteral("cellEditor"));
     m_cellEditor->setAccessibleName(Text::tr("Cell editor"));
     QPalette cyan = m_cellEditor->palette();
-    cyan.setColor(QPalette::Base, QColor(192, 255, 255));
+    cyan.setColor(QPalette::Base, controls::selectionColour());
     m_cellEditor->setPalette(cyan);
     m_cellEditor->hide();
 

@@ -40,9 +40,6 @@ using data::trimSpaces;
 namespace {
 
 const QString moneyPattern = QStringLiteral("00.00");
-const QColor openColour(192, 192, 192);
-const QColor closedColour(64, 64, 64);
-const QColor removeRed(255, 0, 0);
 
 constexpr int spacing = 6;
 
@@ -81,7 +78,7 @@ controls::Grid* lineGrid(QWidget* parent, const char* name, const QString& spoke
     grid->setRowHeight(rowHeight);
     grid->setImageList(controls::windowImages());
     grid->setWholeRowSelect(true);
-    grid->setHighlightColor(QColor(210, 210, 180));
+    grid->setHighlightColor(controls::selectionColour());
     return grid;
 }
 
@@ -98,7 +95,7 @@ void writeRemoveCell(controls::Grid* grid, int row, int column) {
     controls::CellData cell;
     cell.text = Text::tr("Remove");
     cell.flags = CellFlag::AlignCenter;
-    cell.fore = removeRed;
+    cell.fore = controls::attentionColour();
     grid->setCell(row, column, cell);
 }
 
@@ -119,7 +116,7 @@ TicketView::TicketView(data::Database& database, controls::Messages& messages,
     , m_messages(messages) {
     setObjectName(QStringLiteral("ticketView"));
     setAccessibleName(Text::tr("Ticket"));
-    controls::paintBackground(this, openColour);
+    controls::paintBackground(this, controls::surfaceColour());
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(2 * spacing, spacing, 2 * spacing, spacing);
     m_layout->setSpacing(spacing);
@@ -197,7 +194,7 @@ void TicketView::buildGrids() {
     m_equipmentButton = button(this, "equipmentButton", Text::tr("Equipment..."));
     m_upcStrip = new QWidget(this);
     m_upcStrip->setObjectName(QStringLiteral("scanStrip"));
-    controls::paintBackground(m_upcStrip, QColor(255, 255, 192));
+    controls::paintBackground(m_upcStrip, controls::paneColour());
     auto* scanCaption = captionLabel(m_upcStrip, Text::tr("UPC SCAN:"));
     m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
     m_scan->setObjectName(QStringLiteral("scanBox"));
@@ -559,7 +556,10 @@ void TicketView::showOpen(bool open) {
         box->setReadOnly(!open);
     }
     m_note->setReadOnly(!open);
-    controls::paintBackground(this, open ? openColour : closedColour);
+    // Read-only looks read-only: the ground of what cannot be changed, the scan strip too.
+    controls::paintBackground(this, open ? controls::surfaceColour() : controls::readOnlyColour());
+    controls::paintBackground(m_upcStrip,
+                              open ? controls::paneColour() : controls::readOnlyColour());
 }
 
 // An estimate takes no payments: it offers none and shows no balance to pay.
@@ -572,21 +572,23 @@ void TicketView::showPaymentsOffered(bool offered) {
 }
 
 void TicketView::keepTotalsReadable() {
-    // A closed ticket's panel is disabled; its captions and totals keep a strong contrast
-    // against the dark background rather than the faint grey of disabled controls.
+    // A closed ticket's panel is disabled; its captions, lines and totals keep the text colour
+    // on the read-only ground rather than the faint grey of disabled controls, and its buttons
+    // the muted text, 4.5:1 or better.
     QPalette captions = palette();
-    captions.setColor(QPalette::Disabled, QPalette::WindowText, QColor(240, 240, 240));
-    // Lines, payments and the vehicle stay readable too: dark text on a light ground.
-    captions.setColor(QPalette::Disabled, QPalette::Text, QColor(40, 40, 40));
-    captions.setColor(QPalette::Disabled, QPalette::Base, QColor(250, 250, 250));
+    captions.setColor(QPalette::Disabled, QPalette::WindowText, controls::textColour());
+    captions.setColor(QPalette::Disabled, QPalette::Text, controls::textColour());
+    captions.setColor(QPalette::Disabled, QPalette::Base, controls::paneColour());
+    captions.setColor(QPalette::Disabled, QPalette::ButtonText, controls::mutedTextColour());
+    captions.setColor(QPalette::Disabled, QPalette::Button, controls::readOnlyColour());
     setPalette(captions);
     QPalette strip = m_upcStrip->palette();
-    strip.setColor(QPalette::Disabled, QPalette::WindowText, QColor(40, 40, 40));
+    strip.setColor(QPalette::Disabled, QPalette::WindowText, controls::textColour());
     m_upcStrip->setPalette(strip);
     for (QLineEdit* box : m_totalBoxes) {
         QPalette colours = box->palette();
-        colours.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
-        colours.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+        colours.setColor(QPalette::Disabled, QPalette::Text, controls::textColour());
+        colours.setColor(QPalette::Disabled, QPalette::Base, controls::paneColour());
         box->setPalette(colours);
     }
 }
