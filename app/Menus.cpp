@@ -138,11 +138,11 @@ ProgramCommands programCommands(QMainWindow& window) {
     made.history =
         command(window, "historyAction", Text::tr("History"), QKeySequence(Qt::CTRL | Qt::Key_F));
     made.schedule = command(window, "scheduleAction", Text::tr("Schedule"));
-    made.dayReport = command(window, "dayReportAction", Text::tr("Day Report"));
-    made.audit = command(window, "auditAction", Text::tr("Audit"));
-    made.shopSettings = command(window, "shopSettingsAction", Text::tr("Shop Settings"));
-    made.clerks = command(window, "clerksAction", Text::tr("Clerks"));
-    made.switchClerk = command(window, "switchClerkAction", Text::tr("Switch Clerk"));
+    made.dayReport = command(window, "dayReportAction", Text::tr("Day Report..."));
+    made.audit = command(window, "auditAction", Text::tr("Audit..."));
+    made.shopSettings = command(window, "shopSettingsAction", Text::tr("Shop Settings..."));
+    made.clerks = command(window, "clerksAction", Text::tr("Clerks..."));
+    made.switchClerk = command(window, "switchClerkAction", Text::tr("Switch Clerk..."));
     return made;
 }
 

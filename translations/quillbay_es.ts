@@ -540,7 +540,7 @@
 <context>
     <name>BarcodeView</name>
     <message>
-        <location filename="../inventory/gui/BarcodeView.cpp" line="+23"/>
+        <location filename="../inventory/gui/BarcodeView.cpp" line="+24"/>
         <source>Bar code</source>
         <translation>Código de barras</translation>
     </message>
@@ -892,7 +892,7 @@
 <context>
     <name>Columns</name>
     <message>
-        <location filename="../customers/gui/CustomerSearchPanel.cpp" line="+138"/>
+        <location filename="../customers/gui/CustomerSearchPanel.cpp" line="+134"/>
         <source>Last Name</source>
         <translation>Apellido</translation>
     </message>
@@ -915,7 +915,7 @@
         <location filename="../counter/SalesWindow.cpp" line="+193"/>
         <location filename="../inventory/gui/InventoryWindow.cpp" line="+282"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
-        <location filename="../tickets/gui/TicketView.cpp" line="+217"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+214"/>
         <location line="+20"/>
         <location line="+14"/>
         <source>No.</source>
@@ -928,7 +928,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="+142"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="+135"/>
         <location line="+17"/>
         <location filename="../tickets/gui/TicketView.cpp" line="-30"/>
         <location line="+17"/>
@@ -954,11 +954,6 @@
         <location filename="../tickets/gui/TicketView.cpp" line="-29"/>
         <source>Price</source>
         <translation>Precio</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>remove</source>
-        <translation>quitar</translation>
     </message>
     <message>
         <location filename="../counter/SalesWindow.cpp" line="+2"/>
@@ -1007,6 +1002,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+1"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+3"/>
         <location line="+17"/>
         <location line="+11"/>
@@ -1932,7 +1928,7 @@ Filas importadas: %n.</numerusform>
         <translation>Tickets encontrados</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>No tickets match.</source>
         <translation>Ningún ticket coincide.</translation>
     </message>
@@ -2431,28 +2427,28 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Day Report</source>
-        <translation>Informe del día</translation>
+        <source>Day Report...</source>
+        <translation>Informe del día...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Audit</source>
-        <translation>Auditoría</translation>
+        <source>Audit...</source>
+        <translation>Auditoría...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Shop Settings</source>
-        <translation>Ajustes de la tienda</translation>
+        <source>Shop Settings...</source>
+        <translation>Ajustes de la tienda...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Clerks</source>
-        <translation>Empleados</translation>
+        <source>Clerks...</source>
+        <translation>Empleados...</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Switch Clerk</source>
-        <translation>Cambiar de empleado</translation>
+        <source>Switch Clerk...</source>
+        <translation>Cambiar de empleado...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2549,7 +2545,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>PaymentPanel</name>
     <message>
-        <location filename="../tickets/gui/PaymentPanel.cpp" line="+40"/>
+        <location filename="../tickets/gui/PaymentPanel.cpp" line="+41"/>
         <source>Pay Type: </source>
         <translation>Forma de pago: </translation>
     </message>
@@ -2635,7 +2631,7 @@ Base de datos en uso: %2</translation>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Page</source>
         <translation>Página</translation>
     </message>
@@ -3772,7 +3768,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleBoard</name>
     <message>
-        <location filename="../schedule/gui/ScheduleBoard.cpp" line="+122"/>
+        <location filename="../schedule/gui/ScheduleBoard.cpp" line="+123"/>
         <source>Schedule board</source>
         <translation>Tablero del calendario</translation>
     </message>
@@ -4917,12 +4913,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketEditing</name>
     <message>
-        <location filename="../tickets/gui/TicketEditing.cpp" line="-116"/>
+        <location filename="../tickets/gui/TicketEditing.cpp" line="-109"/>
         <source>Remove   %1%2%3?</source>
         <translation>¿Quitar   %1%2%3?</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+59"/>
         <source>Finalize Ticket</source>
         <translation>Finalizar ticket</translation>
     </message>
@@ -4967,7 +4963,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>¿Quitar   %1=&gt; %2 del %3?</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>Select OURS or COG pricing box</source>
         <translation>Elija la casilla de precio NUESTRO o COSTO</translation>
     </message>
@@ -5191,7 +5187,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Escaneo UPC</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+1"/>
+        <source>Scan or type a UPC, then Enter</source>
+        <translation>Escanee o escriba un UPC y pulse Intro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Equipment lines</source>
         <translation>Líneas de equipos</translation>
     </message>
@@ -5336,7 +5337,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WeekView</name>
     <message>
-        <location filename="../schedule/gui/WeekView.cpp" line="+26"/>
+        <location filename="../schedule/gui/WeekView.cpp" line="+27"/>
         <source>Week of the schedule</source>
         <translation>Semana del calendario</translation>
     </message>
@@ -5355,7 +5356,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../app/WindowProgram.cpp" line="+123"/>
+        <location filename="../app/WindowProgram.cpp" line="+124"/>
         <source>Today&apos;s copy of the shop&apos;s data could not be made: %1</source>
         <translation>No se pudo hacer la copia del día de los datos de la tienda: %1</translation>
     </message>

@@ -285,7 +285,7 @@ void InventoryWindow::buildListPane() {
                           {"QOH", QT_TRANSLATE_NOOP("Columns", "QOH"), 50},
                           {"Available", QT_TRANSLATE_NOOP("Columns", "Available"), 60},
                           {"Price", QT_TRANSLATE_NOOP("Columns", "Price"), 70},
-                          {"Remove", QT_TRANSLATE_NOOP("Columns", "remove"), 80, true}});
+                          {"Remove", QT_TRANSLATE_NOOP("Columns", "Remove"), 80, true}});
     m_grid->setShrinkColumn(3);
     layout->addWidget(m_grid, 1, 0, 1, 2);
     layout->setRowStretch(1, 1); // the list takes the whole pane below its caption

@@ -166,11 +166,12 @@ void TicketEditingTest::scansOneLinePerEnter() {
     const qint64 radio = m_shop->product("R-1", "012345678905", "99.95");
     m_shop->product("R-2", "012345678905", "10.00"); // the same bar code, added later
     auto* box = child<QLineEdit>("scanBox");
-    QCOMPARE(box->text(), "0000000000000000");
+    QCOMPARE(box->text(), "");
+    QVERIFY(!box->placeholderText().isEmpty());
     scan("012345678905");
     controls::Grid* lines = grid("equipmentGrid");
     QCOMPARE(lines->rowCount(), 1);
-    QCOMPARE(box->text(), "00000000");
+    QCOMPARE(box->text(), ""); // ready for the next scan
     const auto line = m_test->database().query("SELECT * FROM salesitem");
     QCOMPARE(line->value(u"partnumber").toString(), "R-1");
     QCOMPARE(line->value(u"modelnumber").toString(), "M-1");

@@ -36,7 +36,6 @@ using data::fieldText;
 
 namespace {
 
-const QString placeholderScan = QStringLiteral("00000000");
 constexpr int maxScanLength = 12;
 
 controls::RemoveCellRule lineRule(int column, int describingColumn, const char* separator,
@@ -91,15 +90,8 @@ void TicketView::buildEditing() {
         m_paymentPanel->setAmountText(QStringLiteral("0"));
     });
 
-    // The scan box takes at most 12 typed characters (its placeholder text is longer);
-    // clicking into it empties it.
-    connect(m_scan, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (text.size() > maxScanLength) {
-            const int cursor = m_scan->cursorPosition();
-            m_scan->setText(text.left(maxScanLength));
-            m_scan->setCursorPosition(std::min(cursor, maxScanLength));
-        }
-    });
+    // The scan box takes at most 12 characters, a UPC's; clicking into it empties it.
+    m_scan->setMaxLength(maxScanLength);
     m_scan->installEventFilter(this);
     connect(m_scan, &QLineEdit::returnPressed, this, &TicketView::scanEntered);
     connectLineGrids();
@@ -247,9 +239,8 @@ bool TicketView::eventFilter(QObject* watched, QEvent* event) {
 void TicketView::scanEntered() {
     showAfterWrite(m_store.addEquipmentByBarcode(m_currentSalesId, m_scan->text()));
     QApplication::beep();
-    m_scan->setText(placeholderScan);
+    m_scan->clear(); // ready for the next scan
     m_scan->setFocus(Qt::OtherFocusReason);
-    m_scan->selectAll();
 }
 
 void TicketView::chooseProduct(int row) {

@@ -196,10 +196,10 @@ void TicketView::buildGrids() {
     m_upcStrip->setObjectName(QStringLiteral("scanStrip"));
     controls::paintBackground(m_upcStrip, controls::paneColour());
     auto* scanCaption = captionLabel(m_upcStrip, Text::tr("UPC SCAN:"));
-    m_scan = new QLineEdit(QStringLiteral("0000000000000000"), m_upcStrip);
+    m_scan = new QLineEdit(m_upcStrip);
     m_scan->setObjectName(QStringLiteral("scanBox"));
     m_scan->setAccessibleName(Text::tr("UPC scan"));
-    m_scan->setFrame(false);
+    m_scan->setPlaceholderText(Text::tr("Scan or type a UPC, then Enter"));
     m_scan->setFont(controls::boldFont(12));
     m_scan->setMinimumWidth(pixelsFromTwips(3900));
     scanCaption->setBuddy(m_scan);
