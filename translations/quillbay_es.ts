@@ -2221,6 +2221,11 @@ Filas importadas: %n.</numerusform>
         <translation>Equipos</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>%1 (faulty, not restocked)</source>
+        <translation>%1 (defectuoso, no repuesto)</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Installs:</source>
         <translation>Instalaciones:</translation>
@@ -5329,7 +5334,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>PRESUPUESTO</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+23"/>
+        <source>%1 (faulty, not restocked)</source>
+        <translation>%1 (defectuoso, no repuesto)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>Tax (%1%)</source>
         <translation>Impuesto (%1%)</translation>
     </message>

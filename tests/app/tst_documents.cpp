@@ -25,6 +25,7 @@ private Q_SLOTS:
     void printsOnTheShopsPaperWhateverTheWorkstation_data();
     void printsOnTheShopsPaperWhateverTheWorkstation();
     void printsEveryWordInTheShopsLanguage();
+    void namesAFaultyUnitOnTheCreditNote();
     void writesTheCountSheetOfACategory();
 
 private:
@@ -120,12 +121,16 @@ void DocumentsTest::fillTheShop() {
         "INSERT INTO payment (salesid, description, amount) VALUES (2, 'Cash', '50.00'), "
         "(2, 'Visa', '20.00')",
         "UPDATE sales SET openedby = 'Carla Clerk' WHERE id IN (1, 2, 7)",
+        "INSERT INTO salesitem (id, salesid, partnumber, modelnumber, description, price, "
+        "quantity, productid) SELECT 900, 2, partnumber, modelnumber, description, price, 1, id "
+        "FROM product WHERE id = 1",
         "UPDATE sales SET status = 'Close', closedat = saledate WHERE id = 2",
         "INSERT INTO sales (id, customerid, kind, originalid, openedby) SELECT 20, customerid, "
         "'return', 2, 'Carla Clerk' FROM sales WHERE id = 2",
+        // The unit comes back faulty: recorded, not put back on the shelf.
         "INSERT INTO salesitem (salesid, partnumber, modelnumber, description, price, quantity, "
-        "productid) SELECT 20, partnumber, modelnumber, description, price, -1, id FROM product "
-        "WHERE id = 1",
+        "productid, returnof, restock) SELECT 20, partnumber, modelnumber, description, price, "
+        "-1, id, 900, 0 FROM product WHERE id = 1",
         "INSERT INTO payment (salesid, description, amount) VALUES (20, 'Cash', '-30.00')",
     };
     for (const char* statement : statements) {
@@ -286,7 +291,7 @@ void DocumentsTest::printsEveryWordInTheShopsLanguage() {
     setShop(QStringLiteral("Language"), QStringLiteral("es"));
     const QList<std::pair<QStringList, QStringList>> documents{
         {{"--print-invoice", "7"}, {"Válido hasta", "de 2027"}},
-        {{"--print-invoice", "20"}, {"Efectivo"}},
+        {{"--print-invoice", "20"}, {"Efectivo", "(defectuoso, no repuesto)"}},
         {{"--schedule", scheduleDay}, {"lunes, 1 de marzo de 2027", "Recogido"}},
         {{"--stock-moves", movesDay}, {"recibido en la orden de compra 1"}},
     };
@@ -308,6 +313,14 @@ void DocumentsTest::printsEveryWordInTheShopsLanguage() {
         QVERIFY2(!found.hasMatch(), qPrintable(found.captured(0) + u'\n' + text));
     }
     setShop(QStringLiteral("Language"), QStringLiteral("en"));
+}
+
+// A credit note says which unit came back faulty.
+void DocumentsTest::namesAFaultyUnitOnTheCreditNote() {
+    const Run written = run({"--print-invoice", "20", "--pdf", pdf("faulty.pdf")});
+    QVERIFY2(written.exitCode == 0, qPrintable(written.errors));
+    const QString text = pageText(printedWords(pdf("faulty.pdf")).value(0));
+    QVERIFY2(text.contains("(faulty, not restocked)"), qPrintable(text));
 }
 
 void DocumentsTest::writesTheCountSheetOfACategory() {

@@ -4,6 +4,8 @@
 #include "tickets/core/TicketStore.h"
 #include "tickets/gui/ReturnDialog.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void makesTheReturnFromWhatIsTyped();
+    void keepsADigitTypedRightAfterAClick();
     void refusesMoreThanIsLeftAndMakesNothing_data();
     void refusesMoreThanIsLeftAndMakesNothing();
 
@@ -69,6 +72,23 @@ void ReturnDialogTest::makesTheReturnFromWhatIsTyped() {
     QVERIFY(!ticket->equipment.first().restock);
     QCOMPARE(ticket->installs.first().extendedCharge().toText(), QStringLiteral("-25.00"));
     QCOMPARE(ticket->header.openedBy, QStringLiteral("Olivia"));
+}
+
+// A click on the chosen cell and a digit typed at once: the digit stays (the click does not open
+// a second editor a moment later over the first).
+void ReturnDialogTest::keepsADigitTypedRightAfterAClick() {
+    tickets::ReturnDialog dialog(db(), m_test->messages, m_sold, QStringLiteral("Olivia"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* grid = dialog.table();
+    grid->setCurrentCell(0, 6);
+    const QPoint at = grid->visualItemRect(grid->item(0, 6)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::keyClick(QApplication::focusWidget(), '1');
+    QTest::qWait(QApplication::doubleClickInterval() + 150);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("1"));
 }
 
 void ReturnDialogTest::refusesMoreThanIsLeftAndMakesNothing_data() {

@@ -69,6 +69,8 @@ struct EquipmentLine {
     bool restock = false; // a line taken back that goes back on the shelf
 
     data::Money extendedPrice() const { return price * quantity.value_or(0); }
+    // A unit taken back as faulty: recorded, not put back on the shelf.
+    bool faulty() const { return returnOf > 0 && !restock; }
 };
 
 struct InstallLine {

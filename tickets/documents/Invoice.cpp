@@ -290,8 +290,14 @@ void InvoiceComposer::buildRows() {
     addHeading(documentText("Invoice", "Equipment"));
     addBlank();
     for (const EquipmentLine& line : ticket.equipment) {
-        addLine(trimmed(line.modelNumber) + QStringLiteral("--") + line.description.left(50),
-                quantityShown(line.quantity), line.price, line.extendedPrice(), line.note);
+        QString description =
+            trimmed(line.modelNumber) + QStringLiteral("--") + line.description.left(50);
+        if (line.faulty()) {
+            description =
+                documentText("Invoice", "%1 (faulty, not restocked)").arg(description.trimmed());
+        }
+        addLine(description, quantityShown(line.quantity), line.price, line.extendedPrice(),
+                line.note);
     }
     addBlank();
     addHeading(documentText("Invoice", "Installs:"));

@@ -69,7 +69,10 @@ ReturnDialog::ReturnDialog(data::Database& database, controls::Messages& message
                                         Text::tr("Faulty")});
     m_table->verticalHeader()->hide();
     m_table->setTabKeyNavigation(false);
-    m_table->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // A key typed (or F2, or a double click) starts the edit; a click on the chosen cell does
+    // not, as its editor would open a moment later and swallow a digit typed at once.
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
     layout->addWidget(m_table, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     auto* start = buttons->addButton(Text::tr("&Start Return"), QDialogButtonBox::AcceptRole);

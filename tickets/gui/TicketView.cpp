@@ -496,7 +496,11 @@ void TicketView::showEquipment(const QList<EquipmentLine>& lines, bool open) {
         grid->setCellText(row, 2, trimSpaces(fieldText(line.partNumber)));
         grid->setCellText(row, 3, fieldText(line.barcode));
         grid->setCellText(row, 4, fieldText(line.modelNumber));
-        grid->setCellText(row, 5, fieldText(line.description), CellFlag::WordWrapEllipsis);
+        grid->setCellText(row, 5,
+                          line.faulty() ? Text::tr("%1 (faulty, not restocked)")
+                                              .arg(trimSpaces(fieldText(line.description)))
+                                        : fieldText(line.description),
+                          CellFlag::WordWrapEllipsis);
         grid->setCellText(row, 6, quantityText(line.quantity), CellFlag::AlignRight);
         grid->setCellText(row, 7, formatNumber(line.price, moneyPattern), CellFlag::AlignRight);
         grid->setCellText(row, 8, formatNumber(line.extendedPrice(), moneyPattern),
