@@ -258,6 +258,11 @@ void Grid::fitColumn(int column) {
     fitColumnsToWidth();
 }
 
+void Grid::setKeyColumns(int count) {
+    m_keyColumns = count;
+    fitColumnsToWidth();
+}
+
 void Grid::setShrinkColumn(int column) {
     const bool first = m_shrinkColumn == 0;
     m_shrinkColumn = column;
@@ -349,11 +354,29 @@ void Grid::fitColumnsToWidth() {
             }
         }
     }
+    keepKeyColumnsInSight(widths);
     m_settingWidth = true;
     for (int section = 0; section < widths.size(); ++section) {
         setColumnWidth(section, widths[section]);
     }
     m_settingWidth = false;
+}
+
+// When even then the first columns (the key ones) would run past the right edge, the last of
+// them is cut to end there, its texts ending in an ellipsis.
+void Grid::keepKeyColumnsInSight(QList<int>& widths) const {
+    if (m_keyColumns <= 0 || m_keyColumns > widths.size()) {
+        return;
+    }
+    int edge = 0;
+    for (int section = 0; section < m_keyColumns; ++section) {
+        edge += isColumnHidden(section) ? 0 : widths[section];
+    }
+    const int over = edge - viewport()->width();
+    const int last = m_keyColumns - 1;
+    if (over > 0) {
+        widths[last] = std::max(40, widths[last] - over);
+    }
 }
 
 void Grid::setColumnAction(int column, const QString& action) {

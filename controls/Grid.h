@@ -72,6 +72,9 @@ public:
     // its cells on screen need, so that no column is pushed out of sight while the columns can
     // fit; the shrinking column's long texts are cut with their tooltip.
     void setShrinkColumn(int column);
+    // The first `count` columns never leave the view: when the others cannot give up enough,
+    // the last of them is cut at the right edge, its texts ending in an ellipsis.
+    void setKeyColumns(int count);
     // Widens or narrows the column to its widest cell or its header.
     void fitColumn(int column);
     // The grid asks its layout for room for the header and this many rows.
@@ -169,6 +172,7 @@ private:
     void followShiftedRows(int by);
     void fitNumbers(int column);
     void fitColumnsToWidth();
+    void keepKeyColumnsInSight(QList<int>& widths) const;
     int columnFloor(int section) const;
     int shownCellsWidth(int section) const;
 
@@ -181,6 +185,7 @@ private:
     bool m_settingWidth = false;
     QList<int> m_designWidths; // each column's width as set, before any shrinking
     int m_shrinkColumn = 0;
+    int m_keyColumns = 0;
     bool m_fitQueued = false;
     int m_minimumRows = 0;
     QHash<int, QString> m_columnActions;

@@ -199,6 +199,7 @@ void SalesWindow::buildTicketList() {
                           {"action", QT_TRANSLATE_NOOP("Columns", "Remove"), 80},
                           {"clerks", QT_TRANSLATE_NOOP("Columns", "Opened / Finalized By"), 160}});
     m_tickets->setShrinkColumn(ClerksColumn); // who opened and finalized it gives way first
+    m_tickets->setKeyColumns(StatusColumn);
     connect(m_tickets, &controls::Grid::dblClick, this, &SalesWindow::chooseTicket);
     buildTodayList();
     layOutTicketList();
@@ -409,7 +410,8 @@ void SalesWindow::listTickets(qint64 customerId) {
             m_tickets->setCellText(row, MakeColumn, data::fieldText(ticket.make));
             m_tickets->setCellText(row, ModelColumn, data::fieldText(ticket.model));
             m_tickets->setCellText(row, StatusColumn,
-                                   tickets::summaryStatusText(ticket, QDate::currentDate()));
+                                   tickets::summaryStatusText(ticket, QDate::currentDate()),
+                                   controls::CellFlag::SingleLineEllipsis); // whole in its tooltip
             if (ticket.isOpen()) {
                 controls::CellData remove;
                 remove.text = Text::tr("Remove");
@@ -573,19 +575,24 @@ void SalesWindow::layOutCustomerPane() {
 }
 
 void SalesWindow::layOutTicketList() {
-    // The caption wraps on a narrow screen rather than push the buttons out of sight.
+    // The caption has a line of its own (wrapping only on the narrowest screens), the commands
+    // and the customer's store credit the line below, so that none of them is cut.
     m_listCaption->setWordWrap(true);
     auto* top = new QHBoxLayout;
     top->setSpacing(pixelsFromTwips(200));
     top->addWidget(m_listCaption, 1);
-    top->addWidget(m_newTicket);
-    top->addWidget(m_newEstimate);
-    top->addWidget(m_storeCredit);
     top->addWidget(m_autoHide);
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(pixelsFromTwips(120));
+    commands->addWidget(m_newTicket);
+    commands->addWidget(m_newEstimate);
+    commands->addStretch(1);
+    commands->addWidget(m_storeCredit);
     auto* layout = new QVBoxLayout(m_listArea);
     layout->setContentsMargins(pixelsFromTwips(60), pixelsFromTwips(30), pixelsFromTwips(50), 0);
     layout->setSpacing(pixelsFromTwips(60));
     layout->addLayout(top);
+    layout->addLayout(commands);
     auto* lists = new QHBoxLayout;
     lists->addWidget(m_tickets, 3);
     auto* todayTop = new QHBoxLayout;
@@ -617,6 +624,7 @@ void SalesWindow::buildTodayList() {
                                     {"customer", QT_TRANSLATE_NOOP("Columns", "Customer"), 110},
                                     {"vehicle", QT_TRANSLATE_NOOP("Columns", "Vehicle"), 110}});
     m_today->setShrinkColumn(4); // the vehicle gives way first
+    m_today->setKeyColumns(2);
     connect(m_today, &controls::Grid::dblClick, this, &SalesWindow::chooseToday);
     auto* choose =
         new QShortcut(QKeySequence(Qt::Key_Return), m_today, nullptr, nullptr, Qt::WidgetShortcut);
@@ -650,7 +658,8 @@ void SalesWindow::refreshToday() {
                     shop::timeOfDayText(appointment.end());
         time.itemData = appointment.id;
         m_today->setCell(row, 1, time);
-        m_today->setCellText(row, 2, schedule::carStatusText(appointment.status));
+        m_today->setCellText(row, 2, schedule::carStatusText(appointment.status),
+                             controls::CellFlag::SingleLineEllipsis);
         m_today->setCellText(row, 3, appointment.customer);
         m_today->setCellText(row, 4, appointment.vehicle);
         if (appointment.id == chosen) {

@@ -62,6 +62,7 @@ class GridTest final : public QObject {
 private Q_SLOTS:
     void drawsItsIconsSharpAtEveryScale();
     void shrinksColumnsToKeepEveryOneInSight();
+    void keepsTheKeyColumnsInSight();
     void letsTabLeaveTheGrid();
     void tellsAssistiveTechnologyTheCellThatIsSelected();
     void findsColumnsByKey();
@@ -356,6 +357,28 @@ void GridTest::drawsItsIconsSharpAtEveryScale() {
     QCOMPARE(removal.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
 }
 
+// The key columns (number and status) stay in sight however narrow the list: the last of them is
+// cut at the right edge.
+void GridTest::keepsTheKeyColumnsInSight() {
+    Grid grid;
+    for (const auto& [header, width] :
+         QList<std::pair<const char*, int>>{{"No.", 50}, {"Status", 200}, {"Date", 120}}) {
+        grid.addColumn(QString::fromLatin1(header), QString::fromLatin1(header), Qt::AlignLeft, -1,
+                       width);
+    }
+    grid.setShrinkColumn(3);
+    grid.setKeyColumns(2);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    grid.resize(180, 200);
+    QCoreApplication::processEvents();
+    QVERIFY(grid.columnWidth(1) + grid.columnWidth(2) <= grid.viewport()->width());
+    QVERIFY(grid.columnWidth(2) >= 40);
+    grid.resize(600, 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(grid.columnWidth(2), 200);
+}
+
 // A stock list in a narrow pane: the description gives up width first, down to a few characters
 // (its caption then ends in an ellipsis), then the others down to their headers, and no column
 // is left past the right edge; wide again, each has its own width.
@@ -380,9 +403,10 @@ void GridTest::shrinksColumnsToKeepEveryOneInSight() {
         QVERIFY2(lastEdge() <= grid.viewport()->width(), qPrintable(QString::number(width)));
         QVERIFY(grid.columnWidth(3) >= 60);
         for (int column = 1; column <= 7; ++column) {
-            QVERIFY(column == 3 || grid.columnWidth(column) >=
-                    std::min(columns[column - 1].second,
-                             grid.horizontalHeader()->sectionSizeHint(column - 1)));
+            QVERIFY(column == 3 ||
+                    grid.columnWidth(column) >=
+                        std::min(columns[column - 1].second,
+                                 grid.horizontalHeader()->sectionSizeHint(column - 1)));
         }
     }
     grid.resize(900, 200);
