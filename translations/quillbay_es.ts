@@ -553,7 +553,7 @@
 <context>
     <name>BookingDialog</name>
     <message>
-        <location filename="../schedule/gui/BookingDialog.cpp" line="+57"/>
+        <location filename="../schedule/gui/BookingDialog.cpp" line="+58"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+429"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -974,8 +974,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+422"/>
+        <location line="-431"/>
+        <location line="+429"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -986,7 +986,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-420"/>
+        <location filename="../counter/SalesWindow.cpp" line="-427"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -1015,7 +1015,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+415"/>
+        <location line="+422"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -2221,12 +2221,12 @@ Filas importadas: %n.</numerusform>
         <translation>Equipos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 (faulty, not restocked)</source>
         <translation>%1 (defectuoso, no repuesto)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Installs:</source>
         <translation>Instalaciones:</translation>
     </message>
@@ -3379,7 +3379,7 @@ Base de datos en uso: %2</translation>
         <translation>Defectuoso</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>&amp;Start Return</source>
         <translation>&amp;Empezar devolución</translation>
     </message>
@@ -3529,7 +3529,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-514"/>
+        <location filename="../counter/SalesWindow.cpp" line="-521"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3551,24 +3551,24 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+150"/>
+        <location line="-149"/>
+        <location line="+151"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+155"/>
+        <location line="-149"/>
+        <location line="+156"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-154"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
@@ -3583,7 +3583,7 @@ Base de datos en uso: %2</translation>
         <translation>Tickets</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Remove ticket # %1 created on %2?</source>
         <translation>¿Quitar el ticket n.º %1 creado el %2?</translation>
     </message>
@@ -3622,30 +3622,30 @@ Base de datos en uso: %2</translation>
     <message>
         <location line="-31"/>
         <location line="+7"/>
-        <location line="+392"/>
+        <location line="+400"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+390"/>
+        <location line="-400"/>
+        <location line="+398"/>
         <source>Print Estimate</source>
         <translation>Imprimir presupuesto</translation>
     </message>
     <message>
-        <location line="-390"/>
-        <location line="+391"/>
+        <location line="-398"/>
+        <location line="+399"/>
         <source>Print Credit Note</source>
         <translation>Imprimir nota de crédito</translation>
     </message>
     <message>
-        <location line="-360"/>
-        <location line="+365"/>
+        <location line="-368"/>
+        <location line="+373"/>
         <source>Print Ticket...</source>
         <translation>Imprimir ticket...</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-370"/>
         <source>Import Customers...</source>
         <translation>Importar clientes...</translation>
     </message>
@@ -3670,12 +3670,12 @@ Base de datos en uso: %2</translation>
         <translation>Crédito en tienda: %1</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+88"/>
         <source>The new ticket could not be made: %1</source>
         <translation>No se pudo crear el ticket nuevo: %1</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+228"/>
         <source>Print Estimate...</source>
         <translation>Imprimir presupuesto...</translation>
     </message>
@@ -3685,7 +3685,7 @@ Base de datos en uso: %2</translation>
         <translation>Imprimir nota de crédito...</translation>
     </message>
     <message>
-        <location line="-280"/>
+        <location line="-287"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -3695,7 +3695,7 @@ Base de datos en uso: %2</translation>
         <translation>¿Convertir este presupuesto en ticket a los precios de hoy? (No conserva los precios presupuestados.)</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+94"/>
         <source>Today&apos;s &amp;installs:</source>
         <translation>&amp;Instalaciones de hoy:</translation>
     </message>
@@ -3773,7 +3773,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleBoard</name>
     <message>
-        <location filename="../schedule/gui/ScheduleBoard.cpp" line="+123"/>
+        <location filename="../schedule/gui/ScheduleBoard.cpp" line="+134"/>
         <source>Schedule board</source>
         <translation>Tablero del calendario</translation>
     </message>
@@ -3850,7 +3850,7 @@ Base de datos en uso: %2</translation>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <location filename="../schedule/gui/ScheduleWindow.cpp" line="+61"/>
+        <location filename="../schedule/gui/ScheduleWindow.cpp" line="+62"/>
         <source>&amp;Day</source>
         <translation>&amp;Día</translation>
     </message>
@@ -3861,12 +3861,12 @@ Base de datos en uso: %2</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+138"/>
+        <location line="+164"/>
         <source>&amp;Open Ticket</source>
         <translation>&amp;Abrir ticket</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-163"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -3876,7 +3876,7 @@ Base de datos en uso: %2</translation>
         <translation>Calendario</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>&amp;Schedule</source>
         <translation>&amp;Calendario</translation>
     </message>
@@ -3896,7 +3896,12 @@ Base de datos en uso: %2</translation>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+26"/>
+        <source>Status colours: %1</source>
+        <translation>Colores de estado: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>&lt; &amp;Previous</source>
         <translation>&lt; &amp;Anterior</translation>
     </message>
@@ -5347,7 +5352,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WeekView</name>
     <message>
-        <location filename="../schedule/gui/WeekView.cpp" line="+27"/>
+        <location filename="../schedule/gui/WeekView.cpp" line="+28"/>
         <source>Week of the schedule</source>
         <translation>Semana del calendario</translation>
     </message>
@@ -5358,7 +5363,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+1"/>
-        <location line="+41"/>
+        <location line="+77"/>
         <source>ddd d MMM</source>
         <translation>ddd d MMM</translation>
     </message>

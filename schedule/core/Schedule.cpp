@@ -378,8 +378,9 @@ data::Result<QList<Appointment>> ScheduleStore::readDays(const QDate& first, con
 
 data::Result<QList<Appointment>> ScheduleStore::readPlaces(const QDate& first, const QDate& last) {
     auto rows = m_database.query(
-        QStringLiteral("SELECT id, day, start, minutes, bay, status FROM appointment WHERE day >= "
-                       "? AND day <= ?"),
+        QStringLiteral("SELECT a.id, a.day, a.start, a.minutes, a.bay, a.status, c.firstname, "
+                       "c.lastname FROM appointment a JOIN sales s ON s.id = a.ticket JOIN "
+                       "customer c ON c.id = s.customerid WHERE a.day >= ? AND a.day <= ?"),
         {dayText(first), dayText(last)});
     if (!rows) {
         return rows.failure();
@@ -394,6 +395,8 @@ data::Result<QList<Appointment>> ScheduleStore::readPlaces(const QDate& first, c
         appointment.minutes = rows->value(3).toInt();
         appointment.bay = rows->value(4).toString();
         appointment.status = statusOf(rows->value(5).toString());
+        appointment.customer =
+            data::trimSpaces(rows->value(6).toString() + u' ' + rows->value(7).toString());
         found.append(appointment);
     }
     return found;

@@ -78,7 +78,7 @@ public:
     data::Result<QList<Appointment>> readDay(const QDate& day);
     // The appointments from `first` to `last`, both included, by day and start.
     data::Result<QList<Appointment>> readDays(const QDate& first, const QDate& last);
-    // The same with only their places and status, for the week view.
+    // The same with only their places, status and customer, for the week view.
     data::Result<QList<Appointment>> readPlaces(const QDate& first, const QDate& last);
     // The day's appointments with every work line, for the technicians' sheets.
     data::Result<QList<SheetEntry>> readSheets(const QDate& day);

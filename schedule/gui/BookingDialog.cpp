@@ -1,5 +1,6 @@
 #include "BookingDialog.h"
 
+#include "controls/DayEdit.h"
 #include "controls/Look.h"
 #include "data/NumberFormat.h"
 #include "shop/core/ShopSettings.h"
@@ -49,7 +50,7 @@ BookingDialog::BookingDialog(data::Database& database, controls::Messages& messa
     , m_store(database)
     , m_ticketId(ticketId)
     , m_heading(new QLabel(this))
-    , m_day(new QDateEdit(this))
+    , m_day(new controls::DayEdit(QDate(), this))
     , m_start(new QComboBox(this))
     , m_minutes(new QSpinBox(this))
     , m_bay(new QComboBox(this))

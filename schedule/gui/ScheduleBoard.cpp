@@ -43,6 +43,17 @@ QString blockText(const Appointment& appointment) {
     return lines.join(u'\n');
 }
 
+// The lines of a block as many as its height holds: what does not fit runs on in the last one,
+// after a dot, so that its ellipsis says there is more.
+QStringList linesThatFit(QStringList lines, int height, int lineHeight) {
+    const qsizetype room = std::max(1, height / std::max(lineHeight, 1));
+    if (lines.size() > room) {
+        lines[room - 1] = lines.mid(room - 1).join(QStringLiteral(" \u00b7 "));
+        lines.resize(room);
+    }
+    return lines;
+}
+
 } // namespace
 
 void describeChoice(QWidget* view, const QString& text) {
@@ -57,7 +68,7 @@ void describeChoice(QWidget* view, const QString& text) {
 QColor statusColour(CarStatus status) {
     switch (status) {
     case CarStatus::Booked:
-        return {255, 224, 192}; // the ticket list's peach
+        return {255, 224, 192}; // a pale sand
     case CarStatus::Arrived:
         return {255, 240, 150};
     case CarStatus::InBay:
@@ -288,10 +299,8 @@ void ScheduleBoard::paintBlock(QPainter& painter, const BoardGeometry& board, in
         painter.setClipRect(inside);
     }
     int y = inside.top();
-    for (const QString& line : blockText(appointment).split(u'\n')) {
-        if (y + metrics.height() > inside.bottom() + 1 && y != inside.top()) {
-            break;
-        }
+    for (const QString& line :
+         linesThatFit(blockText(appointment).split(u'\n'), inside.height(), metrics.height())) {
         painter.drawText(inside.left(), y + metrics.ascent(),
                          metrics.horizontalAdvance(line) <= inside.width()
                              ? line

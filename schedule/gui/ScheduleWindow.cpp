@@ -2,6 +2,7 @@
 
 #include "ScheduleBoard.h"
 #include "WeekView.h"
+#include "controls/DayEdit.h"
 #include "controls/Look.h"
 #include "data/OutputFile.h"
 #include "printing/gui/PrintRun.h"
@@ -57,7 +58,7 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
     , m_database(database)
     , m_messages(messages)
     , m_store(database)
-    , m_dayEdit(new QDateEdit(QDate::currentDate()))
+    , m_dayEdit(new controls::DayEdit(QDate::currentDate()))
     , m_dayButton(button(Text::tr("&Day"), "dayViewButton", nullptr))
     , m_weekButton(button(Text::tr("&Week"), "weekViewButton", nullptr))
     , m_views(new QStackedWidget)
@@ -81,6 +82,7 @@ ScheduleWindow::ScheduleWindow(data::Database& database, controls::Messages& mes
     m_views->addWidget(m_boardArea);
     m_views->addWidget(m_week);
     layout->addWidget(m_views, 1);
+    layout->addWidget(buildLegend());
     layout->addWidget(buildStatusBar());
     setCentralWidget(body);
     connect(m_board, &ScheduleBoard::chosenChanged, this, &ScheduleWindow::showChosen);
@@ -117,6 +119,31 @@ void ScheduleWindow::buildMenu() {
     auto* close = menu->addAction(Text::tr("&Close"));
     close->setShortcut(QKeySequence::Close);
     connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+// What the blocks' colours mean: a swatch and the status's name for each.
+QWidget* ScheduleWindow::buildLegend() {
+    auto* legend = new QWidget;
+    legend->setObjectName(QStringLiteral("statusLegend"));
+    auto* row = new QHBoxLayout(legend);
+    row->setContentsMargins(0, 0, 0, 0);
+    QStringList spoken;
+    for (const CarStatus status : {CarStatus::Booked, CarStatus::Arrived, CarStatus::InBay,
+                                   CarStatus::Done, CarStatus::PickedUp}) {
+        auto* swatch = new QLabel;
+        const int side = fontMetrics().height();
+        swatch->setFixedSize(side, side);
+        swatch->setFrameShape(QFrame::Box);
+        controls::paintBackground(swatch, statusColour(status));
+        row->addWidget(swatch);
+        row->addWidget(new QLabel(carStatusText(status)));
+        row->addSpacing(fontMetrics().averageCharWidth() * 2);
+        spoken.append(carStatusText(status));
+    }
+    row->addStretch(1);
+    legend->setAccessibleName(
+        Text::tr("Status colours: %1").arg(spoken.join(QStringLiteral(", "))));
+    return legend;
 }
 
 QWidget* ScheduleWindow::buildDayBar() {
@@ -333,7 +360,7 @@ void ScheduleWindow::showFitted() {
     QWidget* over = parentWidget();
     const QRect available = (over ? over->screen() : screen())->availableGeometry();
     const QSize wanted =
-        sizeHint().expandedTo(QSize(available.width() * 3 / 4, available.height() * 3 / 4));
+        sizeHint().expandedTo(QSize(available.width() * 9 / 10, available.height() * 9 / 10));
     resize(wanted.boundedTo(available.size()));
     const QPoint centre =
         over && over->isVisible() ? over->geometry().center() : available.center();

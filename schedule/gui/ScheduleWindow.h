@@ -56,6 +56,7 @@ private:
     void buildMenu();
     QWidget* buildDayBar();
     QWidget* buildStatusBar();
+    QWidget* buildLegend();
     void moveAppointment(qint64 appointmentId, int start, int minutes, const QString& bay);
     void setStatus(CarStatus status);
     void removeBooking();

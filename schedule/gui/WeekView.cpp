@@ -2,6 +2,7 @@
 
 #include "ScheduleBoard.h"
 #include "controls/Look.h"
+#include "shop/core/ShopSettings.h"
 #include "tickets/core/Ticket.h"
 
 #include <QCoreApplication>
@@ -74,22 +75,58 @@ void WeekView::setChosen(int index) {
     Q_EMIT chosenChanged();
 }
 
+// Each day's head: its date, its count and time booked, how full it is, and its bays' names.
 int WeekView::headerHeight() const {
-    return fontMetrics().height() * 4;
+    return fontMetrics().height() * 5;
+}
+
+// The hour scale on the left, as wide as its widest time.
+int WeekView::gutterWidth() const {
+    return fontMetrics().horizontalAdvance(shop::timeOfDayText(23 * 60)) + 8;
+}
+
+QRect WeekView::dayColumn(int index) const {
+    const int room = width() - gutterWidth();
+    const int left = gutterWidth() + room * index / 7;
+    return {left, 0, gutterWidth() + room * (index + 1) / 7 - left, height()};
 }
 
 QSize WeekView::sizeHint() const {
-    return {7 * fontMetrics().horizontalAdvance(QLatin1Char('x')) * 20,
+    return {gutterWidth() + 7 * fontMetrics().horizontalAdvance(QLatin1Char('x')) * 20,
             headerHeight() + fontMetrics().height() * 24};
 }
 
 QSize WeekView::minimumSizeHint() const {
-    return {7 * fontMetrics().horizontalAdvance(QLatin1Char('x')) * 11,
+    return {gutterWidth() + 7 * fontMetrics().horizontalAdvance(QLatin1Char('x')) * 11,
             headerHeight() + fontMetrics().height() * 8};
 }
 
 int WeekView::columnAt(int x) const {
-    return std::clamp(x * 7 / std::max(width(), 1), 0, 6);
+    const int room = std::max(width() - gutterWidth(), 1);
+    return std::clamp((x - gutterWidth()) * 7 / room, 0, 6);
+}
+
+// The hours beside the first day's board, level with its lines.
+void WeekView::paintHours(QPainter& painter) const {
+    const int top = headerHeight();
+    const int height = this->height() - headerHeight() - 4;
+    painter.setPen(palette().text().color());
+    for (int hour = (m_opensAt + 59) / 60 * 60; hour < m_closesAt; hour += 60) {
+        const int y = top + (hour - m_opensAt) * height / (m_closesAt - m_opensAt);
+        painter.drawText(QRect(0, y, gutterWidth() - 4, fontMetrics().height()),
+                         Qt::AlignRight | Qt::AlignTop, shop::timeOfDayText(hour));
+    }
+}
+
+// A block shows its customer when a line fits, cut with an ellipsis to its lane.
+void WeekView::paintBlock(QPainter& painter, const Appointment& block, const QRect& area) const {
+    painter.fillRect(area, statusColour(block.status).darker(115));
+    const QFontMetrics metrics = fontMetrics();
+    if (area.height() >= metrics.height() && area.width() > metrics.averageCharWidth() * 3) {
+        painter.setPen(QColor(0, 0, 0)); // on the light status colours in any theme
+        painter.drawText(area.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignTop,
+                         metrics.elidedText(block.customer, Qt::ElideRight, area.width() - 4));
+    }
 }
 
 void WeekView::paintDay(QPainter& painter, int index, const QRect& column) const {
@@ -131,23 +168,30 @@ void WeekView::paintDay(QPainter& painter, int index, const QRect& column) const
     const int lanes = int(std::max<qsizetype>(m_bays.size(), 1));
     const double perMinute = double(board.height()) / (m_closesAt - m_opensAt);
     const int laneWidth = std::max(board.width() / lanes, 1);
+    painter.setPen(palette().text().color());
+    for (int lane = 0; lane < m_bays.size(); ++lane) {
+        const QRect caption(board.left() + lane * laneWidth, board.top() - metrics.height(),
+                            laneWidth, metrics.height());
+        painter.drawText(caption, Qt::AlignCenter,
+                         metrics.elidedText(m_bays[lane], Qt::ElideRight, laneWidth - 2));
+    }
     for (const Appointment& block : day.blocks) {
         const int lane = int(std::max<qsizetype>(m_bays.indexOf(block.bay), 0));
         const int top = board.top() + int((block.start - m_opensAt) * perMinute);
         const int height = std::max(int(block.minutes * perMinute) - 1, 2);
-        painter.fillRect(board.left() + lane * laneWidth + 1, top, laneWidth - 2, height,
-                         statusColour(block.status).darker(115));
+        paintBlock(painter, block,
+                   QRect(board.left() + lane * laneWidth + 1, top, laneWidth - 2, height));
     }
 }
 
 void WeekView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
+    paintHours(painter);
     for (int index = 0; index < 7; ++index) {
-        const int left = width() * index / 7;
-        const QRect column(left, 0, width() * (index + 1) / 7 - left, height());
+        const QRect column = dayColumn(index);
         if (index == m_chosen) {
-            painter.fillRect(column, palette().highlight().color().lighter(170));
+            painter.fillRect(column, controls::selectionColour());
         }
         paintDay(painter, index, column);
         painter.setPen(palette().mid().color());

@@ -45,6 +45,10 @@ private:
 
     int columnAt(int x) const;
     int headerHeight() const;
+    int gutterWidth() const;
+    QRect dayColumn(int index) const;
+    void paintHours(QPainter& painter) const;
+    void paintBlock(QPainter& painter, const Appointment& block, const QRect& area) const;
     void setChosen(int index);
     void paintDay(QPainter& painter, int index, const QRect& column) const;
 

@@ -158,6 +158,10 @@ void ScheduleTest::listsTheDayAndTheWeek() {
     QCOMPARE(week->at(1).appointments, 2);
     QCOMPARE(week->at(1).minutes, 165);
     QCOMPARE(week->at(0).appointments, 0);
+    // The week view's blocks name their customer.
+    const auto places = m_schedule->readPlaces(m_day.addDays(-1), m_day.addDays(5));
+    QCOMPARE(places->size(), 2);
+    QVERIFY(places->first().customer.contains(QStringLiteral("Garcia")));
 }
 
 void ScheduleTest::marksTheCarPickedUpWhenItsTicketIsFinalized() {

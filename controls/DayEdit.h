@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateEdit>
+
+namespace controls {
+
+// A date box whose arrows (and Up and Down) move the date by whole days, weeks or months from
+// any of its parts: on the weekday or the day of the month, Down from the 1st goes to the last
+// day of the month before, rather than wrapping within the week or the month.
+class DayEdit final : public QDateEdit {
+    Q_OBJECT
+
+public:
+    explicit DayEdit(const QDate& date = {}, QWidget* parent = nullptr);
+
+    void stepBy(int steps) override;
+
+protected:
+    StepEnabled stepEnabled() const override;
+};
+
+} // namespace controls
