@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -375,7 +376,7 @@ void InventoryWindow::buildDetailPane() {
     m_description->setObjectName(QStringLiteral("descriptionBox"));
     m_description->setAccessibleName(Text::tr("Description"));
     m_description->setTabChangesFocus(true);
-    m_description->setMaximumHeight(90);
+    m_description->setMaximumHeight(m_description->fontMetrics().lineSpacing() * 3 + 12);
     layout->addWidget(caption(Text::tr("Description"), m_description), 11, 0, Qt::AlignTop);
     layout->addWidget(m_description, 11, 1, 1, 3);
     // Written when the clerk leaves the box, as the other fields are; a text set whole (by
@@ -388,15 +389,20 @@ void InventoryWindow::buildDetailPane() {
     });
 
     m_barcode = new BarcodeView;
-    layout->addWidget(caption(Text::tr("Barcode / UPC"), m_barcode), 12, 0, 1, 4);
-    layout->addWidget(m_barcode, 13, 0, 1, 4);
+    // "Print UPC" beside the label's caption, so that the movements below keep their rows.
+    layout->addWidget(caption(Text::tr("Barcode / UPC"), m_barcode), 12, 0, 1, 2);
     m_printUpc = new QPushButton(Text::tr("Print UPC"));
     m_printUpc->setObjectName(QStringLiteral("printUpcButton"));
     m_printUpc->setFont(controls::boldFont());
-    layout->addWidget(m_printUpc, 14, 0, 1, 2, Qt::AlignLeft);
+    layout->addWidget(m_printUpc, 12, 2, 1, 2, Qt::AlignRight);
+    layout->addWidget(m_barcode, 13, 0, 1, 4);
     connect(m_printUpc, &QPushButton::clicked, this, &InventoryWindow::printLabel);
     m_moves = new StockMovesView(m_database, m_messages);
     layout->addWidget(caption(Text::tr("Stock Movements"), m_moves), 15, 0, 1, 4);
+    // The header and at least four movements in sight.
+    m_moves->setMinimumHeight(m_moves->horizontalHeader()->sizeHint().height() +
+                              m_moves->verticalHeader()->defaultSectionSize() * 4 +
+                              2 * m_moves->frameWidth());
     layout->addWidget(m_moves, 16, 0, 1, 4);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(16, 1);
