@@ -15,6 +15,7 @@
 #include "counter/SalesWindow.h"
 #include "data/BackgroundCount.h"
 #include "data/Backup.h"
+#include "data/Schema.h"
 #include "inventory/gui/InventoryWindow.h"
 #include "printing/gui/PrintRun.h"
 #include "reports/gui/DayReportDialog.h"
@@ -307,6 +308,16 @@ int restoreAndRestart(const data::StoredSettings& settings, const SessionEnd& en
     return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments) ? 0 : 1;
 }
 
+// Whether the fault met at the start holds still once the clerk has signed in: the embedded
+// file is made ready again (quick, and quiet when another program still holds it).
+data::Outcome stillHeld(const data::ConnectionSettings& where, data::FileUse use,
+                        const data::Outcome& fault) {
+    if (!fault.failed() || where.backend != data::Backend::Sqlite) {
+        return fault;
+    }
+    return data::prepareSqliteFile(where.file, use);
+}
+
 SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
     BoxMessages messages;
     const data::FileUse use =
@@ -317,15 +328,22 @@ SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
         return {1, std::nullopt, QString()};
     }
     const data::InUseMark inUse(settings.read());
+    // A shop another program holds at start: the sign-in window comes at once and says so, and
+    // signs the clerk in once the file is free.
+    if (fault.failed()) {
+        database->setBusyWait(0);
+    }
     const auto clerk = signInAtStart(*database);
     if (!clerk) {
         return {0, std::nullopt, QString()};
     }
-    // A shop another program holds at start: the window is built without waiting on the file,
-    // and the clerk is told once, over the window.
+    fault = stillHeld(settings.read(), use, fault);
+    // Held still: the window is built without waiting on the file, and the clerk is told once,
+    // over the window.
     if (fault.failed()) {
-        database->setBusyWait(0);
         messages.holdOutage(fault);
+    } else {
+        database->setBusyWait(std::nullopt);
     }
     counter::SalesWindow window(*database, messages);
     messages.setParent(&window);

@@ -913,7 +913,7 @@
     </message>
     <message>
         <location filename="../counter/SalesWindow.cpp" line="+193"/>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="+282"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+283"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+214"/>
         <location line="+20"/>
@@ -2108,22 +2108,22 @@ Filas importadas: %n.</numerusform>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Barcode / UPC</source>
         <translation>Código de barras / UPC</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Print UPC</source>
         <translation>Imprimir UPC</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+156"/>
         <source>1 line of an open ticket now carries the new part number.</source>
         <translation>1 línea de un ticket abierto lleva ahora el nuevo número de pieza.</translation>
     </message>
@@ -4319,7 +4319,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>SignInDialog</name>
     <message>
-        <location filename="../clerks/gui/SignInDialog.cpp" line="+33"/>
+        <location filename="../clerks/gui/SignInDialog.cpp" line="+34"/>
         <source>Quillbay: Sign In</source>
         <translation>Quillbay: inicio de sesión</translation>
     </message>
@@ -4329,7 +4329,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Cambiar de empleado</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Clerk</source>
         <translation>Empleado</translation>
     </message>
@@ -4360,12 +4360,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+4"/>
-        <location line="+95"/>
+        <location line="+140"/>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
     <message>
-        <location line="-84"/>
+        <location line="-92"/>
         <source>Demo shop: %1, PIN %2</source>
         <translation>Tienda de demostración: %1, PIN %2</translation>
     </message>
@@ -4375,7 +4375,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Elija su nombre y escriba su PIN o contraseña.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
+        <source>The shop&apos;s file is busy: another program is writing to it. You are signed in as soon as it is free.</source>
+        <translation>El archivo de la tienda está ocupado: otro programa está escribiendo en él. Iniciará sesión en cuanto quede libre.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Too many wrong tries: %1 can sign in again at %2.</source>
         <translation>Demasiados intentos fallidos: %1 podrá iniciar sesión de nuevo a las %2.</translation>
     </message>
@@ -5371,7 +5376,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>WindowProgram</name>
     <message>
-        <location filename="../app/WindowProgram.cpp" line="+124"/>
+        <location filename="../app/WindowProgram.cpp" line="+125"/>
         <source>Today&apos;s copy of the shop&apos;s data could not be made: %1</source>
         <translation>No se pudo hacer la copia del día de los datos de la tienda: %1</translation>
     </message>

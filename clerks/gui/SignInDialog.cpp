@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -33,11 +34,7 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     setWindowTitle(mode == Mode::Start ? Text::tr("Quillbay: Sign In") : Text::tr("Switch Clerk"));
     controls::paintBackground(this, controls::surfaceColour());
     auto* form = new QFormLayout(this);
-    QStringList names;
-    for (const Clerk& clerk : m_store.clerks().value_or(QList<Clerk>())) {
-        names.append(clerk.name);
-    }
-    m_name = nameBox("clerkBox", Text::tr("Clerk"), names);
+    m_name = nameBox("clerkBox", Text::tr("Clerk"), {});
     m_secret = secretBox("secretBox", Text::tr("PIN or password"));
     m_message = messageLabel("signInMessage");
     m_hint = new QLabel(Text::tr("Choose or type your name, type your PIN or password, then "
@@ -61,6 +58,43 @@ SignInDialog::SignInDialog(ClerkStore& store, Mode mode, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &SignInDialog::reject);
     setMinimumWidth(360);
     m_name->setFocus();
+    m_retry = new QTimer(this);
+    m_retry->setInterval(1000);
+    connect(m_retry, &QTimer::timeout, this, &SignInDialog::tryAgain);
+    fillNames();
+}
+
+// The clerks' names to choose from; while the file is busy the window says so and reads them
+// again each second, the clerk meanwhile free to type a name.
+void SignInDialog::fillNames() {
+    const auto clerks = m_store.clerks();
+    if (!clerks) {
+        say(clerks.failure().description);
+        m_retry->start();
+        return;
+    }
+    const QString typed = m_name->currentText();
+    for (const Clerk& clerk : *clerks) {
+        m_name->addItem(clerk.name);
+    }
+    m_name->setEditText(typed);
+    m_namesRead = true;
+    if (!m_waiting) {
+        say(QString());
+    }
+}
+
+void SignInDialog::tryAgain() {
+    if (!m_namesRead) {
+        fillNames();
+    }
+    if (m_waiting) {
+        const auto [name, secret] = *std::exchange(m_waiting, std::nullopt);
+        signIn(name, secret);
+    }
+    if (m_namesRead && !m_waiting) {
+        m_retry->stop();
+    }
 }
 
 void SignInDialog::showDemoOwner(const QString& name, const QString& pin) {
@@ -100,6 +134,14 @@ void SignInDialog::signIn(const QString& name, const QString& secret) {
     const auto tried = m_store.signIn(name, secret);
     QApplication::restoreOverrideCursor();
     m_secret->setFocus();
+    if (!tried && tried.failure().kind == data::ErrorKind::Busy) {
+        // Signed in as soon as the file is free, without typing it all again.
+        m_waiting.emplace(name, secret);
+        say(Text::tr("The shop's file is busy: another program is writing to it. You are signed "
+                     "in as soon as it is free."));
+        m_retry->start();
+        return;
+    }
     if (!tried) {
         say(tried.failure().description);
         return;

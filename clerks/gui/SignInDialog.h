@@ -3,11 +3,14 @@
 #include "clerks/core/ClerkStore.h"
 
 #include <QDialog>
+#include <optional>
+#include <utility>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 namespace clerks {
 
@@ -35,6 +38,8 @@ public Q_SLOTS:
 private:
     void tryTyped();
     void say(const QString& text);
+    void fillNames();
+    void tryAgain();
 
     ClerkStore& m_store;
     Mode m_mode;
@@ -44,6 +49,11 @@ private:
     QLineEdit* m_secret = nullptr;
     QPushButton* m_signIn = nullptr;
     QLabel* m_message = nullptr;
+    // While the shop's file is busy: the names are read again, and a sign-in tried then is
+    // tried again, each second, until the file is free.
+    QTimer* m_retry = nullptr;
+    bool m_namesRead = false;
+    std::optional<std::pair<QString, QString>> m_waiting; // the name and secret tried
 };
 
 // The first start of a shop without clerks: the owner's name and password, typed twice.

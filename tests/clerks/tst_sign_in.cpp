@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void signsInOnlyWithTheRightPin();
     void signsInWithEnterAfterAClickOnSignIn();
     void saysWhatToTypeAndShowsALongMessageWhole();
+    void signsInOnceABusyFileIsFree();
     void waitsForTheNextClerkWhenSwitching();
     void makesTheOwnerAtTheFirstStart();
     void asksAManagerForWhatTheRoleMayNotDo();
@@ -115,6 +118,36 @@ void SignInTest::saysWhatToTypeAndShowsALongMessageWhole() {
     QVERIFY(shown->height() >= shown->heightForWidth(shown->width()));
     auto* button = child<QPushButton>(dialog, "signInButton");
     QVERIFY(shown->geometry().bottom() < button->mapTo(&dialog, QPoint()).y());
+}
+
+// Another program holds the shop's file: the window says so at once, and a sign-in tried then
+// goes through by itself once the file is free.
+void SignInTest::signsInOnceABusyFileIsFree() {
+    if (m_test->database().backend() != data::Backend::Sqlite) {
+        QSKIP("only the embedded file is held by another program's lock");
+    }
+    QVERIFY(m_store->addClerk("Carla Clerk", clerks::Role::Clerk, "3000"));
+    m_test->database().close();
+    m_test->database().setBusyWait(0);
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "holder");
+        holder.setDatabaseName(m_test->settings().value.file);
+        QVERIFY(holder.open());
+        QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        SignInDialog dialog(*m_store, SignInDialog::Mode::Start);
+        dialog.show();
+        QVERIFY(message(dialog).contains("busy"));
+        QCOMPARE(child<QComboBox>(dialog, "clerkBox")->count(), 0);
+        dialog.signIn("Carla Clerk", "3000");
+        QVERIFY(message(dialog).contains("as soon as it is free"));
+        QCOMPARE(dialog.result(), 0);
+        QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+        QTRY_COMPARE_WITH_TIMEOUT(dialog.result(), int(QDialog::Accepted), 5000);
+        QCOMPARE(dialog.clerk().name, "Carla Clerk");
+        QCOMPARE(child<QComboBox>(dialog, "clerkBox")->count(), 1);
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
 }
 
 void SignInTest::waitsForTheNextClerkWhenSwitching() {
