@@ -171,7 +171,7 @@ void CustomerRecordPanel::buildFields() {
 namespace {
 
 const QString& phoneCaption() {
-    static const QString caption = QStringLiteral("(        )          -            ");
+    static const QString caption = QStringLiteral("(         )          -            ");
     return caption;
 }
 
@@ -208,7 +208,7 @@ void CustomerRecordPanel::buildPhones() {
         option->setObjectName(QStringLiteral("preferredPhone_%1").arg(group));
         option->setAccessibleName(Text::tr("%1 phone preferred").arg(kind));
         option->setFont(controls::boldFont());
-        option->setGeometry(twipsRect(4590, tops[group], 2970, boxHeight));
+        option->setGeometry(twipsRect(4590, tops[group], 3100, boxHeight));
         connect(option, &QRadioButton::clicked, this, [this, group] {
             m_preferPhone = static_cast<int>(group);
             saveCustomer();
@@ -236,12 +236,15 @@ void CustomerRecordPanel::placePhoneBoxes() {
     const int textStart =
         style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, m_preferred[0]) +
         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, m_preferred[0]);
-    const auto gaps = captionGaps(QFontMetrics(m_preferred[0]->font()));
+    const QFontMetrics metrics(m_preferred[0]->font());
+    const auto gaps = captionGaps(metrics);
+    // A clear gap between each mark and its box, so that "(" never touches the area code.
+    const int clear = 2;
     for (size_t group = 0; group < 3; ++group) {
         const QRect area = m_preferred[group]->geometry();
         for (size_t part = 0; part < 3; ++part) {
-            const int left = area.x() + textStart + gaps[part].first + 1;
-            const int right = area.x() + textStart + gaps[part].second - 1;
+            const int left = area.x() + textStart + gaps[part].first + clear;
+            const int right = area.x() + textStart + gaps[part].second - clear;
             m_phones[group][part]->setGeometry(left, area.y(), right - left, area.height());
         }
     }
