@@ -323,7 +323,7 @@ int Grid::shownCellsWidth(int section) const {
 
 // The shrinking column gives up width first, down to its floor; then every other column a like
 // share of what it has above its floor (numbers and dates are never cut). What is still too
-// wide then scrolls.
+// wide then scrolls. A list wider than its columns gives the rest to the shrinking column.
 void Grid::fitColumnsToWidth() {
     if (m_shrinkColumn <= 0 || m_shrinkColumn > m_designWidths.size()) {
         return;
@@ -340,6 +340,9 @@ void Grid::fitColumnsToWidth() {
         excess += widths[section];
         above[section] = widths[section] - columnFloor(section);
         spare += section == shrink ? 0 : above[section];
+    }
+    if (excess < 0) {
+        widths[shrink] -= excess; // room to spare: the column whose texts are cut first takes it
     }
     if (excess > 0) {
         const int cut = std::min(excess, above[shrink]);

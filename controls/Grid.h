@@ -70,7 +70,8 @@ public:
     // When the grid is narrower than its columns, `column` gives up width first (down to its
     // header's), then every other column a like share of what it has beyond what its header and
     // its cells on screen need, so that no column is pushed out of sight while the columns can
-    // fit; the shrinking column's long texts are cut with their tooltip.
+    // fit; the shrinking column's long texts are cut with their tooltip. A grid wider than its
+    // columns gives the rest of its width to that column.
     void setShrinkColumn(int column);
     // The first `count` columns never leave the view: when the others cannot give up enough,
     // the last of them is cut at the right edge, its texts ending in an ellipsis.

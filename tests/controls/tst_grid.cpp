@@ -381,7 +381,7 @@ void GridTest::keepsTheKeyColumnsInSight() {
 
 // A stock list in a narrow pane: the description gives up width first, down to a few characters
 // (its caption then ends in an ellipsis), then the others down to their headers, and no column
-// is left past the right edge; wide again, each has its own width.
+// is left past the right edge; wide again, each has its own width and the description the rest.
 void GridTest::shrinksColumnsToKeepEveryOneInSight() {
     Grid grid;
     const QList<std::pair<const char*, int>> columns = {
@@ -412,10 +412,14 @@ void GridTest::shrinksColumnsToKeepEveryOneInSight() {
     grid.resize(900, 200);
     QCoreApplication::processEvents();
     for (int column = 1; column <= 7; ++column) {
-        QCOMPARE(grid.columnWidth(column),
-                 std::max(columns[column - 1].second,
-                          grid.horizontalHeader()->sectionSizeHint(column - 1)));
+        if (column != 3) {
+            QCOMPARE(grid.columnWidth(column),
+                     std::max(columns[column - 1].second,
+                              grid.horizontalHeader()->sectionSizeHint(column - 1)));
+        }
     }
+    // The description takes the rest of the width.
+    QCOMPARE(lastEdge(), grid.viewport()->width());
 }
 
 QTEST_MAIN(GridTest)
