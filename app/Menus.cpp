@@ -1,5 +1,6 @@
 #include "Menus.h"
 
+#include "HelpDialogs.h"
 #include "controls/Command.h"
 #include "counter/SalesWindow.h"
 #include "data/Language.h"
@@ -49,8 +50,9 @@ QMenu* addMenu(QMenuBar& bar, const char* name, const QString& text,
     return menu;
 }
 
-QString shortcutLines(const QMenuBar& bar) {
-    QStringList lines;
+// Every command of the menus that has keys, with its menu.
+QList<ShortcutEntry> shortcutEntries(const QMenuBar& bar) {
+    QList<ShortcutEntry> entries;
     for (const QAction* top : bar.actions()) {
         const QMenu* menu = top->menu();
         if (!menu) {
@@ -58,13 +60,21 @@ QString shortcutLines(const QMenuBar& bar) {
         }
         for (const QAction* action : menu->actions()) {
             if (!action->shortcut().isEmpty()) {
-                lines.append(action->shortcut().toString(QKeySequence::NativeText) +
-                             QStringLiteral("\t") + QString(action->text()).remove(u'&') +
-                             QStringLiteral(" (") + QString(top->text()).remove(u'&') + u')');
+                entries.append({action->shortcut().toString(QKeySequence::NativeText),
+                                QString(action->text()).remove(u'&'),
+                                QString(top->text()).remove(u'&')});
             }
         }
     }
-    return lines.join(u'\n');
+    return entries;
+}
+
+// Shows the dialog beside the window, without waiting on it; it goes when closed.
+void showBeside(QDialog* dialog) {
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 // Settings → Language: the language this workstation shows, kept per workstation and taken
@@ -96,29 +106,16 @@ void addLanguageMenu(QMenu& settings, controls::Messages& messages) {
     }
 }
 
-QString aboutText(const data::Database& database) {
-    const data::ConnectionSettings where = database.where();
-    const QString used = where.backend == data::Backend::Postgres
-                             ? Text::tr("PostgreSQL database %1 on %2, port %3")
-                                   .arg(where.databaseName, where.serverName)
-                                   .arg(where.port)
-                             : Text::tr("SQLite file %1").arg(where.file);
-    return Text::tr("Quillbay %1\nSales tickets, inventory and the install schedule for a "
-                    "vehicle equipment shop.\n\nLicence: proprietary; all rights reserved.\n\n"
-                    "Database in use: %2")
-        .arg(QCoreApplication::applicationVersion(), used);
-}
-
-void addHelpMenu(QMenuBar& bar, data::Database& database, controls::Messages& messages) {
+void addHelpMenu(QMenuBar& bar, data::Database& database) {
     QWidget& window = *bar.window();
-    QAction* shortcuts = command(window, "shortcutsAction", Text::tr("Keyboard Shortcuts"),
+    QAction* shortcuts = command(window, "shortcutsAction", Text::tr("Keyboard Shortcuts..."),
                                  QKeySequence::HelpContents);
-    QObject::connect(shortcuts, &QAction::triggered, &bar, [&bar, &messages] {
-        messages.inform(Text::tr("Keyboard shortcuts:\n\n%1").arg(shortcutLines(bar)));
+    QObject::connect(shortcuts, &QAction::triggered, &bar, [&bar, &window] {
+        showBeside(new ShortcutsDialog(shortcutEntries(bar), &window));
     });
-    QAction* about = command(window, "aboutAction", Text::tr("About Quillbay"));
+    QAction* about = command(window, "aboutAction", Text::tr("About Quillbay..."));
     QObject::connect(about, &QAction::triggered, &bar,
-                     [&database, &messages] { messages.inform(aboutText(database)); });
+                     [&database, &window] { showBeside(new AboutDialog(database, &window)); });
     addMenu(bar, "helpMenu", Text::tr("&Help"), {shortcuts, about});
 }
 
@@ -166,7 +163,7 @@ void addMenus(QMainWindow& window, const ProgramCommands& program,
     QMenu* settings = addMenu(bar, "settingsMenu", Text::tr("&Settings"),
                               {program.shopSettings, program.clerks, program.switchClerk});
     addLanguageMenu(*settings, messages);
-    addHelpMenu(bar, database, messages);
+    addHelpMenu(bar, database);
 }
 
 } // namespace app

@@ -1505,17 +1505,17 @@ Filas importadas: %n.</numerusform>
         <translation>%1 teléfono preferido</translation>
     </message>
     <message>
-        <location line="+215"/>
+        <location line="+218"/>
         <source>Customer data updated %1</source>
         <translation>Datos del cliente actualizados %1</translation>
     </message>
     <message>
-        <location line="-205"/>
+        <location line="-208"/>
         <source>%1 phone %2</source>
         <translation>%1 teléfono %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <location line="+17"/>
         <source>Clear / New</source>
         <translation>Limpiar / Nuevo</translation>
@@ -1853,6 +1853,119 @@ Filas importadas: %n.</numerusform>
         <location line="+18"/>
         <source>The appointments of the next %1 days were written to %2.</source>
         <translation>Las citas de los próximos %1 días se escribieron en %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialogs</name>
+    <message>
+        <location filename="../app/HelpDialogs.cpp" line="+31"/>
+        <source>PostgreSQL database %1 on %2, port %3</source>
+        <translation>Base de datos PostgreSQL %1 en %2, puerto %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>SQLite file %1</source>
+        <translation>Archivo SQLite %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>About Quillbay</source>
+        <translation>Acerca de Quillbay</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Proprietary; all rights reserved</source>
+        <translation>Propietaria; todos los derechos reservados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database in use</source>
+        <translation>Base de datos en uso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schema version</source>
+        <translation>Versión del esquema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not readable now</source>
+        <translation>no se puede leer ahora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Qt version</source>
+        <translation>Versión de Qt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quillbay&apos;s icon</source>
+        <translation>Icono de Quillbay</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sales tickets, inventory and the install schedule for a vehicle equipment shop.</source>
+        <translation>Tickets de venta, inventario y agenda de instalaciones para una tienda de equipos para vehículos.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy these details for a support call</source>
+        <translation>Copiar estos datos para una llamada de soporte</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Search the shortcuts</source>
+        <translation>Buscar en los atajos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A key, a command or a menu</source>
+        <translation>Una tecla, un comando o un menú</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Command</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Menu</source>
+        <translation>Menú</translation>
     </message>
 </context>
 <context>
@@ -2322,7 +2435,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>Menus</name>
     <message>
-        <location filename="../app/Menus.cpp" line="+73"/>
+        <location filename="../app/Menus.cpp" line="+83"/>
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
@@ -2342,48 +2455,14 @@ Filas importadas: %n.</numerusform>
         <translation>El idioma del sistema</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>PostgreSQL database %1 on %2, port %3</source>
-        <translation>Base de datos PostgreSQL %1 en %2, puerto %3</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>SQLite file %1</source>
-        <translation>Archivo SQLite %1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Quillbay %1
-Sales tickets, inventory and the install schedule for a vehicle equipment shop.
-
-Licence: proprietary; all rights reserved.
-
-Database in use: %2</source>
-        <translation>Quillbay %1
-Tickets de venta, inventario y calendario de instalaciones para una tienda de equipos para vehículos.
-
-Licencia: privativa; todos los derechos reservados.
-
-Base de datos en uso: %2</translation>
-    </message>
-    <message>
         <location line="+8"/>
-        <source>Keyboard Shortcuts</source>
-        <translation>Atajos de teclado</translation>
+        <source>Keyboard Shortcuts...</source>
+        <translation>Atajos de teclado...</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Keyboard shortcuts:
-
-%1</source>
-        <translation>Atajos de teclado:
-
-%1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>About Quillbay</source>
-        <translation>Acerca de Quillbay</translation>
+        <location line="+5"/>
+        <source>About Quillbay...</source>
+        <translation>Acerca de Quillbay...</translation>
     </message>
     <message>
         <location line="+3"/>

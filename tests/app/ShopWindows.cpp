@@ -1,5 +1,6 @@
 #include "ShopWindows.h"
 
+#include "app/HelpDialogs.h"
 #include "app/Menus.h"
 #include "clerks/gui/AuditWindow.h"
 #include "clerks/gui/ClerksWindow.h"
@@ -106,6 +107,15 @@ std::vector<ShopWindows::Window> ShopWindows::all() {
         {"audit",
          [&] {
              return std::make_unique<clerks::AuditWindow>(database, messages);
+         }},
+        {"about",
+         [&] {
+             return std::make_unique<app::AboutDialog>(database);
+         }},
+        {"keyboard shortcuts",
+         [] {
+             return std::make_unique<app::ShortcutsDialog>(QList<app::ShortcutEntry>{
+                 {QStringLiteral("F2"), QStringLiteral("Lookup..."), QStringLiteral("Customers")}});
          }},
         {"count stock",
          [&] {

@@ -1,13 +1,19 @@
+#include "app/HelpDialogs.h"
 #include "app/Menus.h"
 #include "counter/SalesWindow.h"
 #include "customers/gui/CustomerRecordPanel.h"
+#include "data/Schema.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 using testsupport::ShopFixture;
@@ -71,12 +77,27 @@ void MenusTest::listsEveryShortcutAndTheDatabaseInUse() {
     QCOMPARE(menus, QStringList({"File", "Ticket", "Customers", "Inventory", "Reports", "Settings",
                                  "Help"}));
     m_window->findChild<QAction*>("shortcutsAction")->trigger();
-    const QString shortcuts = m_test->messages.shown.constLast();
+    auto* shortcuts = m_window->findChild<app::ShortcutsDialog*>("shortcutsDialog");
+    QVERIFY(shortcuts);
+    const auto listed = [&] {
+        QStringList rows;
+        const QTableWidget* table = shortcuts->table();
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->isRowHidden(row)) {
+                rows.append(table->item(row, 0)->text() + u'\t' + table->item(row, 1)->text());
+            }
+        }
+        return rows;
+    };
     for (const char* key : {"F2\tLookup...", "F3\tScan Box", "F4\tEquipment...", "F5\tNew Ticket",
                             "Ctrl+P\tPrint Ticket...", "Ctrl+F\tHistory",
                             "Ctrl+I\tInventory Window", "Ctrl+Q\tQuit"}) {
-        QVERIFY2(shortcuts.contains(QString::fromLatin1(key)), key);
+        QVERIFY2(listed().contains(QString::fromLatin1(key)), key);
     }
+    shortcuts->searchBox()->setText(QStringLiteral("inventory")); // a menu's name narrows too
+    QVERIFY(listed().contains(QStringLiteral("Ctrl+I\tInventory Window")));
+    QVERIFY(!listed().contains(QStringLiteral("Ctrl+Q\tQuit")));
+    shortcuts->close();
     QCOMPARE(namesIn("fileMenu"),
              QStringList({"backupAction", "restoreAction", "importCustomersAction",
                           "exportCustomersAction", "importProductsAction", "exportProductsAction",
@@ -86,10 +107,18 @@ void MenusTest::listsEveryShortcutAndTheDatabaseInUse() {
                           "returnAction", "bookAction", "printAction", "finalizeAction"}));
 
     m_window->findChild<QAction*>("aboutAction")->trigger();
-    const QString about = m_test->messages.shown.constLast();
+    auto* about = m_window->findChild<app::AboutDialog*>("aboutDialog");
+    QVERIFY(about);
     const data::ConnectionSettings where = m_test->settings().value;
+    QVERIFY(about->details().contains(where.backend == data::Backend::Sqlite ? where.file
+                                                                             : where.databaseName));
     QVERIFY(
-        about.contains(where.backend == data::Backend::Sqlite ? where.file : where.databaseName));
+        about->details().contains(QStringLiteral("Schema version: ") +
+                                  QString::number(*data::storedSchemaVersion(m_test->database()))));
+    QVERIFY(about->details().contains(QString::fromLatin1(qVersion())));
+    about->findChild<QPushButton*>("copyAboutButton")->click();
+    QCOMPARE(QApplication::clipboard()->text(), about->details());
+    about->close();
 }
 
 // With no ticket shown, "Finalize Ticket" is greyed in its menu; once the menu closes the
