@@ -69,7 +69,7 @@ AboutDialog::AboutDialog(data::Database& database, QWidget* parent)
     icon->setAccessibleName(Text::tr("Quillbay's icon"));
     top->addWidget(icon, 0, Qt::AlignTop);
     auto* words = new QVBoxLayout;
-    words->addWidget(heading(QStringLiteral("Quillbay")));
+    words->addWidget(heading(Text::tr("Quillbay")));
     auto* summary = new QLabel(Text::tr("Sales tickets, inventory and the install schedule for a "
                                         "vehicle equipment shop."));
     summary->setWordWrap(true);

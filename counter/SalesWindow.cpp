@@ -54,7 +54,7 @@ namespace {
 
 constexpr int defaultSplit = 32;
 constexpr int maximumSplit = 35;
-constexpr int collapsedSplit = 1;
+constexpr int collapsedSplit = 0; // the customer area wholly out of the way
 
 // The customer's ticket list: its number and status first, so that they never leave the view.
 enum TicketColumn {
@@ -138,6 +138,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
         if (m_splitter->splitPercent() > maximumSplit) {
             m_splitter->setSplitPercent(maximumSplit);
         }
+        m_customerPane->setVisible(m_splitter->splitPercent() > 0);
         if (isVisible()) {
             controls::keepValue(QStringLiteral("sales"), QStringLiteral("split"),
                                 m_splitter->splitPercent());
@@ -267,7 +268,7 @@ void SalesWindow::buildTicketPane() {
                       pixelsFromTwips(330));
     connect(m_up, &QToolButton::clicked, this, [this] {
         if (currentSalesId() != 0) {
-            m_splitter->setSplitPercent(collapsedSplit);
+            setSplit(collapsedSplit);
         }
     });
     m_down = new QToolButton(m_ticketPane);
@@ -276,8 +277,7 @@ void SalesWindow::buildTicketPane() {
     m_down->setIcon(controls::programIcon("arrow-down"));
     m_down->setGeometry(pixelsFromTwips(60), pixelsFromTwips(420), pixelsFromTwips(360),
                         pixelsFromTwips(330));
-    connect(m_down, &QToolButton::clicked, this,
-            [this] { m_splitter->setSplitPercent(defaultSplit); });
+    connect(m_down, &QToolButton::clicked, this, [this] { setSplit(defaultSplit); });
 
     // A finalized sale offers its return where "Finalize Ticket" stood.
     m_returnTicket = new QPushButton(Text::tr("Return / Exchange..."), m_ticketPane);
@@ -540,7 +540,13 @@ void SalesWindow::chooseTicket() {
 
 void SalesWindow::applyAutoHide() {
     const bool collapse = currentSalesId() > 0 && m_autoHide->isChecked();
-    m_splitter->setSplitPercent(collapse ? collapsedSplit : defaultSplit);
+    setSplit(collapse ? collapsedSplit : defaultSplit);
+}
+
+// Collapsed, the customer area is hidden rather than left as a sliver, and out of the Tab order.
+void SalesWindow::setSplit(int percent) {
+    m_splitter->setSplitPercent(percent);
+    m_customerPane->setVisible(percent > 0);
 }
 
 void SalesWindow::removeTicket(qint64 ticketId) {
@@ -750,8 +756,8 @@ void SalesWindow::placePrintButton() {
 // Where the clerk left the window and its splitter; the first time, or when that place is on
 // no screen now, maximized.
 void SalesWindow::showFitted() {
-    m_splitter->setSplitPercent(std::clamp(
-        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit), 1,
+    setSplit(std::clamp(
+        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit), 0,
         maximumSplit));
     if (controls::keepPlace(*this, QStringLiteral("sales"))) {
         show();

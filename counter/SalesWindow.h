@@ -118,6 +118,7 @@ private:
     void layOutTicketPane();
     void nameThePrintCommand(const tickets::TicketHeader& header);
     void applyScrollRule();
+    void setSplit(int percent);
     void placePrintButton();
 
     tickets::TicketStore m_store;

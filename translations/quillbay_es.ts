@@ -912,7 +912,7 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="+193"/>
+        <location filename="../counter/SalesWindow.cpp" line="+194"/>
         <location filename="../inventory/gui/InventoryWindow.cpp" line="+283"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+214"/>
@@ -962,7 +962,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+429"/>
+        <location line="+434"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -974,8 +974,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-431"/>
-        <location line="+429"/>
+        <location line="-436"/>
+        <location line="+434"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -986,7 +986,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-427"/>
+        <location filename="../counter/SalesWindow.cpp" line="-432"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -1015,7 +1015,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+422"/>
+        <location line="+427"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -1913,7 +1913,12 @@ Filas importadas: %n.</numerusform>
         <translation>Icono de Quillbay</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
+        <source>Quillbay</source>
+        <translation>Quillbay</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Sales tickets, inventory and the install schedule for a vehicle equipment shop.</source>
         <translation>Tickets de venta, inventario y agenda de instalaciones para una tienda de equipos para vehículos.</translation>
     </message>
@@ -3608,7 +3613,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-521"/>
+        <location filename="../counter/SalesWindow.cpp" line="-527"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3624,30 +3629,30 @@ Filas importadas: %n.</numerusform>
         <translation>Zonas de cliente y de ticket</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>Sales Tickets  : ( double click below to select or create new )</source>
         <translation>Tickets de venta  : ( doble clic abajo para elegir o crear uno nuevo )</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+152"/>
+        <location line="+151"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+151"/>
+        <location line="-148"/>
+        <location line="+150"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="-149"/>
-        <location line="+156"/>
+        <location line="-148"/>
+        <location line="+155"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="-154"/>
+        <location line="-153"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
@@ -3682,7 +3687,7 @@ Filas importadas: %n.</numerusform>
         <translation>Restaurar la zona del cliente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <location line="+45"/>
         <source>Return / Exchange...</source>
         <translation>Devolución / cambio...</translation>
@@ -3701,30 +3706,30 @@ Filas importadas: %n.</numerusform>
     <message>
         <location line="-31"/>
         <location line="+7"/>
-        <location line="+400"/>
+        <location line="+406"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="-400"/>
-        <location line="+398"/>
+        <location line="-406"/>
+        <location line="+404"/>
         <source>Print Estimate</source>
         <translation>Imprimir presupuesto</translation>
     </message>
     <message>
-        <location line="-398"/>
-        <location line="+399"/>
+        <location line="-404"/>
+        <location line="+405"/>
         <source>Print Credit Note</source>
         <translation>Imprimir nota de crédito</translation>
     </message>
     <message>
-        <location line="-368"/>
-        <location line="+373"/>
+        <location line="-374"/>
+        <location line="+379"/>
         <source>Print Ticket...</source>
         <translation>Imprimir ticket...</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-376"/>
         <source>Import Customers...</source>
         <translation>Importar clientes...</translation>
     </message>
@@ -3754,7 +3759,7 @@ Filas importadas: %n.</numerusform>
         <translation>No se pudo crear el ticket nuevo: %1</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+234"/>
         <source>Print Estimate...</source>
         <translation>Imprimir presupuesto...</translation>
     </message>
@@ -3764,7 +3769,7 @@ Filas importadas: %n.</numerusform>
         <translation>Imprimir nota de crédito...</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-293"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -3774,7 +3779,7 @@ Filas importadas: %n.</numerusform>
         <translation>¿Convertir este presupuesto en ticket a los precios de hoy? (No conserva los precios presupuestados.)</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>Today&apos;s &amp;installs:</source>
         <translation>&amp;Instalaciones de hoy:</translation>
     </message>

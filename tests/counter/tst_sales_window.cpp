@@ -228,11 +228,14 @@ void SalesWindowTest::opensATicketByDoubleClick() {
     QCOMPARE(splitter()->splitPercent(), 32);
 
     m_window->findChild<QCheckBox*>("autoHideBox")->click();
-    QCOMPARE(splitter()->splitPercent(), 1);
+    QCOMPARE(splitter()->splitPercent(), 0);
+    auto* customerArea = m_window->findChild<QWidget*>("customerPane");
+    QVERIFY(!customerArea->isVisible()); // hidden whole, no sliver left to tab into
     m_window->findChild<QToolButton*>("scrollDownButton")->click();
     QCOMPARE(splitter()->splitPercent(), 32);
+    QVERIFY(customerArea->isVisible());
     doubleClickTicket(1);
-    QCOMPARE(splitter()->splitPercent(), 1);
+    QCOMPARE(splitter()->splitPercent(), 0);
 }
 
 // "Return / Exchange..." is offered for a finalized sale, not for an open ticket or a return;
@@ -394,11 +397,11 @@ void SalesWindowTest::keepsTheCustomerAreaWithinItsLimits() {
     m_shop->ticket(customer);
     showCustomer(customer);
     doubleClickTicket(1);
-    QCOMPARE(splitter()->splitPercent(), 1);
+    QCOMPARE(splitter()->splitPercent(), 0);
     autoHide->click();
     QCOMPARE(splitter()->splitPercent(), 32);
     up->click();
-    QCOMPARE(splitter()->splitPercent(), 1);
+    QCOMPARE(splitter()->splitPercent(), 0);
 }
 
 void SalesWindowTest::scrollsTheTicketPanel_data() {

@@ -192,10 +192,13 @@ void WindowFitTest::showsTheTicketAtEverySize() {
         const int right = grid->mapTo(pane(), QPoint(grid->width(), 0)).x();
         QVERIFY2(right <= pane()->width(), qPrintable(grid->objectName()));
     }
-    QVERIFY(child<QPushButton>("newTicketButton")->isVisible());
-    QVERIFY(child<QWidget>("ticketListArea")
-                ->rect()
-                .contains(child<QPushButton>("newTicketButton")->geometry()));
+    // Folded away, the customer area is hidden whole; else its commands stand inside it.
+    QCOMPARE(child<QWidget>("customerPane")->isVisible(), !folded);
+    if (!folded) {
+        QVERIFY(child<QWidget>("ticketListArea")
+                    ->rect()
+                    .contains(child<QPushButton>("newTicketButton")->geometry()));
+    }
 }
 
 // Scrolled down one ticket, the clerk opens another: it shows from its number and vehicle.
