@@ -2715,80 +2715,150 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../printing/gui/PreviewWindow.cpp" line="+81"/>
+        <location filename="../printing/gui/PreviewWindow.cpp" line="+95"/>
         <source>Print Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Page</source>
         <translation>Página</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Whole page</source>
         <translation>Página entera</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+152"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Print</source>
-        <translation>Imprimir</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+60"/>
+        <location line="+40"/>
         <source>Print Options</source>
         <translation>Opciones de impresión</translation>
     </message>
     <message>
-        <location line="-57"/>
-        <source>Fit</source>
-        <translation>Ajustar</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Fit Page</source>
-        <translation>Ajustar página</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Prev. Page</source>
-        <translation>Pág. anterior</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="-68"/>
         <source>Previous page</source>
         <translation>Página anterior</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Next Page</source>
-        <translation>Pág. siguiente</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>Next page</source>
         <translation>Página siguiente</translation>
     </message>
     <message>
+        <location line="-16"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print (Ctrl+P)</source>
+        <translation>Imprimir (Ctrl+P)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>First</source>
+        <translation>Primera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First page (Home)</source>
+        <translation>Primera página (Inicio)</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>&amp;Goto</source>
-        <translation>&amp;Ir a</translation>
+        <source>Previous</source>
+        <translation>Anterior</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Goto Page</source>
-        <translation>Ir a la página</translation>
+        <source>Previous page (Page Up)</source>
+        <translation>Página anterior (Re Pág)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+210"/>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <location line="-207"/>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Next page (Page Down)</source>
+        <translation>Página siguiente (Av Pág)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Last</source>
+        <translation>Última</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last page (End)</source>
+        <translation>Última página (Fin)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Go To...</source>
+        <translation>&amp;Ir a...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Go to a page (G)</source>
+        <translation>Ir a una página (G)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom out (Ctrl+-)</source>
+        <translation>Alejar (Ctrl+-)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zoom in (Ctrl++)</source>
+        <translation>Acercar (Ctrl++)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit Width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The page as wide as the window (Ctrl+0)</source>
+        <translation>La página tan ancha como la ventana (Ctrl+0)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Whole Page</source>
+        <translation>Página entera</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The whole page on the screen</source>
+        <translation>La página entera en la pantalla</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Close the preview (Esc)</source>
+        <translation>Cerrar la vista previa (Esc)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2871,12 +2941,12 @@ Filas importadas: %n.</numerusform>
     <message>
         <location line="+9"/>
         <location line="+1"/>
-        <location line="+317"/>
+        <location line="+319"/>
         <source>New Folder</source>
         <translation>Carpeta nueva</translation>
     </message>
     <message>
-        <location line="-314"/>
+        <location line="-316"/>
         <source>Folders</source>
         <translation>Carpetas</translation>
     </message>
@@ -2886,23 +2956,14 @@ Filas importadas: %n.</numerusform>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+52"/>
-        <source>%1
--- of --
-%2</source>
-        <translation>%1
--- de --
-%2</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+68"/>
         <source>Goto Page#
 (1 to %1)</source>
         <translation>Ir a la pág. n.º
 (1 a %1)</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+151"/>
         <source>Printing page %1</source>
         <translation>Imprimiendo la página %1</translation>
     </message>

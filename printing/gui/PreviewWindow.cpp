@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStorageInfo>
 #include <QToolButton>
 #include <cmath>
@@ -39,8 +43,18 @@ using controls::pixelsFromTwips;
 
 namespace {
 
-constexpr int stripWidth = 555; // twips
+constexpr int barTwips = 270; // a scroll bar's thickness
 constexpr double fitRatio = 0.773;
+constexpr double zoomStep = 1.25;
+constexpr double leastZoom = 0.25;
+constexpr double mostZoom = 4.0;
+
+QFrame* toolSeparator() {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
 
 QWidget* panel(QWidget* parent, const char* name, int widthTwips, int heightTwips) {
     auto* made = new QFrame(parent);
@@ -80,17 +94,20 @@ PreviewWindow::PreviewWindow(const PreviewPages& pages, controls::Messages& mess
     setObjectName(QStringLiteral("previewWindow"));
     setWindowTitle(Text::tr("Print Preview"));
     setAutoFillBackground(true);
-    QPalette grey = palette();
+    m_area = named(new QWidget(this), "pageArea");
+    m_area->setAutoFillBackground(true);
+    QPalette grey = m_area->palette();
     grey.setColor(QPalette::Window,
                   QColor(0x6b, 0x70, 0x78)); // a neutral ground the pages stand on
-    setPalette(grey);
+    m_area->setPalette(grey);
 
-    m_page = named(new QLabel(this), "pageView");
+    m_page = named(new QLabel(m_area), "pageView");
     m_page->setAccessibleName(Text::tr("Page"));
     m_page->setFocusPolicy(Qt::StrongFocus);
     m_page->setAutoFillBackground(true);
     m_page->installEventFilter(this);
-    m_fit = named(new QLabel(this), "wholePageView");
+    m_page->setGraphicsEffect(pageShadow(m_page));
+    m_fit = named(new QLabel(m_area), "wholePageView");
     m_fit->setAccessibleName(Text::tr("Whole page"));
     m_fit->setFocusPolicy(Qt::StrongFocus);
     m_fit->setAutoFillBackground(true);
@@ -117,61 +134,145 @@ PreviewWindow::PreviewWindow(const PreviewPages& pages, controls::Messages& mess
         m_pageNumber = 0;
         m_shownPage = 0;
     });
+    addShortcuts();
     showPage(0);
+    setScrollRanges();
+    resetScrollBars();
+}
+
+// The page's shadow on the grey ground, as a sheet of paper lies on a desk.
+QGraphicsDropShadowEffect* PreviewWindow::pageShadow(QWidget* page) {
+    auto* shadow = new QGraphicsDropShadowEffect(page);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 110));
+    return shadow;
+}
+
+// Ctrl+P to print, Ctrl++ and Ctrl+- to zoom, Ctrl+0 to fit the width; PgUp, PgDn and Esc as
+// the page keys say.
+void PreviewWindow::addShortcuts() {
+    const auto add = [this](const QKeySequence& keys, auto slot) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, slot);
+    };
+    add(QKeySequence::Print, [this] { openPrintOptions(); });
+    add(QKeySequence::ZoomIn, [this] { zoomBy(zoomStep); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), [this] { zoomBy(zoomStep); });
+    add(QKeySequence::ZoomOut, [this] { zoomBy(1 / zoomStep); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_0), [this] { fitWidth(); });
+}
+
+// The scroll bars' reach, from the page's size as shown (at its zoom).
+void PreviewWindow::setScrollRanges() {
     const int heightTwips = m_page->height() * controls::twipsPerPixel;
     const int widthTwips = m_page->width() * controls::twipsPerPixel;
     const int verticalMax = static_cast<int>(std::lround(0.5 * heightTwips));
     const int horizontalMax = static_cast<int>(std::lround(0.25 * widthTwips));
     m_vertical->setRange(-500, verticalMax);
-    m_vertical->setSingleStep(static_cast<int>(std::lround(0.1 * verticalMax)));
-    m_vertical->setPageStep(static_cast<int>(std::lround(0.5 * verticalMax)));
+    m_vertical->setSingleStep(std::max(1, static_cast<int>(std::lround(0.1 * verticalMax))));
+    m_vertical->setPageStep(std::max(1, static_cast<int>(std::lround(0.5 * verticalMax))));
     m_horizontal->setRange(-500, horizontalMax);
-    m_horizontal->setSingleStep(static_cast<int>(std::lround(0.1 * horizontalMax)));
-    m_horizontal->setPageStep(static_cast<int>(std::lround(0.5 * horizontalMax)));
+    m_horizontal->setSingleStep(std::max(1, static_cast<int>(std::lround(0.1 * horizontalMax))));
+    m_horizontal->setPageStep(std::max(1, static_cast<int>(std::lround(0.5 * horizontalMax))));
+}
+
+void PreviewWindow::zoomBy(double factor) {
+    setZoom(m_zoom * factor);
+}
+
+// The page as wide as the room beside the scroll bar, less a margin each side.
+void PreviewWindow::fitWidth() {
+    if (m_pageImage.isNull()) {
+        return;
+    }
+    const int room = pageRoom() - pixelsFromTwips(600);
+    setZoom(double(room) / m_pageImage.width());
+}
+
+void PreviewWindow::setZoom(double zoom) {
+    if (m_fitToggle->isChecked()) {
+        m_fitToggle->setChecked(false);
+    }
+    m_zoom = std::clamp(zoom, leastZoom, mostZoom);
+    showPage(m_shownPage);
+    setScrollRanges();
     resetScrollBars();
+    activate();
+}
+
+// The width the page may take: the page area but for its vertical scroll bar.
+int PreviewWindow::pageRoom() const {
+    return m_area->width() - pixelsFromTwips(barTwips);
 }
 
 PreviewWindow::~PreviewWindow() {
     m_pages.removePages();
 }
 
+// The toolbar along the top, in the usual order: print; the first, previous, next and last
+// page around "Page 2 of 5" and Go To; zoom out and in, fit the width, the whole page; Close.
 void PreviewWindow::buildToolStrip() {
     m_strip = named(new QWidget(this), "toolStrip");
     m_strip->setAutoFillBackground(true);
-    m_quit = named(new QPushButton(Text::tr("Exit"), m_strip), "closeButton", {30, 60, 495, 420});
-    m_quit->setToolTip(Text::tr("Close"));
-    connect(m_quit, &QPushButton::clicked, this, &PreviewWindow::reject);
-    m_print = named(new QPushButton(Text::tr("Print"), m_strip), "printOptionsButton",
-                    {30, 540, 495, 420});
-    m_print->setToolTip(Text::tr("Print Options"));
-    connect(m_print, &QPushButton::clicked, this, &PreviewWindow::openPrintOptions);
-    m_fitToggle = named(new QToolButton(m_strip), "fitPageButton", {30, 1020, 495, 420});
-    m_fitToggle->setText(Text::tr("Fit"));
-    m_fitToggle->setCheckable(true);
-    m_fitToggle->setToolTip(Text::tr("Fit Page"));
-    connect(m_fitToggle, &QToolButton::toggled, this, &PreviewWindow::showFitView);
-    m_indicator = named(new QLabel(m_strip), "pageIndicator", {0, 1500, 555, 900});
+    auto* row = new QHBoxLayout(m_strip);
+    row->setContentsMargins(pixelsFromTwips(90), pixelsFromTwips(45), pixelsFromTwips(90),
+                            pixelsFromTwips(45));
+    // Arrows and signs where a word would crowd the bar; each is named in words for a screen
+    // reader, and its tooltip gives its keys.
+    const auto button = [&](const char* name, const QString& text, const QString& tip, auto slot) {
+        auto* made = named(new QPushButton(text, m_strip), name);
+        made->setToolTip(tip);
+        made->setAccessibleName(QString(tip).section(QStringLiteral(" ("), 0, 0));
+        if (text.size() <= 2) { // a sign: as narrow as the bar is high
+            made->setFixedWidth(made->sizeHint().height() * 3 / 2);
+        }
+        connect(made, &QPushButton::clicked, this, slot);
+        row->addWidget(made);
+        return made;
+    };
+    m_print = button("printOptionsButton", Text::tr("&Print..."), Text::tr("Print (Ctrl+P)"),
+                     [this] { openPrintOptions(); });
+    row->addWidget(toolSeparator());
+    button("firstPageButton", QStringLiteral("|\u25c0"), Text::tr("First page (Home)"),
+           [this] { goToPage(0); });
+    m_turn[0] = button("previousPageButton", QStringLiteral("\u25c0"),
+                       Text::tr("Previous page (Page Up)"), [this] { previousPage(); });
+    m_indicator = named(new QLabel(m_strip), "pageIndicator");
     m_indicator->setAlignment(Qt::AlignCenter);
-    m_turn[0] = named(new QPushButton(QStringLiteral("<"), m_strip), "previousPageButton",
-                      {15, 2460, 255, 360});
-    m_turn[0]->setToolTip(Text::tr("Prev. Page"));
-    m_turn[0]->setAccessibleName(Text::tr("Previous page"));
-    connect(m_turn[0], &QPushButton::clicked, this, &PreviewWindow::previousPage);
-    m_turn[1] = named(new QPushButton(QStringLiteral(">"), m_strip), "nextPageButton",
-                      {285, 2460, 255, 360});
-    m_turn[1]->setToolTip(Text::tr("Next Page"));
-    m_turn[1]->setAccessibleName(Text::tr("Next page"));
-    connect(m_turn[1], &QPushButton::clicked, this, &PreviewWindow::nextPage);
-    m_goTo = named(new QPushButton(Text::tr("&Goto"), m_strip), "goToButton", {30, 2900, 495, 420});
-    m_goTo->setToolTip(Text::tr("Goto Page"));
-    connect(m_goTo, &QPushButton::clicked, this, &PreviewWindow::openGoTo);
-    m_vertical = named(new QScrollBar(Qt::Vertical, m_strip), "verticalScrollBar");
+    m_indicator->setMinimumWidth(
+        fontMetrics().horizontalAdvance(Text::tr("Page %1 of %2").arg(888).arg(888)) +
+        pixelsFromTwips(120));
+    row->addWidget(m_indicator);
+    m_turn[1] = button("nextPageButton", QStringLiteral("\u25b6"),
+                       Text::tr("Next page (Page Down)"), [this] { nextPage(); });
+    button("lastPageButton", QStringLiteral("\u25b6|"), Text::tr("Last page (End)"),
+           [this] { goToPage(m_pageNumber); });
+    m_goTo = button("goToButton", Text::tr("&Go To..."), Text::tr("Go to a page (G)"),
+                    [this] { openGoTo(); });
+    row->addWidget(toolSeparator());
+    button("zoomOutButton", QStringLiteral("\u2212"), Text::tr("Zoom out (Ctrl+-)"),
+           [this] { zoomBy(1 / zoomStep); });
+    button("zoomInButton", QStringLiteral("+"), Text::tr("Zoom in (Ctrl++)"),
+           [this] { zoomBy(zoomStep); });
+    button("fitWidthButton", Text::tr("Fit Width"),
+           Text::tr("The page as wide as the window (Ctrl+0)"), [this] { fitWidth(); });
+    m_fitToggle = named(new QToolButton(m_strip), "fitPageButton");
+    m_fitToggle->setText(Text::tr("Whole Page"));
+    m_fitToggle->setCheckable(true);
+    m_fitToggle->setToolTip(Text::tr("The whole page on the screen"));
+    connect(m_fitToggle, &QToolButton::toggled, this, &PreviewWindow::showFitView);
+    row->addWidget(m_fitToggle);
+    row->addStretch(1);
+    m_quit = button("closeButton", Text::tr("Close"), Text::tr("Close the preview (Esc)"),
+                    [this] { reject(); });
+    m_vertical = named(new QScrollBar(Qt::Vertical, m_area), "verticalScrollBar");
     m_vertical->setAccessibleName(Text::tr("Scroll page up and down"));
     connect(m_vertical, &QScrollBar::valueChanged, this, [this](int value) {
         m_page->move(m_page->x(), pixelsFromTwips(-value));
         m_page->setFocus();
     });
-    m_bottomStrip = named(new QWidget(this), "bottomStrip");
+    m_bottomStrip = named(new QWidget(m_area), "bottomStrip");
     m_bottomStrip->hide();
     m_horizontal = named(new QScrollBar(Qt::Horizontal, m_bottomStrip), "horizontalScrollBar");
     m_horizontal->setAccessibleName(Text::tr("Scroll page left and right"));
@@ -322,18 +423,16 @@ void PreviewWindow::resizeEvent(QResizeEvent*) {
     layOut();
 }
 
+// The toolbar along the top; below it the page area, its scroll bars on its right and foot.
 void PreviewWindow::layOut() {
-    const int strip = pixelsFromTwips(stripWidth);
-    m_strip->setGeometry(width() - strip, 0, strip, height());
-    const int scrollTop = m_goTo->y() + m_goTo->height() + pixelsFromTwips(100);
-    m_vertical->setGeometry(
-        (strip - pixelsFromTwips(270)) / 2, scrollTop, pixelsFromTwips(270),
-        std::max(height() - m_goTo->y() - m_goTo->height() - pixelsFromTwips(500), 0));
-    m_bottomStrip->setGeometry(0, height() - pixelsFromTwips(270), width() - strip,
-                               pixelsFromTwips(270));
-    m_horizontal->setGeometry(0, 0, std::max(width() - strip - pixelsFromTwips(500), 0),
-                              pixelsFromTwips(270));
-    m_strip->raise();
+    const int top = m_strip->sizeHint().height();
+    m_strip->setGeometry(0, 0, width(), top);
+    m_area->setGeometry(0, top, width(), std::max(height() - top, 0));
+    const int bar = pixelsFromTwips(barTwips);
+    m_vertical->setGeometry(m_area->width() - bar, 0, bar, std::max(m_area->height() - bar, 0));
+    m_bottomStrip->setGeometry(0, m_area->height() - bar, m_area->width() - bar, bar);
+    m_horizontal->setGeometry(0, 0, std::max(m_area->width() - bar, 0), bar);
+    m_vertical->raise();
     m_bottomStrip->raise();
 }
 
@@ -343,15 +442,17 @@ void PreviewWindow::showPage(int index) {
         return; // a missing page file leaves the previous picture
     }
     m_pageImage = page;
-    m_page->setPixmap(QPixmap::fromImage(page));
-    m_page->resize(page.size());
+    const QImage shown = m_zoom == 1.0 ? page
+                                       : page.scaledToWidth(std::max(1, int(page.width() * m_zoom)),
+                                                            Qt::SmoothTransformation);
+    m_page->setPixmap(QPixmap::fromImage(shown));
+    m_page->resize(shown.size());
 }
 
 void PreviewWindow::updatePageIndicator() {
-    m_indicator->setText(Text::tr("%1\n-- of --\n%2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
-    const int room = width() - pixelsFromTwips(stripWidth);
-    m_bottomStrip->setVisible(room < m_page->width());
-    m_vertical->setVisible(m_page->height() >= height());
+    m_indicator->setText(Text::tr("Page %1 of %2").arg(m_shownPage + 1).arg(m_pageNumber + 1));
+    m_bottomStrip->setVisible(pageRoom() < m_page->width());
+    m_vertical->setVisible(m_page->height() >= m_area->height());
     if (m_fit->isVisible()) {
         drawFitView();
     }
@@ -360,9 +461,9 @@ void PreviewWindow::updatePageIndicator() {
 void PreviewWindow::activate() {
     QApplication::restoreOverrideCursor();
     updatePageIndicator();
-    const int room = width() - pixelsFromTwips(stripWidth);
+    const int room = pageRoom();
     if (room > m_page->width()) {
-        m_page->move((room - m_page->width()) / 2, 0);
+        m_page->move((room - m_page->width()) / 2, m_page->y());
     }
     m_goToCaption->setText(Text::tr("Goto Page#\n(1 to %1)").arg(m_pageNumber + 1));
     if (!m_fit->isVisible()) {
@@ -420,14 +521,14 @@ void PreviewWindow::showFitView(bool on) {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    const int strip = pixelsFromTwips(stripWidth);
+    const int room = pageRoom();
     if (m_bottomStrip->isHidden()) {
-        const int fitHeight = height() - pixelsFromTwips(100);
+        const int fitHeight = m_area->height() - pixelsFromTwips(300);
         const int fitWidth = static_cast<int>(fitHeight * fitRatio);
-        m_fit->setGeometry((width() - strip - fitWidth) / 2, 0, fitWidth, fitHeight);
+        m_fit->setGeometry((room - fitWidth) / 2, pixelsFromTwips(150), fitWidth, fitHeight);
     } else {
-        const int fitWidth = width() - strip - pixelsFromTwips(100);
-        m_fit->setGeometry(pixelsFromTwips(50), pixelsFromTwips(50), fitWidth,
+        const int fitWidth = room - pixelsFromTwips(300);
+        m_fit->setGeometry(pixelsFromTwips(150), pixelsFromTwips(150), fitWidth,
                            static_cast<int>(fitWidth * fitRatio));
     }
     m_page->hide();
@@ -460,10 +561,14 @@ void PreviewWindow::drawFitView() {
     m_fit->setPixmap(canvas);
 }
 
+// A panel opens under the toolbar's button that opened it, inside the window.
+void PreviewWindow::placeUnder(QWidget* panel, const QWidget* button) {
+    const QPoint below = button->mapTo(this, QPoint(0, button->height()));
+    panel->move(std::clamp(below.x(), 0, std::max(width() - panel->width(), 0)), m_strip->height());
+}
+
 void PreviewWindow::openGoTo() {
-    m_goToPanel->move(
-        width() - (m_goToPanel->width() + pixelsFromTwips(stripWidth) + pixelsFromTwips(50)),
-        m_goTo->y());
+    placeUnder(m_goToPanel, m_goTo);
     m_goToPanel->show();
     m_goToPanel->raise();
     m_goToBox->setText(QString::number(m_shownPage + 1));
@@ -483,10 +588,8 @@ void PreviewWindow::confirmGoTo() {
 void PreviewWindow::openPrintOptions() {
     m_to->setText(QString::number(m_pageNumber + 1));
     selectOption(3);
-    const int left =
-        width() - (m_options->width() + pixelsFromTwips(stripWidth) + pixelsFromTwips(50));
-    m_options->move(left, m_print->y());
-    m_folderPanel->move(left, m_print->y());
+    placeUnder(m_options, m_print);
+    placeUnder(m_folderPanel, m_print);
     m_options->show();
     m_options->raise();
     m_goToPanel->hide();

@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QComboBox;
+class QGraphicsDropShadowEffect;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
@@ -36,8 +37,9 @@ struct PreviewPages {
     QString title;
 };
 
-// Shows a document's preview pages full screen, one at a time or fitted to the screen, and
-// prints them, puts one on the clipboard or copies them all to a folder. Closing it removes
+// Shows a document's preview pages full screen, one at a time on a grey ground with a shadow,
+// zoomed, as wide as the window or whole, with a toolbar along the top; prints them, puts one on
+// the clipboard or copies them all to a folder. Closing it removes
 // the page files. The print run opens it for the pages it composed.
 class PreviewWindow final : public QDialog {
     Q_OBJECT
@@ -75,6 +77,14 @@ public Q_SLOTS:
 
 private:
     void buildToolStrip();
+    void addShortcuts();
+    void setScrollRanges();
+    void zoomBy(double factor);
+    void fitWidth();
+    void setZoom(double zoom);
+    int pageRoom() const;
+    void placeUnder(QWidget* panel, const QWidget* button);
+    static QGraphicsDropShadowEffect* pageShadow(QWidget* page);
     void buildGoToPanel();
     void buildPrintOptions();
     void buildFolderPanel();
@@ -113,6 +123,8 @@ private:
     QImage m_pageImage;
     QString m_folderPath;
 
+    double m_zoom = 1.0;
+    QWidget* m_area = nullptr; // below the toolbar: the page on its grey ground
     QLabel* m_page = nullptr;
     QLabel* m_fit = nullptr;
     QWidget* m_strip = nullptr;

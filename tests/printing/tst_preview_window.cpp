@@ -36,6 +36,7 @@ private Q_SLOTS:
     void copiesAllPagesToAFolder_data();
     void copiesAllPagesToAFolder();
     void fitsThePageToTheScreen();
+    void zoomsAndFitsTheWidth();
     void exitsWithoutPrinting();
     void exitEndsTheComposing();
     void printsAllByComposingAgain();
@@ -138,7 +139,7 @@ void PreviewWindowTest::showsAOnePageDocument() {
     compose(1);
     QVERIFY(m_window->isVisible());
     QCOMPARE(m_window->geometry(), QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(child<QLabel>("pageIndicator")->text(), "1\n-- of --\n1");
+    QCOMPARE(child<QLabel>("pageIndicator")->text(), "Page 1 of 1");
     for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_End}) {
         keyOnPage(key);
         QCOMPARE(m_window->shownPage(), 0);
@@ -153,7 +154,7 @@ void PreviewWindowTest::pagesWithKeysAndButtons() {
     QCOMPARE(m_window->shownPage(), 1);
     keyOnPage(Qt::Key_End);
     QCOMPARE(m_window->shownPage(), 4);
-    QCOMPARE(child<QLabel>("pageIndicator")->text(), "5\n-- of --\n5");
+    QCOMPARE(child<QLabel>("pageIndicator")->text(), "Page 5 of 5");
     child<QPushButton>("nextPageButton")->click();
     QCOMPARE(m_window->shownPage(), 4);
     child<QPushButton>("previousPageButton")->click();
@@ -282,6 +283,28 @@ void PreviewWindowTest::fitsThePageToTheScreen() {
     fit->click();
     QVERIFY(!whole->isVisible());
     QVERIFY(child<QLabel>("pageView")->isVisible());
+}
+
+// The toolbar's zoom and its keys: in and out by steps, the page as wide as the window; the first
+// and last page buttons go there.
+void PreviewWindowTest::zoomsAndFitsTheWidth() {
+    compose(3);
+    auto* page = child<QLabel>("pageView");
+    const int width = page->width();
+    child<QPushButton>("zoomInButton")->click();
+    QVERIFY(page->width() > width);
+    QTest::keyClick(page, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(page->width(), width);
+    QTest::keyClick(page, Qt::Key_0, Qt::ControlModifier);
+    const QWidget* area = child<QWidget>("pageArea");
+    QVERIFY(page->width() < area->width());
+    QVERIFY(page->width() > area->width() / 2);
+    child<QPushButton>("lastPageButton")->click();
+    QCOMPARE(m_window->shownPage(), 2);
+    QCOMPARE(child<QLabel>("pageIndicator")->text(), "Page 3 of 3");
+    child<QPushButton>("firstPageButton")->click();
+    QCOMPARE(m_window->shownPage(), 0);
+    QCOMPARE(child<QPushButton>("nextPageButton")->accessibleName(), "Next page");
 }
 
 void PreviewWindowTest::exitsWithoutPrinting() {
