@@ -1,5 +1,6 @@
 #include "StockMovesView.h"
 
+#include "data/NumberFormat.h"
 #include "inventory/core/StockLedger.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ void StockMovesView::readMore() {
     for (const StockMove& move : *page) {
         const int row = rowCount();
         insertRow(row);
-        setItem(row, 0, cell(move.at));
+        setItem(row, 0, cell(data::dateTimeText(move.at))); // as every list shows a time
         setItem(row, 1,
                 cell(move.change > 0 ? QStringLiteral("+%1").arg(move.change)
                                      : QString::number(move.change),
