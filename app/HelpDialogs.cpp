@@ -1,5 +1,6 @@
 #include "HelpDialogs.h"
 
+#include "controls/Icons.h"
 #include "controls/Look.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -96,6 +97,7 @@ AboutDialog::AboutDialog(data::Database& database, QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     auto* copy = buttons->addButton(Text::tr("&Copy"), QDialogButtonBox::ActionRole);
     copy->setObjectName(QStringLiteral("copyAboutButton"));
+    copy->setIcon(controls::programIcon("copy"));
     copy->setToolTip(Text::tr("Copy these details for a support call"));
     connect(copy, &QPushButton::clicked, this,
             [this] { QApplication::clipboard()->setText(m_details); });

@@ -387,7 +387,7 @@ SessionEnd runCounter(const data::StoredSettings& settings, bool fileNamed) {
 
 int runWindowProgram(const data::StoredSettings& settings, bool fileNamed) {
     // One style and one palette on every desktop, so that the counter looks the same everywhere.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(controls::programStyle());
     controls::applyLook();
     const SessionEnd end = runCounter(settings, fileNamed);
     return end.restoreFrom ? restoreAndRestart(settings, end) : end.code;

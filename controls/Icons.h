@@ -9,8 +9,9 @@ namespace controls {
 constexpr int removalImage = 9;
 QList<QIcon> windowImages();
 
-// The program's own icons, by name ("remove", "arrow-up", "arrow-down"): vector pictures that
-// stay sharp at every scale of the screen.
+// The program's icons, by command ("remove", "arrow-up", "arrow-down", "print", "first",
+// "previous", "next", "last", "zoom-in", "zoom-out", "whole-page", "copy"): vector pictures that
+// stay sharp at every scale of the screen, the same wherever the command shows.
 QIcon programIcon(const char* name);
 
 } // namespace controls

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWidget>
 #include <cmath>
 
@@ -46,6 +48,28 @@ QColor ruleColour() {
 }
 QColor refusedColour() {
     return {0xfb, 0xe3, 0xe1};
+}
+
+namespace {
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    ProgramStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
+
+QStyle* programStyle() {
+    return new ProgramStyle;
 }
 
 void applyLook() {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QStyle;
 class QWidget;
 
 namespace controls {
@@ -27,6 +28,10 @@ QColor successColour();   // done, paid
 QColor selectionColour(); // the chosen row of a list (text on it: textColour())
 QColor ruleColour();      // splitter bars and separating rules
 QColor refusedColour();   // the ground of a row that needs putting right
+
+// The program's style: Fusion, with no pictures of the platform's own on dialog buttons (a
+// command's icon is the program's, the same wherever it shows).
+QStyle* programStyle();
 
 // Gives the application the palette above (its window, base, button, highlight and disabled
 // colours), so that every window, dialog and menu shows it.

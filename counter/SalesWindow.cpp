@@ -54,7 +54,8 @@ namespace {
 
 constexpr int defaultSplit = 32;
 constexpr int maximumSplit = 35;
-constexpr int collapsedSplit = 0; // the customer area wholly out of the way
+constexpr int collapsedSplit = 0;  // the customer area wholly out of the way
+constexpr int leastOpenSplit = 10; // less at the start is taken as folded away
 
 // The customer's ticket list: its number and status first, so that they never leave the view.
 enum TicketColumn {
@@ -292,6 +293,7 @@ void SalesWindow::buildTicketPane() {
     m_makeTicket->setFont(m_ticket->finalizeButton()->font());
     m_makeTicket->hide();
     m_print = new QPushButton(Text::tr("Print Ticket"), m_ticketPane);
+    m_print->setIcon(controls::programIcon("print"));
     m_print->setObjectName(QStringLiteral("printTicketButton"));
     m_print->setFont(m_ticket->finalizeButton()->font());
     m_print->hide();
@@ -329,7 +331,11 @@ void SalesWindow::buildCommands() {
     m_commands.book =
         offer(m_book, "bookAction", Text::tr("Book Install..."), [this] { bookTicket(); });
     m_commands.print = offer(
-        m_print, "printAction", Text::tr("Print Ticket..."), [this] { printTicket(); },
+        m_print, "printAction", Text::tr("Print Ticket..."),
+        [this] {
+            printTicket();
+            m_commands.print->setIcon(controls::programIcon("print"));
+        },
         QKeySequence::Print);
     m_commands.importCustomers =
         new controls::Command(*this, "importCustomersAction", Text::tr("Import Customers..."),
@@ -756,9 +762,11 @@ void SalesWindow::placePrintButton() {
 // Where the clerk left the window and its splitter; the first time, or when that place is on
 // no screen now, maximized.
 void SalesWindow::showFitted() {
-    setSplit(std::clamp(
-        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit), 0,
-        maximumSplit));
+    // The start shows no ticket yet: the customer area is open, as the clerk left it, or as at
+    // first when it was folded away (or left too thin to use).
+    const int kept =
+        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit);
+    setSplit(kept >= leastOpenSplit ? std::min(kept, maximumSplit) : defaultSplit);
     if (controls::keepPlace(*this, QStringLiteral("sales"))) {
         show();
         return;

@@ -393,6 +393,7 @@ void InventoryWindow::buildDetailPane() {
     layout->addWidget(caption(Text::tr("Barcode / UPC"), m_barcode), 12, 0, 1, 2);
     m_printUpc = new QPushButton(Text::tr("Print UPC"));
     m_printUpc->setObjectName(QStringLiteral("printUpcButton"));
+    m_printUpc->setIcon(controls::programIcon("print"));
     m_printUpc->setFont(controls::boldFont());
     layout->addWidget(m_printUpc, 12, 2, 1, 2, Qt::AlignRight);
     layout->addWidget(m_barcode, 13, 0, 1, 4);

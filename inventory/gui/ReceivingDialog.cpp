@@ -1,5 +1,6 @@
 #include "ReceivingDialog.h"
 
+#include "controls/Icons.h"
 #include "data/NumberFormat.h"
 #include "inventory/documents/StockDocuments.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -57,7 +59,9 @@ ReceivingDialog::ReceivingDialog(data::Database& database, controls::Messages& m
                 Text::tr("Cost")},
                "receivingGrid", Text::tr("Order lines"));
     addButton("receiveTypedButton", Text::tr("&Receive Typed"), [this] { receiveTyped(); });
-    addButton("printOrderButton", Text::tr("&Print Order..."), [this] { printOrder(); });
+    addButton("printOrderButton", Text::tr("&Print Order..."), [this] {
+        printOrder();
+    })->setIcon(controls::programIcon("print"));
     addButton("closeOrderButton", Text::tr("C&lose Order"), [this] { closeOrder(); });
     connect(m_orders, &QComboBox::activated, this,
             [this](int index) { showOrder(m_orders->itemData(index).toLongLong()); });

@@ -1,5 +1,6 @@
 #include "PreviewWindow.h"
 
+#include "controls/Icons.h"
 #include "controls/Twips.h"
 #include "printing/engine/PageFolder.h"
 
@@ -48,6 +49,20 @@ constexpr double fitRatio = 0.773;
 constexpr double zoomStep = 1.25;
 constexpr double leastZoom = 0.25;
 constexpr double mostZoom = 4.0;
+
+// The toolbar's commands drawn as the program's icons.
+const char* iconOf(const char* button) {
+    static const std::pair<const char*, const char*> icons[] = {
+        {"firstPageButton", "first"},  {"previousPageButton", "previous"},
+        {"nextPageButton", "next"},    {"lastPageButton", "last"},
+        {"zoomOutButton", "zoom-out"}, {"zoomInButton", "zoom-in"}};
+    for (const auto& [name, icon] : icons) {
+        if (qstrcmp(name, button) == 0) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
 
 QFrame* toolSeparator() {
     auto* line = new QFrame;
@@ -224,7 +239,9 @@ void PreviewWindow::buildToolStrip() {
         auto* made = named(new QPushButton(text, m_strip), name);
         made->setToolTip(tip);
         made->setAccessibleName(QString(tip).section(QStringLiteral(" ("), 0, 0));
-        if (text.size() <= 2) { // a sign: as narrow as the bar is high
+        if (const char* icon = iconOf(name)) { // an icon instead of a sign, as narrow as high
+            made->setText(QString());
+            made->setIcon(controls::programIcon(icon));
             made->setFixedWidth(made->sizeHint().height() * 3 / 2);
         }
         connect(made, &QPushButton::clicked, this, slot);
@@ -233,6 +250,7 @@ void PreviewWindow::buildToolStrip() {
     };
     m_print = button("printOptionsButton", Text::tr("&Print..."), Text::tr("Print (Ctrl+P)"),
                      [this] { openPrintOptions(); });
+    m_print->setIcon(controls::programIcon("print"));
     row->addWidget(toolSeparator());
     button("firstPageButton", QStringLiteral("|\u25c0"), Text::tr("First page (Home)"),
            [this] { goToPage(0); });
@@ -259,6 +277,8 @@ void PreviewWindow::buildToolStrip() {
            Text::tr("The page as wide as the window (Ctrl+0)"), [this] { fitWidth(); });
     m_fitToggle = named(new QToolButton(m_strip), "fitPageButton");
     m_fitToggle->setText(Text::tr("Whole Page"));
+    m_fitToggle->setIcon(controls::programIcon("whole-page"));
+    m_fitToggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_fitToggle->setCheckable(true);
     m_fitToggle->setToolTip(Text::tr("The whole page on the screen"));
     connect(m_fitToggle, &QToolButton::toggled, this, &PreviewWindow::showFitView);

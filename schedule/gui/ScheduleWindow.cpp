@@ -3,6 +3,7 @@
 #include "ScheduleBoard.h"
 #include "WeekView.h"
 #include "controls/DayEdit.h"
+#include "controls/Icons.h"
 #include "controls/Look.h"
 #include "data/OutputFile.h"
 #include "printing/gui/PrintRun.h"
@@ -110,6 +111,7 @@ void ScheduleWindow::buildMenu() {
     menu->setObjectName(QStringLiteral("scheduleMenu"));
     auto* print = menu->addAction(Text::tr("&Print Day's Sheets..."));
     print->setObjectName(QStringLiteral("printScheduleAction"));
+    print->setIcon(controls::programIcon("print"));
     print->setShortcut(QKeySequence::Print);
     connect(print, &QAction::triggered, this, &ScheduleWindow::printDay);
     auto* calendar = menu->addAction(Text::tr("&Export Calendar..."));

@@ -344,13 +344,22 @@ void GridTest::letsTabLeaveTheGrid() {
 // The icons are vector pictures: at twice the scale they come drawn with twice the pixels, not
 // a small picture stretched.
 void GridTest::drawsItsIconsSharpAtEveryScale() {
-    for (const char* name : {"remove", "arrow-up", "arrow-down"}) {
+    for (const char* name : {"remove", "arrow-up", "arrow-down", "print", "first", "previous",
+                             "next", "last", "zoom-in", "zoom-out", "whole-page", "copy"}) {
         const QIcon icon = controls::programIcon(name);
         QVERIFY2(!icon.isNull(), name);
         for (const qreal scale : {1.0, 2.0, 3.0}) {
             const QPixmap drawn = icon.pixmap(QSize(24, 24), scale);
             QCOMPARE(drawn.size(), QSize(24, 24) * scale);
-            QVERIFY2(drawn.toImage().pixelColor(drawn.rect().center()).alpha() > 0, name);
+            const QImage image = drawn.toImage();
+            int inked = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    inked += image.pixelColor(x, y).alpha() > 128 ? 1 : 0;
+                }
+            }
+            // Drawn, and with more pixels at a larger scale rather than the same stretched.
+            QVERIFY2(inked > 8 * scale * scale, name);
         }
     }
     const QIcon removal = controls::windowImages().at(controls::removalImage);
