@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
@@ -130,6 +131,13 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     buildCustomerPane();
     buildTicketList();
     buildTicketPane();
+    m_foldedBar = new QLabel(m_customerPane);
+    m_foldedBar->setObjectName(QStringLiteral("foldedCustomerBar"));
+    m_foldedBar->setFont(controls::boldFont());
+    QPalette accent = m_foldedBar->palette();
+    accent.setColor(QPalette::WindowText, controls::accentColour());
+    m_foldedBar->setPalette(accent);
+    m_foldedBar->hide();
     m_splitter->setChild1(m_customerPane);
     m_splitter->setChild2(m_ticketPane);
     m_splitter->setSplitPercent(defaultSplit);
@@ -139,7 +147,9 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
         if (m_splitter->splitPercent() > maximumSplit) {
             m_splitter->setSplitPercent(maximumSplit);
         }
-        m_customerPane->setVisible(m_splitter->splitPercent() > 0);
+        if (m_folded && m_splitter->splitPercent() >= leastOpenSplit) {
+            setSplit(m_splitter->splitPercent()); // dragged open again
+        }
         if (isVisible()) {
             controls::keepValue(QStringLiteral("sales"), QStringLiteral("split"),
                                 m_splitter->splitPercent());
@@ -549,10 +559,24 @@ void SalesWindow::applyAutoHide() {
     setSplit(collapse ? collapsedSplit : defaultSplit);
 }
 
-// Collapsed, the customer area is hidden rather than left as a sliver, and out of the Tab order.
+// Folded away, the customer area is a clean bar with its caption and the customer's name rather
+// than a sliver, its boxes out of sight and out of the Tab order.
 void SalesWindow::setSplit(int percent) {
+    const bool folded = percent == collapsedSplit;
+    if (folded) {
+        const auto* first = m_customer->findChild<QLineEdit*>(QStringLiteral("firstNameBox"));
+        const auto* last = m_customer->findChild<QLineEdit*>(QStringLiteral("lastNameBox"));
+        m_foldedBar->setText(Text::tr("Customer Info: %1 %2 (folded away; the down arrow shows it)")
+                                 .arg(first->text().trimmed(), last->text().trimmed()));
+        const int bar = m_foldedBar->sizeHint().height() + pixelsFromTwips(60);
+        percent =
+            std::max(1, (bar * 100 + m_splitter->height() - 1) / std::max(m_splitter->height(), 1));
+    }
+    m_folded = folded;
+    m_customer->setVisible(!folded);
+    m_listArea->setVisible(!folded);
+    m_foldedBar->setVisible(folded);
     m_splitter->setSplitPercent(percent);
-    m_customerPane->setVisible(percent > 0);
 }
 
 void SalesWindow::removeTicket(qint64 ticketId) {
@@ -578,6 +602,8 @@ void SalesWindow::layOutWindow() {
 
 void SalesWindow::layOutCustomerPane() {
     const int paneHeight = m_customerPane->height();
+    m_foldedBar->setGeometry(pixelsFromTwips(120), 0,
+                             m_customerPane->width() - pixelsFromTwips(240), paneHeight);
     m_customer->setGeometry(0, 0, m_customer->width(), paneHeight);
     int listWidth = m_listArea->width();
     if (m_customer->width() < m_customerPane->width()) {
@@ -764,8 +790,9 @@ void SalesWindow::placePrintButton() {
 void SalesWindow::showFitted() {
     // The start shows no ticket yet: the customer area is open, as the clerk left it, or as at
     // first when it was folded away (or left too thin to use).
-    const int kept =
-        controls::keptValue(QStringLiteral("sales"), QStringLiteral("split"), defaultSplit);
+    const int kept = m_folded ? defaultSplit
+                              : controls::keptValue(QStringLiteral("sales"),
+                                                    QStringLiteral("split"), defaultSplit);
     setSplit(kept >= leastOpenSplit ? std::min(kept, maximumSplit) : defaultSplit);
     if (controls::keepPlace(*this, QStringLiteral("sales"))) {
         show();

@@ -135,6 +135,8 @@ private:
     QWidget* m_customerPane;
     customers::CustomerRecordPanel* m_customer;
     QWidget* m_listArea;
+    QLabel* m_foldedBar = nullptr; // the customer area folded away: its caption and name
+    bool m_folded = false;
     QLabel* m_listCaption = nullptr;
     controls::Grid* m_tickets = nullptr;
     QLabel* m_paneHint = nullptr; // what to do next, while no ticket is shown

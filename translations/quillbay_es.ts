@@ -912,7 +912,7 @@
         <translation>Dirección</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="+194"/>
+        <location filename="../counter/SalesWindow.cpp" line="+205"/>
         <location filename="../inventory/gui/InventoryWindow.cpp" line="+283"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
         <location filename="../tickets/gui/TicketView.cpp" line="+214"/>
@@ -962,7 +962,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+434"/>
+        <location line="+455"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -974,8 +974,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-436"/>
-        <location line="+434"/>
+        <location line="-457"/>
+        <location line="+455"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -986,7 +986,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-432"/>
+        <location filename="../counter/SalesWindow.cpp" line="-453"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -1015,7 +1015,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+427"/>
+        <location line="+448"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -1858,7 +1858,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>HelpDialogs</name>
     <message>
-        <location filename="../app/HelpDialogs.cpp" line="+31"/>
+        <location filename="../app/HelpDialogs.cpp" line="+32"/>
         <source>PostgreSQL database %1 on %2, port %3</source>
         <translation>Base de datos PostgreSQL %1 en %2, puerto %3</translation>
     </message>
@@ -1928,7 +1928,7 @@ Filas importadas: %n.</numerusform>
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Copy these details for a support call</source>
         <translation>Copiar estos datos para una llamada de soporte</translation>
     </message>
@@ -2236,7 +2236,7 @@ Filas importadas: %n.</numerusform>
         <translation>Imprimir UPC</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
@@ -2715,7 +2715,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>PreviewWindow</name>
     <message>
-        <location filename="../printing/gui/PreviewWindow.cpp" line="+95"/>
+        <location filename="../printing/gui/PreviewWindow.cpp" line="+110"/>
         <source>Print Preview</source>
         <translation>Vista previa</translation>
     </message>
@@ -2730,7 +2730,7 @@ Filas importadas: %n.</numerusform>
         <translation>Página entera</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+161"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -2740,17 +2740,7 @@ Filas importadas: %n.</numerusform>
         <translation>Opciones de impresión</translation>
     </message>
     <message>
-        <location line="-68"/>
-        <source>Previous page</source>
-        <translation>Página anterior</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Next page</source>
-        <translation>Página siguiente</translation>
-    </message>
-    <message>
-        <location line="-16"/>
+        <location line="-76"/>
         <source>&amp;Print...</source>
         <translation>&amp;Imprimir...</translation>
     </message>
@@ -2760,48 +2750,28 @@ Filas importadas: %n.</numerusform>
         <translation>Imprimir (Ctrl+P)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>First</source>
-        <translation>Primera</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+4"/>
         <source>First page (Home)</source>
         <translation>Primera página (Inicio)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Previous</source>
-        <translation>Anterior</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Previous page (Page Up)</source>
         <translation>Página anterior (Re Pág)</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+210"/>
+        <location line="+4"/>
+        <location line="+211"/>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
     </message>
     <message>
         <location line="-207"/>
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Next page (Page Down)</source>
         <translation>Página siguiente (Av Pág)</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Last</source>
-        <translation>Última</translation>
-    </message>
-    <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Last page (End)</source>
         <translation>Última página (Fin)</translation>
     </message>
@@ -2817,21 +2787,11 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+3"/>
-        <source>Zoom Out</source>
-        <translation>Alejar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Zoom out (Ctrl+-)</source>
         <translation>Alejar (Ctrl+-)</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Zoom In</source>
-        <translation>Acercar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <source>Zoom in (Ctrl++)</source>
         <translation>Acercar (Ctrl++)</translation>
     </message>
@@ -2851,7 +2811,7 @@ Filas importadas: %n.</numerusform>
         <translation>Página entera</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The whole page on the screen</source>
         <translation>La página entera en la pantalla</translation>
     </message>
@@ -3235,7 +3195,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>ReceivingDialog</name>
     <message>
-        <location filename="../inventory/gui/ReceivingDialog.cpp" line="+33"/>
+        <location filename="../inventory/gui/ReceivingDialog.cpp" line="+35"/>
         <source>Walk-in</source>
         <translation>Sin pedido</translation>
     </message>
@@ -3320,7 +3280,7 @@ Filas importadas: %n.</numerusform>
         <translation>&amp;Imprimir pedido...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>C&amp;lose Order</source>
         <translation>C&amp;errar pedido</translation>
     </message>
@@ -3674,7 +3634,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-527"/>
+        <location filename="../counter/SalesWindow.cpp" line="-557"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3690,30 +3650,30 @@ Filas importadas: %n.</numerusform>
         <translation>Zonas de cliente y de ticket</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+47"/>
         <source>Sales Tickets  : ( double click below to select or create new )</source>
         <translation>Tickets de venta  : ( doble clic abajo para elegir o crear uno nuevo )</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+151"/>
+        <location line="+152"/>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+150"/>
+        <location line="-149"/>
+        <location line="+151"/>
         <source>New Estimate</source>
         <translation>Nuevo presupuesto</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+155"/>
+        <location line="-149"/>
+        <location line="+156"/>
         <source>Book Install...</source>
         <translation>Reservar instalación...</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-154"/>
         <source>Book the install of the ticket shown</source>
         <translation>Reservar la instalación del ticket mostrado</translation>
     </message>
@@ -3749,48 +3709,48 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Return / Exchange...</source>
         <translation>Devolución / cambio...</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-43"/>
         <source>Return or exchange goods of the finalized ticket shown</source>
         <translation>Devolver o cambiar artículos del ticket finalizado mostrado</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Make Ticket</source>
         <translation>Convertir en ticket</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+7"/>
-        <location line="+406"/>
+        <location line="-32"/>
+        <location line="+8"/>
+        <location line="+426"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="-406"/>
-        <location line="+404"/>
+        <location line="-426"/>
+        <location line="+424"/>
         <source>Print Estimate</source>
         <translation>Imprimir presupuesto</translation>
     </message>
     <message>
-        <location line="-404"/>
-        <location line="+405"/>
+        <location line="-424"/>
+        <location line="+425"/>
         <source>Print Credit Note</source>
         <translation>Imprimir nota de crédito</translation>
     </message>
     <message>
-        <location line="-374"/>
-        <location line="+379"/>
+        <location line="-394"/>
+        <location line="+399"/>
         <source>Print Ticket...</source>
         <translation>Imprimir ticket...</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-392"/>
         <source>Import Customers...</source>
         <translation>Importar clientes...</translation>
     </message>
@@ -3820,7 +3780,12 @@ Filas importadas: %n.</numerusform>
         <translation>No se pudo crear el ticket nuevo: %1</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+78"/>
+        <source>Customer Info: %1 %2 (folded away; the down arrow shows it)</source>
+        <translation>Datos del cliente: %1 %2 (plegado; la flecha abajo lo muestra)</translation>
+    </message>
+    <message>
+        <location line="+172"/>
         <source>Print Estimate...</source>
         <translation>Imprimir presupuesto...</translation>
     </message>
@@ -3830,7 +3795,7 @@ Filas importadas: %n.</numerusform>
         <translation>Imprimir nota de crédito...</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-309"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -3840,7 +3805,7 @@ Filas importadas: %n.</numerusform>
         <translation>¿Convertir este presupuesto en ticket a los precios de hoy? (No conserva los precios presupuestados.)</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+116"/>
         <source>Today&apos;s &amp;installs:</source>
         <translation>&amp;Instalaciones de hoy:</translation>
     </message>
@@ -3995,7 +3960,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>ScheduleWindow</name>
     <message>
-        <location filename="../schedule/gui/ScheduleWindow.cpp" line="+62"/>
+        <location filename="../schedule/gui/ScheduleWindow.cpp" line="+63"/>
         <source>&amp;Day</source>
         <translation>&amp;Día</translation>
     </message>
@@ -4006,12 +3971,12 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+164"/>
+        <location line="+165"/>
         <source>&amp;Open Ticket</source>
         <translation>&amp;Abrir ticket</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-164"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -4031,7 +3996,7 @@ Filas importadas: %n.</numerusform>
         <translation>&amp;Imprimir hojas del día...</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>&amp;Export Calendar...</source>
         <translation>&amp;Exportar calendario...</translation>
     </message>
@@ -4951,7 +4916,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockMovesView</name>
     <message>
-        <location filename="../inventory/gui/StockMovesView.cpp" line="+40"/>
+        <location filename="../inventory/gui/StockMovesView.cpp" line="+41"/>
         <source>Stock movements</source>
         <translation>Movimientos de existencias</translation>
     </message>

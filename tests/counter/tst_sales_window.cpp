@@ -227,15 +227,18 @@ void SalesWindowTest::opensATicketByDoubleClick() {
     QVERIFY(m_window->findChild<QPushButton*>("printTicketButton")->isVisible());
     QCOMPARE(splitter()->splitPercent(), 32);
 
+    auto* folded = m_window->findChild<QLabel*>("foldedCustomerBar");
+    auto* boxes = m_window->findChild<QWidget*>("ticketListArea");
     m_window->findChild<QCheckBox*>("autoHideBox")->click();
-    QCOMPARE(splitter()->splitPercent(), 0);
-    auto* customerArea = m_window->findChild<QWidget*>("customerPane");
-    QVERIFY(!customerArea->isVisible()); // hidden whole, no sliver left to tab into
+    QVERIFY(splitter()->splitPercent() < 10);
+    QVERIFY(folded->isVisible()); // a bar with its caption, no boxes left to tab into
+    QVERIFY(!boxes->isVisible());
     m_window->findChild<QToolButton*>("scrollDownButton")->click();
     QCOMPARE(splitter()->splitPercent(), 32);
-    QVERIFY(customerArea->isVisible());
+    QVERIFY(!folded->isVisible());
+    QVERIFY(boxes->isVisible());
     doubleClickTicket(1);
-    QCOMPARE(splitter()->splitPercent(), 0);
+    QVERIFY(splitter()->splitPercent() < 10);
 }
 
 // "Return / Exchange..." is offered for a finalized sale, not for an open ticket or a return;
@@ -397,11 +400,11 @@ void SalesWindowTest::keepsTheCustomerAreaWithinItsLimits() {
     m_shop->ticket(customer);
     showCustomer(customer);
     doubleClickTicket(1);
-    QCOMPARE(splitter()->splitPercent(), 0);
+    QVERIFY(splitter()->splitPercent() < 10);
     autoHide->click();
     QCOMPARE(splitter()->splitPercent(), 32);
     up->click();
-    QCOMPARE(splitter()->splitPercent(), 0);
+    QVERIFY(splitter()->splitPercent() < 10);
 }
 
 void SalesWindowTest::scrollsTheTicketPanel_data() {

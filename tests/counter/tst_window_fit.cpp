@@ -192,9 +192,15 @@ void WindowFitTest::showsTheTicketAtEverySize() {
         const int right = grid->mapTo(pane(), QPoint(grid->width(), 0)).x();
         QVERIFY2(right <= pane()->width(), qPrintable(grid->objectName()));
     }
-    // Folded away, the customer area is hidden whole; else its commands stand inside it.
-    QCOMPARE(child<QWidget>("customerPane")->isVisible(), !folded);
-    if (!folded) {
+    // Folded away, the customer area is a bar with its caption, its boxes hidden; else its
+    // commands stand inside it.
+    QCOMPARE(child<QWidget>("ticketListArea")->isVisible(), !folded);
+    auto* foldedBar = child<QLabel>("foldedCustomerBar");
+    QCOMPARE(foldedBar->isVisible(), folded);
+    if (folded) {
+        QVERIFY(foldedBar->text().contains(QStringLiteral("Customer Info")));
+        QVERIFY(foldedBar->height() >= foldedBar->sizeHint().height());
+    } else {
         QVERIFY(child<QWidget>("ticketListArea")
                     ->rect()
                     .contains(child<QPushButton>("newTicketButton")->geometry()));
