@@ -25,8 +25,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -341,12 +341,9 @@ void SalesWindow::buildCommands() {
     m_commands.book =
         offer(m_book, "bookAction", Text::tr("Book Install..."), [this] { bookTicket(); });
     m_commands.print = offer(
-        m_print, "printAction", Text::tr("Print Ticket..."),
-        [this] {
-            printTicket();
-            m_commands.print->setIcon(controls::programIcon("print"));
-        },
+        m_print, "printAction", Text::tr("Print Ticket..."), [this] { printTicket(); },
         QKeySequence::Print);
+    m_commands.print->setIcon(controls::programIcon("print"));
     m_commands.importCustomers =
         new controls::Command(*this, "importCustomersAction", Text::tr("Import Customers..."),
                               [this] { importCustomers(); });

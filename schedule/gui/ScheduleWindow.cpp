@@ -133,6 +133,7 @@ QWidget* ScheduleWindow::buildLegend() {
     for (const CarStatus status : {CarStatus::Booked, CarStatus::Arrived, CarStatus::InBay,
                                    CarStatus::Done, CarStatus::PickedUp}) {
         auto* swatch = new QLabel;
+        swatch->setObjectName(QStringLiteral("statusSwatch"));
         const int side = fontMetrics().height();
         swatch->setFixedSize(side, side);
         swatch->setFrameShape(QFrame::Box);

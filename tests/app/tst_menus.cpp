@@ -5,16 +5,19 @@
 #include "data/Schema.h"
 #include "support/ShopFixture.h"
 #include "support/TestDatabase.h"
+#include "tickets/gui/TicketView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using testsupport::ShopFixture;
 using testsupport::TestDatabase;
@@ -30,6 +33,7 @@ private Q_SLOTS:
     void listsEveryShortcutAndTheDatabaseInUse();
     void greysACommandOnlyWhileItsMenuShows();
     void runsTheSameCommandAsTheButton();
+    void endsEveryCommandThatOpensAWindowInAnEllipsis();
 
 private:
     QStringList namesIn(const char* menu) const;
@@ -51,6 +55,74 @@ void MenusTest::init() {
                   m_test->database(), m_test->messages);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+namespace {
+
+// Notes every dialog that shows, and closes it at once, modal ones included.
+class DialogWatch final : public QObject {
+public:
+    DialogWatch() {
+        qApp->installEventFilter(this);
+        m_closer.setInterval(20);
+        connect(&m_closer, &QTimer::timeout, this, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                    dialog->reject();
+                } else {
+                    modal->close();
+                }
+            }
+        });
+        m_closer.start();
+    }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isWindow()) {
+                seen = true;
+                QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    QTimer m_closer;
+};
+
+} // namespace
+
+// A menu command that opens a window to ask for more says so with "...", as desktop programs
+// do; checked on a ticket of each kind, so that the ticket's commands act.
+void MenusTest::endsEveryCommandThatOpensAWindowInAnEllipsis() {
+    const qint64 customer = m_shop->customer();
+    const qint64 sold = m_shop->ticket(customer, "Open");
+    m_shop->equipment(sold, "10.00", 1);
+    m_window->customerInfo()->setCustomerId(customer);
+    m_window->ticketView()->loadTicket(sold);
+    QStringList faults;
+    DialogWatch watch;
+    for (QAction* top : m_window->menuBar()->actions()) {
+        if (!top->menu()) {
+            continue;
+        }
+        for (QAction* action : top->menu()->actions()) {
+            if (action->isSeparator() || action->menu() || action->objectName() == u"quitAction") {
+                continue;
+            }
+            watch.seen = false;
+            action->trigger();
+            QTest::qWait(60);
+            if (watch.seen && !action->text().endsWith(QStringLiteral("..."))) {
+                faults << action->text();
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 void MenusTest::cleanup() {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -166,6 +167,60 @@ QStringList numbersNotRightAligned(const QWidget& window) {
     return found;
 }
 
+// A ground painted by a window or its parts is one of the palette's: no colour of its own per
+// window. The status legend's swatches show the board's colours, and the preview's page lies on
+// its grey; those are what they show, not grounds.
+QStringList groundsOffThePalette(const QWidget& window) {
+    const QList<QColor> grounds{controls::surfaceColour(),  controls::paneColour(),
+                                controls::readOnlyColour(), controls::accentColour(),
+                                controls::ruleColour(),     controls::selectionColour(),
+                                QColor(Qt::white)};
+    QStringList found;
+    QList<const QWidget*> painted{&window};
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        painted << widget;
+    }
+    for (const QWidget* widget : painted) {
+        if (!widget->autoFillBackground() || !widget->isVisibleTo(&window) ||
+            widget->objectName().startsWith(u"statusSwatch") ||
+            widget->objectName() == u"pageArea" || widget->objectName().startsWith(u"qt_") ||
+            qobject_cast<const QAbstractScrollArea*>(widget)) {
+            continue;
+        }
+        const QColor ground = widget->palette().color(widget->backgroundRole());
+        if (!grounds.contains(ground) && ground != window.palette().color(QPalette::Window)) {
+            found << QStringLiteral("ground %1 off the palette: ").arg(ground.name()) +
+                         described(*widget);
+        }
+    }
+    return found;
+}
+
+// A command shows the same icon wherever it shows: a menu item and the button of the same
+// command both have it, or neither.
+QStringList iconsAtOdds(const QWidget& window) {
+    const auto plain = [](QString text) {
+        return text.remove(u'&').remove(QStringLiteral("...")).trimmed();
+    };
+    QStringList found;
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->menu()) {
+                continue;
+            }
+            for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+                if (!button->text().isEmpty() && plain(button->text()) == plain(action->text()) &&
+                    button->icon().isNull() != action->icon().isNull()) {
+                    found << QStringLiteral("icon on one of menu item \"%1\" and its button: ")
+                                     .arg(plain(action->text())) +
+                                 described(*button);
+                }
+            }
+        }
+    }
+    return found;
+}
+
 // What the clerk cannot see or read on the window as it stands.
 QStringList faults(const QWidget& window) {
     QStringList found;
@@ -238,7 +293,8 @@ void WindowLayoutTest::fitsEveryWindowOnTheScreen() {
             }
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             QCoreApplication::processEvents();
-            QStringList windowFaults = faults(*window);
+            QStringList windowFaults =
+                faults(*window) + groundsOffThePalette(*window) + iconsAtOdds(*window);
             if (language == u"en") {
                 windowFaults += numbersNotRightAligned(*window);
             }
