@@ -1,5 +1,7 @@
 #include "DayEdit.h"
 
+#include <QLocale>
+
 namespace controls {
 
 DayEdit::DayEdit(const QDate& date, QWidget* parent)
@@ -31,6 +33,14 @@ QAbstractSpinBox::StepEnabled DayEdit::stepEnabled() const {
         enabled |= StepUpEnabled;
     }
     return enabled;
+}
+
+QString shortDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) {
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    }
+    return format;
 }
 
 } // namespace controls

@@ -19,4 +19,8 @@ protected:
     StepEnabled stepEnabled() const override;
 };
 
+// The locale's short date as a date box shows it, with the year in four digits ("1/4/2027",
+// "04/01/2027"), so that a box reads as the lists around it.
+QString shortDateFormat();
+
 } // namespace controls

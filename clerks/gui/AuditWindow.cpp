@@ -1,7 +1,9 @@
 #include "AuditWindow.h"
 
 #include "clerks/core/ClerkStore.h"
+#include "controls/DayEdit.h"
 #include "controls/Look.h"
+#include "data/NumberFormat.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -119,7 +121,7 @@ void AuditWindow::buildFilters() {
     m_to = named(new QDateEdit(today), "auditToBox", Text::tr("To"));
     for (QDateEdit* day : {m_from, m_to}) {
         day->setCalendarPopup(true);
-        day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        day->setDisplayFormat(controls::shortDateFormat());
         connect(day, &QDateEdit::dateChanged, this, &AuditWindow::reload);
     }
     m_clerk = named(new QComboBox, "auditClerkBox", Text::tr("Clerk"));
@@ -209,7 +211,9 @@ void AuditWindow::addRow(const AuditRow& row) {
                              auditValueText(row.action, row.oldValue),
                              auditValueText(row.action, row.newValue)};
     for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
-        auto* item = new QTableWidgetItem(cells[column]);
+        // The time as every list shows it; to the second in its tooltip.
+        auto* item =
+            new QTableWidgetItem(column == 0 ? data::dateTimeText(cells[column]) : cells[column]);
         item->setToolTip(cells[column]);
         if (column == 5 || column == 6) {
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

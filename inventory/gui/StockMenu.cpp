@@ -4,6 +4,7 @@
 #include "ReceivingDialog.h"
 #include "ReorderDialog.h"
 #include "SuppliersDialog.h"
+#include "controls/DayEdit.h"
 #include "inventory/documents/StockDocuments.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ std::optional<std::pair<QDate, QDate>> askDays(QWidget* owner) {
     auto* to = new QDateEdit(QDate::currentDate());
     for (auto* box : {from, to}) {
         box->setCalendarPopup(true);
-        box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        box->setDisplayFormat(controls::shortDateFormat());
     }
     from->setObjectName(QStringLiteral("movesFromBox"));
     to->setObjectName(QStringLiteral("movesToBox"));

@@ -1,5 +1,6 @@
 #include "DayReportDialog.h"
 
+#include "controls/DayEdit.h"
 #include "controls/Look.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ QDateEdit* dateBox(const char* name, const QString& spoken, QWidget* parent) {
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(spoken);
     box->setCalendarPopup(true);
-    box->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    box->setDisplayFormat(controls::shortDateFormat());
     return box;
 }
 
