@@ -201,7 +201,10 @@ void TicketView::buildGrids() {
     m_scan->setAccessibleName(Text::tr("UPC scan"));
     m_scan->setPlaceholderText(Text::tr("Scan or type a UPC, then Enter"));
     m_scan->setFont(controls::boldFont(12));
-    m_scan->setMinimumWidth(pixelsFromTwips(3900));
+    // Room for the hint in any language (the box shows it whole until the first scan).
+    m_scan->setMinimumWidth(std::max(
+        pixelsFromTwips(3900),
+        m_scan->fontMetrics().horizontalAdvance(m_scan->placeholderText()) + pixelsFromTwips(300)));
     scanCaption->setBuddy(m_scan);
     auto* strip = new QHBoxLayout(m_upcStrip);
     strip->setContentsMargins(spacing, spacing / 2, spacing, spacing / 2);
