@@ -113,10 +113,40 @@ data::Result<Clerk> ClerkStore::addClerk(const QString& name, Role role, const Q
     return Clerk{*id, trimmed, role};
 }
 
-data::Outcome ClerkStore::recordTry(qint64 clerkId, int failures) {
-    return m_database.run(
-        QStringLiteral("UPDATE clerk SET failures = ?, lockeduntil = ? WHERE id = ?"),
-        {failures, lockedUntil(failures, m_now()), clerkId});
+data::Result<SignIn> ClerkStore::countWrongTry(qint64 clerkId, const QString& name) {
+    const auto counted = m_database.query(
+        QStringLiteral("UPDATE clerk SET failures = failures + 1 WHERE id = ? RETURNING failures"),
+        {clerkId});
+    if (!counted) {
+        return counted.failure();
+    }
+    const int failures = counted->eof() ? triesBeforeLock : counted->value(0).toInt();
+    const qint64 locked = lockedUntil(failures, m_now());
+    if (locked > 0) {
+        // Of two tries at once, the later lock stands.
+        const data::Outcome error = m_database.run(
+            QStringLiteral("UPDATE clerk SET lockeduntil = CASE WHEN lockeduntil > ? THEN "
+                           "lockeduntil ELSE ? END WHERE id = ?"),
+            {locked, locked, clerkId});
+        if (error.failed()) {
+            return error;
+        }
+    }
+    return SignIn{locked ? SignIn::Result::Locked : SignIn::Result::Wrong, {}, locked, name};
+}
+
+data::Result<SignIn> ClerkStore::acceptRightTry(const Clerk& clerk) {
+    const auto reset = m_database.query(
+        QStringLiteral("UPDATE clerk SET failures = 0, lockeduntil = 0 WHERE id = ? AND "
+                       "lockeduntil <= ? RETURNING id"),
+        {clerk.id, m_now()});
+    if (!reset) {
+        return reset.failure();
+    }
+    if (reset->eof()) { // a wrong try at another workstation locked the name meanwhile
+        return SignIn{SignIn::Result::Locked, {}, m_now() + 60, clerk.name};
+    }
+    return SignIn{SignIn::Result::SignedIn, clerk, 0, clerk.name};
 }
 
 AuditEntry ClerkStore::noted(AuditEntry entry) const {
@@ -130,10 +160,15 @@ data::Result<SignIn> ClerkStore::signIn(const QString& name, const QString& secr
         return checked;
     }
     const bool in = checked->result == SignIn::Result::SignedIn;
-    qCInfo(clerksLog).noquote() << (in ? "signed in:" : "sign-in refused:") << name.trimmed();
+    // A failed try names the clerk only when the name is one; what else was typed (a PIN in
+    // the name box, say) never goes into the log or the trail.
+    const QString who = in                              ? checked->clerk.name
+                        : !checked->knownName.isEmpty() ? checked->knownName
+                                                        : QStringLiteral("unknown name");
+    qCInfo(clerksLog).noquote() << (in ? "signed in:" : "sign-in refused:") << who;
     AuditEntry entry;
     entry.action = in ? QStringLiteral("sign-in") : QStringLiteral("failed sign-in");
-    entry.clerk = in ? checked->clerk.name : name.trimmed();
+    entry.clerk = who;
     if (checked->result == SignIn::Result::Locked) {
         entry.newValue = QStringLiteral("locked");
     }
@@ -158,18 +193,10 @@ data::Result<SignIn> ClerkStore::check(const QString& name, const QString& secre
         return SignIn{};
     }
     if (until > m_now()) {
-        return SignIn{SignIn::Result::Locked, {}, until};
+        return SignIn{SignIn::Result::Locked, {}, until, clerk->name};
     }
     const bool right = verifySecret(rows->value(u"secret").toString().toLatin1(), secret);
-    const int failures = right ? 0 : rows->value(u"failures").toInt() + 1;
-    if (const data::Outcome error = recordTry(clerk->id, failures); error.failed()) {
-        return error;
-    }
-    if (!right) {
-        const qint64 locked = lockedUntil(failures, m_now());
-        return SignIn{locked ? SignIn::Result::Locked : SignIn::Result::Wrong, {}, locked};
-    }
-    return SignIn{SignIn::Result::SignedIn, *clerk, 0};
+    return right ? acceptRightTry(*clerk) : countWrongTry(clerk->id, clerk->name);
 }
 
 data::Result<Clerk> ClerkStore::approve(const QString& name, const QString& secret,

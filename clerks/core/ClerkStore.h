@@ -22,6 +22,7 @@ struct SignIn {
     Result result = Result::Wrong;
     Clerk clerk;          // when signed in
     qint64 lockedUntil{}; // when locked: the second (since 1970) the name opens again
+    QString knownName;    // the clerk's name as stored, when the name typed is a clerk's
 };
 
 // The time now, in seconds since 1970; a test gives its own.
@@ -69,7 +70,11 @@ private:
                                        const QString& newValue);
     data::Outcome recordChange(const QString& action, const QString& clerk, const QString& oldValue,
                                const QString& newValue);
-    data::Outcome recordTry(qint64 clerkId, int failures);
+    // A wrong try, counted in one atomic step however many arrive at once: the failures after
+    // it, and the lock they bring.
+    data::Result<SignIn> countWrongTry(qint64 clerkId, const QString& name);
+    // A right one: the count starts again, unless a wrong try locked the name meanwhile.
+    data::Result<SignIn> acceptRightTry(const Clerk& clerk);
     AuditEntry noted(AuditEntry entry) const;
     // The name and secret checked, wrong tries counted and locks kept; nothing audited.
     data::Result<SignIn> check(const QString& name, const QString& secret);

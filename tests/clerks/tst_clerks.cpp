@@ -6,6 +6,9 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using clerks::Permission;
 using clerks::Role;
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void refusesWeakSecrets_data();
     void refusesWeakSecrets();
     void locksANameAfterFiveWrongTries();
+    void countsEveryWrongTryWhenTheyArriveAtOnce();
     void approvesOneActionWithAManagersPin();
     void keepsTheTrailAsWritten();
     void exportsTheTrailOfTheDays();
@@ -102,17 +106,19 @@ void ClerksTest::keepsSecretsOnlyAsSaltedHashes() {
     QVERIFY(!clerks::verifySecret("not a hash", "4821"));
     QCOMPARE(m_store->signIn("ana", "4821")->result, SignIn::Result::SignedIn);
     QCOMPARE(m_store->signIn("Nobody", "4821")->result, SignIn::Result::Wrong);
-    // Both tries are in the trail, and no row of it holds the PIN.
+    QCOMPARE(m_store->signIn("4821", "")->result, SignIn::Result::Wrong); // a PIN in the name box
+    // The tries are in the trail, a name only when it is a clerk's, and no row holds the PIN.
     const auto trail = m_test->database().query(
         "SELECT action, clerk FROM audit WHERE action LIKE '%sign-in' ORDER BY id");
-    QCOMPARE(trail->count(), 2);
+    QCOMPARE(trail->count(), 3);
     QCOMPARE(trail->value(0).toString(), "sign-in");
     QCOMPARE(trail->value(1).toString(), "Ana");
     QCOMPARE(trail->valueAt(1, 0).toString(), "failed sign-in");
-    QCOMPARE(trail->valueAt(1, 1).toString(), "Nobody");
+    QCOMPARE(trail->valueAt(1, 1).toString(), "unknown name");
+    QCOMPARE(trail->valueAt(2, 1).toString(), "unknown name");
     QCOMPARE(m_test->database()
                  .query("SELECT count(*) FROM audit WHERE oldvalue LIKE '%4821%' OR newvalue "
-                        "LIKE '%4821%'")
+                        "LIKE '%4821%' OR clerk LIKE '%4821%'")
                  ->value(0)
                  .toInt(),
              0);
@@ -185,6 +191,39 @@ void ClerksTest::locksANameAfterFiveWrongTries() {
     // The right PIN starts the count again.
     QCOMPARE(m_store->signIn("Ana", "1111")->result, SignIn::Result::Wrong);
     QCOMPARE(clerks::lockedUntil(4, m_now), 0);
+}
+
+// Ten wrong tries for one name at once, from ten workstations: every one is counted (the count
+// is one atomic step, not read and written back), so the name is locked and the right PIN then
+// turned away.
+void ClerksTest::countsEveryWrongTryWhenTheyArriveAtOnce() {
+    add("Ana", Role::Clerk, "4821");
+    const qint64 now = m_now;
+    std::vector<std::thread> workstations;
+    workstations.reserve(10);
+    std::atomic<int> failed{0};
+    for (int i = 0; i < 10; ++i) {
+        workstations.emplace_back([&] {
+            data::Database database(m_test->settings());
+            clerks::ClerkStore store(database, [now] { return now; });
+            for (int attempt = 0; attempt < 50; ++attempt) { // a busy file: that try again
+                const auto tried = store.signIn("Ana", "1111");
+                if (tried || tried.failure().kind != data::ErrorKind::Busy) {
+                    failed += tried ? 0 : 1;
+                    return;
+                }
+            }
+            ++failed;
+        });
+    }
+    for (std::thread& workstation : workstations) {
+        workstation.join();
+    }
+    QCOMPARE(failed.load(), 0);
+    QCOMPARE(
+        m_test->database().query("SELECT failures FROM clerk WHERE name = 'Ana'")->value(0).toInt(),
+        10);
+    QCOMPARE(m_store->signIn("Ana", "4821")->result, SignIn::Result::Locked);
 }
 
 void ClerksTest::approvesOneActionWithAManagersPin() {
