@@ -70,7 +70,7 @@ QString namedForTheTrail(data::Database& database, const QString& clerk) {
 }
 
 std::optional<QString> commandClerk(data::Database& database, const QString& name,
-                                    clerks::Permission action) {
+                                    std::optional<clerks::Permission> action) {
     ConsoleMessages console;
     clerks::ClerkStore store(database);
     store.setWorkstationNote(QStringLiteral("command line"));
@@ -93,10 +93,19 @@ std::optional<QString> commandClerk(data::Database& database, const QString& nam
                                          "locked for now. Nothing was changed."));
         return std::nullopt;
     }
-    const auto allowed = store.allows(tried->clerk.role, action);
+    if (!action) {
+        if (tried->clerk.role == clerks::Role::Clerk) {
+            console.inform(Text::tr("Only an owner or a manager may read the audit trail; %1 "
+                                    "is a clerk. Nothing was written.")
+                               .arg(tried->clerk.name));
+            return std::nullopt;
+        }
+        return namedForTheTrail(database, tried->clerk.name);
+    }
+    const auto allowed = store.allows(tried->clerk.role, *action);
     if (!allowed || !*allowed) {
         console.inform(Text::tr("%1's role does not allow \"%2\". Nothing was changed.")
-                           .arg(tried->clerk.name, clerks::permissionCaption(action)));
+                           .arg(tried->clerk.name, clerks::permissionCaption(*action)));
         return std::nullopt;
     }
     return namedForTheTrail(database, tried->clerk.name);

@@ -16,8 +16,9 @@ int addOwnerCommand(data::Database& database, const QString& name);
 // clerks) needs nobody and gives the computer's user name. Otherwise the step names a clerk with
 // --clerk NAME, whose PIN or password is read from standard input and whose role must allow the
 // step; nothing when refused, after saying why on the terminal.
+// An action of none: a step only an owner or manager may run (reading the audit trail).
 std::optional<QString> commandClerk(data::Database& database, const QString& name,
-                                    clerks::Permission action);
+                                    std::optional<clerks::Permission> action);
 
 // Records a step done from the command line in the audit trail: what, by whom, on which file.
 // Names the clerk, and the command line as the workstation, in the rows the database writes for

@@ -118,7 +118,7 @@ int exportAudit(const Invocation& call) {
     return exportCommand(call.settings, QStringLiteral("audit"),
                          QStringList{call.value("export-audit")} +
                              call.parser.positionalArguments(),
-                         call.isSet("force"));
+                         call.isSet("force"), call.value("clerk"));
 }
 
 int checkStock(const Invocation& call) {
@@ -184,7 +184,8 @@ const std::array table{
             0, importInstall},
     Command{"dry-run", nullptr, "With an import: check every row and write nothing."},
     Command{"clerk", "NAME",
-            "With --restore or an import, in a shop with clerks: who runs it (PIN from stdin)."},
+            "With --restore, an import or --export-audit, in a shop with clerks: who runs it (PIN "
+            "from stdin)."},
     Command{"export-products", "FILE", "Write the stock list to a CSV file.", Needs::Core, 0,
             exportProducts},
     Command{"export-customers", "FILE", "Write the customers to a CSV file.", Needs::Core, 0,

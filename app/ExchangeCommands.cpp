@@ -71,7 +71,7 @@ int checkStockCommand(const data::SettingsSource& settings) {
 }
 
 int exportCommand(const data::SettingsSource& settings, const QString& what,
-                  const QStringList& arguments, bool force) {
+                  const QStringList& arguments, bool force, const QString& clerkName) {
     ConsoleMessages console;
     const QString file = arguments.value(arguments.size() - 1);
     if (file.trimmed().isEmpty()) {
@@ -102,6 +102,9 @@ int exportCommand(const data::SettingsSource& settings, const QString& what,
         console.inform(Text::tr("Give the first and last day as year-month-day, then the "
                                 "file: --export-%1 2026-06-01 2026-06-30 FILE.")
                            .arg(what));
+        return 1;
+    }
+    if (what == u"audit" && !commandClerk(*database, clerkName, std::nullopt)) {
         return 1;
     }
     return report(what == u"audit" ? clerks::exportAudit(*database, from, to, file)

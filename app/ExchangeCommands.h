@@ -17,8 +17,10 @@ int importCommand(const data::SettingsSource& settings, const QString& what, con
 // are not and fails when any is off.
 int checkStockCommand(const data::SettingsSource& settings);
 
+// The audit trail is written only for an owner or manager named with --clerk (see
+// commandClerk), in a shop with clerks.
 int exportCommand(const data::SettingsSource& settings, const QString& what,
-                  const QStringList& arguments, bool force);
+                  const QStringList& arguments, bool force, const QString& clerkName = {});
 
 // `--export-calendar FILE.ics`: the appointments of the next 60 days as an iCalendar file. An
 // existing file that is not one is replaced only when `force` is given.

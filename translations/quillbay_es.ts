@@ -230,7 +230,7 @@
 <context>
     <name>AuditWindow</name>
     <message>
-        <location filename="../clerks/gui/AuditWindow.cpp" line="+36"/>
+        <location filename="../clerks/gui/AuditWindow.cpp" line="+38"/>
         <source>When</source>
         <translation>Cuándo</translation>
     </message>
@@ -725,6 +725,11 @@
     </message>
     <message>
         <location line="+6"/>
+        <source>Only an owner or a manager may read the audit trail; %1 is a clerk. Nothing was written.</source>
+        <translation>Solo un propietario o un gerente puede leer el registro de auditoría; %1 es un empleado. No se escribió nada.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>%1&apos;s role does not allow &quot;%2&quot;. Nothing was changed.</source>
         <translation>El rol de %1 no permite &quot;%2&quot;. No se cambió nada.</translation>
     </message>
@@ -747,7 +752,7 @@
         <translation>No se pudo guardar el PIN; inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+127"/>
         <source>%1 is locked after too many wrong PINs; try again later.</source>
         <translation>%1 está bloqueado tras demasiados PIN erróneos; inténtelo más tarde.</translation>
     </message>
@@ -913,9 +918,9 @@
     </message>
     <message>
         <location filename="../counter/SalesWindow.cpp" line="+205"/>
-        <location filename="../inventory/gui/InventoryWindow.cpp" line="+283"/>
+        <location filename="../inventory/gui/InventoryWindow.cpp" line="+282"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+124"/>
-        <location filename="../tickets/gui/TicketView.cpp" line="+214"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="+217"/>
         <location line="+20"/>
         <location line="+14"/>
         <source>No.</source>
@@ -962,7 +967,7 @@
         <translation>Fecha</translation>
     </message>
     <message>
-        <location line="+455"/>
+        <location line="+452"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Customer</source>
         <translation>Cliente</translation>
@@ -974,8 +979,8 @@
         <translation>Vehículo</translation>
     </message>
     <message>
-        <location line="-457"/>
-        <location line="+455"/>
+        <location line="-454"/>
+        <location line="+452"/>
         <location filename="../reports/gui/HistoryWindow.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
@@ -986,7 +991,7 @@
         <translation>Total</translation>
     </message>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-453"/>
+        <location filename="../counter/SalesWindow.cpp" line="-450"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -1015,7 +1020,7 @@
         <translation>Abierto / finalizado por</translation>
     </message>
     <message>
-        <location line="+448"/>
+        <location line="+445"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -1098,7 +1103,7 @@
         <translation>No se pudo preparar la base de datos: %1</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+192"/>
         <location line="+23"/>
         <source>Show this list of commands.</source>
         <translation>Muestra esta lista de órdenes.</translation>
@@ -1794,7 +1799,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>DayReportDialog</name>
     <message>
-        <location filename="../reports/gui/DayReportDialog.cpp" line="+39"/>
+        <location filename="../reports/gui/DayReportDialog.cpp" line="+40"/>
         <source>Day Report</source>
         <translation>Informe del día</translation>
     </message>
@@ -1845,7 +1850,7 @@ Filas importadas: %n.</numerusform>
         <translation>Indique el primer y el último día como año-mes-día y luego el archivo: --export-%1 2026-06-01 2026-06-30 ARCHIVO.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>Name the calendar file to write, like schedule.ics.</source>
         <translation>Indique el archivo de calendario que se escribirá, como schedule.ics.</translation>
     </message>
@@ -3634,7 +3639,7 @@ Filas importadas: %n.</numerusform>
 <context>
     <name>SalesWindow</name>
     <message>
-        <location filename="../counter/SalesWindow.cpp" line="-557"/>
+        <location filename="../counter/SalesWindow.cpp" line="-554"/>
         <location line="+22"/>
         <source>Sales</source>
         <translation>Ventas</translation>
@@ -3727,25 +3732,25 @@ Filas importadas: %n.</numerusform>
     <message>
         <location line="-32"/>
         <location line="+8"/>
-        <location line="+426"/>
+        <location line="+423"/>
         <source>Print Ticket</source>
         <translation>Imprimir ticket</translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+424"/>
+        <location line="-423"/>
+        <location line="+421"/>
         <source>Print Estimate</source>
         <translation>Imprimir presupuesto</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+425"/>
+        <location line="-421"/>
+        <location line="+422"/>
         <source>Print Credit Note</source>
         <translation>Imprimir nota de crédito</translation>
     </message>
     <message>
-        <location line="-394"/>
-        <location line="+399"/>
+        <location line="-391"/>
+        <location line="+396"/>
         <source>Print Ticket...</source>
         <translation>Imprimir ticket...</translation>
     </message>
@@ -3971,12 +3976,12 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+6"/>
-        <location line="+165"/>
+        <location line="+166"/>
         <source>&amp;Open Ticket</source>
         <translation>&amp;Abrir ticket</translation>
     </message>
     <message>
-        <location line="-164"/>
+        <location line="-165"/>
         <source>&amp;Remove Booking</source>
         <translation>&amp;Quitar reserva</translation>
     </message>
@@ -4006,7 +4011,7 @@ Filas importadas: %n.</numerusform>
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+27"/>
         <source>Status colours: %1</source>
         <translation>Colores de estado: %1</translation>
     </message>
@@ -4863,7 +4868,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>StockMenu</name>
     <message>
-        <location filename="../inventory/gui/StockMenu.cpp" line="+34"/>
+        <location filename="../inventory/gui/StockMenu.cpp" line="+35"/>
         <source>Stock Movements</source>
         <translation>Movimientos de existencias</translation>
     </message>
@@ -5261,7 +5266,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
 <context>
     <name>TicketView</name>
     <message>
-        <location filename="../tickets/gui/TicketView.cpp" line="-154"/>
+        <location filename="../tickets/gui/TicketView.cpp" line="-157"/>
         <source>Remove</source>
         <translation>Quitar</translation>
     </message>
@@ -5272,12 +5277,12 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
     </message>
     <message>
         <location line="+14"/>
-        <location line="+349"/>
+        <location line="+352"/>
         <source>Ticket No:                Sales Date: </source>
         <translation>Ticket n.º:                Fecha de venta: </translation>
     </message>
     <message>
-        <location line="-338"/>
+        <location line="-341"/>
         <source>Year</source>
         <translation>Año</translation>
     </message>
@@ -5317,7 +5322,7 @@ Para empezar una tienda nueva y vacía, ejecute: quillbay --init-db --database %
         <translation>Escanee o escriba un UPC y pulse Intro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Equipment lines</source>
         <translation>Líneas de equipos</translation>
     </message>

@@ -519,6 +519,7 @@ void CommandLineTest::setsUpTheOwnerFromStandardInput() {
     QCOMPARE(initialise("another-pass\n").first, 1);
 }
 
+// Restores, imports and the audit trail's export run only for a clerk whose role allows them.
 void CommandLineTest::restoresAndImportsOnlyForAClerkWhoMay() {
     QTemporaryDir folder;
     const QString shop = folder.filePath(QStringLiteral("shop.db"));
@@ -531,6 +532,9 @@ void CommandLineTest::restoresAndImportsOnlyForAClerkWhoMay() {
     list.close();
     const QStringList import{"--database", shop, "--import-customers", list.fileName()};
     const QStringList restore{"--database", shop, "--restore", copy};
+    const QStringList audit{"--database",     shop,
+                            "--export-audit", "2000-01-01",
+                            "2100-01-01",     folder.filePath(QStringLiteral("trail.csv"))};
     const struct {
         QStringList arguments;
         QByteArray pin;
@@ -543,6 +547,10 @@ void CommandLineTest::restoresAndImportsOnlyForAClerkWhoMay() {
         {import + QStringList{"--clerk", "Manny Manager"}, "2000\n", 0, ""},
         {restore + QStringList{"--clerk", "Manny Manager"}, "2000\n", 1, "does not allow"},
         {restore + QStringList{"--clerk", "Olivia Owner"}, "1000\n", 0, ""},
+        // The trail is read only by an owner or a manager.
+        {audit, {}, 1, "--clerk NAME"},
+        {audit + QStringList{"--clerk", "Carla Clerk"}, "3000\n", 1, "Only an owner or a manager"},
+        {audit + QStringList{"--clerk", "Manny Manager"}, "2000\n", 0, ""},
     };
     for (const auto& step : steps) {
         const Run run = runProgram(step.arguments, step.pin);
