@@ -494,6 +494,22 @@ bool Database::Transaction::commit() {
     return false;
 }
 
+// On the embedded file a change takes the file's write lock at its start (waiting for it as
+// long as the busy wait allows): two changes that both read first and then write would
+// otherwise find, at their first write, that neither can go on, and one is refused at once.
+bool Database::startTransaction() {
+    QSqlDatabase connection = QSqlDatabase::database(m_connectionName, false);
+    if (m_openSettings.backend != Backend::Sqlite) {
+        return connection.transaction();
+    }
+    QSqlQuery begin(connection);
+    if (begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        return true;
+    }
+    m_lastError = classify(begin.lastError());
+    return false;
+}
+
 bool Database::beginTransaction() {
     if (m_transactions > 0) {
         m_lastError = {ErrorKind::Other, Text::tr("A change is already under way.")};
@@ -503,14 +519,13 @@ bool Database::beginTransaction() {
     if (m_lastError.failed()) {
         return false;
     }
-    if (QSqlDatabase::database(m_connectionName, false).transaction()) {
+    if (startTransaction()) {
         return true;
     }
     // A server restart leaves a dead connection that only a statement notices.
     if (!connectionAlive()) {
         m_lastError = open(m_settings.read());
-        if (!m_lastError.failed() &&
-            QSqlDatabase::database(m_connectionName, false).transaction()) {
+        if (!m_lastError.failed() && startTransaction()) {
             return true;
         }
     }

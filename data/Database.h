@@ -86,6 +86,7 @@ public:
 private:
     Outcome ensureOpen();
     bool beginTransaction();
+    bool startTransaction();
     Outcome open(const ConnectionSettings& settings);
     Outcome perform(const QString& statement, const QVariantList& values, RecordSet* rows);
     Outcome performOnce(const QString& statement, const QVariantList& values, RecordSet* rows);

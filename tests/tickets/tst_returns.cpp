@@ -6,6 +6,9 @@
 #include "tickets/documents/Invoice.h"
 
 #include <QTest>
+#include <array>
+#include <thread>
+#include <vector>
 
 using testsupport::TestDatabase;
 using tickets::LineKind;
@@ -22,6 +25,7 @@ private Q_SLOTS:
     void startsOnlyFromAFinalizedSale();
     void takesBackUpToWhatWasSold();
     void twoWorkstationsCannotTakeBackMoreThanWasSold();
+    void twoWorkstationsReturningAtOnceWaitForEachOther();
     void refundsInstallWorkInPart();
     void restocksOnlyWhatGoesBackOnTheShelf();
     void netsAnExchangeAndOwesTheCustomerTheRest();
@@ -137,6 +141,38 @@ void ReturnsTest::twoWorkstationsCannotTakeBackMoreThanWasSold() {
     QVERIFY(!m_returns->takeBack(here, equipment(m_soldLine, 2)).failed());
     QVERIFY(otherReturns.takeBack(there, equipment(m_soldLine, 2)).failed());
     QVERIFY(!otherReturns.takeBack(there, equipment(m_soldLine, 1)).failed());
+}
+
+// Two counters return the whole of one sold line at the same moment: one return is made, the
+// other is told in a sentence that it would take back more than was sold; neither sees the
+// database's "deadlock".
+void ReturnsTest::twoWorkstationsReturningAtOnceWaitForEachOther() {
+    const qint64 sold = soldTicket();
+    for (int round = 0; round < 3; ++round) {
+        std::array<QString, 2> said;
+        std::array<bool, 2> made{};
+        std::vector<std::thread> counters;
+        counters.reserve(2);
+        for (size_t at = 0; at < 2; ++at) {
+            counters.emplace_back([&, at] {
+                data::Database database(m_test->settings());
+                tickets::ReturnStore returns(database);
+                const auto back = returns.makeReturn(sold, QString(), {equipment(m_soldLine, 3)});
+                made[at] = bool(back);
+                said[at] = back ? QString() : back.failure().description;
+            });
+        }
+        for (std::thread& counter : counters) {
+            counter.join();
+        }
+        QCOMPARE(int(made[0]) + int(made[1]), round == 0 ? 1 : 0);
+        for (const QString& words : said) {
+            QVERIFY2(!words.contains(QStringLiteral("deadlock"), Qt::CaseInsensitive),
+                     qPrintable(words));
+            QVERIFY2(words.isEmpty() || words.contains(QStringLiteral("more than was sold")),
+                     qPrintable(words));
+        }
+    }
 }
 
 void ReturnsTest::refundsInstallWorkInPart() {

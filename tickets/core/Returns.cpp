@@ -95,6 +95,9 @@ data::Result<qint64> ReturnStore::makeReturn(qint64 originalId, const QString& c
     if (!transaction.active()) {
         return m_database.lastError();
     }
+    if (Outcome error = lockOriginal(originalId); error.failed()) {
+        return error;
+    }
     const auto made = startReturn(originalId, clerk);
     if (!made) {
         return made.failure();
@@ -134,6 +137,18 @@ data::Result<QList<ReturnableLine>> ReturnStore::returnableLines(qint64 original
     return lines;
 }
 
+// The original ticket's row is locked before any line is written, in every return: two
+// returns of one line then wait for each other, in one order, instead of each holding what the
+// other needs (the server would end one with "deadlock detected"). The embedded file takes one
+// writer at a time already.
+Outcome ReturnStore::lockOriginal(qint64 originalId) {
+    if (m_database.backend() != data::Backend::Postgres) {
+        return {};
+    }
+    return m_database.run(QStringLiteral("SELECT id FROM sales WHERE id = ? FOR UPDATE"),
+                          {originalId});
+}
+
 Outcome ReturnStore::lockOpenReturn(qint64 returnId, qint64& originalId) {
     RecordSet locked;
     if (Outcome error = m_database.run(
@@ -163,6 +178,9 @@ Outcome ReturnStore::takeBack(qint64 returnId, const TakeBack& taken) {
     }
     qint64 originalId = 0;
     if (Outcome error = lockOpenReturn(returnId, originalId); error.failed()) {
+        return error;
+    }
+    if (Outcome error = lockOriginal(originalId); error.failed()) {
         return error;
     }
     if (Outcome error = writeTakeBack(returnId, originalId, taken); error.failed()) {

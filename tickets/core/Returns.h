@@ -59,6 +59,7 @@ public:
     data::Result<data::Money> storeCredit(qint64 customerId);
 
 private:
+    data::Outcome lockOriginal(qint64 originalId);
     data::Outcome lockOpenReturn(qint64 returnId, qint64& originalId);
     data::Outcome writeTakeBack(qint64 returnId, qint64 originalId, const TakeBack& taken);
 
