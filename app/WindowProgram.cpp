@@ -263,6 +263,7 @@ void connectClerks(counter::SalesWindow& window, const ProgramCommands& program,
             session.setClerk(signIn.clerk());
             window.setClerk(signIn.clerk().name);
         }
+        idleLock.resume(); // the idle time runs again for whoever signed in
     };
     QObject::connect(program.switchClerk, &QAction::triggered, &window, switchClerk);
     QObject::connect(program.clerks, &QAction::triggered, &window, [&] {

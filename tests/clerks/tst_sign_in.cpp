@@ -238,6 +238,13 @@ void SignInTest::locksAfterTheIdleTimeOnly() {
     QVERIFY(idle.wait(1000));
     QTest::qWait(400);
     QCOMPARE(idle.count(), 1);
+    // The next clerk signed in: it locks again, as often as the shop is left alone.
+    lock.resume();
+    QVERIFY(idle.wait(1000));
+    QCOMPARE(idle.count(), 2);
+    lock.resume();
+    QVERIFY(idle.wait(1000));
+    QCOMPARE(idle.count(), 3);
     // Zero never locks.
     lock.setMinutes(0);
     QVERIFY(!idle.wait(500));
