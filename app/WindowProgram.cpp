@@ -262,6 +262,9 @@ void connectClerks(counter::SalesWindow& window, const ProgramCommands& program,
         if (signIn.exec() == QDialog::Accepted) {
             session.setClerk(signIn.clerk());
             window.setClerk(signIn.clerk().name);
+            if (auto* stock = window.findChild<inventory::InventoryWindow*>()) {
+                stock->forgetApprovals(); // given to the clerk before, not to this one
+            }
         }
         idleLock.resume(); // the idle time runs again for whoever signed in
     };

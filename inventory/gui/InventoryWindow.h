@@ -47,6 +47,12 @@ public:
     void setPrintRun(printing::PrintRun* printRun) { m_printRun = printRun; }
     // What the clerk may do; an import asks it first.
     void setPermit(clerks::Permit permit) { m_permit = std::move(permit); }
+    // Another clerk signed in: the leave given for the product shown was the last clerk's, and
+    // is asked again.
+    void forgetApprovals() {
+        m_editsAllowedFor = 0;
+        m_stockAllowedFor = 0;
+    }
     // The stock list from and to a CSV file, as the window's Import... and Export... do.
     void importProducts();
     void exportProducts();

@@ -245,6 +245,12 @@ void InventoryWindowTest::asksOncePerProductBeforeAChange() {
                            clerks::Permission::AdjustStock}));
     QCOMPARE(data::Money::fromVariant(stored("price"))->cents(), 1250);
     QCOMPARE(stored("qoh").toInt(), 9);
+    // Another clerk signs in at this window: the leave was the last clerk's, and is asked again.
+    m_window->forgetApprovals();
+    retype(box("priceBox"), "13");
+    QTest::keyClick(box("priceBox"), Qt::Key_Return);
+    QCOMPARE(asked.size(), 4);
+    QCOMPARE(asked.last(), clerks::Permission::EditProducts);
 }
 
 // A manager's approval, asked at the first key, takes the focus from the box for a while: the box
