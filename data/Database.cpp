@@ -74,6 +74,35 @@ Outcome classifyPostgres(const QSqlError& error, const QString& text) {
     return {ErrorKind::Other, text};
 }
 
+// Why the shop's database could not be opened, in the clerk's words: a refused password or an
+// unknown login or database says so (the owner puts it right), anything else is a server out
+// of reach.
+QString connectionFailureText(const ConnectionSettings& settings, const QString& serverText) {
+    if (settings.backend == Backend::Sqlite) {
+        return Text::tr("The shop's database file %1 cannot be opened.").arg(settings.file);
+    }
+    if (serverText.contains(QStringLiteral("password authentication failed")) ||
+        serverText.contains(QStringLiteral("no password supplied"))) {
+        return Text::tr("The shop's database server refused the password of the login %1. Ask "
+                        "the shop's owner to set this computer's password for it.")
+            .arg(settings.login);
+    }
+    if (serverText.contains(QStringLiteral("role \"")) &&
+        serverText.contains(QStringLiteral("does not exist"))) {
+        return Text::tr("The shop's database server has no login %1. Ask the shop's owner to "
+                        "check this computer's connection settings.")
+            .arg(settings.login);
+    }
+    if (serverText.contains(QStringLiteral("database \"")) &&
+        serverText.contains(QStringLiteral("does not exist"))) {
+        return Text::tr("The shop's database server has no database %1. Ask the shop's owner to "
+                        "check this computer's connection settings.")
+            .arg(settings.databaseName);
+    }
+    return Text::tr("The shop's database server cannot be reached. Check that it is running and "
+                    "that this computer is on its network.");
+}
+
 // The server's first line without its "ERROR:" and code, as a clerk can read it.
 QString firstLine(QString text) {
     static const QRegularExpression code(QStringLiteral("\\s*\\([0-9A-Z]{5}\\)\\s*$"));
@@ -172,13 +201,7 @@ Outcome Database::open(const ConnectionSettings& settings) {
         close();
         logFailure(QStringLiteral("connection failed"), text);
         qCInfo(dataLog).noquote() << "connection failed:" << text;
-        return {ErrorKind::NoConnection,
-                sqlite
-                    ? Text::tr("The shop's database file %1 cannot be opened.").arg(settings.file)
-                    : Text::tr("The shop's database server cannot be reached. Check "
-                               "that it is running and that this computer is on its "
-                               "network."),
-                text};
+        return {ErrorKind::NoConnection, connectionFailureText(settings, text), text};
     }
     m_open = true;
     m_openSettings = settings;

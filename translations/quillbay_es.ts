@@ -1601,7 +1601,7 @@ Filas importadas: %n.</numerusform>
         <translation>La base de datos está ocupada: otro programa o puesto está escribiendo en ella. Inténtelo de nuevo en un momento.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+70"/>
         <source>A text is longer than its field holds.</source>
         <translation>Un texto es más largo de lo que cabe en su campo.</translation>
     </message>
@@ -1616,17 +1616,32 @@ Filas importadas: %n.</numerusform>
         <translation>La base de datos rechazó el cambio.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="-54"/>
         <source>The shop&apos;s database file %1 cannot be opened.</source>
         <translation>No se puede abrir el archivo de base de datos de la tienda %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
+        <source>The shop&apos;s database server refused the password of the login %1. Ask the shop&apos;s owner to set this computer&apos;s password for it.</source>
+        <translation>El servidor de la base de datos de la tienda rechazó la contraseña del usuario %1. Pida al propietario de la tienda que configure la contraseña de este equipo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The shop&apos;s database server has no login %1. Ask the shop&apos;s owner to check this computer&apos;s connection settings.</source>
+        <translation>El servidor de la base de datos de la tienda no tiene el usuario %1. Pida al propietario de la tienda que revise la configuración de conexión de este equipo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The shop&apos;s database server has no database %1. Ask the shop&apos;s owner to check this computer&apos;s connection settings.</source>
+        <translation>El servidor de la base de datos de la tienda no tiene la base de datos %1. Pida al propietario de la tienda que revise la configuración de conexión de este equipo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The shop&apos;s database server cannot be reached. Check that it is running and that this computer is on its network.</source>
         <translation>No se puede llegar al servidor de base de datos de la tienda. Compruebe que está en marcha y que este equipo está en su red.</translation>
     </message>
     <message>
-        <location line="+224"/>
+        <location line="+323"/>
         <source>The new record was not added.</source>
         <translation>No se añadió el registro nuevo.</translation>
     </message>
@@ -1636,12 +1651,12 @@ Filas importadas: %n.</numerusform>
         <translation>No se guardó el cambio.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+24"/>
         <source>A change is already under way.</source>
         <translation>Ya hay un cambio en curso.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>The change could not be started.</source>
         <translation>No se pudo empezar el cambio.</translation>
     </message>
@@ -3538,7 +3553,7 @@ Filas importadas: %n.</numerusform>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+67"/>
+        <location line="+82"/>
         <source>The quantity taken back is a whole number from 1 up.</source>
         <translation>La cantidad devuelta es un número entero de 1 en adelante.</translation>
     </message>
@@ -3548,7 +3563,7 @@ Filas importadas: %n.</numerusform>
         <translation>La devolución %1 se finalizó o se quitó mientras tanto; no se devolvió nada.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>That line is not on the original ticket.</source>
         <translation>Esa línea no está en el ticket original.</translation>
     </message>

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void givesTheNewIdFromTheInsert();
     void handlesIdsBeyondSixteenBits();
     void tellsAConnectionFailureOnceAndWritesNothing();
+    void saysWhichLoginOrDatabaseTheServerDoesNotKnow();
     void readsABusyFileWithoutWaitingWhenAskedTo();
     void tellsFailuresInPlainWordsAndLogsTheDetail();
     void refusesOverLongTextWithOneErrorKind();
@@ -172,6 +173,27 @@ void DatabaseTest::tellsAConnectionFailureOnceAndWritesNothing() {
     m_test->settings().value = unreachable(good);
     m_test->messages.tell(db().run(QStringLiteral("SELECT 1")));
     QCOMPARE(m_test->messages.shown.size(), 1);
+    m_test->settings().value = good;
+}
+
+// A login or database the server does not know is said as such, not as a server out of reach.
+void DatabaseTest::saysWhichLoginOrDatabaseTheServerDoesNotKnow() {
+    if (m_test->settings().value.backend != data::Backend::Postgres) {
+        QSKIP("a server's logins and databases");
+    }
+    const data::ConnectionSettings good = m_test->settings().value;
+    m_test->settings().value.login = QStringLiteral("no_such_login");
+    const auto asStranger = db().query(QStringLiteral("SELECT 1"));
+    QVERIFY(!asStranger);
+    QCOMPARE(asStranger.failure().kind, ErrorKind::NoConnection);
+    QVERIFY2(asStranger.failure().description.contains(QStringLiteral("no login no_such_login")),
+             qPrintable(asStranger.failure().description));
+    m_test->settings().value = good;
+    m_test->settings().value.databaseName = QStringLiteral("no_such_shop");
+    const auto elsewhere = db().query(QStringLiteral("SELECT 1"));
+    QVERIFY2(!elsewhere && elsewhere.failure().description.contains(
+                               QStringLiteral("no database no_such_shop")),
+             qPrintable(elsewhere ? QString() : elsewhere.failure().description));
     m_test->settings().value = good;
 }
 
