@@ -41,9 +41,7 @@ QLabel* heading(const QString& text) {
     font.setPointSizeF(font.pointSizeF() * 1.6);
     font.setBold(true);
     label->setFont(font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, controls::accentColour());
-    label->setPalette(colours);
+    controls::paintText(label, controls::accentColour());
     return label;
 }
 

@@ -16,6 +16,12 @@ void paintBackground(QWidget* widget, const QColor& colour) {
     widget->setPalette(colours);
 }
 
+void paintText(QWidget* widget, const QColor& colour) {
+    QPalette colours = widget->palette();
+    colours.setColor(QPalette::WindowText, colour);
+    widget->setPalette(colours);
+}
+
 QColor accentColour() {
     return {0x1d, 0x5a, 0x96};
 }

@@ -12,6 +12,9 @@ namespace controls {
 // Fills the widget's background with the colour.
 void paintBackground(QWidget* widget, const QColor& colour);
 
+// Gives the widget's text (its window text: a label's) the colour, one of the palette's roles.
+void paintText(QWidget* widget, const QColor& colour);
+
 // The program's one palette, by role rather than by window. One hue, the accent, marks headings
 // and the current selection; the grounds are neutral; attention and success speak for
 // themselves. Every text colour reads at 4.5:1 or better on every ground (checked by the layout

@@ -134,9 +134,7 @@ SalesWindow::SalesWindow(data::Database& database, controls::Messages& messages,
     m_foldedBar = new QLabel(m_customerPane);
     m_foldedBar->setObjectName(QStringLiteral("foldedCustomerBar"));
     m_foldedBar->setFont(controls::boldFont());
-    QPalette accent = m_foldedBar->palette();
-    accent.setColor(QPalette::WindowText, controls::accentColour());
-    m_foldedBar->setPalette(accent);
+    controls::paintText(m_foldedBar, controls::accentColour());
     m_foldedBar->hide();
     m_splitter->setChild1(m_customerPane);
     m_splitter->setChild2(m_ticketPane);

@@ -33,9 +33,7 @@ QLabel* messageLabel(const char* name) {
     auto* label = new QLabel;
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, controls::attentionColour());
-    label->setPalette(colours);
+    controls::paintText(label, controls::attentionColour());
     return label;
 }
 

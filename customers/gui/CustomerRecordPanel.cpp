@@ -118,9 +118,7 @@ void CustomerRecordPanel::buildFields() {
     auto* title = new QLabel(Text::tr("Customer Info"), m_client);
     title->setObjectName(QStringLiteral("customerTitle"));
     title->setFont(controls::boldFont());
-    QPalette blue = title->palette();
-    blue.setColor(QPalette::WindowText, controls::accentColour());
-    title->setPalette(blue);
+    controls::paintText(title, controls::accentColour());
     title->adjustSize();
     title->move(pixelsFromTwips(captionLeft), pixelsFromTwips(90));
     for (const int top : {360, 400}) {
@@ -160,9 +158,7 @@ void CustomerRecordPanel::buildFields() {
 
     m_updated = new QLabel(Text::tr("Updated:"), m_client);
     m_updated->setObjectName(QStringLiteral("customerUpdated"));
-    QPalette red = m_updated->palette();
-    red.setColor(QPalette::WindowText, controls::attentionColour());
-    m_updated->setPalette(red);
+    controls::paintText(m_updated, controls::attentionColour());
     m_updated->setWordWrap(true);
     m_updated->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_updated->setGeometry(twipsRect(4590, 2760, 3200, 480));

@@ -366,9 +366,7 @@ void InventoryWindow::buildDetailPane() {
     image->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     image->setMinimumSize(120, 120);
     controls::paintBackground(image, controls::readOnlyColour());
-    QPalette muted = image->palette();
-    muted.setColor(QPalette::WindowText, controls::mutedTextColour());
-    image->setPalette(muted);
+    controls::paintText(image, controls::mutedTextColour());
     layout->addWidget(image, 0, 3, 5, 1);
 
     m_description = new QPlainTextEdit;

@@ -28,9 +28,7 @@ namespace {
 QLabel* whiteLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setFont(controls::boldFont(9.75));
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(colours);
+    controls::paintText(label, Qt::white); // on the accent band
     label->adjustSize();
     return label;
 }
